@@ -1,0 +1,13 @@
+# Compiler warnings and sanitizers shared by every target of the project.
+add_library(pelumo_options INTERFACE)
+target_compile_options(pelumo_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+    -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Wformat=2)
+if(PELUMO_WERROR)
+    target_compile_options(pelumo_options INTERFACE -Werror)
+endif()
+if(PELUMO_SANITIZE)
+    target_compile_options(pelumo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+    target_link_options(pelumo_options INTERFACE -fsanitize=address,undefined)
+endif()
