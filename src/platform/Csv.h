@@ -1,0 +1,20 @@
+// Reads comma-separated tables as the content files write them (quoted fields may hold commas,
+// quotes and line breaks).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelumo {
+
+using CsvRow = std::vector<std::string>;
+
+// Splits `text` into rows of fields. Returns false and describes the fault in `error` when a
+// quoted field is not closed; rows read before the fault stay in `rows`.
+bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string* error = nullptr);
+
+// Reads a whole file into `text`; false when it cannot be opened.
+bool ReadTextFile(const std::string& path, std::string& text);
+
+}  // namespace pelumo
