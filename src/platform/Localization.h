@@ -1,0 +1,44 @@
+// The localisation table: the player-visible text of each key in the game's six languages.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelumo {
+
+// Looks up texts by key in the current language, read from the comma-separated table.
+class Localization {
+  public:
+    // Gives the table's language names in column order, English first.
+    static const std::vector<std::string>& Languages();
+
+    // Reads the table from a file; false (and a Warn line) when it cannot be read.
+    bool LoadCsvFile(const std::string& path);
+    // Reads the table from text with the header "key,English,...,Espanol"; false when unusable.
+    bool LoadCsvText(std::string_view text);
+    // Switches to `language`; an unknown name logs a Warn line and keeps the current one.
+    void SetLanguage(const std::string& language);
+    // Gives the current language ("English" until changed).
+    const std::string& Language() const;
+    // Tells whether the table holds `key`.
+    bool Has(const std::string& key) const;
+    // Gives the text of `key` in the current language, falling back to English when that text is
+    // empty; a missing key gives the key itself and is logged once.
+    std::string Get(const std::string& key) const;
+    // Gives every key of the table, sorted.
+    std::vector<std::string> Keys() const;
+
+  private:
+    // Texts of one key, indexed like Languages().
+    using Texts = std::vector<std::string>;
+
+    std::map<std::string, Texts> table_;
+    std::string language_ = "English";
+    size_t languageIndex_ = 0;
+    mutable std::set<std::string> reportedMissing_;
+};
+
+}  // namespace pelumo

@@ -1,0 +1,318 @@
+// Keeps the stored settings in one SQLite file, one transaction per change, with a read cache.
+#include "platform/SqliteSettings.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace pelumo {
+namespace {
+
+// How a row says which column holds its value.
+constexpr int kKindInt = 1;
+constexpr int kKindText = 2;
+
+std::string ErrorText(sqlite3* db) {
+    return db != nullptr ? std::string(sqlite3_errmsg(db)) : std::string("out of memory");
+}
+
+// True for the errors that mean the file's contents are bad, not that it cannot be reached.
+bool MeansDamaged(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// Runs statements that return no rows we need.
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+// The files SQLite may keep beside the main file while it writes.
+const std::array<const char*, 3> kSideFiles = {"-journal", "-wal", "-shm"};
+
+}  // namespace
+
+SqliteSettings::SqliteSettings(std::string path) : path_(std::move(path)) {
+    std::string reason;
+    OpenResult result = TryOpen(reason);
+    if (result == OpenResult::Damaged) {
+        Close();
+        cache_.clear();
+        std::string moveError;
+        if (MoveAside(moveError)) {
+            Log::Warn("Settings file " + path_ + " is damaged (" + reason + "); moved it to " +
+                      path_ + ".damaged and started with fresh settings");
+            result = TryOpen(reason);
+        } else {
+            reason += "; " + moveError;
+            result = OpenResult::Unusable;
+        }
+    }
+    if (result != OpenResult::Ok) {
+        Close();
+        cache_.clear();
+        Log::Warn("Settings file " + path_ + " could not be opened (" + reason +
+                  "); settings are kept in memory for this session only");
+    }
+}
+
+SqliteSettings::~SqliteSettings() {
+    Close();
+}
+
+bool SqliteSettings::IsOpen() const {
+    return db_ != nullptr;
+}
+
+SqliteSettings::OpenResult SqliteSettings::TryOpen(std::string& reason) {
+    std::error_code error;
+    const std::filesystem::path parent = std::filesystem::path(path_).parent_path();
+    if (!parent.empty()) {
+        std::filesystem::create_directories(parent, error);
+        if (error) {
+            reason = "cannot create folder " + parent.string() + ": " + error.message();
+            return OpenResult::Unusable;
+        }
+    }
+    if (std::filesystem::is_directory(path_, error)) {
+        reason = "the path is a folder";
+        return OpenResult::Unusable;
+    }
+    int code =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (code != SQLITE_OK) {
+        reason = ErrorText(db_);
+        return MeansDamaged(code) ? OpenResult::Damaged : OpenResult::Unusable;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 2000);
+
+    // The first statement reads the header: a file that is not a database fails here. A
+    // rollback journal with full sync makes each commit durable before it returns, and a
+    // killed writer's journal is rolled back the next time the file opens.
+    code = Exec(db_, "PRAGMA journal_mode=DELETE");
+    if (code == SQLITE_OK) {
+        code = Exec(db_, "PRAGMA synchronous=FULL");
+    }
+    if (code != SQLITE_OK) {
+        reason = ErrorText(db_);
+        return MeansDamaged(code) ? OpenResult::Damaged : OpenResult::Unusable;
+    }
+
+    sqlite3_stmt* check = nullptr;
+    code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(check);
+        if (code == SQLITE_ROW) {
+            const unsigned char* verdict = sqlite3_column_text(check, 0);
+            std::string text = verdict != nullptr ? reinterpret_cast<const char*>(verdict) : "";
+            if (text != "ok") {
+                sqlite3_finalize(check);
+                reason = "integrity check: " + text;
+                return OpenResult::Damaged;
+            }
+            code = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(check);
+    if (code != SQLITE_OK && code != SQLITE_DONE) {
+        reason = ErrorText(db_);
+        return MeansDamaged(code) ? OpenResult::Damaged : OpenResult::Unusable;
+    }
+
+    code = Exec(db_,
+                "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind INTEGER, "
+                "int_value INTEGER, text_value TEXT)");
+    if (code != SQLITE_OK) {
+        reason = ErrorText(db_);
+        return MeansDamaged(code) ? OpenResult::Damaged : OpenResult::Unusable;
+    }
+    if (!LoadAll(reason)) {
+        return OpenResult::Damaged;
+    }
+    if (!Prepare(reason)) {
+        return OpenResult::Unusable;
+    }
+    return OpenResult::Ok;
+}
+
+bool SqliteSettings::LoadAll(std::string& reason) {
+    sqlite3_stmt* statement = nullptr;
+    // A table of the same name from another program lacks these columns and fails to prepare.
+    int code = sqlite3_prepare_v2(db_, "SELECT key, kind, int_value, text_value FROM settings", -1,
+                                  &statement, nullptr);
+    if (code != SQLITE_OK) {
+        reason = "unexpected layout: " + ErrorText(db_);
+        sqlite3_finalize(statement);
+        return false;
+    }
+    int skipped = 0;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        const unsigned char* key = sqlite3_column_text(statement, 0);
+        const int kind = sqlite3_column_int(statement, 1);
+        if (key == nullptr) {
+            ++skipped;
+            continue;
+        }
+        std::string name(reinterpret_cast<const char*>(key),
+                         static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+        if (kind == kKindInt && sqlite3_column_type(statement, 2) == SQLITE_INTEGER) {
+            cache_[name] = static_cast<int32_t>(sqlite3_column_int(statement, 2));
+        } else if (kind == kKindText && sqlite3_column_type(statement, 3) != SQLITE_NULL) {
+            const unsigned char* text = sqlite3_column_text(statement, 3);
+            cache_[name] = std::string(reinterpret_cast<const char*>(text),
+                                       static_cast<size_t>(sqlite3_column_bytes(statement, 3)));
+        } else {
+            ++skipped;
+        }
+    }
+    sqlite3_finalize(statement);
+    if (code != SQLITE_DONE) {
+        reason = ErrorText(db_);
+        return false;
+    }
+    if (skipped > 0) {
+        Log::Warn("Settings file " + path_ + ": ignored " + std::to_string(skipped) +
+                  " unreadable value(s)");
+    }
+    return true;
+}
+
+bool SqliteSettings::Prepare(std::string& reason) {
+    if (sqlite3_prepare_v2(db_,
+                           "INSERT OR REPLACE INTO settings(key, kind, int_value, text_value) "
+                           "VALUES(?1, ?2, ?3, ?4)",
+                           -1, &upsert_, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, "DELETE FROM settings WHERE key = ?1", -1, &erase_, nullptr) !=
+            SQLITE_OK) {
+        reason = ErrorText(db_);
+        return false;
+    }
+    return true;
+}
+
+void SqliteSettings::Close() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(erase_);
+    upsert_ = nullptr;
+    erase_ = nullptr;
+    if (db_ != nullptr) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+bool SqliteSettings::MoveAside(std::string& reason) {
+    const std::string target = path_ + ".damaged";
+    std::error_code error;
+    std::filesystem::rename(path_, target, error);
+    if (error) {
+        reason = "cannot move it to " + target + ": " + error.message();
+        return false;
+    }
+    // A journal left beside the damaged file belongs to it, not to the fresh store.
+    for (const char* suffix : kSideFiles) {
+        const std::string side = path_ + suffix;
+        if (std::filesystem::exists(side, error)) {
+            std::filesystem::rename(side, target + suffix, error);
+            if (error) {
+                std::filesystem::remove(side, error);
+            }
+        }
+    }
+    return true;
+}
+
+bool SqliteSettings::RunInTransaction(sqlite3_stmt* statement, const std::string& key) {
+    // BEGIN IMMEDIATE takes the write lock up front, so the change either commits whole or
+    // leaves the previous value in place.
+    int code = Exec(db_, "BEGIN IMMEDIATE");
+    if (code == SQLITE_OK) {
+        code = sqlite3_step(statement);
+        code = code == SQLITE_DONE ? Exec(db_, "COMMIT") : code;
+    }
+    const std::string message = code == SQLITE_OK ? std::string() : ErrorText(db_);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (code == SQLITE_OK) {
+        writeFailureLogged_ = false;
+        return true;
+    }
+    if (sqlite3_get_autocommit(db_) == 0) {
+        Exec(db_, "ROLLBACK");
+    }
+    // A full disk fails every write; one line until a write succeeds again is enough.
+    if (!writeFailureLogged_) {
+        Log::Warn("Settings file " + path_ + ": could not store \"" + key + "\" (" + message +
+                  "); the value is kept for this session");
+        writeFailureLogged_ = true;
+    }
+    return false;
+}
+
+bool SqliteSettings::Has(const std::string& key) const {
+    return cache_.count(key) != 0;
+}
+
+int32_t SqliteSettings::GetInt(const std::string& key, int32_t fallback) const {
+    auto found = cache_.find(key);
+    if (found == cache_.end()) {
+        return fallback;
+    }
+    const int32_t* value = std::get_if<int32_t>(&found->second);
+    return value != nullptr ? *value : fallback;
+}
+
+std::string SqliteSettings::GetString(const std::string& key, const std::string& fallback) const {
+    auto found = cache_.find(key);
+    if (found == cache_.end()) {
+        return fallback;
+    }
+    const std::string* value = std::get_if<std::string>(&found->second);
+    return value != nullptr ? *value : fallback;
+}
+
+void SqliteSettings::SetInt(const std::string& key, int32_t value) {
+    cache_[key] = value;
+    if (db_ == nullptr) {
+        return;
+    }
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert_, 2, kKindInt);
+    sqlite3_bind_int(upsert_, 3, value);
+    sqlite3_bind_null(upsert_, 4);
+    RunInTransaction(upsert_, key);
+}
+
+void SqliteSettings::SetString(const std::string& key, const std::string& value) {
+    cache_[key] = value;
+    if (db_ == nullptr) {
+        return;
+    }
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert_, 2, kKindText);
+    sqlite3_bind_null(upsert_, 3);
+    sqlite3_bind_text64(upsert_, 4, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    RunInTransaction(upsert_, key);
+}
+
+void SqliteSettings::Delete(const std::string& key) {
+    cache_.erase(key);
+    if (db_ == nullptr) {
+        return;
+    }
+    sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    RunInTransaction(erase_, key);
+}
+
+void SqliteSettings::Flush() {
+    // Every change is committed with a full sync as it is made, so nothing waits in memory.
+}
+
+}  // namespace pelumo
