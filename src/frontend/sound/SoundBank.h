@@ -1,0 +1,52 @@
+// The game's sound clips and music loops, all made by code when the program starts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pelumo {
+
+// One playable clip of 16-bit PCM audio.
+struct SoundClip {
+    // Name the game uses for the clip, for example "Bridge".
+    std::string name;
+    // Frames per second.
+    int sampleRate = 44100;
+    // Interleaved channels per frame (2: left, right).
+    int channels = 2;
+    // Interleaved samples, left first.
+    std::vector<int16_t> samples;
+    // Length of the clip in seconds.
+    float Seconds() const;
+};
+
+// Index of each clip in the game's clip table.
+enum class ClipId : int {
+    Theme = 0,
+    Beach = 1,
+    WinningStone = 2,
+    LosingBridge = 3,
+    Bridge = 4,
+    SelectLow = 5,
+    SelectHigh = 6,
+    SpareTickA = 7,
+    Score = 8,
+    EndGame = 9,
+    CardFlick = 10,
+    CardSlide = 11,
+    SpareTickB = 12,
+    Draw = 13,
+    Achievement = 14,
+};
+
+// Number of entries in the game's clip table.
+inline constexpr int kGameClipCount = 15;
+
+// Makes all of the game's clips, indexed as the game's clip table: returns exactly 15 entries.
+std::vector<SoundClip> SynthesizeGameClips(uint32_t seed = 7);
+
+// Writes the clip as a 16-bit PCM WAV file; returns false when the file cannot be written.
+bool WriteWav(const SoundClip& clip, const std::string& path);
+
+}  // namespace pelumo
