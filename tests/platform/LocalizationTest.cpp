@@ -1,0 +1,197 @@
+// Checks look-ups in every language, the fallbacks and how a faulty table is reported.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Localization.h"
+#include "platform/Log.h"
+
+namespace pelumo {
+namespace {
+
+// Collects Warn lines while alive and puts the default sink back afterwards.
+class WarnCapture {
+  public:
+    WarnCapture() {
+        Log::SetSink([this](std::string_view level, std::string_view, std::string_view message) {
+            if (level == "Warn") {
+                warnings.emplace_back(message);
+            }
+        });
+    }
+    ~WarnCapture() { Log::SetSink({}); }
+    WarnCapture(const WarnCapture&) = delete;
+    WarnCapture& operator=(const WarnCapture&) = delete;
+
+    std::vector<std::string> warnings;
+};
+
+const char* const kTable =
+    "key,English,Nederlands,Deutsch,Français,Portuguese,Espanol\n"
+    "YOU,YOU,JIJ,DU,VOUS,VOCÊ,TÚ\n"
+    "Draw,Draw,Gelijk,Unentschieden,Égalité,Empate,Empate\n"
+    "OnlyEnglish,Only in English,,,,,\n"
+    "\"Do you want to resume the game?\",\"Resume, or start anew?\",\"Hervatten, of opnieuw?\","
+    "Fortsetzen?,Reprendre ?,Continuar?,¿Continuar?\n"
+    "HandFull,\"Your hand is full|Play or discard a card\",\"Je hand is vol|Speel, of leg af\","
+    "\"Hand voll|Spiel eine Karte\",\"Main pleine|Jouez une carte\","
+    "\"Mão cheia|Jogue uma carta\",\"Mano llena|Juega una carta\"\n"
+    "Quote,\"He said \"\"go\"\"\",,,,,\n";
+
+class LocalizationTest : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(table.LoadCsvText(kTable)); }
+
+    WarnCapture capture;
+    Localization table;
+};
+
+TEST_F(LocalizationTest, StartsInEnglishWithTheSixLanguages) {
+    EXPECT_EQ(table.Language(), "English");
+    const std::vector<std::string> expected = {"English",  "Nederlands", "Deutsch",
+                                               "Français", "Portuguese", "Espanol"};
+    EXPECT_EQ(Localization::Languages(), expected);
+}
+
+TEST_F(LocalizationTest, GivesTheTextOfEachLanguage) {
+    struct Case {
+        const char* language;
+        const char* you;
+        const char* draw;
+    };
+    const Case cases[] = {
+        {"English", "YOU", "Draw"},         {"Nederlands", "JIJ", "Gelijk"},
+        {"Deutsch", "DU", "Unentschieden"}, {"Français", "VOUS", "Égalité"},
+        {"Portuguese", "VOCÊ", "Empate"},   {"Espanol", "TÚ", "Empate"},
+    };
+    for (const Case& c : cases) {
+        table.SetLanguage(c.language);
+        EXPECT_EQ(table.Language(), c.language);
+        EXPECT_EQ(table.Get("YOU"), c.you) << c.language;
+        EXPECT_EQ(table.Get("Draw"), c.draw) << c.language;
+    }
+    EXPECT_TRUE(capture.warnings.empty());
+}
+
+TEST_F(LocalizationTest, EmptyTextFallsBackToEnglish) {
+    for (const std::string& language : Localization::Languages()) {
+        table.SetLanguage(language);
+        EXPECT_EQ(table.Get("OnlyEnglish"), "Only in English") << language;
+    }
+}
+
+TEST_F(LocalizationTest, QuotedFieldsKeepCommasBarsAndQuotes) {
+    EXPECT_TRUE(table.Has("Do you want to resume the game?"));
+    EXPECT_EQ(table.Get("Do you want to resume the game?"), "Resume, or start anew?");
+    EXPECT_EQ(table.Get("HandFull"), "Your hand is full|Play or discard a card");
+    EXPECT_EQ(table.Get("Quote"), "He said \"go\"");
+    table.SetLanguage("Nederlands");
+    EXPECT_EQ(table.Get("HandFull"), "Je hand is vol|Speel, of leg af");
+    EXPECT_EQ(table.Get("Do you want to resume the game?"), "Hervatten, of opnieuw?");
+    table.SetLanguage("Espanol");
+    EXPECT_EQ(table.Get("Do you want to resume the game?"), "¿Continuar?");
+}
+
+TEST_F(LocalizationTest, MissingKeyShowsTheKeyAndIsLoggedOnce) {
+    EXPECT_FALSE(table.Has("NoSuchKey"));
+    EXPECT_EQ(table.Get("NoSuchKey"), "NoSuchKey");
+    EXPECT_EQ(table.Get("NoSuchKey"), "NoSuchKey");
+    table.SetLanguage("Deutsch");
+    EXPECT_EQ(table.Get("NoSuchKey"), "NoSuchKey");
+    ASSERT_EQ(capture.warnings.size(), 1u);
+    EXPECT_NE(capture.warnings[0].find("NoSuchKey"), std::string::npos);
+    EXPECT_EQ(table.Get("OtherMissing"), "OtherMissing");
+    EXPECT_EQ(capture.warnings.size(), 2u);
+}
+
+TEST_F(LocalizationTest, EmptyKeyGivesEmptyTextQuietly) {
+    EXPECT_EQ(table.Get(""), "");
+    EXPECT_TRUE(capture.warnings.empty());
+}
+
+TEST_F(LocalizationTest, UnknownLanguageIsLoggedAndKeepsTheCurrentOne) {
+    table.SetLanguage("Deutsch");
+    table.SetLanguage("Klingon");
+    table.SetLanguage("deutsch");
+    EXPECT_EQ(table.Language(), "Deutsch");
+    EXPECT_EQ(table.Get("YOU"), "DU");
+    EXPECT_EQ(capture.warnings.size(), 2u);
+}
+
+TEST_F(LocalizationTest, KeysListsEveryRow) {
+    const std::vector<std::string> keys = table.Keys();
+    EXPECT_EQ(keys.size(), 6u);
+    for (const char* key : {"YOU", "Draw", "OnlyEnglish", "HandFull", "Quote"}) {
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    }
+}
+
+TEST(LocalizationLoadTest, ReadsAFileWithByteOrderMarkAndWindowsLineEnds) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("pelumo_localization_" + std::to_string(getpid()) + ".csv"))
+                                 .string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "\xEF\xBB\xBFkey,English,Nederlands,Deutsch,Français,Portuguese,Espanol\r\n"
+            << "Round,Round,Ronde,Runde,Manche,Rodada,Ronda\r\n";
+    }
+    WarnCapture capture;
+    Localization table;
+    ASSERT_TRUE(table.LoadCsvFile(path));
+    std::filesystem::remove(path);
+    table.SetLanguage("Espanol");
+    EXPECT_EQ(table.Get("Round"), "Ronda");
+    EXPECT_TRUE(capture.warnings.empty());
+}
+
+TEST(LocalizationLoadTest, ShortRowsAndMissingColumnsFallBackToEnglish) {
+    WarnCapture capture;
+    Localization table;
+    ASSERT_TRUE(table.LoadCsvText("key,English,Deutsch\nReady,Ready,Bereit\nShort,Short\n"));
+    table.SetLanguage("Deutsch");
+    EXPECT_EQ(table.Get("Ready"), "Bereit");
+    EXPECT_EQ(table.Get("Short"), "Short");
+    table.SetLanguage("Nederlands");
+    EXPECT_EQ(table.Get("Ready"), "Ready");
+    EXPECT_FALSE(capture.warnings.empty());  // the absent columns are reported
+}
+
+TEST(LocalizationLoadTest, BadTablesAreReportedAndLeaveTheGameWorking) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool loads;
+        const char* lookup;  // key looked up afterwards
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"empty", "", false, "YOU", "YOU"},
+        {"no header", "YOU,YOU,JIJ\n", false, "YOU", "YOU"},
+        {"unclosed quote keeps earlier rows", "key,English\nYOU,You there\nBroken,\"never closed\n",
+         false, "YOU", "You there"},
+        {"row without key is skipped", "key,English\n,orphan\nDraw,Draw\n", true, "Draw", "Draw"},
+    };
+    for (const Case& c : cases) {
+        WarnCapture capture;
+        Localization table;
+        EXPECT_EQ(table.LoadCsvText(c.text), c.loads) << c.name;
+        EXPECT_EQ(table.Get(c.lookup), c.expected) << c.name;
+        EXPECT_FALSE(capture.warnings.empty()) << c.name;
+    }
+}
+
+TEST(LocalizationLoadTest, UnreadableFileIsLoggedWithItsPath) {
+    WarnCapture capture;
+    Localization table;
+    EXPECT_FALSE(table.LoadCsvFile("/nonexistent/pelumo/localization.csv"));
+    ASSERT_FALSE(capture.warnings.empty());
+    EXPECT_NE(capture.warnings[0].find("/nonexistent/pelumo/localization.csv"), std::string::npos);
+    EXPECT_EQ(table.Get("YOU"), "YOU");
+}
+
+}  // namespace
+}  // namespace pelumo

@@ -1,0 +1,382 @@
+// Checks both settings stores, and that the file store survives reopening, a killed writer
+// and a damaged file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Csv.h"
+#include "platform/Log.h"
+#include "platform/MemorySettings.h"
+#include "platform/SqliteSettings.h"
+
+namespace pelumo {
+namespace fs = std::filesystem;
+namespace {
+
+// Collects Warn lines while alive and puts the default sink back afterwards.
+class WarnCapture {
+  public:
+    WarnCapture() {
+        Log::SetSink([this](std::string_view level, std::string_view, std::string_view message) {
+            if (level == "Warn") {
+                warnings.emplace_back(message);
+            }
+        });
+    }
+    ~WarnCapture() { Log::SetSink({}); }
+    WarnCapture(const WarnCapture&) = delete;
+    WarnCapture& operator=(const WarnCapture&) = delete;
+
+    std::vector<std::string> warnings;
+};
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+  public:
+    TempFolder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name) {
+            c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        }
+        path_ = fs::temp_directory_path() /
+                ("pelumo_settings_" + std::to_string(getpid()) + "_" + name);
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code error;
+        fs::remove_all(path_, error);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+  private:
+    fs::path path_;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string bytes;
+    ReadTextFile(path, bytes);
+    return bytes;
+}
+
+// ---- The behaviour every store shares ----
+
+template <typename Store>
+class SettingsContractTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<Settings> Make() {
+        if constexpr (std::is_same_v<Store, SqliteSettings>) {
+            return std::make_unique<SqliteSettings>(folder_.File("settings.db"));
+        } else {
+            return std::make_unique<MemorySettings>();
+        }
+    }
+
+  private:
+    TempFolder folder_;
+};
+
+using Stores = ::testing::Types<MemorySettings, SqliteSettings>;
+TYPED_TEST_SUITE(SettingsContractTest, Stores);
+
+TYPED_TEST(SettingsContractTest, AbsentKeysGiveTheFallback) {
+    auto settings = this->Make();
+    EXPECT_FALSE(settings->Has("Music"));
+    EXPECT_EQ(settings->GetInt("Music"), 0);
+    EXPECT_EQ(settings->GetInt("Music", 1), 1);
+    EXPECT_EQ(settings->GetString("AutoSave", "none"), "none");
+}
+
+TYPED_TEST(SettingsContractTest, ValuesKeepTheirKind) {
+    auto settings = this->Make();
+    settings->SetInt("Music", 0);
+    settings->SetString("CampaignScore", "3,2,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_TRUE(settings->Has("Music"));
+    EXPECT_TRUE(settings->Has("CampaignScore"));
+    EXPECT_EQ(settings->GetInt("Music", 7), 0);
+    EXPECT_EQ(settings->GetString("Music", "fallback"), "fallback");
+    EXPECT_EQ(settings->GetString("CampaignScore"), "3,2,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(settings->GetInt("CampaignScore", -1), -1);
+}
+
+TYPED_TEST(SettingsContractTest, SettingAgainReplacesValueAndKind) {
+    auto settings = this->Make();
+    settings->SetInt("Tips", 4);
+    settings->SetInt("Tips", -2147483647 - 1);
+    EXPECT_EQ(settings->GetInt("Tips"), -2147483647 - 1);
+    settings->SetString("Tips", "12");
+    EXPECT_EQ(settings->GetInt("Tips", 99), 99);
+    EXPECT_EQ(settings->GetString("Tips"), "12");
+}
+
+TYPED_TEST(SettingsContractTest, DeleteRemovesOnlyThatKey) {
+    auto settings = this->Make();
+    settings->SetString("AutoSave", "state");
+    settings->SetString("UndoSlot", "undo");
+    settings->Delete("AutoSave");
+    settings->Delete("NeverStored");
+    EXPECT_FALSE(settings->Has("AutoSave"));
+    EXPECT_EQ(settings->GetString("AutoSave", "gone"), "gone");
+    EXPECT_EQ(settings->GetString("UndoSlot"), "undo");
+}
+
+TYPED_TEST(SettingsContractTest, TextsKeepEveryByte) {
+    auto settings = this->Make();
+    const std::string text = std::string("a\0b", 3) + "|$,\"'\n\xC3\xA7" + std::string(1000, 'x');
+    settings->SetString("MatchState", text);
+    settings->SetString("Empty", "");
+    EXPECT_EQ(settings->GetString("MatchState"), text);
+    EXPECT_TRUE(settings->Has("Empty"));
+    EXPECT_EQ(settings->GetString("Empty", "fallback"), "");
+}
+
+// ---- The file store ----
+
+TEST(SqliteSettingsTest, ValuesSurviveClosingAndReopening) {
+    TempFolder folder;
+    const std::string path = folder.File("nested/data/settings.db");
+    {
+        SqliteSettings settings(path);
+        ASSERT_TRUE(settings.IsOpen());
+        settings.SetInt("ac3ac4ac5", 17);
+        settings.SetString("achStatus", "1,0,1");
+        settings.SetString("AutoSave", "old");
+        settings.SetString("AutoSave", "new");
+        settings.SetInt("SoundFX", 1);
+        settings.Delete("SoundFX");
+        settings.Flush();
+    }
+    SqliteSettings settings(path);
+    ASSERT_TRUE(settings.IsOpen());
+    EXPECT_EQ(settings.GetInt("ac3ac4ac5"), 17);
+    EXPECT_EQ(settings.GetString("ac3ac4ac5", "int"), "int");
+    EXPECT_EQ(settings.GetString("achStatus"), "1,0,1");
+    EXPECT_EQ(settings.GetString("AutoSave"), "new");
+    EXPECT_FALSE(settings.Has("SoundFX"));
+}
+
+TEST(SqliteSettingsTest, TwoStoresOnOneFileSeeEachOthersCommitsAfterReopen) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    SqliteSettings first(path);
+    SqliteSettings second(path);
+    first.SetInt("Music", 0);
+    second.SetInt("SoundFX", 0);
+    SqliteSettings third(path);
+    EXPECT_TRUE(third.Has("Music"));
+    EXPECT_TRUE(third.Has("SoundFX"));
+}
+
+// A value whose content depends on its sequence number, so a torn or mixed value is detected.
+std::string NumberedValue(uint32_t sequence) {
+    std::string value = "seq=" + std::to_string(sequence) + ";";
+    value.resize(200 * 1024);
+    for (size_t i = value.find(';') + 1; i < value.size(); ++i) {
+        value[i] = static_cast<char>('a' + (sequence * 31 + i * 7) % 26);
+    }
+    return value;
+}
+
+// Gives the sequence number of a complete numbered value, or -1 when it is not one.
+int64_t SequenceOf(const std::string& value) {
+    if (value.rfind("seq=", 0) != 0 || value.find(';') == std::string::npos) {
+        return -1;
+    }
+    const int64_t sequence = std::stoll(value.substr(4, value.find(';') - 4));
+    return value == NumberedValue(static_cast<uint32_t>(sequence)) ? sequence : -1;
+}
+
+// Runs a child that rewrites one key forever and reports each commit through a pipe; kills it
+// after `commitsBeforeKill` commits plus `extraMicroseconds`, and gives the last reported one.
+int64_t KillWriterAfter(const std::string& path, uint32_t firstSequence, int commitsBeforeKill,
+                        int extraMicroseconds) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        ADD_FAILURE() << "pipe failed";
+        return -1;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        SqliteSettings settings(path);
+        for (uint32_t sequence = firstSequence;; ++sequence) {
+            settings.SetString("AutoSave", NumberedValue(sequence));
+            if (write(pipeEnds[1], &sequence, sizeof sequence) != sizeof sequence) {
+                _exit(2);
+            }
+        }
+    }
+    close(pipeEnds[1]);
+    int64_t lastReported = -1;
+    uint32_t sequence = 0;
+    for (int commits = 0; commits < commitsBeforeKill; ++commits) {
+        if (read(pipeEnds[0], &sequence, sizeof sequence) != sizeof sequence) {
+            break;
+        }
+        lastReported = sequence;
+    }
+    usleep(static_cast<useconds_t>(extraMicroseconds));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    while (read(pipeEnds[0], &sequence, sizeof sequence) == sizeof sequence) {
+        lastReported = sequence;
+    }
+    close(pipeEnds[0]);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own";
+    return lastReported;
+}
+
+TEST(SqliteSettingsTest, KilledWriterLeavesTheOldOrTheNewCompleteValue) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    WarnCapture capture;
+    uint32_t nextSequence = 1;
+    // Kill points spread over a commit: right after one, and part way into the next.
+    const int delays[] = {0, 50, 200, 700, 1500, 3000, 0, 400};
+    for (int round = 0; round < 8; ++round) {
+        const int64_t lastReported =
+            KillWriterAfter(path, nextSequence, 2 + round % 3, delays[round]);
+        ASSERT_GE(lastReported, nextSequence) << "the writer never committed";
+
+        SqliteSettings settings(path);
+        ASSERT_TRUE(settings.IsOpen());
+        const int64_t stored = SequenceOf(settings.GetString("AutoSave"));
+        // A reported commit is durable; the one after it may or may not have landed.
+        EXPECT_TRUE(stored == lastReported || stored == lastReported + 1)
+            << "round " << round << ": stored " << stored << ", last commit " << lastReported;
+        nextSequence = static_cast<uint32_t>(lastReported + 2);
+    }
+    EXPECT_TRUE(capture.warnings.empty()) << capture.warnings.front();
+}
+
+// Makes a file that SQLite opens but which is not a usable settings store.
+using Damage = void (*)(const std::string& path);
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+};
+
+void WriteGarbage(const std::string& path) {
+    std::string bytes;
+    for (int i = 0; i < 5000; ++i) {
+        bytes += "not a settings file ";
+    }
+    WriteFile(path, bytes);
+}
+
+void WriteWrongLayout(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(
+        db, "CREATE TABLE settings(name TEXT, value BLOB); INSERT INTO settings VALUES('a', 1)",
+        nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void WriteDamagedPages(const std::string& path) {
+    {
+        SqliteSettings settings(path);
+        for (int i = 0; i < 40; ++i) {
+            settings.SetString("key" + std::to_string(i),
+                               std::string(3000, static_cast<char>('a' + i % 26)));
+        }
+    }
+    std::string bytes = ReadFile(path);
+    // Keep the header, scribble over the pages that hold the table's tree.
+    for (size_t i = 100; i < bytes.size(); i += 13) {
+        bytes[i] = static_cast<char>(0xA5);
+    }
+    WriteFile(path, bytes);
+}
+
+class SqliteDamagedFileTest : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(SqliteDamagedFileTest, IsMovedAsideLoggedAndReplacedByAFreshStore) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    GetParam().damage(path);
+    const std::string damagedBytes = ReadFile(path);
+
+    WarnCapture capture;
+    {
+        SqliteSettings settings(path);
+        ASSERT_TRUE(settings.IsOpen());
+        EXPECT_FALSE(settings.Has("key0"));
+        settings.SetString("AutoSave", "fresh");
+    }
+    ASSERT_EQ(capture.warnings.size(), 1u);
+    EXPECT_NE(capture.warnings[0].find(path), std::string::npos) << capture.warnings[0];
+    EXPECT_NE(capture.warnings[0].find("damaged"), std::string::npos) << capture.warnings[0];
+    EXPECT_EQ(ReadFile(path + ".damaged"), damagedBytes);
+
+    SqliteSettings reopened(path);
+    EXPECT_EQ(reopened.GetString("AutoSave"), "fresh");
+    EXPECT_EQ(capture.warnings.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, SqliteDamagedFileTest,
+                         ::testing::Values(DamageCase{"Garbage", WriteGarbage},
+                                           DamageCase{"WrongLayout", WriteWrongLayout},
+                                           DamageCase{"DamagedPages", WriteDamagedPages}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(SqliteSettingsTest, UnreachablePathWorksInMemoryAndLogsOnce) {
+    TempFolder folder;
+    const std::string blocker = folder.File("plain-file");
+    WriteFile(blocker, "x");
+    WarnCapture capture;
+    SqliteSettings settings(blocker + "/sub/settings.db");
+    EXPECT_FALSE(settings.IsOpen());
+    settings.SetInt("Music", 0);
+    settings.SetString("AutoSave", "kept");
+    EXPECT_EQ(settings.GetInt("Music", 1), 0);
+    EXPECT_EQ(settings.GetString("AutoSave"), "kept");
+    ASSERT_EQ(capture.warnings.size(), 1u);
+    EXPECT_NE(capture.warnings[0].find(blocker), std::string::npos) << capture.warnings[0];
+    EXPECT_EQ(ReadFile(blocker), "x");
+}
+
+TEST(SqliteSettingsTest, RowsOfUnknownKindAreSkippedAndLogged) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    {
+        SqliteSettings settings(path);
+        settings.SetInt("Music", 1);
+    }
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "INSERT INTO settings VALUES('Odd', 9, NULL, NULL)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+
+    WarnCapture capture;
+    SqliteSettings settings(path);
+    EXPECT_TRUE(settings.IsOpen());
+    EXPECT_EQ(settings.GetInt("Music"), 1);
+    EXPECT_FALSE(settings.Has("Odd"));
+    ASSERT_EQ(capture.warnings.size(), 1u);
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+}
+
+}  // namespace
+}  // namespace pelumo
