@@ -1,0 +1,180 @@
+// Reads the board files (islands, bridges, cards, face offsets, characters) into plain records.
+#include "content/BoardData.h"
+
+#include <cstddef>
+
+#include "content/TableData.h"
+#include "platform/Csv.h"
+
+namespace pelumo {
+
+namespace {
+
+// Finds several columns at once, in the order asked; false at the first one missing.
+bool Columns(const TableData& table, const std::vector<std::string>& names,
+             std::vector<std::size_t>& indices, std::string& error) {
+    indices.assign(names.size(), 0);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!table.Column(names[i], indices[i], error))
+            return false;
+    }
+    return true;
+}
+
+// Rejects an empty field, which would leave a name or a key blank.
+bool NotEmpty(const TableData& table, std::size_t row, std::size_t column,
+              const std::string& columnName, std::string& error) {
+    if (!table.Field(row, column).empty())
+        return true;
+    error = table.Where(row) + ": column '" + columnName + "' is empty";
+    return false;
+}
+
+// Reads one board file below contentDir with the given parser.
+template <typename Record, typename Parser>
+bool LoadFile(const std::string& contentDir, const std::string& relativePath, Parser parse,
+              std::vector<Record>& records, std::string& error) {
+    const std::string path = contentDir + "/" + relativePath;
+    std::string text;
+    if (!ReadTextFile(path, text)) {
+        error = path + ": cannot be opened";
+        return false;
+    }
+    return parse(text, path, records, error);
+}
+
+}  // namespace
+
+std::string BridgeData::Name() const {
+    return island1 + island2;
+}
+
+bool ParseIslandTable(std::string_view text, const std::string& fileName,
+                      std::vector<IslandData>& islands, std::string& error) {
+    islands.clear();
+    TableData table;
+    std::vector<std::size_t> col;
+    if (!table.Parse(text, fileName, error) ||
+        !Columns(table, {"name", "x", "z", "atlas_column", "atlas_row"}, col, error)) {
+        return false;
+    }
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        IslandData island;
+        island.name = table.Field(r, col[0]);
+        if (!NotEmpty(table, r, col[0], "name", error) ||
+            !table.Number(r, col[1], island.x, error) ||
+            !table.Number(r, col[2], island.z, error) ||
+            !table.Integer(r, col[3], island.atlasColumn, error) ||
+            !table.Integer(r, col[4], island.atlasRow, error)) {
+            return false;
+        }
+        islands.push_back(island);
+    }
+    return true;
+}
+
+bool ParseBridgeTable(std::string_view text, const std::string& fileName,
+                      std::vector<BridgeData>& bridges, std::string& error) {
+    bridges.clear();
+    TableData table;
+    std::vector<std::size_t> col;
+    if (!table.Parse(text, fileName, error) ||
+        !Columns(table, {"island1", "island2"}, col, error)) {
+        return false;
+    }
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        if (!NotEmpty(table, r, col[0], "island1", error) ||
+            !NotEmpty(table, r, col[1], "island2", error)) {
+            return false;
+        }
+        bridges.push_back({table.Field(r, col[0]), table.Field(r, col[1])});
+    }
+    return true;
+}
+
+bool ParseCardTable(std::string_view text, const std::string& fileName,
+                    std::vector<CardData>& cards, std::string& error) {
+    cards.clear();
+    TableData table;
+    std::vector<std::size_t> col;
+    if (!table.Parse(text, fileName, error) ||
+        !Columns(table, {"object_name", "card_name", "unique_name"}, col, error)) {
+        return false;
+    }
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        if (!NotEmpty(table, r, col[0], "object_name", error) ||
+            !NotEmpty(table, r, col[1], "card_name", error) ||
+            !NotEmpty(table, r, col[2], "unique_name", error)) {
+            return false;
+        }
+        cards.push_back({table.Field(r, col[0]), table.Field(r, col[1]), table.Field(r, col[2])});
+    }
+    return true;
+}
+
+bool ParseOffsetTable(std::string_view text, const std::string& fileName,
+                      std::vector<AtlasOffset>& offsets, std::string& error) {
+    offsets.clear();
+    TableData table;
+    std::vector<std::size_t> col;
+    if (!table.Parse(text, fileName, error) || !Columns(table, {"index", "u", "v"}, col, error)) {
+        return false;
+    }
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        int index = 0;
+        AtlasOffset offset;
+        if (!table.Integer(r, col[0], index, error) || !table.Number(r, col[1], offset.u, error) ||
+            !table.Number(r, col[2], offset.v, error)) {
+            return false;
+        }
+        if (index != static_cast<int>(r)) {
+            error = table.Where(r) + ": index " + std::to_string(index) + " where " +
+                    std::to_string(r) + " is expected (indices run 0, 1, 2, ... in order)";
+            return false;
+        }
+        offsets.push_back(offset);
+    }
+    return true;
+}
+
+bool ParseCharacterTable(std::string_view text, const std::string& fileName,
+                         std::vector<CharacterData>& characters, std::string& error) {
+    characters.clear();
+    TableData table;
+    std::vector<std::size_t> col;
+    if (!table.Parse(text, fileName, error) ||
+        !Columns(table, {"object_name", "display_key", "avatar"}, col, error)) {
+        return false;
+    }
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        if (!NotEmpty(table, r, col[0], "object_name", error) ||
+            !NotEmpty(table, r, col[1], "display_key", error) ||
+            !NotEmpty(table, r, col[2], "avatar", error)) {
+            return false;
+        }
+        characters.push_back(
+            {table.Field(r, col[0]), table.Field(r, col[1]), table.Field(r, col[2])});
+    }
+    return true;
+}
+
+bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string& error) {
+    board = BoardData{};
+    return LoadFile(contentDir, "board/islands.csv", ParseIslandTable, board.islands, error) &&
+           LoadFile(contentDir, "board/bridges.csv", ParseBridgeTable, board.bridges, error) &&
+           LoadFile(contentDir, "cards/cards.csv", ParseCardTable, board.cards, error) &&
+           LoadFile(contentDir, "cards/offsets.csv", ParseOffsetTable, board.cardOffsets, error) &&
+           LoadFile(contentDir, "characters/characters.csv", ParseCharacterTable, board.characters,
+                    error);
+}
+
+int BridgeCount(const BoardData& board, const std::string& island) {
+    int count = 0;
+    for (const BridgeData& bridge : board.bridges) {
+        if (bridge.island1 == island || bridge.island2 == island)
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace pelumo

@@ -1,0 +1,70 @@
+// The shipped board as plain records: islands, bridges, the card set, face offsets, characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelumo {
+
+// One island: its four-character name, its centre on the table and its cell in the face atlas.
+struct IslandData {
+    std::string name;
+    float x = 0, z = 0;
+    int atlasColumn = 0, atlasRow = 0;
+};
+
+// One bridge between two islands, in the order of the bridge list.
+struct BridgeData {
+    std::string island1, island2;
+    // Gives the bridge's object name: the first island's name followed by the second's.
+    std::string Name() const;
+};
+
+// One card of the set: its starting object name, the island it names and its lasting id.
+struct CardData {
+    std::string objectName, cardName, uniqueName;
+};
+
+// The position of a card face within the face atlas.
+struct AtlasOffset {
+    float u = 0, v = 0;
+};
+
+// One campaign character: its object name, the localisation key of its name and its picture.
+struct CharacterData {
+    std::string objectName, displayKey, avatar;
+};
+
+// Everything the board files hold, in file order.
+struct BoardData {
+    std::vector<IslandData> islands;
+    std::vector<BridgeData> bridges;
+    std::vector<CardData> cards;
+    std::vector<AtlasOffset> cardOffsets;
+    std::vector<CharacterData> characters;
+};
+
+// Parses the island table (name, x, z, atlas_column, atlas_row) read from `fileName`.
+bool ParseIslandTable(std::string_view text, const std::string& fileName,
+                      std::vector<IslandData>& islands, std::string& error);
+// Parses the bridge table (island1, island2) read from `fileName`.
+bool ParseBridgeTable(std::string_view text, const std::string& fileName,
+                      std::vector<BridgeData>& bridges, std::string& error);
+// Parses the card table (object_name, card_name, unique_name) read from `fileName`.
+bool ParseCardTable(std::string_view text, const std::string& fileName,
+                    std::vector<CardData>& cards, std::string& error);
+// Parses the face offset table (index, u, v), whose indices must run 0, 1, 2, ... in order.
+bool ParseOffsetTable(std::string_view text, const std::string& fileName,
+                      std::vector<AtlasOffset>& offsets, std::string& error);
+// Parses the character table (object_name, display_key, avatar) read from `fileName`.
+bool ParseCharacterTable(std::string_view text, const std::string& fileName,
+                         std::vector<CharacterData>& characters, std::string& error);
+
+// Reads every board file below contentDir; on a fault returns false and names the file, line and
+// problem in `error`.
+bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string& error);
+// Counts the bridges that touch an island.
+int BridgeCount(const BoardData& board, const std::string& island);
+
+}  // namespace pelumo

@@ -1,0 +1,174 @@
+// Checks that damaged content files are refused with a message naming the file, line and fault.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "content/BoardData.h"
+#include "content/LocalizationData.h"
+
+namespace pelumo {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(BoardLoader, ReadsWellFormedTablesWithWindowsLineEnds) {
+    std::vector<IslandData> islands;
+    std::string error;
+    ASSERT_TRUE(ParseIslandTable("name,x,z,atlas_column,atlas_row\r\nAAAA,-1.5,2,3,1\r\n",
+                                 "islands.csv", islands, error))
+        << error;
+    ASSERT_EQ(islands.size(), 1u);
+    EXPECT_EQ(islands[0].name, "AAAA");
+    EXPECT_FLOAT_EQ(islands[0].x, -1.5f);
+    EXPECT_FLOAT_EQ(islands[0].z, 2.0f);
+    EXPECT_EQ(islands[0].atlasColumn, 3);
+    EXPECT_EQ(islands[0].atlasRow, 1);
+}
+
+TEST(BoardLoader, ColumnsAreFoundByName) {
+    std::vector<BridgeData> bridges;
+    std::string error;
+    ASSERT_TRUE(ParseBridgeTable("island2,island1\nBBBB,AAAA\n", "bridges.csv", bridges, error));
+    ASSERT_EQ(bridges.size(), 1u);
+    EXPECT_EQ(bridges[0].Name(), "AAAABBBB");
+}
+
+TEST(BoardLoader, MissingColumnIsNamed) {
+    std::vector<IslandData> islands;
+    std::string error;
+    EXPECT_FALSE(ParseIslandTable("name,x,atlas_column,atlas_row\nAAAA,1,0,0\n", "islands.csv",
+                                  islands, error));
+    EXPECT_NE(error.find("islands.csv"), std::string::npos) << error;
+    EXPECT_NE(error.find("missing column 'z'"), std::string::npos) << error;
+}
+
+TEST(BoardLoader, NonNumberCoordinateNamesFileLineAndColumn) {
+    const char* text =
+        "name,x,z,atlas_column,atlas_row\n"
+        "AAAA,1,1,0,0\n"
+        "\n"
+        "BBBB,1.5,north,1,0\n";
+    for (const char* bad : {"north", "1.5x", "", "nan"}) {
+        std::string damaged = text;
+        damaged.replace(damaged.find("north"), 5, bad);
+        SCOPED_TRACE(std::string("z = '") + bad + "'");
+        std::vector<IslandData> islands;
+        std::string error;
+        EXPECT_FALSE(ParseIslandTable(damaged, "islands.csv", islands, error));
+        EXPECT_NE(error.find("islands.csv:4:"), std::string::npos) << error;
+        EXPECT_NE(error.find("'z'"), std::string::npos) << error;
+    }
+}
+
+TEST(BoardLoader, NonWholeAtlasCellIsRefused) {
+    std::vector<IslandData> islands;
+    std::string error;
+    EXPECT_FALSE(ParseIslandTable("name,x,z,atlas_column,atlas_row\nAAAA,1,1,0.5,0\n",
+                                  "islands.csv", islands, error));
+    EXPECT_NE(error.find("islands.csv:2:"), std::string::npos) << error;
+    EXPECT_NE(error.find("atlas_column"), std::string::npos) << error;
+}
+
+TEST(BoardLoader, UnclosedQuoteNamesTheFile) {
+    std::vector<CardData> cards;
+    std::string error;
+    EXPECT_FALSE(ParseCardTable("object_name,card_name,unique_name\n01AAAA,\"AAAA,Card01\n",
+                                "cards.csv", cards, error));
+    EXPECT_NE(error.find("cards.csv"), std::string::npos) << error;
+    EXPECT_NE(error.find("unclosed"), std::string::npos) << error;
+}
+
+TEST(BoardLoader, ShortRowNamesItsLine) {
+    std::vector<CharacterData> characters;
+    std::string error;
+    EXPECT_FALSE(
+        ParseCharacterTable("object_name,display_key,avatar\n01AAAA,CharA,AAAA\n02BBBB,CharB\n",
+                            "characters.csv", characters, error));
+    EXPECT_NE(error.find("characters.csv:3:"), std::string::npos) << error;
+}
+
+TEST(BoardLoader, EmptyNameIsRefused) {
+    std::vector<BridgeData> bridges;
+    std::string error;
+    EXPECT_FALSE(ParseBridgeTable("island1,island2\nAAAA,\n", "bridges.csv", bridges, error));
+    EXPECT_NE(error.find("bridges.csv:2:"), std::string::npos) << error;
+    EXPECT_NE(error.find("island2"), std::string::npos) << error;
+}
+
+TEST(BoardLoader, EmptyFileIsRefused) {
+    std::vector<CardData> cards;
+    std::string error;
+    EXPECT_FALSE(ParseCardTable("", "cards.csv", cards, error));
+    EXPECT_NE(error.find("cards.csv"), std::string::npos) << error;
+}
+
+TEST(BoardLoader, OffsetIndicesMustRunInOrder) {
+    std::vector<AtlasOffset> offsets;
+    std::string error;
+    EXPECT_FALSE(
+        ParseOffsetTable("index,u,v\n0,0.75,0\n2,0.5,0.666666\n", "offsets.csv", offsets, error));
+    EXPECT_NE(error.find("offsets.csv:3:"), std::string::npos) << error;
+}
+
+TEST(BoardLoader, MissingContentFolderNamesTheFirstFile) {
+    BoardData board;
+    std::string error;
+    EXPECT_FALSE(LoadBoardData("/nonexistent/pelumo-content", board, error));
+    EXPECT_NE(error.find("islands.csv"), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot be opened"), std::string::npos) << error;
+}
+
+// A copy of the shipped content with one file damaged: the loader names that file.
+TEST(BoardLoader, DamagedShippedFileIsNamed) {
+    const fs::path dir = fs::temp_directory_path() / "pelumo-content-damaged-bridges";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(PELUMO_SOURCE_CONTENT_DIR "/board", dir / "board", fs::copy_options::recursive);
+    fs::copy(PELUMO_SOURCE_CONTENT_DIR "/cards", dir / "cards", fs::copy_options::recursive);
+    fs::copy(PELUMO_SOURCE_CONTENT_DIR "/characters", dir / "characters",
+             fs::copy_options::recursive);
+    BoardData board;
+    std::string error;
+    ASSERT_TRUE(LoadBoardData(dir.string(), board, error)) << error;
+    std::ofstream(dir / "board" / "bridges.csv") << "island1;island2\nPELU;DUDA\n";
+    EXPECT_FALSE(LoadBoardData(dir.string(), board, error));
+    EXPECT_NE(error.find("bridges.csv"), std::string::npos) << error;
+    EXPECT_NE(error.find("missing column 'island1'"), std::string::npos) << error;
+    fs::remove_all(dir);
+}
+
+TEST(LocalizationLoader, ReadsQuotedTexts) {
+    LocalizationData table;
+    std::string error;
+    ASSERT_TRUE(ParseLocalizationData("key,English,Deutsch\nHi,\"Hello, \"\"you\"\"\",Hallo\n",
+                                      "localization.csv", table, error))
+        << error;
+    const LocalizedText* entry = table.Find("Hi");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->texts[0], "Hello, \"you\"");
+    EXPECT_EQ(table.LanguageIndex("Deutsch"), 1);
+    EXPECT_EQ(table.LanguageIndex("Klingon"), -1);
+}
+
+TEST(LocalizationLoader, RefusesDamagedTables) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"English,Deutsch\nHello,Hallo\n", "'key'"},
+        {"key\nHi\n", "no language"},
+        {"key,English\nHi,Hello\nHi,Hey\n", "localization.csv:3:"},
+        {"key,English\n,Hello\n", "localization.csv:2:"},
+        {"key,English,Deutsch\nHi,Hello\n", "localization.csv:2:"},
+        {"key,English\nHi,\"Hello\n", "unclosed"}};
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        LocalizationData table;
+        std::string error;
+        EXPECT_FALSE(ParseLocalizationData(text, "localization.csv", table, error));
+        EXPECT_NE(error.find("localization.csv"), std::string::npos) << error;
+        EXPECT_NE(error.find(expected), std::string::npos) << error;
+    }
+}
+
+}  // namespace
+}  // namespace pelumo
