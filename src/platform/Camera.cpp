@@ -1,0 +1,85 @@
+// Projection and picking for the table camera.
+#include "platform/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace pelumo {
+
+namespace {
+float FocalLength(float fieldOfView) {
+    return 1.0f / std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
+}
+}  // namespace
+
+Mat4 Camera::CameraToWorld() const {
+    const Transform& t = Object().GetTransform();
+    return Trs(t.Position(), t.Rotation(), {1, 1, 1});
+}
+
+Vec3 Camera::WorldToScreen(const Vec3& world) const {
+    Vec3 v = TransformPoint(InverseAffine(CameraToWorld()), world);
+    if (v.z <= 1e-6f)
+        return {0, 0, v.z};
+    float f = FocalLength(fieldOfView);
+    float aspect = width_ / height_;
+    float ndcX = v.x * f / (aspect * v.z);
+    float ndcY = v.y * f / v.z;
+    return {(ndcX + 1) * 0.5f * width_, (1 - ndcY) * 0.5f * height_, v.z};
+}
+
+Ray Camera::ScreenPointToRay(const Vec2& screen) const {
+    float f = FocalLength(fieldOfView);
+    float aspect = width_ / height_;
+    float ndcX = screen.x / width_ * 2 - 1;
+    float ndcY = 1 - screen.y / height_ * 2;
+    Vec3 dirCamera{ndcX * aspect / f, ndcY / f, 1};
+    Mat4 toWorld = CameraToWorld();
+    return {TransformPoint(toWorld, {0, 0, 0}), Normalize(TransformDirection(toWorld, dirCamera))};
+}
+
+RaycastHit Raycast(const Scene& scene, const Ray& ray, float maxDistance) {
+    RaycastHit best;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (size_t i = 0; i < scene.Size(); ++i) {
+        GameObject& object = scene.At(i);
+        auto* box = object.GetComponent<BoxCollider>();
+        if (!box || !box->enabled || !object.ActiveInHierarchy())
+            continue;
+        Mat4 toWorld = object.GetTransform().LocalToWorld();
+        Mat4 toLocal = InverseAffine(toWorld);
+        Vec3 o = TransformPoint(toLocal, ray.origin);
+        Vec3 d = TransformDirection(toLocal, ray.direction);
+        // Slab test in local space; the parameter stays that of the world ray.
+        float tMin = 0, tMax = std::numeric_limits<float>::max();
+        bool miss = false;
+        for (int axis = 0; axis < 3 && !miss; ++axis) {
+            float lo = box->center[axis] - box->size[axis] / 2;
+            float hi = box->center[axis] + box->size[axis] / 2;
+            if (std::fabs(d[axis]) < 1e-9f) {
+                if (o[axis] < lo || o[axis] > hi)
+                    miss = true;
+                continue;
+            }
+            float t1 = (lo - o[axis]) / d[axis], t2 = (hi - o[axis]) / d[axis];
+            if (t1 > t2)
+                std::swap(t1, t2);
+            tMin = std::max(tMin, t1);
+            tMax = std::min(tMax, t2);
+            if (tMin > tMax)
+                miss = true;
+        }
+        if (miss || tMin > maxDistance || tMin >= bestDistance)
+            continue;
+        bestDistance = tMin;
+        best = {&object, tMin, ray.origin + ray.direction * tMin};
+    }
+    return best;
+}
+
+}  // namespace pelumo

@@ -1,0 +1,37 @@
+// The base of everything that an object carries: the game's classes and the widgets.
+#pragma once
+
+namespace pelumo {
+
+class Engine;
+class GameObject;
+class Scene;
+
+// A part of a scene object with the lifecycle calls of the frame loop.
+class Component {
+  public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    // Runs when the object is created: find the object's own parts here.
+    virtual void Awake() {}
+    // Runs when the scene starts, once every object exists.
+    virtual void Start() {}
+    // Runs every frame while the object is active, with the frame's game time in seconds.
+    virtual void Update(float /*dt*/) {}
+
+    // Returns the object that carries this component.
+    GameObject& Object() const { return *object_; }
+    // Returns the scene of the object.
+    Scene& GetScene() const;
+    // Returns the engine that runs the scene.
+    Engine& GetEngine() const;
+
+  private:
+    friend class GameObject;
+    GameObject* object_ = nullptr;
+};
+
+}  // namespace pelumo

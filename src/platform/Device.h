@@ -1,0 +1,34 @@
+// The device services: language, screen, links, quitting, alerts, mail and screenshots.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace pelumo {
+
+// What the game asks of the phone, tablet or desktop it runs on.
+class Device {
+  public:
+    virtual ~Device() = default;
+    // Returns the system language as an English name ("Dutch", "German", "Italian", ...).
+    virtual std::string SystemLanguage() const = 0;
+    // Returns the screen width in pixels.
+    virtual int ScreenWidth() const = 0;
+    // Returns the screen height in pixels.
+    virtual int ScreenHeight() const = 0;
+    // Opens a web address in the browser.
+    virtual void OpenUrl(const std::string& url) = 0;
+    // Ends the program after the current frame.
+    virtual void Quit() = 0;
+    // Shows a two-button alert; `answer` gets the pressed button's text.
+    virtual void Alert(const std::string& title, const std::string& message,
+                       const std::string& positive, const std::string& negative,
+                       std::function<void(const std::string&)> answer) = 0;
+    // Opens the mail composer with an attachment.
+    virtual void ComposeMail(const std::string& to, const std::string& subject,
+                             const std::string& body, const std::string& attachment) = 0;
+    // Writes the screen as a PNG file; false when it cannot.
+    virtual bool Screenshot(const std::string& path) = 0;
+};
+
+}  // namespace pelumo

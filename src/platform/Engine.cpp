@@ -1,0 +1,101 @@
+// The frame loop and clock.
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Camera.h"
+#include "platform/Widgets.h"
+
+namespace pelumo {
+
+Engine::Engine(Services services) : services_(services), scene_(*this) {}
+
+Engine::~Engine() {
+    Shutdown();
+}
+
+Camera* Engine::MainCamera() {
+    if (!camera_) {
+        if (GameObject* o = scene_.Find("Main Camera"))
+            camera_ = o->GetComponent<Camera>();
+        if (camera_)
+            camera_->SetScreenSize(screenWidth_, screenHeight_);
+    }
+    return camera_;
+}
+
+void Engine::SetScreenSize(float width, float height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+    if (Camera* c = MainCamera())
+        c->SetScreenSize(width, height);
+}
+
+void Engine::Start() {
+    if (scene_.HasStarted())
+        return;
+    scheduler_.BeginFrame(time_);
+    tweens_.SetNow(time_);
+    scene_.Awaken();
+    scene_.StartAll();
+}
+
+void Engine::DispatchPointerToInterface() {
+    input_.pointerTaken = false;
+    if (!input_.pointerDown)
+        return;
+    Widget* w = WidgetAt(scene_, input_.pointer, screenWidth_, screenHeight_);
+    if (!w)
+        return;
+    input_.pointerTaken = true;
+    if (auto* button = dynamic_cast<Button*>(w))
+        button->Press();
+}
+
+void Engine::Frame(double dt) {
+    time_ += std::max(0.0, dt);
+    ++frames_;
+    scheduler_.BeginFrame(time_);
+    tweens_.SetNow(time_);
+    DispatchPointerToInterface();
+    scene_.UpdateAll(static_cast<float>(dt));
+    scheduler_.ResumeDue();
+    tweens_.Advance(time_);
+    scene_.CollectDestroyed();
+    input_.pointerDown = false;
+    input_.backDown = false;
+}
+
+double Engine::NextEventTime() const {
+    double wake = scheduler_.NextWakeTime();
+    double tween = tweens_.NextEventTime();
+    if (wake < 0)
+        return tween;
+    if (tween < 0)
+        return wake;
+    return std::min(wake, tween);
+}
+
+void Engine::RunUntil(double until, double maxStep) {
+    int framesWithoutTime = 0;
+    while (time_ < until) {
+        double next = NextEventTime();
+        if (next < 0) {
+            Frame(until - time_);
+            return;
+        }
+        double step = std::clamp(next - time_, 0.0, maxStep);
+        step = std::min(step, until - time_);
+        // Something that waits frame after frame must not stop the clock.
+        framesWithoutTime = step > 0 ? 0 : framesWithoutTime + 1;
+        if (framesWithoutTime > 100)
+            step = std::min(1.0 / 60, until - time_);
+        Frame(step);
+    }
+}
+
+void Engine::Shutdown() {
+    scheduler_.Shutdown();
+}
+
+}  // namespace pelumo

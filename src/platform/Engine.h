@@ -1,0 +1,97 @@
+// The engine of one running game: the scene, the routines, the animations, the clock and the
+// services, driven one frame at a time by the app, the tests or the simulator.
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/Device.h"
+#include "platform/Input.h"
+#include "platform/Localization.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Scheduler.h"
+#include "platform/Settings.h"
+#include "platform/Tweens.h"
+
+namespace pelumo {
+
+class Camera;
+
+// The services a front end hands to the engine; they outlive it.
+struct Services {
+    Settings& settings;
+    Localization& localization;
+    Random& random;
+    Audio& audio;
+    Device& device;
+};
+
+// Runs the game's scene.
+class Engine {
+  public:
+    // Makes an engine with an empty scene on the given services.
+    explicit Engine(Services services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Returns the scene.
+    Scene& GetScene() { return scene_; }
+    // Returns the routine scheduler.
+    Scheduler& Routines() { return scheduler_; }
+    // Returns the animations.
+    Tweens& Animations() { return tweens_; }
+    // Returns the game time in seconds since the engine started.
+    double Time() const { return time_; }
+    // Returns the number of frames run.
+    uint64_t FrameCount() const { return frames_; }
+
+    // Returns the stored settings.
+    Settings& GetSettings() { return services_.settings; }
+    // Returns the text table.
+    Localization& Text() { return services_.localization; }
+    // Returns the random numbers.
+    Random& Rand() { return services_.random; }
+    // Returns the sound device.
+    Audio& Sound() { return services_.audio; }
+    // Returns the device.
+    Device& GetDevice() { return services_.device; }
+    // Returns this frame's input, to be filled by the front end before Frame.
+    InputState& Input() { return input_; }
+
+    // Returns the camera of the object "Main Camera", or none.
+    Camera* MainCamera();
+    // Sets the logical screen size used by the camera and the interface.
+    void SetScreenSize(float width, float height);
+    // Returns the logical screen width.
+    float ScreenWidth() const { return screenWidth_; }
+    // Returns the logical screen height.
+    float ScreenHeight() const { return screenHeight_; }
+
+    // Wakes and starts every object of the scene (once).
+    void Start();
+    // Runs one frame of `dt` seconds: input to the interface, Update, routines, animations.
+    void Frame(double dt);
+    // Runs frames, jumping to the next wake-up or animation event, until game time `until` (or
+    // nothing is left to wait for); at most `maxStep` seconds a frame.
+    void RunUntil(double until, double maxStep = 1.0);
+    // Returns the next time at which a routine wakes or an animation starts or ends, or a
+    // negative number when nothing is pending.
+    double NextEventTime() const;
+    // Stops the routines and destroys their frames; the scene stays.
+    void Shutdown();
+
+  private:
+    void DispatchPointerToInterface();
+
+    Services services_;
+    Scheduler scheduler_;
+    Tweens tweens_;
+    Scene scene_;
+    InputState input_;
+    double time_ = 0;
+    uint64_t frames_ = 0;
+    float screenWidth_ = 1136, screenHeight_ = 640;
+    Camera* camera_ = nullptr;
+};
+
+}  // namespace pelumo

@@ -1,0 +1,114 @@
+// A scene object: name, tag, active flag, parent and ordered children, transform, components.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Transform.h"
+
+namespace pelumo {
+
+class Scene;
+
+// One object of the scene. Objects are made by the scene and live as long as it does.
+class GameObject {
+  public:
+    GameObject(Scene& scene, std::string name, uint64_t order);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // Returns the object's name.
+    const std::string& Name() const { return name_; }
+    // Renames the object.
+    void SetName(std::string name) { name_ = std::move(name); }
+    // Returns the group tag ("Untagged" when none was given).
+    const std::string& Tag() const { return tag_; }
+    // Sets the group tag.
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    // Returns the creation sequence number: the scene order.
+    uint64_t Order() const { return order_; }
+
+    // Returns whether the object itself is switched on.
+    bool ActiveSelf() const { return active_; }
+    // Returns whether the object and all its ancestors are switched on.
+    bool ActiveInHierarchy() const;
+    // Switches the object on or off.
+    void SetActive(bool active) { active_ = active; }
+
+    // Returns the parent, or none for a root object.
+    GameObject* Parent() const { return parent_; }
+    // Makes `parent` the parent (none: a root), as its last child; keeps the scene placement
+    // when `keepWorld` is true, else keeps the local values.
+    void SetParent(GameObject* parent, bool keepWorld = true);
+    // Returns the children in order.
+    const std::vector<GameObject*>& Children() const { return children_; }
+    // Returns the number of children.
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    // Returns child `index`, or none when out of range.
+    GameObject* Child(int index) const;
+    // Returns the first direct child of that name, or none.
+    GameObject* FindChild(std::string_view name) const;
+    // Returns the object at a path of child names below this one ("Container/Panel/ButtonNext").
+    GameObject* Find(std::string_view path) const;
+    // Returns the first descendant (depth first, this object excluded) of that name, or none.
+    GameObject* FindDescendant(std::string_view name) const;
+    // Returns whether `other` is this object or one of its ancestors.
+    bool IsSelfOrDescendantOf(const GameObject& other) const;
+
+    // Returns the transform.
+    Transform& GetTransform() { return transform_; }
+    // Returns the transform.
+    const Transform& GetTransform() const { return transform_; }
+    // Returns the scene.
+    Scene& GetScene() const { return scene_; }
+
+    // Attaches a new component; its Awake runs at once when the scene is already awake.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    // Returns the first component of type T, or none.
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* found = dynamic_cast<T*>(c.get()))
+                return found;
+        }
+        return nullptr;
+    }
+    // Returns the first component of type T on this object or a descendant (depth first).
+    template <class T>
+    T* GetComponentInChildren() const {
+        if (auto* own = GetComponent<T>())
+            return own;
+        for (GameObject* child : children_) {
+            if (auto* found = child->GetComponentInChildren<T>())
+                return found;
+        }
+        return nullptr;
+    }
+    // Returns the components in the order they were attached.
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  private:
+    void Attach(std::unique_ptr<Component> component);
+
+    Scene& scene_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    uint64_t order_;
+    bool active_ = true;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace pelumo

@@ -1,0 +1,20 @@
+// What the player did this frame, as the front end reports it.
+#pragma once
+
+#include "platform/Math.h"
+
+namespace pelumo {
+
+// The pointer (mouse button or first touch) and the back key, for one frame.
+struct InputState {
+    // The pointer went down this frame.
+    bool pointerDown = false;
+    // Where the pointer is, in logical screen pixels (origin top left, y down).
+    Vec2 pointer;
+    // The back key (Escape, or the phone's back button) went down this frame.
+    bool backDown = false;
+    // A UI button took this frame's pointer press; the scene does not see it.
+    bool pointerTaken = false;
+};
+
+}  // namespace pelumo

@@ -1,0 +1,149 @@
+// Scene bookkeeping and the lifecycle passes.
+#include "platform/Scene.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace pelumo {
+
+Scene& Component::GetScene() const {
+    return object_->GetScene();
+}
+Engine& Component::GetEngine() const {
+    return object_->GetScene().GetEngine();
+}
+
+Scene::~Scene() = default;
+
+GameObject& Scene::Create(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextOrder_++));
+    GameObject& object = *objects_.back();
+    if (parent)
+        object.SetParent(parent, false);
+    return object;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (std::find(doomed_.begin(), doomed_.end(), &object) != doomed_.end())
+        return;
+    doomed_.push_back(&object);
+}
+
+GameObject* Scene::FindByOrder(uint64_t order) const {
+    auto it = std::lower_bound(objects_.begin(), objects_.end(), order,
+                               [](const auto& o, uint64_t n) { return o->Order() < n; });
+    if (it == objects_.end() || (*it)->Order() != order)
+        return nullptr;
+    return it->get();
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o->Name() == name)
+            return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_) {
+        if (o->Tag() == tag)
+            found.push_back(o.get());
+    }
+    return found;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (o->Tag() == tag)
+            return o.get();
+    }
+    return nullptr;
+}
+
+void Scene::OnComponentAttached(Component& component) {
+    if (!awake_) {
+        pendingAwake_.push_back(&component);
+        return;
+    }
+    component.Awake();
+    if (started_)
+        pendingStart_.push_back(&component);
+}
+
+void Scene::Awaken() {
+    awake_ = true;
+    // Awake may attach further components; those wake up at once through OnComponentAttached.
+    std::vector<Component*> waking;
+    waking.swap(pendingAwake_);
+    for (Component* c : waking) {
+        c->Awake();
+        pendingStart_.push_back(c);
+    }
+}
+
+void Scene::StartAll() {
+    started_ = true;
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> starting;
+        starting.swap(pendingStart_);
+        for (Component* c : starting)
+            c->Start();
+    }
+}
+
+void Scene::UpdateAll(float dt) {
+    if (!pendingStart_.empty())
+        StartAll();
+    size_t count = objects_.size();  // objects made during the pass update from the next frame
+    for (size_t i = 0; i < count; ++i) {
+        GameObject& o = *objects_[i];
+        if (!o.ActiveInHierarchy())
+            continue;
+        size_t components = o.Components().size();
+        for (size_t k = 0; k < components; ++k)
+            o.Components()[k]->Update(dt);
+    }
+}
+
+void Scene::CollectDestroyed() {
+    if (doomed_.empty())
+        return;
+    std::vector<GameObject*> all;
+    std::vector<GameObject*> stack(doomed_.begin(), doomed_.end());
+    doomed_.clear();
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (std::find(all.begin(), all.end(), o) != all.end())
+            continue;
+        all.push_back(o);
+        for (GameObject* child : o->Children())
+            stack.push_back(child);
+    }
+    for (GameObject* o : all) {
+        if (o->Parent() && std::find(all.begin(), all.end(), o->Parent()) == all.end()) {
+            o->SetParent(nullptr, false);
+        }
+    }
+    auto isDoomed = [&](const std::unique_ptr<GameObject>& o) {
+        return std::find(all.begin(), all.end(), o.get()) != all.end();
+    };
+    auto dropComponents = [&](std::vector<Component*>& list) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](Component* c) {
+                                      return std::find(all.begin(), all.end(), &c->Object()) !=
+                                             all.end();
+                                  }),
+                   list.end());
+    };
+    for (GameObject* o : all)
+        engine_.Animations().CancelAll(*o);
+    dropComponents(pendingStart_);
+    dropComponents(pendingAwake_);
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), isDoomed), objects_.end());
+}
+
+}  // namespace pelumo

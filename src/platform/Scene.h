@@ -1,0 +1,92 @@
+// Owns every scene object in creation order and runs their lifecycle calls.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace pelumo {
+
+class Engine;
+
+// The one scene of the game: objects in a stable order, look-ups, Awake/Start/Update.
+class Scene {
+  public:
+    // Makes an empty scene run by `engine`.
+    explicit Scene(Engine& engine) : engine_(engine) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Creates an object named `name` as the last child of `parent` (none: a root object).
+    GameObject& Create(std::string name, GameObject* parent = nullptr);
+    // Removes `object` and its descendants at the end of the frame.
+    void Destroy(GameObject& object);
+    // Returns whether the object with that order number still exists.
+    GameObject* FindByOrder(uint64_t order) const;
+
+    // Returns the first object of that name in scene order, or none.
+    GameObject* Find(std::string_view name) const;
+    // Returns every object with that tag, in scene order.
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    // Returns the first object with that tag, or none.
+    GameObject* FindWithTag(std::string_view tag) const;
+    // Returns the first component of class T in scene order ("the only object of its class").
+    template <class T>
+    T* FindObjectOfType() const {
+        for (const auto& o : objects_) {
+            if (auto* c = o->GetComponent<T>())
+                return c;
+        }
+        return nullptr;
+    }
+    // Returns every component of class T in scene order.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (const auto& o : objects_) {
+            for (const auto& c : o->Components()) {
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    found.push_back(t);
+            }
+        }
+        return found;
+    }
+    // Returns the number of objects.
+    size_t Size() const { return objects_.size(); }
+    // Returns object `i` in scene order.
+    GameObject& At(size_t i) const { return *objects_[i]; }
+
+    // Runs Awake of every component not yet awake, in scene order.
+    void Awaken();
+    // Runs Start of every component not yet started, in scene order.
+    void StartAll();
+    // Runs Update of the components of every active object, in scene order.
+    void UpdateAll(float dt);
+    // Removes the objects marked for destruction.
+    void CollectDestroyed();
+    // Returns whether Awaken has run.
+    bool IsAwake() const { return awake_; }
+    // Returns whether StartAll has run.
+    bool HasStarted() const { return started_; }
+
+    // Returns the engine.
+    Engine& GetEngine() const { return engine_; }
+    // Called by objects when a component is attached.
+    void OnComponentAttached(Component& component);
+
+  private:
+    Engine& engine_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<Component*> pendingStart_;
+    std::vector<GameObject*> doomed_;
+    uint64_t nextOrder_ = 1;
+    bool awake_ = false;
+    bool started_ = false;
+};
+
+}  // namespace pelumo

@@ -1,0 +1,57 @@
+// Where an object stands: local position, Euler angles and scale, with world values that follow
+// the parent chain.
+#pragma once
+
+#include "platform/Math.h"
+
+namespace pelumo {
+
+class GameObject;
+
+// The placement of one scene object relative to its parent.
+class Transform {
+  public:
+    // Makes the transform of `owner` at the origin, unturned, at scale 1.
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+
+    // Returns the position relative to the parent.
+    const Vec3& LocalPosition() const { return localPosition_; }
+    // Sets the position relative to the parent.
+    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    // Returns the Euler angles in degrees relative to the parent (z, then x, then y).
+    const Vec3& LocalEulerAngles() const { return localEuler_; }
+    // Sets the Euler angles relative to the parent.
+    void SetLocalEulerAngles(const Vec3& e) { localEuler_ = e; }
+    // Returns the scale relative to the parent.
+    const Vec3& LocalScale() const { return localScale_; }
+    // Sets the scale relative to the parent.
+    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+
+    // Returns the position in the scene.
+    Vec3 Position() const;
+    // Moves the object so that its scene position becomes `p`.
+    void SetPosition(const Vec3& p);
+    // Returns the rotation in the scene.
+    Quat Rotation() const;
+    // Turns the object so that its scene rotation becomes `q`.
+    void SetRotation(const Quat& q);
+    // Returns the scene rotation as Euler angles in degrees.
+    Vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
+    // Returns the matrix from this object's space to the scene.
+    Mat4 LocalToWorld() const;
+    // Returns the matrix from the scene to this object's space.
+    Mat4 WorldToLocal() const { return InverseAffine(LocalToWorld()); }
+    // Adds `delta` degrees to the local Euler angles.
+    void Turn(const Vec3& delta) { localEuler_ += delta; }
+
+  private:
+    Mat4 ParentToWorld() const;
+    Quat ParentRotation() const;
+
+    GameObject& owner_;
+    Vec3 localPosition_;
+    Vec3 localEuler_;
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace pelumo

@@ -1,0 +1,303 @@
+// The animation engine: start, step, loop, end and cancel.
+#include "platform/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/GameObject.h"
+
+namespace pelumo {
+
+TweenRef& TweenRef::SetEase(Ease ease) {
+    if (auto* t = owner_.FindTween(id_))
+        t->ease = ease;
+    return *this;
+}
+
+TweenRef& TweenRef::SetDelay(double seconds) {
+    if (auto* t = owner_.FindTween(id_))
+        t->delay = std::max(0.0, seconds);
+    return *this;
+}
+
+TweenRef& TweenRef::SetRepeat(int passes, LoopType loop) {
+    if (auto* t = owner_.FindTween(id_)) {
+        t->passes = passes == 0 ? 1 : passes;
+        t->loop = loop;
+    }
+    return *this;
+}
+
+TweenRef& TweenRef::OnComplete(std::function<void()> done) {
+    if (auto* t = owner_.FindTween(id_))
+        t->done = std::move(done);
+    return *this;
+}
+
+TweenRef Tweens::Add(Tween tween) {
+    tween.id = nextId_++;
+    tween.created = now_;
+    tweens_.push_back(std::move(tween));
+    return TweenRef(*this, tweens_.back().id);
+}
+
+TweenRef Tweens::Move(GameObject& object, const Vec3& to, double seconds) {
+    Tween t;
+    t.target = &object;
+    t.channel = Channel::Position;
+    t.axes = 7;
+    t.to = to;
+    t.duration = seconds;
+    return Add(std::move(t));
+}
+
+TweenRef Tweens::MoveAxis(GameObject& object, int axis, float to, double seconds) {
+    Tween t;
+    t.target = &object;
+    t.channel = Channel::Position;
+    t.axes = 1 << axis;
+    t.to[axis] = to;
+    t.duration = seconds;
+    return Add(std::move(t));
+}
+
+TweenRef Tweens::MoveLocal(GameObject& object, const Vec3& to, double seconds) {
+    Tween t;
+    t.target = &object;
+    t.channel = Channel::LocalPosition;
+    t.axes = 7;
+    t.to = to;
+    t.duration = seconds;
+    return Add(std::move(t));
+}
+
+TweenRef Tweens::MoveLocalAxis(GameObject& object, int axis, float to, double seconds) {
+    Tween t;
+    t.target = &object;
+    t.channel = Channel::LocalPosition;
+    t.axes = 1 << axis;
+    t.to[axis] = to;
+    t.duration = seconds;
+    return Add(std::move(t));
+}
+
+TweenRef Tweens::Rotate(GameObject& object, const Vec3& to, double seconds) {
+    Tween t;
+    t.target = &object;
+    t.channel = Channel::Euler;
+    t.axes = 7;
+    t.to = to;
+    t.duration = seconds;
+    return Add(std::move(t));
+}
+
+TweenRef Tweens::RotateAxis(GameObject& object, int axis, float to, double seconds) {
+    Tween t;
+    t.target = &object;
+    t.channel = Channel::Euler;
+    t.axes = 1 << axis;
+    t.to[axis] = to;
+    t.duration = seconds;
+    return Add(std::move(t));
+}
+
+TweenRef Tweens::Scale(GameObject& object, const Vec3& to, double seconds) {
+    Tween t;
+    t.target = &object;
+    t.channel = Channel::Scale;
+    t.axes = 7;
+    t.to = to;
+    t.duration = seconds;
+    return Add(std::move(t));
+}
+
+TweenRef Tweens::Value(float from, float to, double seconds, std::function<void(float)> step) {
+    Tween t;
+    t.channel = Channel::Value;
+    t.fromValue = from;
+    t.toValue = to;
+    t.step = std::move(step);
+    t.duration = seconds;
+    return Add(std::move(t));
+}
+
+Tweens::Tween* Tweens::FindTween(TweenId id) {
+    for (auto& t : tweens_) {
+        if (t.id == id && !t.finished)
+            return &t;
+    }
+    return nullptr;
+}
+
+void Tweens::Cancel(TweenId id) {
+    if (auto* t = FindTween(id))
+        t->finished = true;
+}
+
+void Tweens::CancelAll(const GameObject& object) {
+    for (auto& t : tweens_) {
+        if (t.target == &object)
+            t.finished = true;
+    }
+}
+
+bool Tweens::IsRunning(TweenId id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [id](const Tween& t) { return t.id == id && !t.finished; });
+}
+
+double Tweens::NextEventTime() const {
+    double next = -1;
+    for (const auto& t : tweens_) {
+        if (t.finished)
+            continue;
+        double start = t.created + t.delay;
+        double when = start;
+        if (t.started || now_ >= start) {
+            if (t.passes < 0)
+                continue;
+            when = start + t.duration * t.passes;
+        }
+        if (next < 0 || when < next)
+            next = when;
+    }
+    return next;
+}
+
+bool Tweens::Moving(double now) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [now](const Tween& t) { return !t.finished && now >= t.created + t.delay; });
+}
+
+Vec3 Tweens::Read(const Tween& t) const {
+    const Transform& tr = t.target->GetTransform();
+    switch (t.channel) {
+        case Channel::Position:
+            return tr.Position();
+        case Channel::LocalPosition:
+            return tr.LocalPosition();
+        case Channel::Euler:
+            return tr.LocalEulerAngles();
+        case Channel::Scale:
+            return tr.LocalScale();
+        case Channel::Value:
+            break;
+    }
+    return {};
+}
+
+void Tweens::Write(Tween& t, const Vec3& value) {
+    Transform& tr = t.target->GetTransform();
+    Vec3 current = Read(t);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (t.axes & (1 << axis))
+            current[axis] = value[axis];
+    }
+    switch (t.channel) {
+        case Channel::Position:
+            tr.SetPosition(current);
+            break;
+        case Channel::LocalPosition:
+            tr.SetLocalPosition(current);
+            break;
+        case Channel::Euler:
+            tr.SetLocalEulerAngles(current);
+            break;
+        case Channel::Scale:
+            tr.SetLocalScale(current);
+            break;
+        case Channel::Value:
+            break;
+    }
+}
+
+void Tweens::Begin(Tween& t) {
+    t.started = true;
+    if (t.channel == Channel::Value)
+        return;
+    // A newer animation of the same axes takes over from an older one.
+    bool isMove = t.channel == Channel::Position || t.channel == Channel::LocalPosition;
+    for (auto& other : tweens_) {
+        if (&other == &t || other.finished || !other.started || other.target != t.target)
+            continue;
+        bool otherMove =
+            other.channel == Channel::Position || other.channel == Channel::LocalPosition;
+        bool sameChannel = isMove ? otherMove : other.channel == t.channel;
+        if (!sameChannel)
+            continue;
+        other.axes &= ~t.axes;
+        if (other.axes == 0)
+            other.finished = true;
+    }
+    t.from = Read(t);
+    t.end = t.to;
+    if (t.channel == Channel::Euler) {
+        // Turn the short way: aim at the nearest equivalent angle, land on the given one.
+        for (int axis = 0; axis < 3; ++axis) {
+            t.to[axis] = t.from[axis] + WrapAngle(t.end[axis] - t.from[axis]);
+        }
+    }
+}
+
+void Tweens::Apply(Tween& t, float progress) {
+    float e = ApplyEase(t.ease, progress);
+    if (t.channel == Channel::Value) {
+        if (t.step)
+            t.step(t.fromValue + (t.toValue - t.fromValue) * e);
+        return;
+    }
+    if (!t.target)
+        return;
+    Write(t, t.from + (t.to - t.from) * e);
+}
+
+void Tweens::ApplyEnd(Tween& t) {
+    bool backAtStart = t.loop == LoopType::PingPong && t.passes > 0 && t.passes % 2 == 0;
+    if (t.channel == Channel::Value) {
+        if (t.step)
+            t.step(backAtStart ? t.fromValue : t.toValue);
+        return;
+    }
+    if (!t.target)
+        return;
+    Write(t, backAtStart ? t.from : t.end);
+}
+
+void Tweens::Advance(double now) {
+    now_ = now;
+    size_t count = tweens_.size();  // animations made during the pass start next time
+    std::vector<std::function<void()>> completions;
+    for (size_t i = 0; i < count; ++i) {
+        Tween& t = tweens_[i];
+        if (t.finished)
+            continue;
+        double start = t.created + t.delay;
+        if (now < start)
+            continue;
+        if (!t.started)
+            Begin(t);
+        double elapsed = now - start;
+        bool forever = t.passes < 0;
+        double total = t.duration * (forever ? 1 : t.passes);
+        if (t.duration <= 0 || (!forever && elapsed >= total)) {
+            ApplyEnd(t);
+            t.finished = true;
+            if (t.done)
+                completions.push_back(std::move(t.done));
+            continue;
+        }
+        double pass = std::floor(elapsed / t.duration);
+        float progress = static_cast<float>((elapsed - pass * t.duration) / t.duration);
+        if (t.loop == LoopType::PingPong && static_cast<int64_t>(pass) % 2 == 1) {
+            progress = 1 - progress;
+        }
+        Apply(t, progress);
+    }
+    tweens_.erase(
+        std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.finished; }),
+        tweens_.end());
+    for (auto& done : completions)
+        done();
+}
+
+}  // namespace pelumo

@@ -1,0 +1,117 @@
+// Animations of position, angles, scale and plain values over game time. The game's logic waits
+// by time, never on a tween: a tween only moves things.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/Easing.h"
+#include "platform/Math.h"
+
+namespace pelumo {
+
+class GameObject;
+
+// Identifies a running animation; 0 is no animation.
+using TweenId = uint64_t;
+
+// How an animation repeats.
+enum class LoopType { Once, PingPong, Restart };
+
+class Tweens;
+
+// A just-made animation, to set its options before it starts.
+class TweenRef {
+  public:
+    TweenRef(Tweens& owner, TweenId id) : owner_(owner), id_(id) {}
+    // Sets the easing curve.
+    TweenRef& SetEase(Ease ease);
+    // Starts the animation `seconds` later.
+    TweenRef& SetDelay(double seconds);
+    // Plays the animation `passes` times (negative: for ever) in the given loop type.
+    TweenRef& SetRepeat(int passes, LoopType loop);
+    // Calls `done` when the last pass ends.
+    TweenRef& OnComplete(std::function<void()> done);
+    // Returns the animation's handle.
+    TweenId Id() const { return id_; }
+    operator TweenId() const { return id_; }
+
+  private:
+    Tweens& owner_;
+    TweenId id_;
+};
+
+// All running animations of one engine.
+class Tweens {
+  public:
+    // Moves the object to the scene position `to`.
+    TweenRef Move(GameObject& object, const Vec3& to, double seconds);
+    // Moves one axis (0 x, 1 y, 2 z) of the object's scene position to `to`.
+    TweenRef MoveAxis(GameObject& object, int axis, float to, double seconds);
+    // Moves the object to the position `to` relative to its parent.
+    TweenRef MoveLocal(GameObject& object, const Vec3& to, double seconds);
+    // Moves one axis of the position relative to the parent.
+    TweenRef MoveLocalAxis(GameObject& object, int axis, float to, double seconds);
+    // Turns the object to the local Euler angles `to`, each axis the short way round.
+    TweenRef Rotate(GameObject& object, const Vec3& to, double seconds);
+    // Turns the object about one local axis to the angle `to`, the short way round.
+    TweenRef RotateAxis(GameObject& object, int axis, float to, double seconds);
+    // Scales the object to `to`.
+    TweenRef Scale(GameObject& object, const Vec3& to, double seconds);
+    // Animates a number from `from` to `to`, handing every step to `step`.
+    TweenRef Value(float from, float to, double seconds, std::function<void(float)> step);
+
+    // Stops an animation where it is.
+    void Cancel(TweenId id);
+    // Stops every animation of an object (used when a temporary object goes away).
+    void CancelAll(const GameObject& object);
+    // Returns whether an animation is still running or waiting for its delay.
+    bool IsRunning(TweenId id) const;
+    // Returns the number of animations running or waiting.
+    size_t Count() const { return tweens_.size(); }
+    // Returns the next time at which an animation starts or ends, or a negative number when
+    // none will (animations that repeat for ever never end).
+    double NextEventTime() const;
+    // Returns whether an animation is moving right now (started and not ended).
+    bool Moving(double now) const;
+
+    // Brings every animation to game time `now`.
+    void Advance(double now);
+    // Sets the time at which new animations count their delay from.
+    void SetNow(double now) { now_ = now; }
+
+  private:
+    friend class TweenRef;
+    enum class Channel { Position, LocalPosition, Euler, Scale, Value };
+    struct Tween {
+        TweenId id = 0;
+        GameObject* target = nullptr;
+        Channel channel = Channel::Value;
+        int axes = 0;  // bit 0 x, bit 1 y, bit 2 z
+        Vec3 from, to, end;
+        float fromValue = 0, toValue = 0;
+        std::function<void(float)> step;
+        std::function<void()> done;
+        double created = 0, delay = 0, duration = 0;
+        Ease ease = Ease::Linear;
+        int passes = 1;
+        LoopType loop = LoopType::Once;
+        bool started = false;
+        bool finished = false;
+    };
+
+    TweenRef Add(Tween tween);
+    Tween* FindTween(TweenId id);
+    void Begin(Tween& t);
+    void Apply(Tween& t, float progress);
+    void ApplyEnd(Tween& t);
+    Vec3 Read(const Tween& t) const;
+    void Write(Tween& t, const Vec3& value);
+
+    std::vector<Tween> tweens_;
+    double now_ = 0;
+    TweenId nextId_ = 1;
+};
+
+}  // namespace pelumo

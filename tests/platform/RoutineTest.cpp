@@ -1,0 +1,143 @@
+// Routines: eager start, waits in game time, deterministic order, awaiting, shutdown.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "platform/Log.h"
+
+namespace pelumo {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+Routine Sleeper(Trace* trace, std::string name, double seconds) {
+    trace->push_back(name + ":start");
+    co_await Wait(seconds);
+    trace->push_back(name + ":end");
+}
+
+Routine Chain(Trace* trace) {
+    trace->push_back("chain:start");
+    co_await Sleeper(trace, "inner", 1.0);
+    trace->push_back("chain:after");
+}
+
+Routine Counter(int* count, int times) {
+    for (int i = 0; i < times; ++i) {
+        co_await Wait(0.5);
+        ++*count;
+    }
+}
+
+Routine Thrower(Trace* trace) {
+    co_await Wait(0.1);
+    trace->push_back("thrower:before");
+    throw std::runtime_error("boom");
+}
+
+Routine ZeroWaiter(Trace* trace, int* frame, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        trace->push_back("zero@" + std::to_string(*frame));
+        co_await Wait(0);
+    }
+}
+
+Routine WaitsForever(bool* destroyed) {
+    struct Flag {
+        bool* f;
+        ~Flag() { *f = true; }
+    } flag{destroyed};
+    co_await Wait(1e9);
+}
+
+TEST(Routine, RunsAtOnceUpToItsFirstWait) {
+    test::EngineFixture f;
+    Trace trace;
+    Routine r = Sleeper(&trace, "a", 1.0);
+    EXPECT_EQ(trace, (Trace{"a:start"}));
+    EXPECT_FALSE(r.Done());
+    f.engine.Frame(0.5);
+    EXPECT_EQ(trace.size(), 1u);
+    f.engine.Frame(0.5);
+    EXPECT_EQ(trace, (Trace{"a:start", "a:end"}));
+    EXPECT_TRUE(r.Done());
+}
+
+TEST(Routine, ResumesByWakeTimeThenBySleepOrder) {
+    test::EngineFixture f;
+    Trace trace;
+    Sleeper(&trace, "late", 2.0);
+    Sleeper(&trace, "first", 1.0);
+    Sleeper(&trace, "second", 1.0);
+    f.engine.Frame(5.0);
+    EXPECT_EQ(trace, (Trace{"late:start", "first:start", "second:start", "first:end", "second:end",
+                            "late:end"}));
+}
+
+TEST(Routine, AwaitingAnotherContinuesWhenItEnds) {
+    test::EngineFixture f;
+    Trace trace;
+    Routine r = Chain(&trace);
+    EXPECT_EQ(trace, (Trace{"chain:start", "inner:start"}));
+    f.engine.Frame(1.0);
+    EXPECT_EQ(trace, (Trace{"chain:start", "inner:start", "inner:end", "chain:after"}));
+    EXPECT_TRUE(r.Done());
+}
+
+TEST(Routine, WaitsLandAtTheRightGameTimeWhenTheClockJumps) {
+    test::EngineFixture f;
+    int count = 0;
+    Counter(&count, 4);
+    f.engine.RunUntil(1.0);
+    EXPECT_EQ(count, 2);
+    EXPECT_DOUBLE_EQ(f.engine.Time(), 1.0);
+    f.engine.RunUntil(10.0);
+    EXPECT_EQ(count, 4);
+}
+
+TEST(Routine, AZeroWaitMeansTheNextFrameNotTheSamePass) {
+    test::EngineFixture f;
+    Trace trace;
+    int frame = 0;
+    ZeroWaiter(&trace, &frame, 3);
+    for (frame = 1; frame <= 3; ++frame)
+        f.engine.Frame(0);
+    EXPECT_EQ(trace, (Trace{"zero@0", "zero@1", "zero@2"}));
+}
+
+TEST(Routine, AnExceptionIsLoggedAndTheLoopGoesOn) {
+    test::EngineFixture f;
+    std::vector<std::string> lines;
+    Log::SetSink(
+        [&](std::string_view, std::string_view, std::string_view m) { lines.emplace_back(m); });
+    Trace trace;
+    Routine bad = Thrower(&trace);
+    Routine good = Sleeper(&trace, "good", 0.2);
+    f.engine.Frame(1.0);
+    Log::SetSink(nullptr);
+    EXPECT_TRUE(bad.Done());
+    EXPECT_TRUE(good.Done());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Thrower"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("boom"), std::string::npos);
+}
+
+TEST(Routine, ShutdownDestroysSuspendedFramesOnly) {
+    bool destroyed = false;
+    Trace trace;
+    {
+        test::EngineFixture f;
+        WaitsForever(&destroyed);
+        Sleeper(&trace, "done", 0.1);
+        f.engine.Frame(1.0);
+        EXPECT_EQ(f.engine.Routines().LiveCount(), 1u);
+        EXPECT_FALSE(destroyed);
+    }
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(trace.back(), "done:end");
+}
+
+}  // namespace
+}  // namespace pelumo
