@@ -210,7 +210,7 @@ Stereo BeachMusic(Rng& rng) {
                 kBar * static_cast<double>(bar) + n.beat * kBeat + 0.01 * rng.Signed();
             std::vector<float> v = Marimba(NoteHz(n.midi), 2.0, 0.5);
             // Soften the strike so the tune never pokes out over a long match.
-            const size_t soft = FramesOf(0.025);
+            const size_t soft = FramesOf(0.04);
             for (size_t i = 0; i < soft && i < v.size(); ++i) {
                 v[i] *= static_cast<float>(i) / static_cast<float>(soft);
             }
