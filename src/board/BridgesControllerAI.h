@@ -1,0 +1,47 @@
+// All bridges: which light up for the current selection, the destroy test, the removal of the
+// loser's bridges after a conquest, and the reset.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace pelumo {
+
+class BridgeAI;
+class CardAI;
+class GameAI;
+
+// The one object whose children are the bridges.
+class BridgesControllerAI : public Component {
+public:
+    void Awake() override;
+
+    GameAI* Game = nullptr;
+
+    // Frees every bridge.
+    void Reset();
+    // Returns whether the two selected cards of the mover can destroy some bridge.
+    bool CanDestroy() const;
+    // Removes, one per second, the opponent's bridges at a conquered island.
+    Routine RemoveBridges(std::string IslandName, bool CheckRules);
+    // Lights the free bridges at one island for occupying.
+    void HighlightOne(const std::string& IslandName);
+    // Lights the opponent's bridges between two islands for destroying.
+    void HighlightTwo(const std::string& IslandName1, const std::string& IslandName2);
+    // Puts every highlight to sleep.
+    void HighlightNone();
+    // Lights the bridges that fit the mover's selection.
+    void HighlightBridges();
+
+    // Returns the bridges in list order.
+    std::vector<BridgeAI*> Bridges() const;
+
+private:
+    // Returns the two cards that a two-card selection acts with (A last selected, B before it).
+    bool SelectedPair(CardAI*& a, CardAI*& b) const;
+};
+
+}  // namespace pelumo

@@ -1,0 +1,34 @@
+// The spinning marker of a bridge that the current selection can occupy or destroy.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace pelumo {
+
+class GameAI;
+class GameObject;
+class OutlineHighlighter;
+
+// On a child object of each bridge.
+class HighlightAI : public Component {
+public:
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+
+    // "sleep" (not lit), "occupy" or "destroy".
+    std::string State = "sleep";
+    GameObject* HighlightYellow = nullptr;
+    GameObject* HighlightRed = nullptr;
+    bool Rotate = false;
+    float YSpeed = 30;
+    GameAI* Game = nullptr;
+    OutlineHighlighter* ho = nullptr;
+
+    // Sets the state and shows its marker.
+    void Highlight(const std::string& NewState);
+};
+
+}  // namespace pelumo

@@ -1,0 +1,50 @@
+// One campaign character on the dialog: lock, stars, highlight and avatar.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace pelumo {
+
+class Button;
+class GameAI;
+class GameObject;
+class Label;
+class Sprite;
+
+// On each character object "01<island>" to "12<island>".
+class CharacterAI : public Component {
+public:
+    void Awake() override;
+
+    GameAI* Game = nullptr;
+    GameObject* Mastered = nullptr;
+    GameObject* NotMastered = nullptr;
+    GameObject* Highlight = nullptr;
+    GameObject* Star1On = nullptr;
+    GameObject* Star2On = nullptr;
+    GameObject* Star3On = nullptr;
+    GameObject* Star1Off = nullptr;
+    GameObject* Star2Off = nullptr;
+    GameObject* Star3Off = nullptr;
+    Button* Button_ = nullptr;
+    Sprite* Picture = nullptr;
+    Label* Name = nullptr;
+    // The localisation key of the character's display name.
+    std::string OriginalProfileName;
+
+    void Lock();
+    void Unlock();
+    void ShowMastered();
+    void ShowNotMastered();
+    void ShowHighlight();
+    void HideHighlight();
+    // Shows the avatar and hands picture and name to the computer player.
+    void ShowAvatar();
+    void HideAvatar();
+    // Shows the stars for a star count.
+    void ShowScore(int Score);
+};
+
+}  // namespace pelumo

@@ -1,0 +1,62 @@
+// The campaign: the twelve computer characters, their profiles and ratings, the player's stars,
+// the locks, and the start of a match against the chosen character.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace pelumo {
+
+class Button;
+class CharacterAI;
+class GameAI;
+class GameObject;
+class Label;
+
+// On the object "DialogCampaign".
+class DialogCampaignAI : public Component {
+public:
+    DialogCampaignAI();
+    void Awake() override;
+
+    Button* ButtonBack = nullptr;
+    Button* ButtonPlay = nullptr;
+    std::vector<GameObject*> Characters;
+    int32_t CurrentAIOpponent = 0;
+    GameAI* Game = nullptr;
+    CharacterAI* PreviousSelectedCharacter = nullptr;
+    std::array<std::string, 12> ActionProfiles;
+    std::array<std::string, 12> RelevancyProfiles;
+    std::array<int32_t, 12> RatingProfiles{};
+    GameObject* Results = nullptr;
+    std::string Score = "0,0,0,0,0,0,0,0,0,0,0,0";
+    Label* Rating = nullptr;
+
+    // Goes back to the menu.
+    void Back();
+    // Closes the dialog and its pause task.
+    void Hide();
+    // Reads the stored stars.
+    void LoadCampaignScore();
+    // Closes the dialog and starts the match against the selected character.
+    void Play();
+    // Stores the stars.
+    void SaveCampaignScore();
+    // Selects the character of a tapped part (Triggered) or the character object itself.
+    void Select(GameObject* Character, bool Triggered = true);
+    // Opens the dialog.
+    void Show();
+    // Refreshes locks, faces and stars and selects the last open character.
+    void ShowCharacters();
+    // Records the match that just ended.
+    void UpdateScore();
+
+    // Returns the star counts of Score (twelve entries; missing or unreadable entries are 0).
+    std::vector<int32_t> ScoreEntries() const;
+};
+
+}  // namespace pelumo

@@ -1,0 +1,173 @@
+// The match controller's own part: construction, finding the other parts, the pause-task table,
+// the localised text, the diagnostic log and the history line.
+#include "match/GameAI.h"
+
+#include "board/BridgesControllerAI.h"
+#include "board/IslandsControllerAI.h"
+#include "board/ResultsAI.h"
+#include "campaign/DialogCampaignAI.h"
+#include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/ButtonEndTurnAI.h"
+#include "match/EffectsAI.h"
+#include "online/GameHubAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Widgets.h"
+#include "ui/DialogScoreAI.h"
+#include "ui/MessageAI.h"
+#include "ui/UIRootAI.h"
+
+namespace pelumo {
+
+namespace {
+template <class T>
+T* ComponentOf(Scene& scene, const char* objectName) {
+    GameObject* o = scene.Find(objectName);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+GameAI::GameAI() : PelumoVersion("V1.5.C") {}
+
+void GameAI::Awake() {
+    Tasks.clear();
+    ChooseLanguage();
+}
+
+void GameAI::Start() {
+    Players = GetScene().Find("Players");
+    NrPauseTasks = 0;
+    CurrentRound = 1;
+    AddPauseTask("GAMEAI:Start");
+    CreatePlayers();
+    CreateOpenCards();
+    CreateDeck();
+    FindReferences();
+    if (GameObject* debug = GetScene().Find("DialogDebugInfo")) debug->SetActive(false);
+    if (ResultsController) ResultsController->Show();
+    ButtonEndTurn = GetScene().FindObjectOfType<ButtonEndTurnAI>();
+    RemovePauseTask("GAMEAI:Start");
+    ShowMatchMenuAfterReset();
+    PlaySound("Theme");
+    DetermineSoundVolume();
+}
+
+void GameAI::FindReferences() {
+    Scene& scene = GetScene();
+    BridgesController = scene.FindObjectOfType<BridgesControllerAI>();
+    IslandsController = ComponentOf<IslandsControllerAI>(scene, "Islands");
+    Effects = ComponentOf<EffectsAI>(scene, "Effects");
+    Rules = ComponentOf<RulesAI>(scene, "Rules");
+    ResultsController = ComponentOf<ResultsAI>(scene, "Results");
+    Message = ComponentOf<MessageAI>(scene, "DialogMessage");
+    Discarded = ComponentOf<DiscardedAI>(scene, "Discarded");
+    UIRoot = ComponentOf<UIRootAI>(scene, "UI Root (2D)");
+    HistoryText = ComponentOf<Label>(scene, "HistoryText");
+    DialogScore = ComponentOf<DialogScoreAI>(scene, "DialogScore");
+    GameHub = ComponentOf<GameHubAI>(scene, "GameHub");
+    DialogCampaign = ComponentOf<DialogCampaignAI>(scene, "DialogCampaign");
+}
+
+// The menus that later stand in front of the campaign are not part of the game yet: the
+// controller does their match-side work itself (no match, no task held, an empty board) and
+// opens the campaign dialog, from which every match starts.
+void GameAI::ShowMatchMenuAfterReset() {
+    Mode = GameMode::None;
+    ResetTasks();
+    StopSound();
+    MPReset();
+    if (DialogCampaign) DialogCampaign->Show();
+}
+
+void GameAI::SetMatchButtonsEnabled(bool endTurn, bool menu) {
+    if (!UIRoot) return;
+    if (UIRoot->ButtonEndTurn) UIRoot->ButtonEndTurn->SetEnabled(endTurn);
+    if (UIRoot->ButtonMenu) UIRoot->ButtonMenu->SetEnabled(menu);
+}
+
+void GameAI::AddPauseTask(const std::string& Task) {
+    ++Tasks[Task];
+    NrPauseTasks = static_cast<int32_t>(Tasks.size());
+    Paused = true;
+    SetMatchButtonsEnabled(false, false);
+}
+
+void GameAI::RemovePauseTask(const std::string& Task) {
+    auto it = Tasks.find(Task);
+    if (it != Tasks.end()) {
+        if (it->second - 1 <= 0) {
+            Tasks.erase(it);
+        } else {
+            --it->second;
+        }
+    }
+    NrPauseTasks = static_cast<int32_t>(Tasks.size());
+    if (NrPauseTasks > 0) return;
+    Paused = false;
+    NrPauseTasks = 0;
+    if (ComputerIsPlaying()) return;
+    bool localTurn = Mode == GameMode::SinglePlayer ||
+                     (Mode == GameMode::MultiPlayer && CurrentPlayer && GameHub &&
+                      CurrentPlayer->PlayerID == GameHub->LocalPlayerId);
+    if (localTurn) {
+        if (UIRoot && UIRoot->ButtonEndTurn) UIRoot->ButtonEndTurn->SetEnabled(true);
+        if (OpenCards && !OpenCards->CardsLeft() && CurrentPlayer &&
+            CurrentPlayer->NrOfCards() == 0) {
+            HighlightEndTurnButton();
+        }
+    }
+    if (UIRoot && UIRoot->ButtonMenu) UIRoot->ButtonMenu->SetEnabled(true);
+}
+
+void GameAI::ResetTasks() {
+    Tasks.clear();
+    NrPauseTasks = 0;
+    Paused = false;
+    SetMatchButtonsEnabled(true, true);
+}
+
+bool GameAI::ComputerIsPlaying() const {
+    return CurrentPlayer && CurrentPlayer->Color == kBlack && Mode == GameMode::SinglePlayer;
+}
+
+bool GameAI::IsRemoteTurn() const {
+    return Mode == GameMode::MultiPlayer && CurrentPlayer && GameHub &&
+           CurrentPlayer->PlayerID != GameHub->LocalPlayerId;
+}
+
+std::string GameAI::Localize(const std::string& Key) const {
+    if (Key.empty()) return "";
+    return Object().GetScene().GetEngine().Text().Get(Key);
+}
+
+void GameAI::Log(const std::string& Msg) const { Log(Msg, "All"); }
+
+void GameAI::Log(const std::string& Msg, const std::string& Developer) const {
+    Log::Developer(Developer, Msg);
+}
+
+void GameAI::ShowShortMessage(const std::string& Msg) {
+    if (HistoryText) HistoryText->text += Msg + "\n";
+}
+
+void GameAI::ClearHistory() {
+    if (HistoryText) HistoryText->text.clear();
+}
+
+void GameAI::ToggleTips() { ShowTips = !ShowTips; }
+
+void GameAI::Update(float /*dt*/) { CheckInput(); }
+
+PlayerAI* GameAI::PlayerOfColor(const std::string& color) const {
+    if (!Players) return nullptr;
+    for (GameObject* child : Players->Children()) {
+        if (auto* p = child->GetComponent<PlayerAI>(); p && p->Color == color) return p;
+    }
+    return nullptr;
+}
+
+}  // namespace pelumo

@@ -1,0 +1,210 @@
+// The match controller: owns the match state, finds every other part of the game when the scene
+// starts, holds the match with pause tasks, runs the turn cycle, turns touches into moves, sets
+// matches up, and plays sounds.
+//
+// The class is declared here once and implemented by concern in GameAI.cpp (controller and pause
+// tasks), TurnCycle.cpp, PlayerInput.cpp, MatchSetup.cpp, MoveLog.cpp and Sound.cpp.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "match/GameTypes.h"
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/Tweens.h"
+
+namespace pelumo {
+
+class AudioSource;
+class BridgesControllerAI;
+class ButtonEndTurnAI;
+class DeckAI;
+class DialogCampaignAI;
+class DialogEndGameAI;
+class DialogScoreAI;
+class DiscardedAI;
+class EffectsAI;
+class GameHubAI;
+class GameObject;
+class IslandsControllerAI;
+class Label;
+class MessageAI;
+class OpenCardsAI;
+class PlayerAI;
+class ResultsAI;
+class RulesAI;
+class ShowHideAI;
+class UIRootAI;
+
+// The one match controller of the game.
+class GameAI : public Component {
+public:
+    GameAI();
+
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+
+    // --- Match state ---
+    GameMode Mode = GameMode::Unset;
+    int32_t CurrentRound = 0;
+    PlayerAI* CurrentPlayer = nullptr;
+    PlayerAI* OtherPlayer = nullptr;
+    PlayerAI* Me = nullptr;
+    GameObject* Players = nullptr;
+    bool FirstTurnPlayed = false;
+    bool NewGame = true;
+    std::string MatchID;
+    std::map<std::string, int32_t> Tasks;
+    int32_t NrPauseTasks = 0;
+    bool Paused = false;
+    std::string ReplaySteps;
+    bool Replaying = false;
+    bool TriggeredByReplay = false;
+    bool ShowTips = true;
+    bool DebugModeOn = false;
+    int32_t Quality = 1;
+    std::string PelumoVersion;
+    std::optional<TweenId> endTurnAnimationId;
+
+    // --- Sound ---
+    bool SoundsEnabled = true;
+    bool MusicEnabled = false;
+    // The sound players of the last round-score and end-of-match sounds (object order numbers
+    // of their temporary objects; 0 when none).
+    uint64_t ScoreSound = 0;
+    uint64_t EndGameSound = 0;
+
+    // Makes a new player object (the player template); set with the scene.
+    std::function<GameObject*(Scene&)> PlayerTemplate;
+
+    // --- References, found when the scene starts ---
+    BridgesControllerAI* BridgesController = nullptr;
+    IslandsControllerAI* IslandsController = nullptr;
+    EffectsAI* Effects = nullptr;
+    RulesAI* Rules = nullptr;
+    ResultsAI* ResultsController = nullptr;
+    MessageAI* Message = nullptr;
+    DiscardedAI* Discarded = nullptr;
+    UIRootAI* UIRoot = nullptr;
+    Label* HistoryText = nullptr;
+    DialogScoreAI* DialogScore = nullptr;
+    GameHubAI* GameHub = nullptr;
+    ButtonEndTurnAI* ButtonEndTurn = nullptr;
+    OpenCardsAI* OpenCards = nullptr;
+    DeckAI* Deck = nullptr;
+    DialogCampaignAI* DialogCampaign = nullptr;
+
+    // --- Controller and pause tasks ---
+    // Opens one instance of the named pause task.
+    void AddPauseTask(const std::string& Task);
+    // Closes one instance of the named pause task; the last close resumes the match.
+    void RemovePauseTask(const std::string& Task);
+    // Closes every pause task at once.
+    void ResetTasks();
+    // Returns whether the computer is to move in a single-player match.
+    bool ComputerIsPlaying() const;
+    // Returns whether an online opponent is to move.
+    bool IsRemoteTurn() const;
+    // Returns the text of a key in the current language ("" for "").
+    std::string Localize(const std::string& Key) const;
+    // Writes a general diagnostic line.
+    void Log(const std::string& Msg) const;
+    // Writes a diagnostic line with a developer tag.
+    void Log(const std::string& Msg, const std::string& Developer) const;
+    // Appends a line to the history text.
+    void ShowShortMessage(const std::string& Msg);
+    // Flips whether tutorial tips are wanted.
+    void ToggleTips();
+
+    // --- Turn cycle ---
+    // Hands the turn to the other player.
+    void ChangeTurn();
+    // Checks for a premature ending, else performs the hand-over.
+    Routine PreTurnConditions();
+    // The hand-over itself.
+    Routine PerformTurn();
+    // The work after a hand-over (also after loading a saved match).
+    void PostConditions(bool AfterLoad);
+    // Starts the next round (called by the round-score dialog).
+    void StartNewRound();
+    // Shows the round number.
+    void ShowRound();
+    // Starts the end-turn button's pulse.
+    void HighlightEndTurnButton();
+    // Plays the computer's turn.
+    Routine MakeAIMove();
+
+    // --- Player input ---
+    // Reads the back key and the pointer of this frame and hands touches to the operations below.
+    void CheckInput();
+    // A touch on a card (on one of its faces when NeedParent is true).
+    void CardTouched(GameObject* Card, bool NeedParent = true);
+    // A touch on a bridge highlight: plays the selected cards onto its bridge.
+    void HighlightTouched(GameObject* Highlight, bool WaitWhenPaused = true);
+    // A touch on the discard pile: discards the selected cards face down.
+    void DiscardPileTouched();
+
+    // --- Match set-up ---
+    // Creates the two players when the scene holds none.
+    void CreatePlayers();
+    // Creates one player from the template.
+    void CreatePlayer(const std::string& PlayerName, const std::string& NewColor,
+                      const std::string& ProfileName, int32_t Side);
+    // Finds the draw pile.
+    void CreateDeck();
+    // Finds the open row.
+    void CreateOpenCards();
+    // Decides which player is the local one.
+    void DetermineMe();
+    // Binds the players to the online players' ids and names.
+    void ShowMultiPlayers(bool ResumingMatch = false);
+    // Starts a match against the computer.
+    Routine StartSinglePlayer();
+    // Starts an online match.
+    void StartMultiPlayer();
+    // Resets the board for a new match and deals when StartGame.
+    Routine Reset(std::string Msg, bool StartGame = true);
+    // Clears the board without starting a match.
+    void MPReset();
+    // The controller's part of a completed sign-in.
+    void OnAuthenticationComplete();
+
+    // --- Move log ---
+    // Appends a step to the move log.
+    void AddReplayStep(const std::string& Action, const GameObject* Obj);
+    // Removes a card's selection steps from the move log.
+    void RemoveReplayStep(const std::string& CardName);
+
+    // --- Sound ---
+    // Plays a named sound or music.
+    void PlaySound(const std::string& Sound);
+    // Mutes the round-score and end-of-match sounds.
+    void StopSound();
+    // Plays a clip once through a temporary sound object; returns its order number.
+    uint64_t PlayClipAt(int clip, const Vec3& pos, float volume = 1);
+    // Applies the stored music setting.
+    void DetermineMusicVolume();
+    // Applies the stored sound-effects setting.
+    void DetermineSoundVolume();
+    // Chooses the interface language from the device's language.
+    void ChooseLanguage();
+
+    // --- Used by tests and the simulator ---
+    // Returns the player object under "Players" of that colour, or none.
+    PlayerAI* PlayerOfColor(const std::string& color) const;
+
+private:
+    void FindReferences();
+    void SetMatchButtonsEnabled(bool endTurn, bool menu);
+    void AfterPlay(int32_t n);
+    void ShowMatchMenuAfterReset();
+    void ClearHistory();
+};
+
+}  // namespace pelumo

@@ -1,0 +1,25 @@
+// The game-services hub as far as the match reads it: who the local and remote players are.
+// Sign-in and online matches are not started by this program.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/Component.h"
+
+namespace pelumo {
+
+// On the object "GameHub".
+class GameHubAI : public Component {
+public:
+    // The local player's id at the game services ("" when not signed in).
+    std::string LocalPlayerId;
+    // The online opponent's id ("" when none).
+    std::string RemotePlayerId;
+    // Display names by player id.
+    std::map<std::string, std::string> AliasTable;
+    // Whether a player is signed in.
+    bool isAuthenticated = false;
+};
+
+}  // namespace pelumo

@@ -1,0 +1,136 @@
+// The rule checks that run after every move, the bridge and hand queries, and the computer
+// opponent that plays black: rating the bridges, choosing an action and carrying it out.
+//
+// Implemented by concern in RuleChecks.cpp, Relevancy.cpp, MoveSelection.cpp and
+// MoveExecution.cpp.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace pelumo {
+
+class BridgeAI;
+class ButtonDebugMoveAI;
+class CardAI;
+class GameAI;
+class GameObject;
+class PlayerAI;
+
+// The computer's actions.
+enum class ActionType : int32_t {
+    PlayOneCard = 1,
+    PlayTwoCards = 2,
+    PlayRandomCard = 3,
+    DiscardCard = 4,
+    PassTurn = 5,
+    DrawOpenCard = 6,
+    DrawCardFromDeck = 7,
+};
+
+// On the object "Rules".
+class RulesAI : public Component {
+public:
+    void Awake() override;
+    void Start() override;
+
+    GameAI* Game = nullptr;
+    std::vector<GameObject*> AllBridges;
+    PlayerAI* Computer = nullptr;
+    ButtonDebugMoveAI* ButtonDebugMove = nullptr;
+    bool ActionDone = false;
+    std::vector<BridgeAI*> BlackBridges;
+    std::vector<BridgeAI*> BestBridges;
+    std::vector<CardAI*> Cards;
+    BridgeAI* BridgeCandidate0 = nullptr;
+    CardAI* CardCandidate0 = nullptr;
+    BridgeAI* BridgeCandidate1 = nullptr;
+    BridgeAI* BridgeCandidate2 = nullptr;
+
+    // --- Actions ---
+    // Discards a card of the computer's hand (never the last of two or more).
+    Routine ActionRuleDiscardCard();
+    // Presses the end-turn button unless it would refuse.
+    void ActionRulePassTurn();
+    // Draws the top card of the draw pile.
+    void ActionRuleDrawCardFromDeck();
+    // Plays the first playable card.
+    Routine ActionRulePlayRandomCard();
+    // Plays the chosen card onto the chosen free bridge.
+    Routine ActionRulePlayOneCard();
+    // Draws the best card to draw (or the first open card).
+    void ActionRuleDrawOpenCard();
+    // Destroys the chosen white bridge with two cards.
+    Routine ActionRulePlayTwoCards();
+
+    // --- Rule checks ---
+    // Runs the rule checks and, if asked, hands the turn over once nothing holds the match.
+    Routine CheckRules(bool ChangeTurn);
+    // Runs the three rule checks in order.
+    void CheckRules();
+
+    // --- Rating and choice ---
+    // Rates every bridge for the computer's next move.
+    void DetermineRelevancy();
+    // Returns the card worth drawing, or none.
+    CardAI* DetermineBestCardToDraw();
+    // Returns the display form of a bridge name ("AAAA-BBBB").
+    std::string BridgeName(const std::string& Name) const;
+    // Chooses the computer's action.
+    ActionType DetermineAction();
+    // Returns whether no card of the player's hand names an island of a free bridge.
+    bool CannotPlayACard(const PlayerAI* Player) const;
+    // Chooses the one-card move; returns its card or none.
+    CardAI* DetermineBestCard();
+    // Chooses the two-card destroy; returns its pair or none.
+    std::pair<CardAI*, CardAI*> DetermineBestTwoCards();
+
+    // --- Bridge queries (in bridge-list order) ---
+    std::vector<BridgeAI*> GetOccupiedBridges(const std::string& Color) const;
+    std::vector<BridgeAI*> GetBridgesForCard(const std::string& Island) const;
+    std::vector<BridgeAI*> GetAllBridgesForCard(const std::string& Island) const;
+    std::vector<BridgeAI*> GetBridgesForIsland(const std::string& Island) const;
+    std::vector<BridgeAI*> GetBestBridgesForState(const std::string& State) const;
+    std::vector<BridgeAI*> GetBestBridges() const;
+
+    // Returns whether the colour holds the majority on the first neutral island that has one.
+    bool HasGainedAscendency(const std::string& PlayerColor) const;
+    // Returns whether no card is left to draw.
+    bool LastCardDrawn() const;
+    // One computer move: rate, choose, act.
+    Routine MakeAIMove();
+
+    // --- The rating rules ---
+    void RelevancyRuleCardsOnHandOrTable(float Weight);
+    void RelevancyRuleIslandPreference(float Weight);
+    void RelevancyRuleCheapVictory(float Weight);
+    void RelevancyRuleNeighborCards(float Weight);
+    void RelevancyRuleCardsInPlayForIsland(float Weight);
+    void RelevancyRuleConsolidate(float Weight);
+    void RelevancyRuleDestroy(float Weight);
+    void RelevancyRuleSteal(float Weight);
+    void RelevancyRuleVictory(float Weight);
+    void RelevancyRulePrevent(float Weight);
+    void ResetRelevancy();
+    void RelevancyRuleRadiation(float Weight);
+    void RelevancyRuleRadationExpand(BridgeAI* BridgeDistance2, BridgeAI* BridgeDistance1,
+                                     float Weight);
+    void RelevancyRuleNeighbor(float Weight);
+
+    // --- Checks ---
+    void RuleCheckConqueredIslands();
+    void RuleCheckLostIslands();
+    void RuleCheckAllIslandsOwnedByOne();
+
+    // Returns the bridges of the list as bridge records.
+    std::vector<BridgeAI*> Bridges() const;
+    // Returns the weights of a relevancy profile: items 0 to 10 (missing or unreadable: 0).
+    static std::vector<float> ParseRelevancyProfile(const std::string& profile);
+};
+
+}  // namespace pelumo

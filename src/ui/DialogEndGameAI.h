@@ -1,0 +1,46 @@
+// The end-of-match dialog: totals, the winner, and the way back to the campaign.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace pelumo {
+
+class Button;
+class DialogCampaignAI;
+class GameAI;
+class Label;
+class Photo;
+class Sprite;
+
+// On the object "DialogEndGame".
+class DialogEndGameAI : public Component {
+public:
+    void Awake() override;
+
+    Sprite* AvatarSpriteBlack = nullptr;
+    Photo* AvatarTextureBlack = nullptr;
+    Photo* AvatarTextureWhite = nullptr;
+    Button* ButtonNext = nullptr;
+    DialogCampaignAI* DialogCampaign = nullptr;
+    GameAI* Game = nullptr;
+    Label* ProfileName = nullptr;
+    Label* TotalPointsBlack = nullptr;
+    Label* TotalPointsWhite = nullptr;
+    // "white", "black", or empty for a draw.
+    std::string ColorWon;
+
+    // Counts the finished match for the achievements.
+    void CheckAchievements();
+    // Leaves the dialog for the campaign (single player) or the menus.
+    void Next();
+    // Mirrors the black player's character picture.
+    void SetAvatarPicture(const std::string& SpriteName, const std::string& Color);
+    // Mirrors a player's photo.
+    void SetAvatarPhoto(const std::string& picture, const std::string& Color);
+    // Shows the match result.
+    void Show();
+};
+
+}  // namespace pelumo

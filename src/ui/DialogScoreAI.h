@@ -1,0 +1,46 @@
+// The round-score dialog: islands and points of the round, and the way on.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace pelumo {
+
+class GameAI;
+class Label;
+class Photo;
+class Sprite;
+
+// On the object "DialogScore".
+class DialogScoreAI : public Component {
+public:
+    void Awake() override;
+
+    Sprite* AvatarSpriteBlack = nullptr;
+    Photo* AvatarTextureBlack = nullptr;
+    Photo* AvatarTextureWhite = nullptr;
+    Label* EndOfRound = nullptr;
+    GameAI* Game = nullptr;
+    Label* IslandsBlack = nullptr;
+    Label* IslandsWhite = nullptr;
+    Label* PointsBlack = nullptr;
+    Label* PointsWhite = nullptr;
+    Label* ProfileName = nullptr;
+    // The match ends early (a player left without bridges).
+    bool TotalDefeat = false;
+
+    // Closes the dialog and goes on to the next round or the end of the match.
+    Routine NextRound();
+    // Clears TotalDefeat.
+    void Reset();
+    // Mirrors the black player's character picture.
+    void SetAvatarPicture(const std::string& SpriteName, const std::string& Color);
+    // Mirrors a player's photo.
+    void SetAvatarPhoto(const std::string& picture, const std::string& Color);
+    // Scores the round and shows the dialog.
+    void ShowScore();
+};
+
+}  // namespace pelumo

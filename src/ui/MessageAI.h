@@ -1,0 +1,30 @@
+// Short banners: lines of text shown one after the other, each for a fixed time.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace pelumo {
+
+class GameAI;
+class Label;
+
+// On the banner object "DialogMessage".
+class MessageAI : public Component {
+public:
+    void Awake() override;
+
+    Label* _msg = nullptr;
+    GameAI* Game = nullptr;
+
+    // Shows an already localised text.
+    Routine Converse(std::string Conversation, float Delay);
+    // Shows the text of Key (or Conversation when Key is empty), line by line.
+    Routine Converse(std::string Conversation, float Delay, std::string Key);
+    // Sets the banner label's text.
+    void Show(const std::string& Msg);
+};
+
+}  // namespace pelumo
