@@ -10,7 +10,7 @@ class RulesAI;
 
 // The debug step button's controller.
 class ButtonDebugMoveAI : public Component {
-public:
+  public:
     void Awake() override;
 
     GameAI* Game = nullptr;

@@ -11,7 +11,7 @@ class GameAI;
 
 // The end-turn button's controller.
 class ButtonEndTurnAI : public Component {
-public:
+  public:
     void Awake() override;
 
     GameAI* Game = nullptr;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <cstdint>
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
-#include <cstdint>
 
 namespace pelumo {
 
@@ -17,7 +17,7 @@ class ParticleEffect;
 
 // Plays the board's effects: "splash", "poof", "thunderbolt" and "smoke".
 class EffectsAI : public Component {
-public:
+  public:
     void Awake() override;
 
     // The effect templates (their pools are the children named after them).
@@ -30,24 +30,24 @@ public:
     // Shows the named effect at a scene position.
     void Play(const std::string& Effect, const Vec3& Pos);
 
-private:
+  private:
     GameObject* NextInstance(GameObject* pool);
 };
 
 // A decoration that jumps to a new depth every 100 seconds.
 class RandomPosition : public Component {
-public:
+  public:
     bool isShowing = false;
     void Start() override;
     void Update(float dt) override;
 
-private:
+  private:
     Routine Jump();
 };
 
 // A decoration that keeps turning.
 class Rotator : public Component {
-public:
+  public:
     int32_t xSpeed = 0, ySpeed = 0, zSpeed = 0;
     void Update(float dt) override;
 };

@@ -47,8 +47,10 @@ void GameAI::Start() {
     CreateOpenCards();
     CreateDeck();
     FindReferences();
-    if (GameObject* debug = GetScene().Find("DialogDebugInfo")) debug->SetActive(false);
-    if (ResultsController) ResultsController->Show();
+    if (GameObject* debug = GetScene().Find("DialogDebugInfo"))
+        debug->SetActive(false);
+    if (ResultsController)
+        ResultsController->Show();
     ButtonEndTurn = GetScene().FindObjectOfType<ButtonEndTurnAI>();
     RemovePauseTask("GAMEAI:Start");
     ShowMatchMenuAfterReset();
@@ -80,13 +82,17 @@ void GameAI::ShowMatchMenuAfterReset() {
     ResetTasks();
     StopSound();
     MPReset();
-    if (DialogCampaign) DialogCampaign->Show();
+    if (DialogCampaign)
+        DialogCampaign->Show();
 }
 
 void GameAI::SetMatchButtonsEnabled(bool endTurn, bool menu) {
-    if (!UIRoot) return;
-    if (UIRoot->ButtonEndTurn) UIRoot->ButtonEndTurn->SetEnabled(endTurn);
-    if (UIRoot->ButtonMenu) UIRoot->ButtonMenu->SetEnabled(menu);
+    if (!UIRoot)
+        return;
+    if (UIRoot->ButtonEndTurn)
+        UIRoot->ButtonEndTurn->SetEnabled(endTurn);
+    if (UIRoot->ButtonMenu)
+        UIRoot->ButtonMenu->SetEnabled(menu);
 }
 
 void GameAI::AddPauseTask(const std::string& Task) {
@@ -106,21 +112,25 @@ void GameAI::RemovePauseTask(const std::string& Task) {
         }
     }
     NrPauseTasks = static_cast<int32_t>(Tasks.size());
-    if (NrPauseTasks > 0) return;
+    if (NrPauseTasks > 0)
+        return;
     Paused = false;
     NrPauseTasks = 0;
-    if (ComputerIsPlaying()) return;
+    if (ComputerIsPlaying())
+        return;
     bool localTurn = Mode == GameMode::SinglePlayer ||
                      (Mode == GameMode::MultiPlayer && CurrentPlayer && GameHub &&
                       CurrentPlayer->PlayerID == GameHub->LocalPlayerId);
     if (localTurn) {
-        if (UIRoot && UIRoot->ButtonEndTurn) UIRoot->ButtonEndTurn->SetEnabled(true);
+        if (UIRoot && UIRoot->ButtonEndTurn)
+            UIRoot->ButtonEndTurn->SetEnabled(true);
         if (OpenCards && !OpenCards->CardsLeft() && CurrentPlayer &&
             CurrentPlayer->NrOfCards() == 0) {
             HighlightEndTurnButton();
         }
     }
-    if (UIRoot && UIRoot->ButtonMenu) UIRoot->ButtonMenu->SetEnabled(true);
+    if (UIRoot && UIRoot->ButtonMenu)
+        UIRoot->ButtonMenu->SetEnabled(true);
 }
 
 void GameAI::ResetTasks() {
@@ -140,32 +150,43 @@ bool GameAI::IsRemoteTurn() const {
 }
 
 std::string GameAI::Localize(const std::string& Key) const {
-    if (Key.empty()) return "";
+    if (Key.empty())
+        return "";
     return Object().GetScene().GetEngine().Text().Get(Key);
 }
 
-void GameAI::Log(const std::string& Msg) const { Log(Msg, "All"); }
+void GameAI::Log(const std::string& Msg) const {
+    Log(Msg, "All");
+}
 
 void GameAI::Log(const std::string& Msg, const std::string& Developer) const {
     Log::Developer(Developer, Msg);
 }
 
 void GameAI::ShowShortMessage(const std::string& Msg) {
-    if (HistoryText) HistoryText->text += Msg + "\n";
+    if (HistoryText)
+        HistoryText->text += Msg + "\n";
 }
 
 void GameAI::ClearHistory() {
-    if (HistoryText) HistoryText->text.clear();
+    if (HistoryText)
+        HistoryText->text.clear();
 }
 
-void GameAI::ToggleTips() { ShowTips = !ShowTips; }
+void GameAI::ToggleTips() {
+    ShowTips = !ShowTips;
+}
 
-void GameAI::Update(float /*dt*/) { CheckInput(); }
+void GameAI::Update(float /*dt*/) {
+    CheckInput();
+}
 
 PlayerAI* GameAI::PlayerOfColor(const std::string& color) const {
-    if (!Players) return nullptr;
+    if (!Players)
+        return nullptr;
     for (GameObject* child : Players->Children()) {
-        if (auto* p = child->GetComponent<PlayerAI>(); p && p->Color == color) return p;
+        if (auto* p = child->GetComponent<PlayerAI>(); p && p->Color == color)
+            return p;
     }
     return nullptr;
 }

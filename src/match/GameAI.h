@@ -43,7 +43,7 @@ class UIRootAI;
 
 // The one match controller of the game.
 class GameAI : public Component {
-public:
+  public:
     GameAI();
 
     void Awake() override;
@@ -199,7 +199,7 @@ public:
     // Returns the player object under "Players" of that colour, or none.
     PlayerAI* PlayerOfColor(const std::string& color) const;
 
-private:
+  private:
     void FindReferences();
     void SetMatchButtonsEnabled(bool endTurn, bool menu);
     void AfterPlay(int32_t n);

@@ -1,0 +1,77 @@
+// Particle effects from their pools, and the two scene decorations.
+#include "match/EffectsAI.h"
+
+#include "match/GameAI.h"
+#include "platform/Engine.h"
+#include "platform/Visuals.h"
+
+namespace pelumo {
+
+void EffectsAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+    Splash = Object().FindChild("splash");
+    Poof = Object().FindChild("poof");
+    Thunderbolt = Object().FindChild("thunderbolt");
+    Smoke = Object().FindChild("smoke");
+}
+
+// The pool of an effect is its template's children; the one idle longest plays next, and when
+// all are playing the oldest starts over.
+GameObject* EffectsAI::NextInstance(GameObject* pool) {
+    if (!pool || pool->ChildCount() == 0)
+        return nullptr;
+    GameObject* best = nullptr;
+    double bestAge = -1;
+    for (GameObject* instance : pool->Children()) {
+        auto* effect = instance->GetComponent<ParticleEffect>();
+        if (!effect)
+            continue;
+        if (!effect->Playing())
+            return instance;
+        if (effect->Age() > bestAge) {
+            bestAge = effect->Age();
+            best = instance;
+        }
+    }
+    return best;
+}
+
+void EffectsAI::Play(const std::string& Effect, const Vec3& Pos) {
+    GameObject* pool = Effect == "splash"        ? Splash
+                       : Effect == "poof"        ? Poof
+                       : Effect == "thunderbolt" ? Thunderbolt
+                       : Effect == "smoke"       ? Smoke
+                                                 : nullptr;
+    GameObject* instance = NextInstance(pool);
+    if (!instance)
+        return;
+    instance->GetTransform().SetPosition(Pos);
+    if (auto* effect = instance->GetComponent<ParticleEffect>())
+        effect->Play();
+}
+
+void RandomPosition::Start() {
+    Jump();
+}
+
+void RandomPosition::Update(float /*dt*/) {
+    if (!isShowing)
+        Jump();
+}
+
+Routine RandomPosition::Jump() {
+    Transform& t = Object().GetTransform();
+    Vec3 p = t.LocalPosition();
+    p.z = static_cast<float>(GetEngine().Rand().Range(-4, 4));
+    t.SetLocalPosition(p);
+    isShowing = true;
+    co_await Wait(100);
+    isShowing = false;
+}
+
+void Rotator::Update(float dt) {
+    Object().GetTransform().Turn({static_cast<float>(xSpeed) * dt, static_cast<float>(ySpeed) * dt,
+                                  static_cast<float>(zSpeed) * dt});
+}
+
+}  // namespace pelumo

@@ -1,0 +1,228 @@
+// Creating the players, choosing the local player, and resetting the board for a new match.
+#include "board/BridgesControllerAI.h"
+#include "board/IslandsControllerAI.h"
+#include "board/ResultsAI.h"
+#include "cards/CardAI.h"
+#include "cards/DeckAI.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "online/GameHubAI.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "ui/DialogScoreAI.h"
+#include "ui/MessageAI.h"
+
+namespace pelumo {
+
+namespace {
+PlayerAI* PlayerAt(GameObject* players, int index) {
+    GameObject* child = players ? players->Child(index) : nullptr;
+    return child ? child->GetComponent<PlayerAI>() : nullptr;
+}
+}  // namespace
+
+void GameAI::CreatePlayers() {
+    if (!Players)
+        return;
+    if (Players->ChildCount() == 0) {
+        CreatePlayer("1White", kWhite, Localize("YOU"), 1);
+        CreatePlayer("2Black", kBlack, "Fisherman", -1);
+    }
+    CurrentPlayer = PlayerAt(Players, 0);
+    OtherPlayer = PlayerAt(Players, 1);
+    if (OtherPlayer)
+        OtherPlayer->DisableCards();
+}
+
+void GameAI::CreatePlayer(const std::string& PlayerName, const std::string& NewColor,
+                          const std::string& ProfileName, int32_t Side) {
+    if (!PlayerTemplate)
+        return;
+    GameObject* object = PlayerTemplate(GetScene());
+    if (!object)
+        return;
+    object->GetTransform().SetLocalPosition({0, 0, 0});
+    object->GetTransform().SetLocalEulerAngles({0, 0, 0});
+    object->SetName(PlayerName);
+    object->SetParent(Players, false);
+    auto* player = object->GetComponent<PlayerAI>();
+    if (!player)
+        return;
+    player->ProfileName = ProfileName;
+    player->Color = NewColor;
+    player->Side = Side;
+    player->ShowName();
+}
+
+void GameAI::CreateDeck() {
+    if (Deck)
+        return;
+    if (GameObject* o = GetScene().Find("Deck"))
+        Deck = o->GetComponent<DeckAI>();
+}
+
+void GameAI::CreateOpenCards() {
+    if (OpenCards)
+        return;
+    if (GameObject* o = GetScene().Find("OpenCards"))
+        OpenCards = o->GetComponent<OpenCardsAI>();
+}
+
+void GameAI::DetermineMe() {
+    if (!Players)
+        return;
+    std::string localId = GameHub ? GameHub->LocalPlayerId : "";
+    if (Mode == GameMode::SinglePlayer || Mode == GameMode::None) {
+        for (GameObject* child : Players->Children()) {
+            auto* p = child->GetComponent<PlayerAI>();
+            if (!p || p->Color != kWhite)
+                continue;
+            Me = p;
+            p->PlayerID = localId;
+            p->ProfileName = Localize("YOU");
+        }
+    } else if (Mode == GameMode::MultiPlayer) {
+        for (GameObject* child : Players->Children()) {
+            auto* p = child->GetComponent<PlayerAI>();
+            if (p && p->PlayerID == localId)
+                Me = p;
+        }
+    }
+}
+
+void GameAI::ShowMultiPlayers(bool ResumingMatch) {
+    if (!Players)
+        return;
+    for (GameObject* child : Players->Children()) {
+        auto* p = child->GetComponent<PlayerAI>();
+        if (!p)
+            continue;
+        if (!ResumingMatch) {
+            if (p->Color == kWhite) {
+                p->PlayerID = GameHub ? GameHub->LocalPlayerId : "";
+                CurrentPlayer = p;
+            } else {
+                p->PlayerID = GameHub ? GameHub->RemotePlayerId : "";
+                OtherPlayer = p;
+            }
+        }
+        const std::string* alias = nullptr;
+        if (GameHub && !p->PlayerID.empty()) {
+            auto it = GameHub->AliasTable.find(p->PlayerID);
+            if (it != GameHub->AliasTable.end())
+                alias = &it->second;
+        }
+        if (alias) {
+            p->ProfileName = *alias;
+        } else {
+            p->ProfileName = p->Color == kWhite ? "Me" : "Opponent";
+        }
+        if (ResumingMatch) {
+            p->Show(true);
+        } else {
+            p->ShowName();
+        }
+    }
+}
+
+Routine GameAI::StartSinglePlayer() {
+    Mode = GameMode::SinglePlayer;
+    if (PlayerAI* white = PlayerOfColor(kWhite)) {
+        white->ProfileName = Localize("YOU");
+        white->ShowName();
+        if (GameHub && GameHub->isAuthenticated) {
+            white->PlayerID = GameHub->LocalPlayerId;
+            auto alias = GameHub->AliasTable.find(GameHub->LocalPlayerId);
+            if (alias != GameHub->AliasTable.end())
+                white->ProfileName = alias->second;
+            white->SetAvatarPicture();
+            white->ShowName();
+        }
+    }
+    PlaySound("Beach");
+    Reset("> READY FOR ROUND 1! <|> SHUFFLING CARDS <|> GOOD LUCK! <");
+    co_await Wait(6);
+}
+
+void GameAI::StartMultiPlayer() {
+    FirstTurnPlayed = false;
+    Mode = GameMode::MultiPlayer;
+    DialogScore->TotalDefeat = false;
+    ReplaySteps.clear();
+    ShowMultiPlayers();
+    PlaySound("Beach");
+    Reset("> READY FOR ROUND 1! <|> SHUFFLING CARDS <|> GOOD LUCK! <");
+}
+
+namespace {
+void ResetParts(GameAI& game) {
+    game.CurrentPlayer->Reset();
+    game.OtherPlayer->Reset();
+    game.DialogScore->Reset();
+    game.IslandsController->Reset();
+    game.BridgesController->Reset();
+    game.ResultsController->Reset();
+}
+
+void GatherCardsIntoDeck(GameAI& game) {
+    GameObject& deck = game.Deck->Object();
+    for (GameObject* o : game.GetScene().FindAllWithTag("Card")) {
+        if (auto* card = o->GetComponent<CardAI>())
+            card->CardStatus = kStatusDeck;
+        if (o->Parent() != &deck)
+            o->SetParent(&deck);
+    }
+}
+}  // namespace
+
+Routine GameAI::Reset(std::string Msg, bool StartGame) {
+    CurrentRound = 1;
+    ShowRound();
+    ClearHistory();
+    NewGame = true;
+    Deck->ShowCardsInDeck(true);
+    ReplaySteps.clear();
+    Message->Converse(Msg, 1.5f, "Ready");
+    GatherCardsIntoDeck(*this);
+    if (Mode == GameMode::SinglePlayer) {
+        CurrentPlayer = PlayerAt(Players, 0);
+        OtherPlayer = PlayerAt(Players, 1);
+    }
+    DetermineMe();
+    OtherPlayer->DisableCards();
+    ResetParts(*this);
+    if (StartGame)
+        Deck->Reshuffle(false);
+    co_return;
+}
+
+void GameAI::MPReset() {
+    CurrentRound = 1;
+    ShowRound();
+    ClearHistory();
+    Deck->ShowCardsInDeck(true);
+    ReplaySteps.clear();
+    GatherCardsIntoDeck(*this);
+    Deck->CorrectPosition();
+    Tweens& tweens = GetEngine().Animations();
+    for (GameObject* card : Deck->Object().Children()) {
+        tweens.Rotate(*card, {0, 180, 0}, 0.3).SetEase(Ease::EaseInOutSine);
+        float y = card->GetTransform().Position().y;
+        tweens.Move(*card, {-2, y, -6.15f}, 1).SetEase(Ease::EaseInOutSine);
+        if (GameObject* mask = card->FindChild("Mask"))
+            mask->SetActive(false);
+    }
+    CurrentPlayer = PlayerAt(Players, 0);
+    OtherPlayer = PlayerAt(Players, 1);
+    DetermineMe();
+    OtherPlayer->DisableCards();
+    ResetParts(*this);
+}
+
+void GameAI::OnAuthenticationComplete() {
+    Log::Info("GameAI: OnAuthenticationComplete");
+    DetermineMe();
+}
+
+}  // namespace pelumo

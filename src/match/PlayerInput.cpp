@@ -1,0 +1,170 @@
+// Touches, clicks and the back key turned into moves: selecting, drawing, playing onto a bridge
+// and discarding. The player, the computer and a replay all come through these operations.
+#include "board/BridgeAI.h"
+#include "board/BridgesControllerAI.h"
+#include "board/HighlightAI.h"
+#include "cards/CardAI.h"
+#include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/ButtonDebugMoveAI.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "ui/DialogScoreAI.h"
+#include "ui/MessageAI.h"
+
+namespace pelumo {
+
+void GameAI::CheckInput() {
+    Engine& engine = GetEngine();
+    InputState& input = engine.Input();
+    if (input.backDown && Mode == GameMode::None)
+        engine.GetDevice().Quit();
+    if (!input.pointerDown || input.pointerTaken)
+        return;
+    if (Paused || Replaying)
+        return;
+    if (CurrentPlayer && Me && CurrentPlayer != Me)
+        return;
+    Camera* camera = engine.MainCamera();
+    if (!camera)
+        return;
+    RaycastHit hit = Raycast(GetScene(), camera->ScreenPointToRay(input.pointer), 100);
+    if (!hit.object)
+        return;
+    const std::string& tag = hit.object->Tag();
+    if (tag == "Discarded") {
+        DiscardPileTouched();
+    } else if (tag == "Front" || tag == "Back") {
+        CardTouched(hit.object);
+    } else if (tag == "Highlight") {
+        HighlightTouched(hit.object);
+    }
+}
+
+void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
+    if (NeedParent)
+        Card = Card->Parent();
+    if (!Card)
+        return;
+    auto* card = Card->GetComponent<CardAI>();
+    if (!card)
+        return;
+    if (IsRemoteTurn() && !Replaying)
+        return;
+
+    if (card->CardStatus == kStatusPlayerCard) {
+        auto* holder = Card->Parent() ? Card->Parent()->GetComponent<PlayerAI>() : nullptr;
+        if (!holder || holder->Color != CurrentPlayer->Color)
+            return;
+        PlaySound("Card");
+        if (card->Selected) {
+            CurrentPlayer->DeselectCard(card);
+        } else if (CurrentPlayer->NrSelectedCards <= 0) {
+            CurrentPlayer->SelectCard(card);
+        } else if (CurrentPlayer->NrSelectedCards == 1) {
+            card->Selected = true;
+            bool couldDestroy = BridgesController->CanDestroy();
+            card->Selected = false;
+            if (!couldDestroy)
+                CurrentPlayer->DeselectCards();
+            CurrentPlayer->SelectCard(card);
+        } else {
+            CurrentPlayer->DeselectCards();
+            CurrentPlayer->SelectCard(card);
+        }
+        BridgesController->HighlightBridges();
+        Discarded->Highlight();
+        return;
+    }
+
+    if (card->CardStatus == kStatusOpenCard) {
+        AddReplayStep("C", Card);
+        PlaySound("Draw");
+        OpenCards->PreviousSlot = Card->GetTransform().Position();
+        CurrentPlayer->DrawCard(card);
+        BridgesController->HighlightNone();
+        Discarded->Highlight();
+        if (!OpenCards->CardsLeft() && !Deck->CardsLeft() && CurrentRound <= 2) {
+            DialogScore->ShowScore();
+        }
+        return;
+    }
+
+    if (card->CardStatus == kStatusDeck) {
+        PlaySound("Draw");
+        CardAI* top = Deck->DrawCard();
+        if (!top)
+            return;
+        CurrentPlayer->DrawCard(top);
+        AddReplayStep("C", &top->Object());
+        BridgesController->HighlightNone();
+        Discarded->Highlight();
+    }
+}
+
+void GameAI::HighlightTouched(GameObject* Highlight, bool WaitWhenPaused) {
+    if (!Highlight)
+        return;
+    if (Paused && WaitWhenPaused)
+        return;
+    if (IsRemoteTurn() && !Replaying)
+        return;
+    auto* highlight = Highlight->GetComponent<HighlightAI>();
+    GameObject* bridgeObject = Highlight->Parent();
+    auto* bridge = bridgeObject ? bridgeObject->GetComponent<BridgeAI>() : nullptr;
+    if (!highlight || !bridge)
+        return;
+    if (CurrentPlayer->CardDiscardedInTurn) {
+        Message->Converse("You have already discarded a card... | ...draw a card or pass turn!", 2,
+                          "AlreadyDiscarded");
+        return;
+    }
+    CurrentPlayer->CardPlayedInTurn = true;
+    if (highlight->State == "occupy") {
+        AddReplayStep("H", Highlight);
+        bridge->ShowStick(CurrentPlayer->Color, true);
+        AfterPlay(1);
+    }
+    if (highlight->State == "destroy") {
+        AddReplayStep("H", Highlight);
+        bridge->HideStick(true);
+        PlaySound("LosingBridge");
+        AfterPlay(2);
+    }
+}
+
+void GameAI::AfterPlay(int32_t /*n*/) {
+    CurrentPlayer->DiscardSelectedCards();
+    CurrentPlayer->ShowCards();
+    BridgesController->HighlightBridges();
+    Discarded->Highlight();
+    Rules->CheckRules();
+}
+
+void GameAI::DiscardPileTouched() {
+    if (IsRemoteTurn() && !Replaying)
+        return;
+    if (CurrentPlayer->NrSelectedCards <= 0)
+        return;
+    if (CurrentPlayer->CardPlayedInTurn) {
+        Message->Converse("> You cannot discard after playing a card! <", 2, "NoDiscard");
+        return;
+    }
+    AddReplayStep("D", nullptr);
+    CurrentPlayer->DiscardSelectedCards(true);
+}
+
+void ButtonDebugMoveAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+    Paused = true;
+}
+
+void ButtonDebugMoveAI::MakeMove() {
+    Paused = false;
+}
+
+}  // namespace pelumo

@@ -1,0 +1,160 @@
+// The hand-over between the players: the premature ending, the refill of the open row, the
+// last-move phase, new rounds and the end-turn pulse.
+#include "board/BridgesControllerAI.h"
+#include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/ButtonEndTurnAI.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Widgets.h"
+#include "ui/DialogScoreAI.h"
+#include "ui/MessageAI.h"
+#include "ui/UIRootAI.h"
+
+namespace pelumo {
+
+void GameAI::ChangeTurn() {
+    AddPauseTask("GAME:CHANGETURN");
+    FirstTurnPlayed = true;
+    PreTurnConditions();
+    RemovePauseTask("GAME:CHANGETURN");
+}
+
+Routine GameAI::PreTurnConditions() {
+    TriggeredByReplay = Replaying;
+    if (CurrentRound >= 2 &&
+        (Rules->GetOccupiedBridges(kBlack).empty() || Rules->GetOccupiedBridges(kWhite).empty())) {
+        AddPauseTask("GAMEAI: Preturnconditions");
+        DialogScore->TotalDefeat = true;
+        co_await Wait(4);
+        Message->Converse("Premature Ending", 2, "PrematureEnding");
+        co_await Wait(3);
+        DialogScore->ShowScore();
+        RemovePauseTask("GAMEAI: Preturnconditions");
+    }
+    if (!DialogScore->TotalDefeat)
+        PerformTurn();
+}
+
+Routine GameAI::PerformTurn() {
+    AddPauseTask("GAME:CHANGETURN");
+    CurrentPlayer->DisableCards();
+    for (GameObject* child : Players->Children()) {
+        auto* player = child->GetComponent<PlayerAI>();
+        if (player && player != CurrentPlayer) {
+            OtherPlayer = CurrentPlayer;
+            CurrentPlayer = player;
+            break;
+        }
+    }
+    CurrentPlayer->EnableCards();
+    CurrentPlayer->ShowCards();
+    DialogScore->Reset();
+    OtherPlayer->ShowCards();
+    CurrentPlayer->CardPlayedInTurn = false;
+    CurrentPlayer->CardDiscardedInTurn = false;
+    OpenCards->DrawCard();
+    if (ButtonEndTurn)
+        ++ButtonEndTurn->TurnsPassed;
+    if (CurrentRound == 3 && !OpenCards->CardsLeft() && !Deck->CardsLeft()) {
+        if (CurrentPlayer->MadeFinalMove && OtherPlayer->MadeFinalMove) {
+            DialogScore->ShowScore();
+        } else if (Mode != GameMode::MultiPlayer) {
+            Message->Converse("> Make your last move! <", 2, "LastMove");
+        }
+    }
+    if (ComputerIsPlaying()) {
+        MakeAIMove();
+    } else {
+        ClearHistory();
+        Rules->ResetRelevancy();
+    }
+    RemovePauseTask("GAME:CHANGETURN");
+    for (int waits = 0; Paused && waits <= 10; ++waits)
+        co_await Wait(0.5);
+    PostConditions(false);
+}
+
+void GameAI::PostConditions(bool AfterLoad) {
+    if (!NewGame && !AfterLoad && Mode == GameMode::MultiPlayer && CurrentPlayer != Me &&
+        !TriggeredByReplay) {
+        Log::Info("---------- GAMEAI: PostConditions: SaveMatch");
+    }
+    ClearHistory();
+    if (IsRemoteTurn()) {
+        ShowShortMessage(Localize("WaitingForOpponent"));
+        if (UIRoot && UIRoot->ButtonEndTurn)
+            UIRoot->ButtonEndTurn->SetEnabled(false);
+    }
+    NewGame = false;
+}
+
+void GameAI::StartNewRound() {
+    CurrentPlayer->MadeFinalMove = false;
+    OtherPlayer->MadeFinalMove = false;
+    DialogScore->Reset();
+    if (Mode == GameMode::MultiPlayer && CurrentPlayer != Me)
+        return;
+    AddPauseTask("GAME:STARTNEWROUND");
+    Message->Converse("> READY FOR NEW ROUND <|> SHUFFLING CARDS <|> GOOD LUCK! <", 2, "Ready");
+    ++CurrentRound;
+    ShowRound();
+    Deck->Reshuffle(true);
+    RemovePauseTask("GAME:STARTNEWROUND");
+}
+
+void GameAI::ShowRound() {
+    if (GameObject* o = GetScene().Find("RoundNumber")) {
+        if (auto* label = o->GetComponent<Label>())
+            label->text = " " + std::to_string(CurrentRound);
+    }
+}
+
+void GameAI::HighlightEndTurnButton() {
+    if (!UIRoot || !UIRoot->ButtonEndTurn)
+        return;
+    Tweens& tweens = GetEngine().Animations();
+    if (endTurnAnimationId)
+        tweens.Cancel(*endTurnAnimationId);
+    GameObject& button = UIRoot->ButtonEndTurn->Object();
+    button.GetTransform().SetLocalScale({1, 1, 1});
+    endTurnAnimationId = tweens.Scale(button, {1.3f, 1.3f, 1.3f}, 0.38)
+                             .SetEase(Ease::EaseInOutSine)
+                             .SetRepeat(6, LoopType::PingPong)
+                             .Id();
+}
+
+void ButtonEndTurnAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+}
+
+bool ButtonEndTurnAI::WouldRefuse() const {
+    if (Game->Replaying)
+        return false;
+    if (Game->Paused)
+        return true;
+    bool cardLeftToDraw = Game->OpenCards->CardsLeft() || Game->Deck->CardsLeft();
+    return TurnsPassed <= 0 && !Game->Rules->CannotPlayACard(Game->CurrentPlayer) && cardLeftToDraw;
+}
+
+void ButtonEndTurnAI::EndTurn() {
+    if (WouldRefuse()) {
+        Game->Message->Converse("You have to wait a turn...", 2, "WaitTurn");
+        return;
+    }
+    Game->AddReplayStep("E", nullptr);
+    if (!Game->OpenCards->CardsLeft() && !Game->Deck->CardsLeft()) {
+        Game->CurrentPlayer->MadeFinalMove = true;
+    }
+    Game->CurrentPlayer->DeselectCards();
+    Game->Discarded->Highlight();
+    Game->BridgesController->HighlightBridges();
+    Game->ChangeTurn();
+    TurnsPassed = 0;
+}
+
+}  // namespace pelumo
