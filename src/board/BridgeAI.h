@@ -14,7 +14,7 @@ class OutlineHighlighter;
 
 // One bridge; its object name is Island1 followed by Island2.
 class BridgeAI : public Component {
-public:
+  public:
     void Awake() override;
     void Start() override;
 
@@ -41,6 +41,9 @@ public:
     void HideStick(bool NotDeserializing);
     // Returns the bridge's highlight.
     HighlightAI* GetHighlight() const;
+
+  private:
+    void PlayEffect(const std::string& effect);
 };
 
 }  // namespace pelumo

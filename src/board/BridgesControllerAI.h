@@ -16,7 +16,7 @@ class GameAI;
 
 // The one object whose children are the bridges.
 class BridgesControllerAI : public Component {
-public:
+  public:
     void Awake() override;
 
     GameAI* Game = nullptr;
@@ -39,9 +39,11 @@ public:
     // Returns the bridges in list order.
     std::vector<BridgeAI*> Bridges() const;
 
-private:
+  private:
     // Returns the two cards that a two-card selection acts with (A last selected, B before it).
     bool SelectedPair(CardAI*& a, CardAI*& b) const;
+    // Returns the colour of the player to move ("" before a match).
+    std::string MoverColor() const;
 };
 
 }  // namespace pelumo

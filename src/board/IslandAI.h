@@ -14,7 +14,7 @@ class OutlineHighlighter;
 
 // One island of the board; its object name is its four-character island name.
 class IslandAI : public Component {
-public:
+  public:
     void Awake() override;
     void Start() override;
 
@@ -37,6 +37,12 @@ public:
     void Reset();
     // Sets the holder and shows it (with effect and sound unless restoring a saved match).
     void Highlight(const std::string& NewState, bool NotDeserializing);
+
+  private:
+    void PlayEffect(const std::string& effect);
+    void HalfTurn();
+    // The angle about y that the island turns back to after a change of holder.
+    float restAngleY_ = 0;
 };
 
 }  // namespace pelumo

@@ -1,0 +1,162 @@
+// All bridges together: lighting them for the mover's selection, the destroy test, the removal
+// of the loser's bridges after a conquest, and the reset for a new match.
+#include "board/BridgesControllerAI.h"
+
+#include "board/BridgeAI.h"
+#include "cards/CardAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "match/GameTypes.h"
+#include "opponent/RulesAI.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace pelumo {
+
+namespace {
+constexpr const char* kRemoveBridgesTask = "BridgesController: RemoveBridges";
+
+bool NameHas(const BridgeAI& bridge, const std::string& island) {
+    return bridge.Object().Name().find(island) != std::string::npos;
+}
+
+// A bridge that the mover's opponent occupies (the mover may only ever destroy those).
+bool HeldByOpponent(const BridgeAI& bridge, const std::string& moverColor) {
+    return bridge.State != kSleep && bridge.State != moverColor;
+}
+}  // namespace
+
+void BridgesControllerAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+    HighlightNone();
+}
+
+std::vector<BridgeAI*> BridgesControllerAI::Bridges() const {
+    std::vector<BridgeAI*> bridges;
+    for (GameObject* child : Object().Children()) {
+        if (auto* bridge = child->GetComponent<BridgeAI>())
+            bridges.push_back(bridge);
+    }
+    return bridges;
+}
+
+std::string BridgesControllerAI::MoverColor() const {
+    return Game && Game->CurrentPlayer ? Game->CurrentPlayer->Color : std::string();
+}
+
+void BridgesControllerAI::Reset() {
+    for (BridgeAI* bridge : Bridges())
+        bridge->Reset();
+}
+
+bool BridgesControllerAI::SelectedPair(CardAI*& a, CardAI*& b) const {
+    a = nullptr;
+    b = nullptr;
+    if (!Game || !Game->CurrentPlayer)
+        return false;
+    for (CardAI* card : Game->CurrentPlayer->Cards()) {
+        if (!card->Selected)
+            continue;
+        b = a;
+        a = card;
+    }
+    return a && b;
+}
+
+bool BridgesControllerAI::CanDestroy() const {
+    CardAI* a = nullptr;
+    CardAI* b = nullptr;
+    if (!SelectedPair(a, b))
+        return false;
+    const std::string mover = MoverColor();
+    for (BridgeAI* bridge : Bridges()) {
+        if (NameHas(*bridge, a->CardName) && NameHas(*bridge, b->CardName) &&
+            HeldByOpponent(*bridge, mover))
+            return true;
+    }
+    return false;
+}
+
+Routine BridgesControllerAI::RemoveBridges(std::string IslandName, bool CheckRules) {
+    if (!Game)
+        co_return;
+    bool removedAny = false;
+    for (BridgeAI* bridge : Bridges()) {
+        // Tested right before freeing: another removal for this island may have got here first.
+        if (!NameHas(*bridge, IslandName) || !HeldByOpponent(*bridge, MoverColor()))
+            continue;
+        Game->AddPauseTask(kRemoveBridgesTask);
+        Game->PlaySound("LosingBridge");
+        bridge->HideStick(true);
+        co_await Wait(1);
+        removedAny = true;
+        Game->RemovePauseTask(kRemoveBridgesTask);
+    }
+    if (removedAny && CheckRules && Game->Rules)
+        Game->Rules->CheckRules();
+}
+
+void BridgesControllerAI::HighlightOne(const std::string& IslandName) {
+    std::vector<std::string> candidates;
+    if (Game && Game->ComputerIsPlaying() && Game->Rules) {
+        for (BridgeAI* chosen : {Game->Rules->BridgeCandidate0, Game->Rules->BridgeCandidate1,
+                                 Game->Rules->BridgeCandidate2}) {
+            if (chosen)
+                candidates.push_back(chosen->Object().Name());
+        }
+    }
+    for (BridgeAI* bridge : Bridges()) {
+        if (!NameHas(*bridge, IslandName) || bridge->State != kSleep) {
+            bridge->Highlight(kSleep);
+            continue;
+        }
+        if (candidates.empty()) {
+            bridge->Highlight("occupy");
+            continue;
+        }
+        // While the computer moves only the bridge it has chosen lights; the other free
+        // bridges keep what they showed.
+        for (const std::string& name : candidates) {
+            if (name == bridge->Object().Name()) {
+                bridge->Highlight("occupy");
+                break;
+            }
+        }
+    }
+}
+
+void BridgesControllerAI::HighlightTwo(const std::string& IslandName1,
+                                       const std::string& IslandName2) {
+    const std::string mover = MoverColor();
+    for (BridgeAI* bridge : Bridges()) {
+        const bool lit = NameHas(*bridge, IslandName1) && NameHas(*bridge, IslandName2) &&
+                         HeldByOpponent(*bridge, mover);
+        bridge->Highlight(lit ? "destroy" : kSleep);
+    }
+}
+
+void BridgesControllerAI::HighlightNone() {
+    for (BridgeAI* bridge : Bridges())
+        bridge->Highlight(kSleep);
+}
+
+void BridgesControllerAI::HighlightBridges() {
+    if (!Game || !Game->CurrentPlayer)
+        return;
+    PlayerAI& mover = *Game->CurrentPlayer;
+    if (mover.NrSelectedCards == 1) {
+        for (CardAI* card : mover.Cards()) {
+            if (card->Selected)
+                HighlightOne(card->CardName);
+        }
+    } else if (mover.NrSelectedCards == 2) {
+        CardAI* a = nullptr;
+        CardAI* b = nullptr;
+        if (SelectedPair(a, b))
+            HighlightTwo(a->CardName, b->CardName);
+    } else if (mover.NrSelectedCards == 0) {
+        HighlightNone();
+    }
+}
+
+}  // namespace pelumo

@@ -1,0 +1,58 @@
+// A bridge's highlight: yellow to occupy, red to destroy, spinning while lit.
+#include "board/HighlightAI.h"
+
+#include "match/GameAI.h"
+#include "match/GameTypes.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Visuals.h"
+
+namespace pelumo {
+
+namespace {
+void SetShown(GameObject* marker, bool shown) {
+    if (marker)
+        marker->SetActive(shown);
+}
+}  // namespace
+
+void HighlightAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+}
+
+void HighlightAI::Start() {
+    ho = Object().GetComponent<OutlineHighlighter>();
+    if (!ho)
+        ho = &Object().AddComponent<OutlineHighlighter>();
+    State = kSleep;
+    HighlightYellow = Object().FindChild("HIGHLIGHTyellow");
+    HighlightRed = Object().FindChild("HIGHLIGHTred");
+    SetShown(HighlightYellow, false);
+    SetShown(HighlightRed, false);
+}
+
+void HighlightAI::Update(float dt) {
+    if (Rotate)
+        Object().GetTransform().Turn(Vec3{0, YSpeed * dt, 0});
+}
+
+void HighlightAI::Highlight(const std::string& NewState) {
+    State = NewState;
+    if (!HighlightYellow && !HighlightRed)
+        return;
+    if (NewState == "occupy") {
+        SetShown(HighlightRed, false);
+        SetShown(HighlightYellow, true);
+        Rotate = true;
+    } else if (NewState == "destroy") {
+        SetShown(HighlightYellow, false);
+        SetShown(HighlightRed, true);
+        Rotate = true;
+    } else if (NewState == kSleep) {
+        SetShown(HighlightYellow, false);
+        SetShown(HighlightRed, false);
+        Rotate = false;
+    }
+}
+
+}  // namespace pelumo

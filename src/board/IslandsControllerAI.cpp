@@ -1,0 +1,168 @@
+// Island control: the majority rule, who gained or lost it, the conquest and loss walks that
+// chain into each other through the rule checks, and the per-round card counts.
+#include "board/IslandsControllerAI.h"
+
+#include "board/BridgesControllerAI.h"
+#include "board/IslandAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "match/GameTypes.h"
+#include "opponent/RulesAI.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace pelumo {
+
+namespace {
+constexpr const char* kConquerTask = "ISLANDSCONTROLLERAI:CONQUERISLAND";
+constexpr const char* kLoseTask = "ISLANDSCONTROLLERAI:OPPONENTLOSESISLAND";
+
+int32_t BridgesOf(const IslandAI& island, const std::string& color) {
+    if (color == kWhite)
+        return island.NrBridgesWhite;
+    if (color == kBlack)
+        return island.NrBridgesBlack;
+    return 0;
+}
+}  // namespace
+
+void IslandsControllerAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+    Islands = GetScene().FindAllWithTag("Island");
+    IslandsAI.clear();
+    for (GameObject* island : Islands) {
+        if (auto* ai = island->GetComponent<IslandAI>())
+            IslandsAI.push_back(ai);
+    }
+}
+
+bool IslandsControllerAI::HoldsMajority(const IslandAI& island, const std::string& color) {
+    return BridgesOf(island, color) > island.NrTotalBridges / 2;
+}
+
+bool IslandsControllerAI::HasLostMajority(const IslandAI& island) {
+    return BridgesOf(island, island.State) <= island.NrTotalBridges / 2;
+}
+
+IslandAI* IslandsControllerAI::FindIsland(const std::string& name) const {
+    GameObject* found = GetScene().Find(name);
+    return found ? found->GetComponent<IslandAI>() : nullptr;
+}
+
+void IslandsControllerAI::Reset() {
+    for (IslandAI* island : IslandsAI)
+        island->Reset();
+}
+
+bool IslandsControllerAI::AllOwnedByOne() const {
+    if (IslandsAI.empty())
+        return false;
+    const std::string* previous = nullptr;
+    for (const IslandAI* island : IslandsAI) {
+        if (previous && !island->State.empty() && island->State != *previous)
+            return false;
+        previous = &island->State;
+    }
+    return IslandsAI.back()->State != kNeutral;
+}
+
+std::string IslandsControllerAI::WhoLostAscendency() const {
+    for (const IslandAI* island : IslandsAI) {
+        if (island->State == kNeutral)
+            continue;
+        if ((island->State == kWhite || island->State == kBlack) && HasLostMajority(*island))
+            return island->State;
+    }
+    return kNobody;
+}
+
+std::string IslandsControllerAI::WhoGainedAscendency() const {
+    for (const IslandAI* island : IslandsAI) {
+        if (island->State != kNeutral)
+            continue;
+        if (HoldsMajority(*island, kWhite))
+            return kWhite;
+        if (HoldsMajority(*island, kBlack))
+            return kBlack;
+    }
+    return kNobody;
+}
+
+Routine IslandsControllerAI::ConquerIsland() {
+    if (!Game)
+        co_return;
+    std::string conqueredLast;
+    for (IslandAI* island : IslandsAI) {
+        if (island->State != kNeutral)
+            continue;
+        for (const std::string& color : {kWhite, kBlack}) {
+            if (!HoldsMajority(*island, color))
+                continue;
+            Game->AddPauseTask(kConquerTask);
+            island->Highlight(color, true);
+            conqueredLast = island->Name;
+            co_await Wait(1);
+            Game->RemovePauseTask(kConquerTask);
+        }
+        // The island conquered last keeps its name for the rest of the walk, so its removal
+        // starts again at every neutral island reached later; the repeats only find fewer
+        // bridges to free.
+        if (!conqueredLast.empty() && Game->BridgesController)
+            Game->BridgesController->RemoveBridges(conqueredLast, true);
+    }
+    if (Game->Rules)
+        Game->Rules->CheckRules();
+}
+
+Routine IslandsControllerAI::OpponentLosesIsland() {
+    if (!Game || !Game->CurrentPlayer)
+        co_return;
+    const std::string mover = Game->CurrentPlayer->Color;
+    for (IslandAI* island : IslandsAI) {
+        if (island->State == kNeutral)
+            continue;
+        // Only the mover's opponent can lose an island: the mover's bridges stand all turn.
+        const bool opponentsIsland = (mover == kWhite && island->State == kBlack) ||
+                                     (mover == kBlack && island->State == kWhite);
+        if (!opponentsIsland || !HasLostMajority(*island))
+            continue;
+        Game->AddPauseTask(kLoseTask);
+        island->Highlight(kNeutral, true);
+        co_await Wait(1);
+        Game->RemovePauseTask(kLoseTask);
+    }
+}
+
+void IslandsControllerAI::UpdateIslandCardsLeftInPlay(const std::string& Island) {
+    if (IslandAI* island = FindIsland(Island))
+        --island->CardsInPlayForIsland;
+}
+
+void IslandsControllerAI::StartNewRound() {
+    for (IslandAI* island : IslandsAI)
+        island->CardsInPlayForIsland = 2;
+}
+
+void IslandsControllerAI::UpdateIslandCounters(const std::string& Island1,
+                                               const std::string& Island2, const std::string& State,
+                                               const std::string& OldState) {
+    for (const std::string* name : {&Island1, &Island2}) {
+        IslandAI* island = FindIsland(*name);
+        if (!island)
+            continue;
+        if (State == kWhite || State == kBlack) {
+            ++(State == kWhite ? island->NrBridgesWhite : island->NrBridgesBlack);
+            --island->NrFreeBridges;
+            ++island->NrOccupiedBridges;
+        } else if (State == kSleep) {
+            if (OldState == kWhite)
+                --island->NrBridgesWhite;
+            if (OldState == kBlack)
+                --island->NrBridgesBlack;
+            ++island->NrFreeBridges;
+            --island->NrOccupiedBridges;
+        }
+    }
+}
+
+}  // namespace pelumo
