@@ -14,6 +14,7 @@
 namespace pelumo {
 
 class CardAI;
+class DialogEndGameAI;
 class GameAI;
 class GameHubAI;
 class Photo;
@@ -21,7 +22,7 @@ class Sprite;
 
 // On each player object under "Players"; its hand is the object's card children.
 class PlayerAI : public Component {
-public:
+  public:
     void Awake() override;
 
     int32_t AIHand = 0;
@@ -95,6 +96,9 @@ public:
     std::vector<CardAI*> Cards() const;
     // Returns the fan angle about y of sorted place i (times Side).
     static float FanAngle(int i);
+
+  private:
+    DialogEndGameAI* EndGameDialog() const;
 };
 
 }  // namespace pelumo

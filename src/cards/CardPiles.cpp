@@ -1,0 +1,33 @@
+// Reading a container's cards out of its children.
+#include "cards/CardPiles.h"
+
+#include "cards/CardAI.h"
+#include "platform/GameObject.h"
+
+namespace pelumo {
+
+std::vector<CardAI*> CardsOf(const GameObject& container) {
+    std::vector<CardAI*> cards;
+    for (GameObject* child : container.Children()) {
+        if (auto* card = child->GetComponent<CardAI>())
+            cards.push_back(card);
+    }
+    return cards;
+}
+
+int CountCardsOf(const GameObject& container) {
+    int n = 0;
+    for (GameObject* child : container.Children()) {
+        if (child->GetComponent<CardAI>())
+            ++n;
+    }
+    return n;
+}
+
+void SetHeight(GameObject& object, float y) {
+    Vec3 p = object.GetTransform().Position();
+    p.y = y;
+    object.GetTransform().SetPosition(p);
+}
+
+}  // namespace pelumo

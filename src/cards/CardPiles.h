@@ -1,0 +1,19 @@
+// Small helpers shared by the card containers: a container's cards are its children that carry
+// a card.
+#pragma once
+
+#include <vector>
+
+namespace pelumo {
+
+class CardAI;
+class GameObject;
+
+// Returns the cards among the children of `container`, in member order.
+std::vector<CardAI*> CardsOf(const GameObject& container);
+// Returns the number of cards among the children of `container`.
+int CountCardsOf(const GameObject& container);
+// Sets the scene height of an object, keeping its x and z.
+void SetHeight(GameObject& object, float y);
+
+}  // namespace pelumo

@@ -1,0 +1,283 @@
+// The draw pile: its layout, the draw order carried by the cards' names, the count display and
+// the shuffles that start a match or a round.
+#include "cards/DeckAI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "board/IslandsControllerAI.h"
+#include "cards/CardAI.h"
+#include "cards/CardPiles.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Widgets.h"
+
+namespace pelumo {
+
+namespace {
+const char* const kReshuffleTask = "DeckAI: Reshuffle";
+
+std::string TwoDigits(int n) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d", n);
+    return buffer;
+}
+
+// The order number at the start of a card's name; 0 for a name that lacks one, so that a
+// damaged card still takes part in the shuffle.
+int OrderOf(const CardAI& card) {
+    int n = card.OrderNumber();
+    if (n < 0) {
+        Log::Warn("DeckAI: card '" + card.Object().Name() + "' has no order number");
+        return 0;
+    }
+    return n;
+}
+}  // namespace
+
+DeckAI::DeckAI()
+    : CardSet{"01PELU", "02DUDA", "03JOJO"},
+      CardOffsets{{0.75f, 0},
+                  {0.5f, 0.666666f},
+                  {0.25f, 0.333333f},
+                  {0.25f, 0.333333f},
+                  {0.25f, 0.666666f},
+                  {0.75f, 0.666666f},
+                  {0.5f, 0},
+                  {0.25f, 0.666666f},
+                  {0.75f, 0.666666f},
+                  {0.25f, 0},
+                  {0.5f, 0.333333f},
+                  {0.5f, 0},
+                  {0.5f, 0.333333f},
+                  {0, 0.333333f},
+                  {0.75f, 0.333333f},
+                  {0.75f, 0},
+                  {0, 0},
+                  {0.75f, 0.333333f},
+                  {0, 0},
+                  {0, 0.333333f},
+                  {0.25f, 0},
+                  {0, 0.666666f},
+                  {0, 0.666666f},
+                  {0.5f, 0.666666f}} {}
+
+void DeckAI::Awake() {
+    CreateDeck();
+    Game = GetScene().FindObjectOfType<GameAI>();
+    if (GameObject* labelObject = GetScene().Find("CardsLeft"))
+        CardsLeftLabel = labelObject->GetComponent<Label>();
+    // The count display starts hidden; the first deal shows it.
+    if (CardsLeftLabel && CardsLeftLabel->Object().Parent()) {
+        for (GameObject* member : CardsLeftLabel->Object().Parent()->Children())
+            member->SetActive(false);
+    }
+}
+
+void DeckAI::CreateDeck() {
+    const auto& members = Object().Children();
+    if (members.size() < CardSet.size())
+        Log::Warn("DeckAI: the deck holds " + std::to_string(members.size()) +
+                  " objects for a set of " + std::to_string(CardSet.size()) + " cards");
+    size_t n = std::min(members.size(), CardSet.size());
+    for (size_t k = 0; k < n; ++k) {
+        GameObject& member = *members[k];
+        SetHeight(member, 0.8f - static_cast<float>(k) / 20.0f);
+        Vec3 angles = member.GetTransform().LocalEulerAngles();
+        angles.y = 180;
+        member.GetTransform().SetLocalEulerAngles(angles);
+        if (auto* card = member.GetComponent<CardAI>())
+            card->CardStatus = kStatusDeck;
+    }
+}
+
+std::vector<CardAI*> DeckAI::SortedCards() const {
+    std::vector<CardAI*> cards = CardsOf(Object());
+    std::stable_sort(cards.begin(), cards.end(), [](const CardAI* a, const CardAI* b) {
+        return a->Object().Name() < b->Object().Name();
+    });
+    return cards;
+}
+
+CardAI* DeckAI::DrawCard() const {
+    std::vector<CardAI*> cards = SortedCards();
+    return cards.empty() ? nullptr : cards.front();
+}
+
+bool DeckAI::CardsLeft() const {
+    return NrOfCards() > 0;
+}
+
+int DeckAI::NrOfCards() const {
+    return CountCardsOf(Object());
+}
+
+void DeckAI::CorrectPosition() {
+    std::vector<CardAI*> cards = SortedCards();
+    for (size_t i = 0; i < cards.size(); ++i) {
+        float y = static_cast<float>(i + 1) / 5.0f;
+        SetHeight(cards[i]->Object(), y);
+        if (GameObject* mask = cards[i]->Object().FindChild("Mask"))
+            SetHeight(*mask, y - 0.02f);
+    }
+}
+
+void DeckAI::ShowCardsInDeck(bool Hide) {
+    std::string count = std::to_string(NrOfCards());
+    if (CardsLeftLabel)
+        CardsLeftLabel->text = count;
+    CorrectPosition();
+    if (!CardsLeftLabel)
+        return;
+    GameObject* group = CardsLeftLabel->Object().Parent();
+    if (!group)
+        return;
+    bool show = !Hide && count != "0";
+    for (GameObject* member : group->Children())
+        member->SetActive(show);
+}
+
+float DeckAI::GetRandomNumber(float i) {
+    if (!(i >= 1)) {
+        Log::Warn("DeckAI: GetRandomNumber needs a range of at least 1, got " + std::to_string(i));
+        return 0;
+    }
+    for (;;) {
+        float r = GetEngine().Rand().Value();
+        float result = std::floor(r * i);
+        // r = 1 would give i itself, one past the range.
+        if (result != i)
+            return result;
+    }
+}
+
+void DeckAI::Shuffle() {
+    if (CardOffsets.size() != CardSet.size())
+        Log::Warn("DeckAI: the card set and the face offsets differ in length");
+    for (size_t i = CardSet.size(); i-- > 1;) {
+        size_t j = static_cast<size_t>(GetEngine().Rand().Range(0, static_cast<int32_t>(i) + 1));
+        std::swap(CardSet[i], CardSet[j]);
+        if (i < CardOffsets.size() && j < CardOffsets.size())
+            std::swap(CardOffsets[i], CardOffsets[j]);
+    }
+}
+
+Routine DeckAI::Reshuffle() {
+    return Reshuffle(true);
+}
+
+Routine DeckAI::Reshuffle(bool FromDiscardPile) {
+    Tweens& anim = GetEngine().Animations();
+    if (Game)
+        Game->AddPauseTask(kReshuffleTask);
+    GameObject* source = FromDiscardPile ? GetScene().Find("Discarded") : &Object();
+    if (!source) {
+        Log::Warn("DeckAI: there is no discard pile to shuffle");
+        if (Game)
+            Game->RemovePauseTask(kReshuffleTask);
+        co_return;
+    }
+
+    // Gather the source pile in the middle of the table, face down.
+    const Vec3 sourceHome = source->GetTransform().Position();
+    const Vec3 middle{0, 0.9f, 0};
+    anim.Move(*source, middle, 0.75).SetEase(Ease::EaseInOutSine);
+    for (CardAI* card : CardsOf(*source)) {
+        anim.Rotate(card->Object(), Vec3{0, 180, 0}, 0.3);
+        if (!FromDiscardPile)
+            anim.Move(card->Object(), middle, 0.75);
+    }
+    co_await Wait(0.75);
+
+    std::vector<CardAI*> cards = CardsOf(*source);
+    const int n = static_cast<int>(cards.size());
+    if (n == 0) {
+        if (Game)
+            Game->RemovePauseTask(kReshuffleTask);
+        co_return;
+    }
+
+    // Exchange order numbers, Fisher-Yates over the pile's member order; every second exchange
+    // is shown.
+    bool animate = false;
+    for (int i = n - 1; i >= 1; --i) {
+        int j = static_cast<int>(GetRandomNumber(static_cast<float>(i + 1)));
+        CardAI* a = cards[static_cast<size_t>(i)];
+        CardAI* b = cards[static_cast<size_t>(j)];
+        int orderA = OrderOf(*a);
+        int orderB = OrderOf(*b);
+        a->Object().SetName(TwoDigits(orderB) + a->CardName);
+        b->Object().SetName(TwoDigits(orderA) + b->CardName);
+        a->ShuffledName = a->Object().Name();
+        b->ShuffledName = b->Object().Name();
+        if (!animate) {
+            animate = true;
+            continue;
+        }
+        co_await ExchangeAnimation(&a->Object(), &b->Object());
+        animate = false;
+    }
+
+    // Into the deck, in the pile's order.
+    for (int k = 0; k < n; ++k) {
+        std::vector<CardAI*> remaining = CardsOf(*source);
+        if (remaining.empty())
+            break;
+        remaining.front()->CardStatus = kStatusDeck;
+        remaining.front()->Object().SetParent(&Object());
+    }
+    CorrectPosition();
+
+    // Slide the stack to its place at the side of the table.
+    int k = 0;
+    for (CardAI* card : CardsOf(Object())) {
+        Vec3 p = card->Object().GetTransform().Position();
+        anim.Move(card->Object(), Vec3{-2, p.y, -6.15f}, 1).SetDelay(k * 0.01);
+        if (GameObject* mask = card->Object().FindChild("Mask"))
+            mask->SetActive(false);
+        ++k;
+    }
+    co_await Wait(2);
+
+    if (FromDiscardPile) {
+        anim.Move(*source, sourceHome, 0.2);
+        anim.RotateAxis(*source, 2, 0, 0.2);
+    }
+
+    if (Game && Game->OpenCards)
+        Game->OpenCards->RedealOpenCards();
+    if (!FromDiscardPile && Game && Game->Players) {
+        for (GameObject* member : Game->Players->Children()) {
+            if (auto* player = member->GetComponent<PlayerAI>()) {
+                player->DrawCards();
+                player->Show();
+            }
+        }
+    }
+    if (Game && Game->IslandsController)
+        Game->IslandsController->StartNewRound();
+    ShowCardsInDeck();
+    if (Game)
+        Game->RemovePauseTask(kReshuffleTask);
+}
+
+Routine DeckAI::ExchangeAnimation(GameObject* a, GameObject* b) {
+    Tweens& anim = GetEngine().Animations();
+    Random& rand = GetEngine().Rand();
+    anim.Move(*a, Vec3{-1, a->GetTransform().Position().y, 0}, 0.05);
+    anim.Move(*b, Vec3{1, b->GetTransform().Position().y, 0}, 0.05);
+    anim.RotateAxis(*a, 1, static_cast<float>(rand.Range(170, 190)), 0.1);
+    anim.RotateAxis(*b, 1, static_cast<float>(rand.Range(170, 190)), 0.1);
+    co_await Wait(0.1);
+    anim.RotateAxis(*a, 1, 180, 0.1);
+    anim.RotateAxis(*b, 1, 180, 0.1);
+    anim.MoveAxis(*a, 0, 0, 0.05);
+    anim.MoveAxis(*b, 0, 0, 0.05);
+    co_await Wait(0.05);
+}
+
+}  // namespace pelumo

@@ -1,0 +1,191 @@
+// A player's hand: selecting, drawing, dealing, discarding and the shade over cards that may not
+// be played.
+#include "cards/PlayerAI.h"
+
+#include "board/BridgesControllerAI.h"
+#include "board/IslandsControllerAI.h"
+#include "cards/CardAI.h"
+#include "cards/CardPiles.h"
+#include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
+#include "cards/OpenCardsAI.h"
+#include "match/GameAI.h"
+#include "online/GameHubAI.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Widgets.h"
+#include "ui/MessageAI.h"
+
+namespace pelumo {
+
+namespace {
+template <class T>
+T* ComponentOn(Scene& scene, const char* objectName) {
+    GameObject* o = scene.Find(objectName);
+    return o ? o->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void PlayerAI::Awake() {
+    MadeFinalMove = false;
+    CardDiscardedInTurn = false;
+    CardPlayedInTurn = false;
+    NrSelectedCards = 0;
+    Game = GetScene().FindObjectOfType<GameAI>();
+    AvatarSpriteBlack = ComponentOn<Sprite>(GetScene(), "PSpriteBlack");
+    AvatarTextureBlack = ComponentOn<Photo>(GetScene(), "PTextureBlack");
+    AvatarTextureWhite = ComponentOn<Photo>(GetScene(), "PTextureWhite");
+    GameHub = ComponentOn<GameHubAI>(GetScene(), "GameHub");
+    // The wide phone screen leaves room to spread the hand.
+    if (GetEngine().GetDevice().ScreenWidth() == 1136)
+        Spacer = 1.2f;
+}
+
+std::vector<CardAI*> PlayerAI::Cards() const {
+    return CardsOf(Object());
+}
+
+int32_t PlayerAI::NrOfCards() const {
+    return CountCardsOf(Object());
+}
+
+void PlayerAI::SelectCard(CardAI* Card) {
+    if (!Card || Card->Selected)
+        return;
+    Card->Selected = true;
+    Game->AddReplayStep("C", &Card->Object());
+    ++NrSelectedCards;
+    GetEngine()
+        .Animations()
+        .MoveAxis(Card->Object(), 0, static_cast<float>(Side) * 5.2f, 0.7)
+        .SetEase(Ease::EaseOutCubic);
+}
+
+void PlayerAI::DeselectCard(CardAI* Card) {
+    if (!Card || !Card->Selected)
+        return;
+    Card->Selected = false;
+    --NrSelectedCards;
+    GetEngine()
+        .Animations()
+        .MoveAxis(Card->Object(), 0, Spacer * static_cast<float>(Side) * 5.8f, 0.7)
+        .SetEase(Ease::EaseOutCirc);
+    Game->RemoveReplayStep(Card->Object().Name());
+}
+
+void PlayerAI::DeselectCards() {
+    for (CardAI* card : Cards())
+        DeselectCard(card);
+}
+
+Routine PlayerAI::DrawCard(CardAI* Card) {
+    Game->AddPauseTask("PLAYERAI:DRAWCARD");
+    DeselectCards();
+    if (!Card) {
+        Log::Warn("PlayerAI: there is no card to draw");
+    } else if (NrOfCards() <= 4) {
+        Card->CardStatus = kStatusPlayerCard;
+        Card->Object().SetParent(&Object());
+        if (Game->Deck)
+            Game->Deck->ShowCardsInDeck();
+        ShowCards();
+        co_await Wait(1);
+        // A draw is a whole turn.
+        Game->ChangeTurn();
+    } else if (Game->Message) {
+        Game->Message->Converse("> You cannot have more than 5 cards <", 2, "HandFull");
+    }
+    Game->RemovePauseTask("PLAYERAI:DRAWCARD");
+}
+
+void PlayerAI::DrawCards() {
+    Game->AddPauseTask("PlayerAI: DrawCards");
+    int32_t inHand = NrOfCards();
+    if (inHand <= 2 && Game->Deck) {
+        for (int32_t k = 0; k < 3 - inHand; ++k) {
+            CardAI* card = Game->Deck->DrawCard();
+            if (!card)
+                continue;
+            card->CardStatus = kStatusPlayerCard;
+            card->Object().SetParent(&Object());
+        }
+    }
+    Game->RemovePauseTask("PlayerAI: DrawCards");
+}
+
+Routine PlayerAI::DiscardCard(CardAI* Card) {
+    Game->AddPauseTask("PlayerAI: DiscardCard");
+    if (Card && Card->Selected && Game->Discarded) {
+        Tweens& anim = GetEngine().Animations();
+        Vec3 place = Game->Discarded->GetNewPosition();
+        float angle = Game->Discarded->GetNewRotation();
+        anim.Move(Card->Object(), place, 0.75).SetEase(Ease::EaseOutCirc);
+        anim.RotateAxis(Card->Object(), 1, angle, 0.75).SetEase(Ease::EaseOutCirc);
+        Card->Selected = false;
+        Card->CardStatus = kStatusDiscarded;
+        Card->Object().SetParent(&Game->Discarded->Object());
+        --NrSelectedCards;
+        if (Game->BridgesController)
+            Game->BridgesController->HighlightBridges();
+        Game->Discarded->Highlight();
+        if (Game->IslandsController)
+            Game->IslandsController->UpdateIslandCardsLeftInPlay(Card->CardName);
+    }
+    bool rowEmpty = !Game->OpenCards || !Game->OpenCards->CardsLeft();
+    bool deckEmpty = !Game->Deck || !Game->Deck->CardsLeft();
+    if (Game->CurrentRound == 3 && rowEmpty && deckEmpty)
+        MadeFinalMove = true;
+    co_await Wait(0.75);
+    Game->RemovePauseTask("PlayerAI: DiscardCard");
+}
+
+void PlayerAI::DiscardSelectedCards() {
+    // Take the hand before the first card leaves it, so no selected card is passed over.
+    std::vector<CardAI*> hand = Cards();
+    for (CardAI* card : hand) {
+        if (card->Selected)
+            DiscardCard(card);
+    }
+}
+
+Routine PlayerAI::DiscardSelectedCards(bool FaceDown) {
+    Game->AddPauseTask("PlayerAI: DiscardSelectedCards");
+    if (FaceDown) {
+        CardDiscardedInTurn = true;
+        for (CardAI* card : Cards()) {
+            if (card->Selected)
+                GetEngine()
+                    .Animations()
+                    .RotateAxis(card->Object(), 2, 0, 0.3)
+                    .SetEase(Ease::EaseOutCirc);
+        }
+    }
+    co_await Wait(0.3);
+    DiscardSelectedCards();
+    Game->RemovePauseTask("PlayerAI: DiscardSelectedCards");
+}
+
+void PlayerAI::EnableCards() {
+    for (CardAI* card : Cards()) {
+        if (card->Mask)
+            card->Mask->SetActive(false);
+    }
+}
+
+void PlayerAI::DisableCards() {
+    for (CardAI* card : Cards()) {
+        card->Selected = false;
+        if (card->Mask)
+            card->Mask->SetActive(true);
+    }
+    NrSelectedCards = 0;
+}
+
+void PlayerAI::Reset() {
+    MadeFinalMove = false;
+    CardDiscardedInTurn = false;
+    CardPlayedInTurn = false;
+    NrSelectedCards = 0;
+}
+
+}  // namespace pelumo
