@@ -16,7 +16,7 @@ class Sprite;
 
 // On the object "DialogEndGame".
 class DialogEndGameAI : public Component {
-public:
+  public:
     void Awake() override;
 
     Sprite* AvatarSpriteBlack = nullptr;
@@ -41,6 +41,9 @@ public:
     void SetAvatarPhoto(const std::string& picture, const std::string& Color);
     // Shows the match result.
     void Show();
+
+    // Returns the result for the local player: "win", "loss", or "tie" for a draw.
+    std::string ResultWord() const;
 };
 
 }  // namespace pelumo

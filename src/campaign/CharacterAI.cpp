@@ -1,0 +1,101 @@
+// One campaign character on the dialog: its lock, button face, stars, highlight and avatar.
+#include "campaign/CharacterAI.h"
+
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "ui/DialogParts.h"
+#include "ui/TextCase.h"
+
+namespace pelumo {
+
+namespace {
+void SetActive(GameObject* object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+}  // namespace
+
+void CharacterAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+    GameObject& self = Object();
+    Mastered = self.Find("Button/Mastered");
+    NotMastered = self.Find("Button/Notmastered");
+    Highlight = self.Find("Highlight");
+    Star1On = self.Find("Star1/On");
+    Star2On = self.Find("Star2/On");
+    Star3On = self.Find("Star3/On");
+    Star1Off = self.Find("Star1/Off");
+    Star2Off = self.Find("Star2/Off");
+    Star3Off = self.Find("Star3/Off");
+    Button_ = PartAt<Button>(self, "Button");
+    Picture = PartAt<Sprite>(self, "Container/CharacterAvatar");
+    Name = PartAt<Label>(self, "Container/CharacterName");
+    HideAvatar();
+}
+
+// The button's face is its look; a locked character shows the plain face and takes no taps.
+void CharacterAI::Lock() {
+    if (Button_)
+        Button_->SetEnabled(false);
+}
+
+void CharacterAI::Unlock() {
+    if (Button_)
+        Button_->SetEnabled(true);
+}
+
+void CharacterAI::ShowMastered() {
+    SetActive(Mastered, true);
+    SetActive(NotMastered, false);
+}
+
+void CharacterAI::ShowNotMastered() {
+    SetActive(NotMastered, true);
+    SetActive(Mastered, false);
+}
+
+void CharacterAI::ShowHighlight() {
+    SetActive(Highlight, true);
+}
+
+void CharacterAI::HideHighlight() {
+    SetActive(Highlight, false);
+}
+
+void CharacterAI::ShowAvatar() {
+    PlayerAI* computer = Game && Game->Rules ? Game->Rules->Computer : nullptr;
+    if (Picture) {
+        Picture->Object().SetActive(true);
+        if (computer)
+            computer->SetAvatarPicture(Picture->spriteName);
+    }
+    if (Name) {
+        Name->Object().SetActive(true);
+        if (computer) {
+            computer->ProfileName = UpperCase(Game->Localize(OriginalProfileName));
+            computer->ShowName();
+        }
+    }
+}
+
+void CharacterAI::HideAvatar() {
+    if (Picture)
+        Picture->Object().SetActive(false);
+    if (Name)
+        Name->Object().SetActive(false);
+}
+
+void CharacterAI::ShowScore(int Score) {
+    // Without stars a character shows no marks at all, lit or unlit.
+    SetActive(Star1On, Score >= 1 && Score <= 3);
+    SetActive(Star2On, Score >= 2 && Score <= 3);
+    SetActive(Star3On, Score == 3);
+    SetActive(Star1Off, false);
+    SetActive(Star2Off, Score == 1);
+    SetActive(Star3Off, Score == 1 || Score == 2);
+}
+
+}  // namespace pelumo

@@ -1,0 +1,242 @@
+// The campaign dialog: the twelve characters with their profiles and ratings, the player's
+// stars and the locks they open, and the start of a match against the chosen character.
+#include "campaign/DialogCampaignAI.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "board/ResultAI.h"
+#include "campaign/CharacterAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Widgets.h"
+#include "ui/DialogParts.h"
+
+namespace pelumo {
+
+namespace {
+const std::string kTask = "DIALOGCAMPAIGNAI";
+const std::string kSetting = "CampaignScore";
+constexpr size_t kNrCharacters = 12;
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', from)) {
+        parts.push_back(text.substr(from, comma - from));
+        from = comma + 1;
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+// Reads a whole text as a decimal integer.
+bool ReadInt(const std::string& text, int32_t& value) {
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && at == end && !text.empty();
+}
+
+std::string Join(const std::vector<int32_t>& entries) {
+    std::string text;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0)
+            text += ",";
+        text += std::to_string(entries[i]);
+    }
+    return text;
+}
+}  // namespace
+
+DialogCampaignAI::DialogCampaignAI()
+    : ActionProfiles{"2,4,0,1,1", "2,3,1,1,0", "2,1,3,0,0", "3,0,4,0,0", "3,0,4,0,0", "3,0,4,0,0",
+                     "4,0,5,0,0", "4,0,5,0,0", "4,0,5,0,0", "5,0,5,0,0", "5,0,5,0,0", "5,0,5,0,0"},
+      RelevancyProfiles{
+          "1,1,1,2,1,1,4,0,0,1,0,4", "1,1,1,1,1,0,4,0,4,1,0,4", "2,1,4,1,1,1,4,4,1,1,0,4",
+          "1,1,4,1,1,1,1,1,1,2,0,4", "1,1,4,1,1,1,4,4,1,1,0,4", "2,1,4,4,1,1,1,1,1,1,0,4",
+          "2,1,4,1,1,1,4,4,1,4,0,4", "2,1,4,1,2,1,4,4,1,4,0,4", "2,1,4,1,1,4,1,1,1,1,0,4",
+          "2,1,4,4,1,4,1,8,1,8,0,4", "2,1,4,4,1,4,4,4,1,8,0,4", "3,1,4,4,1,10,1,8,1,1,0,4"},
+      RatingProfiles{15, 65, 110, 155, 225, 300, 375, 485, 595, 605, 715, 850} {}
+
+void DialogCampaignAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+    GameObject& dialog = Object();
+    SetDialogChildrenActive(dialog, true);
+    ButtonBack = PartAt<Button>(dialog, "Container/Panel/BackCampaign");
+    ButtonPlay = PartAt<Button>(dialog, "Container/Panel/PlayCampaign");
+    Rating = PartAt<Label>(dialog, "Container/Panel/Rating");
+    Characters.clear();
+    if (GameObject* characters = GetScene().Find("Characters"))
+        Characters = characters->Children();
+    // The names begin with the profile number plus one, so name order is profile order.
+    std::stable_sort(
+        Characters.begin(), Characters.end(),
+        [](const GameObject* a, const GameObject* b) { return a->Name() < b->Name(); });
+    SetDialogChildrenActive(dialog, false);
+    Results = GetScene().Find("Results");
+}
+
+// Until the title menu is part of the game, the campaign is the first screen and leaving it
+// ends the game.
+void DialogCampaignAI::Back() {
+    Hide();
+    GetEngine().GetDevice().Quit();
+}
+
+void DialogCampaignAI::Hide() {
+    Game->RemovePauseTask(kTask);
+    SetDialogChildrenActive(Object(), false);
+}
+
+void DialogCampaignAI::LoadCampaignScore() {
+    Settings& settings = GetEngine().GetSettings();
+    if (settings.Has(kSetting))
+        Score = settings.GetString(kSetting, Score);
+}
+
+void DialogCampaignAI::Play() {
+    Hide();
+    Game->StartSinglePlayer();
+}
+
+void DialogCampaignAI::SaveCampaignScore() {
+    GetEngine().GetSettings().SetString(kSetting, Score);
+}
+
+void DialogCampaignAI::Select(GameObject* Character, bool Triggered) {
+    GameObject* object = Triggered && Character ? Character->Parent() : Character;
+    CharacterAI* character = object ? object->GetComponent<CharacterAI>() : nullptr;
+    if (!character)
+        return;
+    const std::string& name = object->Name();
+    int32_t number = 0;
+    if (name.size() < 2 || !ReadInt(name.substr(0, 2), number) || number < 1 ||
+        number > static_cast<int32_t>(kNrCharacters)) {
+        Log::Warn("Campaign character \"" + name + "\" has no profile number 01 to 12; ignored");
+        return;
+    }
+    if (character != PreviousSelectedCharacter) {
+        if (PreviousSelectedCharacter)
+            PreviousSelectedCharacter->HideAvatar();
+        character->ShowAvatar();
+    }
+    const auto p = static_cast<size_t>(number - 1);
+    if (PlayerAI* computer = Game->Rules ? Game->Rules->Computer : nullptr) {
+        computer->AIProfileNumber = number - 1;
+        computer->AIProfileActions = ActionProfiles[p];
+        computer->AIProfileRelevancies = RelevancyProfiles[p];
+        computer->AIProfileName = name.substr(2);
+        std::vector<std::string> actions = Split(ActionProfiles[p]);
+        int32_t* targets[] = {&computer->AIReach, &computer->AINeglect, &computer->AIPatience,
+                              &computer->AIHand, &computer->AINoise};
+        for (size_t k = 0; k < std::size(targets) && k < actions.size(); ++k)
+            ReadInt(actions[k], *targets[k]);
+        computer->Rating = RatingProfiles[p];
+    }
+    if (Rating)
+        Rating->text =
+            "[ccff55]" + Game->Localize("Rating") + " " + std::to_string(RatingProfiles[p]);
+    if (PreviousSelectedCharacter)
+        PreviousSelectedCharacter->HideHighlight();
+    character->ShowHighlight();
+    PreviousSelectedCharacter = character;
+    CurrentAIOpponent = number - 1;
+}
+
+void DialogCampaignAI::Show() {
+    Game->AddPauseTask(kTask);
+    LoadCampaignScore();
+    Transform& t = Object().GetTransform();
+    Vec3 p = t.LocalPosition();
+    p.y = 0;
+    t.SetLocalPosition(p);
+    SetDialogChildrenActive(Object(), true);
+    if (ButtonPlay)
+        ButtonPlay->SetEnabled(false);
+    if (ButtonBack)
+        ButtonBack->SetEnabled(false);
+    ShowCharacters();
+    if (ButtonPlay)
+        ButtonPlay->SetEnabled(true);
+    if (ButtonBack)
+        ButtonBack->SetEnabled(true);
+}
+
+void DialogCampaignAI::ShowCharacters() {
+    std::vector<int32_t> entries = ScoreEntries();
+    Score = Join(entries);
+    int32_t previous = -1;
+    for (size_t i = 0; i < Characters.size() && i < entries.size(); ++i) {
+        auto* character = Characters[i]->GetComponent<CharacterAI>();
+        if (!character)
+            continue;
+        int32_t stars = entries[i];
+        if (stars < 1) {
+            character->ShowNotMastered();
+        } else {
+            character->ShowMastered();
+        }
+        character->ShowScore(stars);
+        // Only the entry just before decides: a character opens once its predecessor is beaten.
+        if (previous != 0) {
+            character->Unlock();
+            Select(Characters[i], false);
+        } else {
+            character->Lock();
+        }
+        previous = stars;
+    }
+}
+
+void DialogCampaignAI::UpdateScore() {
+    std::vector<int32_t> entries = ScoreEntries();
+    int32_t won = 0;
+    ResultAI* last = nullptr;
+    if (Results) {
+        int round = 0;
+        for (GameObject* child : Results->Children()) {
+            auto* result = child->GetComponent<ResultAI>();
+            if (!result)
+                continue;
+            if (++round > 3)
+                break;
+            if (result->Outcome == "WhiteWon")
+                ++won;
+        }
+        if (GameObject* third = Results->FindChild("Result3"))
+            last = third->GetComponent<ResultAI>();
+    }
+    bool matchWon = last && last->TotalScorePlayerWhite > last->TotalScorePlayerBlack;
+    if (matchWon) {
+        if (CurrentAIOpponent < 0 || CurrentAIOpponent >= static_cast<int32_t>(kNrCharacters)) {
+            Log::Warn("Campaign opponent " + std::to_string(CurrentAIOpponent) +
+                      " is no character; the win is not recorded");
+        } else {
+            int32_t& entry = entries[static_cast<size_t>(CurrentAIOpponent)];
+            entry = std::max(entry, won);
+        }
+    }
+    Score = Join(entries);
+    SaveCampaignScore();
+}
+
+std::vector<int32_t> DialogCampaignAI::ScoreEntries() const {
+    std::vector<std::string> parts = Split(Score);
+    std::vector<int32_t> entries(kNrCharacters, 0);
+    bool damaged = parts.size() != kNrCharacters;
+    for (size_t i = 0; i < kNrCharacters && i < parts.size(); ++i) {
+        if (!ReadInt(parts[i], entries[i])) {
+            entries[i] = 0;
+            damaged = true;
+        }
+    }
+    if (damaged)
+        Log::Warn("Campaign score \"" + Score +
+                  "\" is damaged; missing or unreadable entries count as 0");
+    return entries;
+}
+
+}  // namespace pelumo

@@ -1,0 +1,110 @@
+// The end-of-match dialog: the match totals and the winner, and the way back to the campaign.
+#include "ui/DialogEndGameAI.h"
+
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
+#include "campaign/DialogCampaignAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+#include "ui/DialogParts.h"
+#include "ui/DialogScoreAI.h"
+#include "ui/ShowHideAI.h"
+#include "ui/TextCase.h"
+
+namespace pelumo {
+
+namespace {
+const std::string kPanel = "Container/Panel/";
+
+std::string UpperName(const GameAI& game, const std::string& color) {
+    PlayerAI* player = game.PlayerOfColor(color);
+    return player ? UpperCase(player->ProfileName) : "";
+}
+}  // namespace
+
+void DialogEndGameAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+    GameObject& dialog = Object();
+    SetDialogChildrenActive(dialog, true);
+    AvatarSpriteBlack = PartAt<Sprite>(dialog, kPanel + "ESpriteBlack");
+    AvatarTextureBlack = PartAt<Photo>(dialog, kPanel + "ETextureBlack");
+    AvatarTextureWhite = PartAt<Photo>(dialog, kPanel + "ETextureWhite");
+    ButtonNext = PartAt<Button>(dialog, kPanel + "ButtonNext");
+    ProfileName = PartAt<Label>(dialog, kPanel + "LabelProfileName");
+    TotalPointsBlack = PartAt<Label>(dialog, kPanel + "LabelTotalPointsBlack");
+    TotalPointsWhite = PartAt<Label>(dialog, kPanel + "LabelTotalPointsWhite");
+    SetDialogChildrenActive(dialog, false);
+    if (GameObject* campaign = GetScene().Find("DialogCampaign"))
+        DialogCampaign = campaign->GetComponent<DialogCampaignAI>();
+}
+
+void DialogEndGameAI::Show() {
+    Game->PlaySound("EndGame");
+    // A finished match can no longer be resumed.
+    GetEngine().GetSettings().Delete("AutoSave");
+    ButtonNext->SetEnabled(false);
+    ColorWon.clear();
+    if (auto* panel = Object().GetComponent<ShowHideAI>())
+        panel->Show();
+    // The current round's record carries the totals of every round played, also after an
+    // early end.
+    if (ResultAI* result = Game->ResultsController->Result(Game->CurrentRound)) {
+        int32_t black = result->TotalScorePlayerBlack;
+        int32_t white = result->TotalScorePlayerWhite;
+        TotalPointsBlack->text = std::to_string(black);
+        TotalPointsWhite->text = std::to_string(white);
+        if (white > black) {
+            ProfileName->text = UpperName(*Game, kWhite);
+            ColorWon = kWhite;
+        } else if (black > white) {
+            ProfileName->text = UpperName(*Game, kBlack);
+            ColorWon = kBlack;
+        } else {
+            ProfileName->text = Game->Localize("Draw");
+        }
+    }
+    if (Game->Mode == GameMode::MultiPlayer) {
+        bool totalDefeat = Game->DialogScore && Game->DialogScore->TotalDefeat;
+        Game->Log(std::string("End game: totalDefeat: ") + (totalDefeat ? "True" : "False"));
+    }
+    ButtonNext->SetEnabled(true);
+}
+
+std::string DialogEndGameAI::ResultWord() const {
+    if (ColorWon.empty())
+        return "tie";
+    return Game->Me && ColorWon == Game->Me->Color ? "win" : "loss";
+}
+
+// The match counters that this step keeps all belong to the achievements, which the game does
+// not keep yet; the step stays in the flow of Next so that they slot in here.
+void DialogEndGameAI::CheckAchievements() {}
+
+void DialogEndGameAI::Next() {
+    if (auto* panel = Object().GetComponent<ShowHideAI>())
+        panel->Hide(false, true);
+    CheckAchievements();
+    if (Game->Mode == GameMode::SinglePlayer) {
+        if (DialogCampaign) {
+            DialogCampaign->UpdateScore();
+            DialogCampaign->Show();
+        }
+        Game->StopSound();
+        Game->PlaySound("Theme");
+    } else if (Game->Mode == GameMode::MultiPlayer) {
+        Game->StopSound();
+        Game->PlaySound("Theme");
+    }
+}
+
+void DialogEndGameAI::SetAvatarPicture(const std::string& SpriteName, const std::string& Color) {
+    MirrorAvatarPicture(AvatarSpriteBlack, AvatarTextureBlack, SpriteName, Color);
+}
+
+void DialogEndGameAI::SetAvatarPhoto(const std::string& picture, const std::string& Color) {
+    MirrorAvatarPhoto(AvatarSpriteBlack, AvatarTextureBlack, AvatarTextureWhite, picture, Color);
+}
+
+}  // namespace pelumo

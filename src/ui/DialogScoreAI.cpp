@@ -1,0 +1,102 @@
+// The round-score dialog: the islands and points of the round just played, its winner, and the
+// way on to the next round or to the end of the match.
+#include "ui/DialogScoreAI.h"
+
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+#include "ui/DialogEndGameAI.h"
+#include "ui/DialogParts.h"
+#include "ui/ShowHideAI.h"
+#include "ui/TextCase.h"
+
+namespace pelumo {
+
+namespace {
+const std::string kPanel = "Container/Panel/";
+const std::string kTask = "DIALOGSCORE:NEXTROUND";
+
+std::string UpperName(const GameAI& game, const std::string& color) {
+    PlayerAI* player = game.PlayerOfColor(color);
+    return player ? UpperCase(player->ProfileName) : "";
+}
+}  // namespace
+
+void DialogScoreAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+    GameObject& dialog = Object();
+    SetDialogChildrenActive(dialog, true);
+    AvatarSpriteBlack = PartAt<Sprite>(dialog, kPanel + "SSpriteBlack");
+    AvatarTextureBlack = PartAt<Photo>(dialog, kPanel + "STextureBlack");
+    AvatarTextureWhite = PartAt<Photo>(dialog, kPanel + "STextureWhite");
+    EndOfRound = PartAt<Label>(dialog, kPanel + "Title/SubTitle");
+    IslandsBlack = PartAt<Label>(dialog, kPanel + "LabelIslandsBlack");
+    IslandsWhite = PartAt<Label>(dialog, kPanel + "LabelIslandsWhite");
+    PointsBlack = PartAt<Label>(dialog, kPanel + "LabelPointsBlack");
+    PointsWhite = PartAt<Label>(dialog, kPanel + "LabelPointsWhite");
+    ProfileName = PartAt<Label>(dialog, kPanel + "LabelProfileName");
+    SetDialogChildrenActive(dialog, false);
+}
+
+void DialogScoreAI::ShowScore() {
+    ResultsAI* results = Game->ResultsController;
+    results->CalculateResult();
+    if (ResultAI* result = results->Result(Game->CurrentRound)) {
+        IslandsBlack->text = std::to_string(result->NrIslandsBlack);
+        IslandsWhite->text = std::to_string(result->NrIslandsWhite);
+        PointsBlack->text = std::to_string(result->ScorePlayerBlack);
+        PointsWhite->text = std::to_string(result->ScorePlayerWhite);
+        if (result->Outcome == "WhiteWon") {
+            ProfileName->text = UpperName(*Game, kWhite);
+        } else if (result->Outcome == "BlackWon") {
+            ProfileName->text = UpperName(*Game, kBlack);
+        } else {
+            ProfileName->text = Game->Localize("Draw");
+        }
+    }
+    EndOfRound->text = Game->Localize("Round") + " " + std::to_string(Game->CurrentRound);
+    if (auto* panel = Object().GetComponent<ShowHideAI>())
+        panel->Show();
+    results->Show();
+    Game->PlaySound("Score");
+}
+
+Routine DialogScoreAI::NextRound() {
+    if (auto* panel = Object().GetComponent<ShowHideAI>())
+        panel->Hide();
+    // The end-of-match sound is already silent while the score sound plays, so stopping both
+    // silences just the score.
+    Game->StopSound();
+    if (Game->CurrentRound > 2 || TotalDefeat) {
+        Game->AddPauseTask(kTask);
+        co_await Wait(2.5);
+        if (GameObject* end = GetScene().Find("DialogEndGame")) {
+            if (auto* dialog = end->GetComponent<DialogEndGameAI>())
+                dialog->Show();
+        }
+        Game->RemovePauseTask(kTask);
+        co_return;
+    }
+    // In an online match the next round arrives with the opponent's turn, unless it is a replay.
+    if (Game->Mode == GameMode::SinglePlayer ||
+        (Game->Mode == GameMode::MultiPlayer && Game->Replaying)) {
+        Game->StartNewRound();
+    }
+}
+
+void DialogScoreAI::Reset() {
+    TotalDefeat = false;
+}
+
+void DialogScoreAI::SetAvatarPicture(const std::string& SpriteName, const std::string& Color) {
+    MirrorAvatarPicture(AvatarSpriteBlack, AvatarTextureBlack, SpriteName, Color);
+}
+
+void DialogScoreAI::SetAvatarPhoto(const std::string& picture, const std::string& Color) {
+    MirrorAvatarPhoto(AvatarSpriteBlack, AvatarTextureBlack, AvatarTextureWhite, picture, Color);
+}
+
+}  // namespace pelumo

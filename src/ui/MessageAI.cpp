@@ -1,0 +1,66 @@
+// The message banner: lines of a text shown one after the other, each for a fixed time.
+#include "ui/MessageAI.h"
+
+#include <vector>
+
+#include "match/GameAI.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "ui/DialogParts.h"
+#include "ui/ShowHideAI.h"
+
+namespace pelumo {
+
+namespace {
+const std::string kTask = "MESSAGEAI:CONVERSE";
+
+// Splits at every "|"; empty pieces are lines of their own.
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', from)) {
+        lines.push_back(text.substr(from, bar - from));
+        from = bar + 1;
+    }
+    lines.push_back(text.substr(from));
+    return lines;
+}
+}  // namespace
+
+void MessageAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+    SetDialogChildrenActive(Object(), true);
+    if (GameObject* label = Object().FindDescendant("LabelMessage"))
+        _msg = label->GetComponent<Label>();
+    SetDialogChildrenActive(Object(), false);
+}
+
+Routine MessageAI::Converse(std::string Conversation, float Delay) {
+    return Converse(std::move(Conversation), Delay, "");
+}
+
+Routine MessageAI::Converse(std::string Conversation, float Delay, std::string Key) {
+    if (!Key.empty())
+        Conversation = Game->Localize(Key);
+    // The computer's own moves are not announced; only the end of the match always is.
+    if (Game->ComputerIsPlaying() && !Game->NewGame && Key != "PrematureEnding")
+        co_return;
+    Game->AddPauseTask(kTask);
+    ShowHideAI* panel = Object().GetComponent<ShowHideAI>();
+    if (panel)
+        panel->Show();
+    for (const std::string& line : Lines(Conversation)) {
+        Show(line);
+        co_await Wait(Delay);
+    }
+    if (panel)
+        panel->Hide(true, true);
+    Game->RemovePauseTask(kTask);
+}
+
+void MessageAI::Show(const std::string& Msg) {
+    if (_msg)
+        _msg->text = Msg;
+}
+
+}  // namespace pelumo
