@@ -1,0 +1,158 @@
+// The open row's deal, refill and layout, and the discard pile's places, angles and highlight.
+#include <gtest/gtest.h>
+
+#include "cards/CardTable.h"
+
+namespace pelumo::test {
+namespace {
+
+void ExpectAt(const CardAI* card, const Vec3& where, const char* what) {
+    Vec3 p = card->Object().GetTransform().Position();
+    EXPECT_NEAR(p.x, where.x, 1e-4) << what;
+    EXPECT_NEAR(p.y, where.y, 1e-4) << what;
+    EXPECT_NEAR(p.z, where.z, 1e-4) << what;
+}
+
+TEST(OpenRow, RefillGoesIntoThePlaceOfTheTakenCardFaceUp) {
+    CardTable table;
+    table.row->RedealOpenCards();
+    table.RunUntil(3);
+    CardAI* left = table.row->Card(0);
+    CardAI* middle = table.row->Card(1);
+    CardAI* right = table.row->Card(2);
+    CardAI* next = table.deck->DrawCard();
+
+    // A player takes the middle card; the input handling remembers its place.
+    table.row->PreviousSlot = middle->Object().GetTransform().Position();
+    table.Put(middle, table.white->Object(), kStatusPlayerCard);
+    table.row->DrawCard();
+    EXPECT_EQ(next->CardStatus, kStatusDeck) << "the refill card turns over when shown";
+    table.RunUntil(6);
+
+    EXPECT_EQ(table.row->NrOpenCards(), 3);
+    EXPECT_EQ(table.row->Card(2), next);
+    EXPECT_EQ(next->CardStatus, kStatusOpenCard);
+    ExpectAt(next, table.row->SlotPositions[1], "refill");
+    EXPECT_NEAR(next->Object().GetTransform().LocalEulerAngles().z, 180, 1e-3);
+    ExpectAt(left, table.row->SlotPositions[0], "left");
+    ExpectAt(right, table.row->SlotPositions[2], "right");
+    EXPECT_EQ(table.countLabel->text, "20");
+    EXPECT_TRUE(table.game->Tasks.empty());
+}
+
+TEST(OpenRow, RefillOfAFullRowTakesNothing) {
+    CardTable table;
+    table.row->CreateOpenCards();
+    table.row->DrawCard();
+    EXPECT_EQ(table.row->NrOpenCards(), 3);
+    EXPECT_EQ(table.deck->NrOfCards(), 21);
+    // Nothing to turn over: the layout does not wait.
+    EXPECT_TRUE(table.game->Tasks.empty());
+}
+
+TEST(OpenRow, RedealOnAFullRowOnlyLaysItOut) {
+    CardTable table;
+    table.row->CreateOpenCards();
+    std::vector<CardAI*> cards{table.row->Card(0), table.row->Card(1), table.row->Card(2)};
+    table.row->RedealOpenCards();
+    EXPECT_EQ(table.game->Tasks.count("OPENCARDSAI: Show"), 1u);
+    table.RunUntil(1.4);
+    EXPECT_EQ(table.game->Tasks.count("OPENCARDSAI: Show"), 1u);
+    table.RunUntil(1.6);
+    EXPECT_TRUE(table.game->Tasks.empty());
+    EXPECT_EQ(table.deck->NrOfCards(), 21);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(table.row->Card(static_cast<int>(i)), cards[i]);
+        ExpectAt(cards[i], table.row->SlotPositions[i], "slot");
+        EXPECT_NEAR(cards[i]->Object().GetTransform().LocalEulerAngles().z, 180, 1e-3);
+    }
+}
+
+TEST(OpenRow, DealTakesWhatAShortDeckHolds) {
+    struct Case {
+        std::vector<std::string> deck;
+        int dealt;
+    };
+    for (const Case& c : {Case{{"01PELU", "02PELU"}, 2}, Case{{}, 0},
+                          Case{{"04DUDA", "01PELU", "03JOJO", "02PELU"}, 3}}) {
+        CardTable table(c.deck);
+        table.row->CreateOpenCards();
+        EXPECT_EQ(table.row->NrOpenCards(), c.dealt) << c.deck.size() << " in the deck";
+        for (int i = 0; i < c.dealt; ++i)
+            EXPECT_EQ(table.row->Card(i)->CardStatus, kStatusOpenCard);
+        // The deck's lowest numbers go first, in draw order.
+        if (c.dealt == 3) {
+            EXPECT_EQ(table.row->Card(0)->Object().Name(), "01PELU");
+        }
+    }
+}
+
+TEST(OpenRow, DealIntoARowThatHoldsACardDealsNothing) {
+    CardTable table;
+    table.Put(table.deck->DrawCard(), table.row->Object(), kStatusOpenCard);
+    table.row->CreateOpenCards();
+    EXPECT_EQ(table.row->NrOpenCards(), 1);
+}
+
+TEST(DiscardPile, FirstCardLiesAtNinetyAndSeventyThenTheRandomTurns) {
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        CardTable table;
+        table.random.Seed(seed);
+        Vec3 first = table.pile->GetNewPosition();
+        float firstAngle = table.pile->GetNewRotation();
+        EXPECT_NEAR(first.y, 0.9f, 1e-5);
+        EXPECT_FLOAT_EQ(first.x, 3);
+        EXPECT_FLOAT_EQ(first.z, -2);
+        EXPECT_FLOAT_EQ(firstAngle, 170);
+        table.Put(table.deck->DrawCard(), table.pile->Object(), kStatusDiscarded);
+
+        Vec3 second = table.pile->GetNewPosition();
+        float secondAngle = table.pile->GetNewRotation();
+        EXPECT_NEAR(second.y, 0.95f, 1e-5);
+        EXPECT_GE(secondAngle, 168);
+        EXPECT_LE(secondAngle, 191);
+        EXPECT_EQ(secondAngle, std::floor(secondAngle));
+    }
+}
+
+TEST(DiscardPile, AnEmptiedPileStartsAgainAtNinety) {
+    CardTable table;
+    table.pile->GetNewPosition();
+    table.Put(table.deck->DrawCard(), table.pile->Object(), kStatusDiscarded);
+    table.pile->GetNewPosition();
+    table.Put(table.pile->Object().GetComponentInChildren<CardAI>(), table.deck->Object(),
+              kStatusDeck);
+    EXPECT_NEAR(table.pile->GetNewPosition().y, 0.9f, 1e-5);
+}
+
+TEST(DiscardPile, HighlightShowsOnlyForTheLocalPlayerOutsideAReplay) {
+    struct Case {
+        bool localToMove;
+        int selected;
+        bool replaying;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{true, 1, false, true}, Case{true, 2, false, true}, Case{true, 0, false, false},
+          Case{false, 1, false, false}, Case{true, 1, true, false}}) {
+        CardTable table;
+        table.game->CurrentPlayer = c.localToMove ? table.white : table.black;
+        table.game->CurrentPlayer->NrSelectedCards = c.selected;
+        table.game->Replaying = c.replaying;
+        table.highlight->GetTransform().SetLocalEulerAngles(Vec3{0, 33, 0});
+        table.pile->Highlight();
+        EXPECT_EQ(table.highlight->ActiveSelf(), c.shown)
+            << "local " << c.localToMove << " selected " << c.selected << " replay " << c.replaying;
+        if (c.shown) {
+            EXPECT_FLOAT_EQ(table.highlight->GetTransform().LocalEulerAngles().y, 0);
+        }
+    }
+}
+
+TEST(DiscardPile, HighlightStartsHidden) {
+    CardTable table;
+    EXPECT_FALSE(table.highlight->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace pelumo::test
