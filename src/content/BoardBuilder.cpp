@@ -1,0 +1,206 @@
+// The board's objects made from the board records.
+#include "content/BoardBuilder.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "board/BridgeAI.h"
+#include "board/HighlightAI.h"
+#include "board/IslandAI.h"
+#include "campaign/CharacterAI.h"
+#include "cards/CardAI.h"
+#include "cards/DeckAI.h"
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/Visuals.h"
+#include "platform/Widgets.h"
+
+namespace pelumo {
+
+namespace {
+constexpr float kIslandSize = 2.3f;
+constexpr int kEffectInstances = 4;
+
+GameObject& Child(Scene& scene, GameObject& parent, const std::string& name, Vec3 pos = {},
+                  bool active = true) {
+    GameObject& o = scene.Create(name, &parent);
+    o.GetTransform().SetLocalPosition(pos);
+    o.SetActive(active);
+    return o;
+}
+
+Quad3D& Picture(GameObject& o, const std::string& picture, float width, float length, int layer) {
+    auto& q = o.AddComponent<Quad3D>();
+    q.picture = picture;
+    q.width = width;
+    q.length = length;
+    q.layer = layer;
+    return q;
+}
+
+void BuildIsland(Scene& scene, GameObject& islands, const IslandData& data, int bridges) {
+    GameObject& o = Child(scene, islands, data.name, {data.x, 0, data.z});
+    o.SetTag("Island");
+    auto& island = o.AddComponent<IslandAI>();
+    island.Name = data.name;
+    island.NrTotalBridges = bridges;
+    Picture(o, "islands/" + data.name, kIslandSize, kIslandSize, 2);
+    Picture(Child(scene, o, "StoneWhite", {0.55f, 0.12f, 0.45f}), "board/stone_white", 0.8f, 0.8f,
+            6);
+    Picture(Child(scene, o, "StoneBlack", {0.55f, 0.12f, 0.45f}), "board/stone_black", 0.8f, 0.8f,
+            6);
+    auto& name = Child(scene, o, "NameTag", {0, 0.1f, -1.05f}).AddComponent<Label3D>();
+    name.text = data.name;
+    name.size = 0.34f;
+}
+
+void BuildBridge(Scene& scene, GameObject& bridges, const BridgeData& data,
+                 const BoardData& board) {
+    const IslandData* a = nullptr;
+    const IslandData* b = nullptr;
+    for (const auto& island : board.islands) {
+        if (island.name == data.island1)
+            a = &island;
+        if (island.name == data.island2)
+            b = &island;
+    }
+    if (!a || !b)
+        return;
+    float dx = b->x - a->x, dz = b->z - a->z;
+    float length = std::sqrt(dx * dx + dz * dz);
+    float angle = std::atan2(-dz, dx) * 180.0f / std::numbers::pi_v<float>;
+    GameObject& o =
+        Child(scene, bridges, data.Name(), {(a->x + b->x) / 2, 0.03f, (a->z + b->z) / 2});
+    o.GetTransform().SetLocalEulerAngles({0, angle, 0});
+    o.SetTag("Bridge");
+    auto& bridge = o.AddComponent<BridgeAI>();
+    bridge.Island1 = data.island1;
+    bridge.Island2 = data.island2;
+    Picture(o, "board/bridge", std::max(0.6f, length - 1.5f), 0.5f, 1);
+    for (const char* stick : {"StickWhite", "StickBlack"}) {
+        GameObject& s = Child(scene, o, stick, {0, 0.1f, 0});
+        s.GetTransform().SetLocalEulerAngles({0, -angle, 0});
+        Picture(s, std::string("board/") + (stick[5] == 'W' ? "stick_white" : "stick_black"), 0.75f,
+                0.75f, 5);
+    }
+    GameObject& h = Child(scene, o, "Highlight", {0, 0.15f, 0});
+    h.SetTag("Highlight");
+    h.AddComponent<HighlightAI>();
+    auto& box = h.AddComponent<BoxCollider>();
+    box.size = {1.0f, 0.3f, 1.0f};
+    Picture(Child(scene, h, "HIGHLIGHTyellow"), "board/highlight_yellow", 1.1f, 1.1f, 4);
+    Picture(Child(scene, h, "HIGHLIGHTred"), "board/highlight_red", 1.1f, 1.1f, 4);
+}
+
+void BuildCard(Scene& scene, GameObject& deck, const CardData& data) {
+    GameObject& o = Child(scene, deck, data.objectName, {-2, 0, -6.15f});
+    o.GetTransform().SetLocalEulerAngles({0, 180, 0});
+    o.SetTag("Card");
+    auto& card = o.AddComponent<CardAI>();
+    card.CardName = data.cardName;
+    card.UniqueCardName = data.uniqueName;
+    card.ShuffledName = data.objectName;
+    card.CardStatus = "Deck";
+    GameObject& front = Child(scene, o, "Front", {0, -0.01f, 0});
+    front.SetTag("Front");
+    front.GetTransform().SetLocalEulerAngles({0, 0, 180});
+    Picture(front, "cardface/" + data.cardName, kCardWidth, kCardLength, 10);
+    front.AddComponent<BoxCollider>().size = {kCardWidth, 0.01f, kCardLength};
+    GameObject& back = Child(scene, o, "Back", {0, 0.01f, 0});
+    back.SetTag("Back");
+    Picture(back, "cards/back", kCardWidth, kCardLength, 10);
+    back.AddComponent<BoxCollider>().size = {kCardWidth, 0.01f, kCardLength};
+    GameObject& mask = Child(scene, o, "Mask", {0, -0.02f, 0}, false);
+    mask.GetTransform().SetLocalEulerAngles({0, 0, 180});
+    Picture(mask, "", kCardWidth, kCardLength, 11).color = {0.05f, 0.08f, 0.12f, 0.45f};
+}
+
+Sprite& AddSprite(GameObject& o, const std::string& name, float w, float h, int depth) {
+    auto& s = o.AddComponent<Sprite>();
+    s.spriteName = name;
+    s.width = w;
+    s.height = h;
+    s.depth = depth;
+    return s;
+}
+
+void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& data, int index) {
+    float x = -390.0f + 156.0f * static_cast<float>(index % 6);
+    float y = index < 6 ? 100.0f : -110.0f;
+    GameObject& o = Child(scene, characters, data.objectName, {x, y, 0});
+    GameObject& button = Child(scene, o, "Button");
+    auto& b = button.AddComponent<Button>();
+    b.width = 146;
+    b.height = 190;
+    b.depth = 14;
+    AddSprite(Child(scene, button, "Mastered"), "ui/character_slot", 146, 190, 14);
+    AddSprite(Child(scene, button, "Notmastered"), "ui/character_slot_locked", 146, 190, 14);
+    AddSprite(Child(scene, o, "Highlight", {0, 0, 0}, false), "ui/highlight_ring", 176, 220, 13);
+    for (int star = 1; star <= 3; ++star) {
+        GameObject& s = Child(scene, o, "Star" + std::to_string(star),
+                              {static_cast<float>(star - 2) * 34.0f, -75, 0});
+        AddSprite(Child(scene, s, "On", {}, false), "ui/star_on", 30, 30, 17);
+        AddSprite(Child(scene, s, "Off", {}, false), "ui/star_off", 30, 30, 17);
+    }
+    GameObject& container = Child(scene, o, "Container");
+    AddSprite(Child(scene, container, "CharacterAvatar", {0, 22, 0}), "avatars/" + data.avatar, 104,
+              104, 15);
+    auto& name = Child(scene, container, "CharacterName", {0, -44, 0}).AddComponent<Label>();
+    name.width = 140;
+    name.height = 28;
+    name.fontSize = 16;
+    name.bold = true;
+    name.depth = 16;
+    name.color = {0.23f, 0.14f, 0.06f, 1};
+    auto& lock = Child(scene, o, "Lock", {52, 70, 0}, false);
+    AddSprite(lock, "ui/lock", 34, 34, 18);
+    o.AddComponent<CharacterAI>().OriginalProfileName = data.displayKey;
+}
+
+void BuildEffects(Scene& scene, GameObject& effects) {
+    for (const char* kind : {"splash", "poof", "thunderbolt", "smoke"}) {
+        GameObject* pool = effects.FindChild(kind);
+        if (!pool)
+            pool = &Child(scene, effects, kind);
+        for (int i = 0; i < kEffectInstances; ++i) {
+            GameObject& instance = Child(scene, *pool, kind + std::to_string(i + 1), {}, false);
+            auto& effect = instance.AddComponent<ParticleEffect>();
+            effect.kind = kind;
+        }
+    }
+}
+}  // namespace
+
+bool BuildBoard(Scene& scene, const BoardData& board, std::string& error) {
+    const char* containers[] = {"Islands", "Bridges", "Deck", "Characters", "Effects"};
+    for (const char* name : containers) {
+        if (!scene.Find(name)) {
+            error = std::string("the scene layout has no object '") + name + "'";
+            return false;
+        }
+    }
+    for (const auto& island : board.islands) {
+        BuildIsland(scene, *scene.Find("Islands"), island, BridgeCount(board, island.name));
+    }
+    for (const auto& bridge : board.bridges)
+        BuildBridge(scene, *scene.Find("Bridges"), bridge, board);
+    GameObject& deckObject = *scene.Find("Deck");
+    for (const auto& card : board.cards)
+        BuildCard(scene, deckObject, card);
+    if (auto* deck = deckObject.GetComponent<DeckAI>()) {
+        deck->CardSet.clear();
+        deck->CardOffsets.clear();
+        for (const auto& card : board.cards)
+            deck->CardSet.push_back(card.objectName);
+        for (const auto& offset : board.cardOffsets)
+            deck->CardOffsets.push_back({offset.u, offset.v});
+    }
+    int index = 0;
+    for (const auto& character : board.characters) {
+        BuildCharacter(scene, *scene.Find("Characters"), character, index++);
+    }
+    BuildEffects(scene, *scene.Find("Effects"));
+    return true;
+}
+
+}  // namespace pelumo

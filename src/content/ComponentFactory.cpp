@@ -1,0 +1,209 @@
+// The layout's component types: widgets, visuals and the game's classes.
+#include "content/ComponentFactory.h"
+
+#include <map>
+
+#include "board/BridgesControllerAI.h"
+#include "board/IslandsControllerAI.h"
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
+#include "campaign/DialogCampaignAI.h"
+#include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
+#include "cards/OpenCardsAI.h"
+#include "content/LayoutValues.h"
+#include "match/ButtonDebugMoveAI.h"
+#include "match/ButtonEndTurnAI.h"
+#include "match/EffectsAI.h"
+#include "match/GameAI.h"
+#include "online/GameHubAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Visuals.h"
+#include "platform/Widgets.h"
+#include "ui/DialogEndGameAI.h"
+#include "ui/DialogScoreAI.h"
+#include "ui/MessageAI.h"
+#include "ui/ShowHideAI.h"
+#include "ui/UIRootAI.h"
+
+namespace pelumo {
+
+namespace {
+using Builder = std::function<void(GameObject&, LayoutReader&, std::vector<DeferredStep>&)>;
+
+void ReadWidget(Widget& w, LayoutReader& r) {
+    Vec2 size = r.Size("size", {w.width, w.height});
+    w.width = size.x;
+    w.height = size.y;
+    w.depth = r.Whole("depth", w.depth);
+    w.color = r.Colour("color", w.color);
+    w.blocksPointer = r.Flag("blocks", w.blocksPointer);
+}
+
+TextAlign ReadAlign(LayoutReader& r) {
+    std::string a = r.Text("align", "center");
+    return a == "left" ? TextAlign::Left : a == "right" ? TextAlign::Right : TextAlign::Center;
+}
+
+// Finds an object at a path below `object`, as a step run once the tree exists.
+DeferredStep FindLater(GameObject& object, std::string path, std::string where,
+                       GameObject** target) {
+    return [&object, path, where, target](std::string& error) {
+        if (path.empty())
+            return true;
+        *target = object.Find(path);
+        if (*target)
+            return true;
+        error = where + ": no object '" + path + "' below '" + object.Name() + "'";
+        return false;
+    };
+}
+
+template <class T>
+Builder Plain() {
+    return [](GameObject& o, LayoutReader&, std::vector<DeferredStep>&) { o.AddComponent<T>(); };
+}
+
+const std::map<std::string, Builder>& Builders() {
+    static const std::map<std::string, Builder> kBuilders = {
+        {"Label",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& l = o.AddComponent<Label>();
+             ReadWidget(l, r);
+             l.text = r.Text("text");
+             l.key = r.Text("key");
+             l.fontSize = r.Whole("fontSize", l.fontSize);
+             l.align = ReadAlign(r);
+             l.bold = r.Flag("bold", false);
+             l.outline = r.Colour("outline", l.outline);
+         }},
+        {"Sprite",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& s = o.AddComponent<Sprite>();
+             ReadWidget(s, r);
+             s.spriteName = r.Text("sprite");
+         }},
+        {"Photo",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& p = o.AddComponent<Photo>();
+             ReadWidget(p, r);
+             p.textureName = r.Text("texture");
+         }},
+        {"Button",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& b = o.AddComponent<Button>();
+             ReadWidget(b, r);
+         }},
+        {"Panel",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& p = o.AddComponent<Panel>();
+             ReadWidget(p, r);
+             p.alpha = r.Number("alpha", 1);
+             p.clip = r.Flag("clip", false);
+             p.clipSize = r.Size("clipSize", {p.width, p.height});
+         }},
+        {"ScrollView",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& s = o.AddComponent<ScrollView>();
+             ReadWidget(s, r);
+         }},
+        {"Quad3D",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& q = o.AddComponent<Quad3D>();
+             q.picture = r.Text("picture");
+             Vec2 size = r.Size("size", {1, 1});
+             q.width = size.x;
+             q.length = size.y;
+             q.color = r.Colour("color", q.color);
+             q.doubleSided = r.Flag("doubleSided", false);
+             q.layer = r.Whole("layer", 0);
+         }},
+        {"Label3D",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& l = o.AddComponent<Label3D>();
+             l.text = r.Text("text");
+             l.size = r.Number("size", l.size);
+             l.color = r.Colour("color", l.color);
+         }},
+        {"BoxCollider",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& b = o.AddComponent<BoxCollider>();
+             b.center = r.Vector("center", b.center);
+             b.size = r.Vector("size", b.size);
+         }},
+        {"Camera",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& c = o.AddComponent<Camera>();
+             c.fieldOfView = r.Number("fieldOfView", c.fieldOfView);
+         }},
+        {"ScreenFader",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& f = o.AddComponent<ScreenFader>();
+             f.color = r.Colour("color", f.color);
+             f.color.a = r.Number("alpha", 0);
+         }},
+        {"ShowHideAI",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
+             auto& s = o.AddComponent<ShowHideAI>();
+             s.Speed = r.Number("Speed", s.Speed);
+             s.YPositionFrom = r.Number("YPositionFrom", 0);
+             s.YPositionTo = r.Number("YPositionTo", 0);
+             std::string where = "ShowHideAI of " + o.Name();
+             later.push_back(FindLater(o, r.Text("PanelToFade"), where, &s.PanelToFade));
+             later.push_back(FindLater(o, r.Text("PanelToFade2"), where, &s.PanelToFade2));
+             later.push_back(FindLater(o, r.Text("ContainerToMove"), where, &s.ContainerToMove));
+         }},
+        {"Rotator",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& rot = o.AddComponent<Rotator>();
+             Vec3 speed = r.Vector("speed", {0, 0, 0});
+             rot.xSpeed = static_cast<int32_t>(speed.x);
+             rot.ySpeed = static_cast<int32_t>(speed.y);
+             rot.zSpeed = static_cast<int32_t>(speed.z);
+         }},
+        {"GameAI", Plain<GameAI>()},
+        {"MessageAI", Plain<MessageAI>()},
+        {"DialogScoreAI", Plain<DialogScoreAI>()},
+        {"DialogEndGameAI", Plain<DialogEndGameAI>()},
+        {"DialogCampaignAI", Plain<DialogCampaignAI>()},
+        {"UIRootAI", Plain<UIRootAI>()},
+        {"ButtonEndTurnAI", Plain<ButtonEndTurnAI>()},
+        {"ButtonDebugMoveAI", Plain<ButtonDebugMoveAI>()},
+        {"DeckAI", Plain<DeckAI>()},
+        {"OpenCardsAI", Plain<OpenCardsAI>()},
+        {"DiscardedAI", Plain<DiscardedAI>()},
+        {"IslandsControllerAI", Plain<IslandsControllerAI>()},
+        {"BridgesControllerAI", Plain<BridgesControllerAI>()},
+        {"RulesAI", Plain<RulesAI>()},
+        {"ResultsAI", Plain<ResultsAI>()},
+        {"ResultAI", Plain<ResultAI>()},
+        {"EffectsAI", Plain<EffectsAI>()},
+        {"GameHubAI", Plain<GameHubAI>()},
+        {"RandomPosition", Plain<RandomPosition>()},
+        {"OutlineHighlighter", Plain<OutlineHighlighter>()},
+    };
+    return kBuilders;
+}
+}  // namespace
+
+bool AttachComponent(GameObject& object, const LayoutComponent& component,
+                     const std::string& fileName, std::vector<DeferredStep>& deferred,
+                     std::string& error) {
+    std::string where = fileName + ":" + std::to_string(component.line);
+    auto it = Builders().find(component.type);
+    if (it == Builders().end()) {
+        error = where + ": unknown component '" + component.type + "'";
+        return false;
+    }
+    LayoutReader reader(component.props, where);
+    it->second(object, reader, deferred);
+    if (!reader.Error().empty()) {
+        error = reader.Error();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace pelumo

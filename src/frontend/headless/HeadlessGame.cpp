@@ -1,0 +1,90 @@
+// Building, stepping and touching the headless game.
+#include "frontend/headless/HeadlessGame.h"
+
+#include "content/SceneBuilder.h"
+#include "match/GameAI.h"
+#include "platform/Camera.h"
+#include "platform/MemorySettings.h"
+#include "platform/SqliteSettings.h"
+#include "platform/Widgets.h"
+
+namespace pelumo {
+
+HeadlessGame::HeadlessGame(uint64_t seed, const std::string& settingsPath) : random_(seed) {
+    if (settingsPath.empty()) {
+        settings_ = std::make_unique<MemorySettings>();
+    } else {
+        settings_ = std::make_unique<SqliteSettings>(settingsPath);
+    }
+    engine_ = std::make_unique<Engine>(Services{*settings_, text_, random_, audio_, device_});
+    engine_->SetScreenSize(static_cast<float>(device_.width), static_cast<float>(device_.height));
+}
+
+HeadlessGame::~HeadlessGame() {
+    engine_->Shutdown();
+}
+
+bool HeadlessGame::Build(std::string& error, const std::string& contentDir) {
+    std::string dir = contentDir.empty() ? std::string(PELUMO_SOURCE_CONTENT_DIR) : contentDir;
+    if (!BuildScene(*engine_, dir, error))
+        return false;
+    engine_->SetScreenSize(static_cast<float>(device_.width), static_cast<float>(device_.height));
+    return true;
+}
+
+void HeadlessGame::Start() {
+    engine_->Start();
+    game_ = engine_->GetScene().FindObjectOfType<GameAI>();
+}
+
+GameAI& HeadlessGame::Game() {
+    return *game_;
+}
+
+void HeadlessGame::RunFor(double seconds) {
+    engine_->RunUntil(engine_->Time() + seconds, 0.25);
+}
+
+void HeadlessGame::Step(double dt) {
+    engine_->Frame(dt);
+}
+
+Vec2 HeadlessGame::ScreenPointOf(const GameObject& object) {
+    Camera* camera = engine_->MainCamera();
+    if (!camera)
+        return {};
+    Vec3 p = camera->WorldToScreen(object.GetTransform().Position());
+    return {p.x, p.y};
+}
+
+void HeadlessGame::TouchScreen(const Vec2& pixel) {
+    InputState& input = engine_->Input();
+    input.pointerDown = true;
+    input.pointer = pixel;
+    engine_->Frame(0);
+}
+
+bool HeadlessGame::Touch(GameObject& object) {
+    Camera* camera = engine_->MainCamera();
+    if (!camera)
+        return false;
+    Vec2 pixel = ScreenPointOf(object);
+    RaycastHit hit = Raycast(engine_->GetScene(), camera->ScreenPointToRay(pixel), 100);
+    TouchScreen(pixel);
+    return hit.object == &object;
+}
+
+bool HeadlessGame::Press(Button& button) {
+    Vec2 pixel = button.ScreenCenter(engine_->ScreenWidth(), engine_->ScreenHeight());
+    Widget* top =
+        WidgetAt(engine_->GetScene(), pixel, engine_->ScreenWidth(), engine_->ScreenHeight());
+    TouchScreen(pixel);
+    return top == &button;
+}
+
+void HeadlessGame::PressBack() {
+    engine_->Input().backDown = true;
+    engine_->Frame(0);
+}
+
+}  // namespace pelumo

@@ -1,0 +1,69 @@
+// The whole game without a window: services, engine and the real scene built from content,
+// stepped by tests and the simulator, touched through the camera as a player would.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "frontend/headless/HeadlessDevice.h"
+#include "frontend/headless/RecordingAudio.h"
+#include "platform/Engine.h"
+#include "platform/Localization.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+
+namespace pelumo {
+
+class Button;
+class GameAI;
+class GameObject;
+
+// A running game on the headless front end.
+class HeadlessGame {
+  public:
+    // Makes the services (settings in memory, or in the SQLite file `settingsPath`) and an
+    // engine with an empty scene.
+    explicit HeadlessGame(uint64_t seed = 1, const std::string& settingsPath = "");
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Builds the scene from the content folder (the source tree's by default).
+    bool Build(std::string& error, const std::string& contentDir = "");
+    // Starts the scene (creation and start steps of every object).
+    void Start();
+
+    // Runs `seconds` of game time, jumping from one wake-up or animation event to the next.
+    void RunFor(double seconds);
+    // Runs one frame of `dt` seconds.
+    void Step(double dt = 1.0 / 60);
+
+    // Returns the screen pixel where an object's scene position shows.
+    Vec2 ScreenPointOf(const GameObject& object);
+    // Presses the pointer at a screen pixel for one frame.
+    void TouchScreen(const Vec2& pixel);
+    // Touches an object where it shows on screen; returns whether the ray hits that object.
+    bool Touch(GameObject& object);
+    // Presses an interface button where it shows; returns whether it took the press.
+    bool Press(Button& button);
+    // Presses the back key for one frame.
+    void PressBack();
+
+    Engine& GetEngine() { return *engine_; }
+    GameAI& Game();
+    Settings& GetSettings() { return *settings_; }
+    RecordingAudio& Audio() { return audio_; }
+    HeadlessDevice& Device() { return device_; }
+    Localization& Text() { return text_; }
+
+  private:
+    std::unique_ptr<Settings> settings_;
+    Localization text_;
+    Random random_;
+    RecordingAudio audio_;
+    HeadlessDevice device_;
+    std::unique_ptr<Engine> engine_;
+    GameAI* game_ = nullptr;
+};
+
+}  // namespace pelumo

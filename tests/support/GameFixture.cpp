@@ -1,0 +1,58 @@
+// The shared real-scene fixture.
+#include "GameFixture.h"
+
+#include "board/BridgeAI.h"
+#include "board/IslandAI.h"
+#include "cards/CardAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+
+namespace pelumo::test {
+
+void GameFixture::SetUp() {
+    std::string error;
+    ASSERT_TRUE(game.Build(error)) << error;
+    game.Start();
+}
+
+GameObject& GameFixture::Object(const std::string& name) {
+    GameObject* o = GetEngine().GetScene().Find(name);
+    EXPECT_NE(o, nullptr) << "no object " << name;
+    return *o;
+}
+
+IslandAI& GameFixture::Island(const std::string& name) {
+    return *Object(name).GetComponent<IslandAI>();
+}
+
+BridgeAI& GameFixture::Bridge(const std::string& name) {
+    return *Object(name).GetComponent<BridgeAI>();
+}
+
+PlayerAI& GameFixture::Player(const std::string& color) {
+    PlayerAI* p = Game().PlayerOfColor(color);
+    EXPECT_NE(p, nullptr) << "no " << color << " player";
+    return *p;
+}
+
+std::vector<CardAI*> GameFixture::AllCards() {
+    std::vector<CardAI*> cards;
+    for (GameObject* o : GetEngine().GetScene().FindAllWithTag("Card")) {
+        cards.push_back(o->GetComponent<CardAI>());
+    }
+    return cards;
+}
+
+void GameFixture::StartSinglePlayerMatch() {
+    Game().StartSinglePlayer();
+    RunUntilIdle();
+}
+
+void GameFixture::RunUntilIdle(double limit) {
+    double until = GetEngine().Time() + limit;
+    RunFor(0.1);
+    while (Game().Paused && GetEngine().Time() < until)
+        RunFor(0.25);
+}
+
+}  // namespace pelumo::test
