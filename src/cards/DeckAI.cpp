@@ -156,7 +156,7 @@ float DeckAI::GetRandomNumber(float i) {
 }
 
 void DeckAI::Shuffle() {
-    if (CardOffsets.size() != CardSet.size())
+    if (!CardSet.empty() && CardOffsets.size() != CardSet.size())
         Log::Warn("DeckAI: the card set and the face offsets differ in length");
     for (size_t i = CardSet.size(); i-- > 1;) {
         size_t j = static_cast<size_t>(GetEngine().Rand().Range(0, static_cast<int32_t>(i) + 1));

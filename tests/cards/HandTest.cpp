@@ -263,10 +263,11 @@ TEST(Hand, FinalMoveNeedsRoundThreeAndEmptyPiles) {
             while (CardAI* card = table.deck->DrawCard())
                 table.Put(card, table.pile->Object(), kStatusDiscarded);
         }
+        CardAI* card = table.white->Cards()[0];
         if (c.anySelected)
-            table.white->SelectCard(table.white->Cards()[0]);
+            table.white->SelectCard(card);
         table.game->CurrentRound = c.round;
-        table.white->DiscardSelectedCards(true);
+        table.white->DiscardCard(card);
         table.RunUntil(2);
         EXPECT_EQ(table.white->MadeFinalMove, c.final)
             << "round " << c.round << " row empty " << c.emptyRow << " deck empty " << c.emptyDeck;

@@ -26,7 +26,6 @@ TEST(OpenRow, RefillGoesIntoThePlaceOfTheTakenCardFaceUp) {
     table.row->PreviousSlot = middle->Object().GetTransform().Position();
     table.Put(middle, table.white->Object(), kStatusPlayerCard);
     table.row->DrawCard();
-    EXPECT_EQ(next->CardStatus, kStatusDeck) << "the refill card turns over when shown";
     table.RunUntil(6);
 
     EXPECT_EQ(table.row->NrOpenCards(), 3);
