@@ -1,0 +1,309 @@
+// Island control: the majority rule, who gained or lost it, a board of one holder, the conquest
+// and loss walks with their pauses, and the per-round card counts.
+#include <gtest/gtest.h>
+
+#include "board/SmallBoard.h"
+
+namespace pelumo::test {
+namespace {
+
+// Whether `color` holds an island of `total` bridges with `count` of them (the other colour none).
+bool Holds(int total, int count, const std::string& color, const std::string& counted) {
+    IslandAI island;
+    island.NrTotalBridges = total;
+    (counted == "white" ? island.NrBridgesWhite : island.NrBridgesBlack) = count;
+    return IslandsControllerAI::HoldsMajority(island, color);
+}
+
+// Whether a holder with `count` of `total` bridges has lost its majority.
+bool Lost(int total, int count, const std::string& holder) {
+    IslandAI island;
+    island.NrTotalBridges = total;
+    island.State = holder;
+    (holder == "white" ? island.NrBridgesWhite : island.NrBridgesBlack) = count;
+    return IslandsControllerAI::HasLostMajority(island);
+}
+
+struct Threshold {
+    int total, needed;
+};
+class Majority : public ::testing::TestWithParam<Threshold> {};
+
+TEST_P(Majority, MoreThanHalfHoldsAndHalfOrLessIsLost) {
+    const auto [total, needed] = GetParam();
+    for (int count = 0; count <= total; ++count) {
+        const bool holds = count >= needed;
+        EXPECT_EQ(Holds(total, count, "white", "white"), holds) << total << " bridges, " << count;
+        EXPECT_EQ(Holds(total, count, "black", "black"), holds) << total << " bridges, " << count;
+        EXPECT_FALSE(Holds(total, count, "black", "white"));
+        EXPECT_EQ(Lost(total, count, "white"), !holds) << total << " bridges, " << count;
+        EXPECT_EQ(Lost(total, count, "black"), !holds) << total << " bridges, " << count;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneToSix, Majority,
+                         ::testing::Values(Threshold{1, 1}, Threshold{2, 2}, Threshold{3, 2},
+                                           Threshold{4, 3}, Threshold{5, 3}, Threshold{6, 4}));
+
+// Four islands with no bridges between them: holders and counts are set by hand.
+SmallBoard FourIslands() {
+    return SmallBoard({"AMOR", "BELL", "CORA", "DUNE"}, {});
+}
+
+void Set(IslandAI& island, int total, int white, int black, const std::string& state) {
+    island.NrTotalBridges = total;
+    island.NrBridgesWhite = white;
+    island.NrBridgesBlack = black;
+    island.State = state;
+}
+
+TEST(IslandControl, WhoGainedAnswersTheFirstNeutralIslandInListOrder) {
+    SmallBoard board = FourIslands();
+    EXPECT_EQ(board.islandsController->WhoGainedAscendency(), "nobody");
+    Set(board.Island("BELL"), 3, 0, 2, "neutral");
+    Set(board.Island("DUNE"), 3, 2, 0, "neutral");
+    EXPECT_EQ(board.islandsController->WhoGainedAscendency(), "black");
+    // A held island with a majority is no longer a gain.
+    board.Island("BELL").State = "black";
+    EXPECT_EQ(board.islandsController->WhoGainedAscendency(), "white");
+    Set(board.Island("AMOR"), 4, 2, 0, "neutral");  // two of four is not enough
+    EXPECT_EQ(board.islandsController->WhoGainedAscendency(), "white");
+}
+
+TEST(IslandControl, WhoLostAnswersTheFirstHeldIslandBelowItsMajority) {
+    SmallBoard board = FourIslands();
+    Set(board.Island("AMOR"), 3, 2, 1, "white");
+    Set(board.Island("BELL"), 3, 0, 1, "black");
+    Set(board.Island("CORA"), 3, 1, 1, "white");
+    EXPECT_EQ(board.islandsController->WhoLostAscendency(), "black");
+    board.Island("BELL").NrBridgesBlack = 2;
+    EXPECT_EQ(board.islandsController->WhoLostAscendency(), "white");
+    board.Island("CORA").NrBridgesWhite = 2;
+    EXPECT_EQ(board.islandsController->WhoLostAscendency(), "nobody");
+}
+
+struct OwnedCase {
+    std::vector<std::string> states;
+    bool allOwned;
+};
+class AllOwned : public ::testing::TestWithParam<OwnedCase> {};
+
+TEST_P(AllOwned, OnlyOnePlayerEverywhere) {
+    SmallBoard board = FourIslands();
+    for (size_t i = 0; i < 4; ++i)
+        board.islandsController->IslandsAI[i]->State = GetParam().states[i];
+    EXPECT_EQ(board.islandsController->AllOwnedByOne(), GetParam().allOwned);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, AllOwned,
+                         ::testing::Values(OwnedCase{{"white", "white", "white", "white"}, true},
+                                           OwnedCase{{"black", "black", "black", "black"}, true},
+                                           OwnedCase{{"neutral", "neutral", "neutral", "neutral"},
+                                                     false},
+                                           OwnedCase{{"white", "white", "white", "neutral"}, false},
+                                           OwnedCase{{"neutral", "white", "white", "white"}, false},
+                                           OwnedCase{{"white", "black", "white", "white"}, false},
+                                           OwnedCase{{"black", "black", "black", "white"}, false}));
+
+TEST(IslandControl, CardsInPlayFallWithDiscardsAndRefillEachRound) {
+    SmallBoard board = FourIslands();
+    board.islandsController->UpdateIslandCardsLeftInPlay("CORA");
+    EXPECT_EQ(board.Island("CORA").CardsInPlayForIsland, 1);
+    board.islandsController->UpdateIslandCardsLeftInPlay("CORA");
+    EXPECT_EQ(board.Island("CORA").CardsInPlayForIsland, 0);
+    EXPECT_EQ(board.Island("AMOR").CardsInPlayForIsland, 2);
+    board.Island("AMOR").State = "white";
+    board.islandsController->StartNewRound();
+    EXPECT_EQ(board.Island("CORA").CardsInPlayForIsland, 2);
+    EXPECT_EQ(board.Island("AMOR").State, "white");
+}
+
+// XENO (7 bridges, last in list order) is contested; YOLK is black's by two of three bridges,
+// one of them to XENO. Every other island has two bridges so that no single bridge tips it.
+SmallBoard Contest() {
+    return SmallBoard(
+        {"AMOR", "BELL", "CORA", "DUNE", "EDEN", "FERN", "GALA", "HAZE", "YOLK", "XENO"},
+        {{"XENO", "AMOR"},
+         {"XENO", "BELL"},
+         {"XENO", "CORA"},
+         {"XENO", "DUNE"},
+         {"XENO", "EDEN"},
+         {"XENO", "FERN"},
+         {"XENO", "YOLK"},
+         {"YOLK", "GALA"},
+         {"YOLK", "HAZE"},
+         {"AMOR", "BELL"},
+         {"CORA", "DUNE"},
+         {"EDEN", "FERN"},
+         {"GALA", "HAZE"}});
+}
+
+TEST(IslandControl, AThirdWhiteBridgeOfFourConquers) {
+    SmallBoard board({"PELU", "QUAR", "RENO", "SALT", "TUVA"}, {{"PELU", "QUAR"},
+                                                                {"PELU", "RENO"},
+                                                                {"PELU", "SALT"},
+                                                                {"PELU", "TUVA"},
+                                                                {"QUAR", "RENO"},
+                                                                {"SALT", "TUVA"}});
+    board.Occupy("PELUQUAR", "white");
+    board.Occupy("PELURENO", "white");
+    board.rules->CheckRules();
+    EXPECT_EQ(board.Island("PELU").State, "neutral");
+    board.Occupy("PELUSALT", "white");
+    board.rules->CheckRules();
+    EXPECT_EQ(board.Island("PELU").State, "white");
+    EXPECT_EQ(board.game->Tasks.count("ISLANDSCONTROLLERAI:CONQUERISLAND"), 1u);
+    board.RunFor(1.5);
+    EXPECT_FALSE(board.game->Paused);
+}
+
+TEST(IslandControl, AConquestRemovesTheLosersBridgesOneASecondAndTakesANeighbourInAChain) {
+    SmallBoard board = Contest();
+    board.Occupy("XENOAMOR", "black");
+    board.Occupy("XENOBELL", "black");
+    board.Occupy("XENOYOLK", "black");
+    board.Occupy("YOLKGALA", "black");
+    board.Island("YOLK").Highlight("black", false);
+    board.Occupy("XENOCORA", "white");
+    board.Occupy("XENODUNE", "white");
+    board.Occupy("XENOEDEN", "white");
+    board.rules->CheckRules();
+    ASSERT_EQ(board.Island("XENO").State, "neutral");  // three of seven is not enough
+    board.audio.clips.clear();
+
+    const double t0 = board.engine.Time();
+    board.Occupy("XENOFERN", "white");
+    board.rules->CheckRules();
+    // The conquest happens inside the call that starts it.
+    EXPECT_EQ(board.Island("XENO").State, "white");
+    EXPECT_EQ(board.game->Tasks.count("ISLANDSCONTROLLERAI:CONQUERISLAND"), 1u);
+    EXPECT_EQ(board.Bridge("XENOAMOR").State, "black");
+
+    board.RunFor(1.02);
+    EXPECT_EQ(board.game->Tasks.count("ISLANDSCONTROLLERAI:CONQUERISLAND"), 0u);
+    EXPECT_EQ(board.game->Tasks.count("BridgesController: RemoveBridges"), 1u);
+    EXPECT_EQ(board.Bridge("XENOAMOR").State, "sleep");
+    EXPECT_EQ(board.Bridge("XENOBELL").State, "black");
+    EXPECT_TRUE(board.game->Paused);
+
+    board.RunFor(2.0);
+    EXPECT_EQ(board.Bridge("XENOYOLK").State, "sleep");
+    // YOLK has lost its majority, but nothing has checked the rules since.
+    EXPECT_EQ(board.Island("YOLK").State, "black");
+
+    board.RunFor(1.0);  // the removal ends and checks the rules: YOLK is taken
+    EXPECT_EQ(board.Island("YOLK").State, "neutral");
+    EXPECT_FALSE(board.Island("YOLK").StoneBlack->ActiveSelf());
+    EXPECT_EQ(board.Playing("thunderbolt"), 1);
+    EXPECT_EQ(board.game->Tasks.count("ISLANDSCONTROLLERAI:OPPONENTLOSESISLAND"), 1u);
+    EXPECT_EQ(board.game->Tasks.count("BridgesController: RemoveBridges"), 0u);
+
+    board.RunFor(1.5);
+    EXPECT_TRUE(board.game->Tasks.empty());
+    EXPECT_FALSE(board.game->Paused);
+
+    const std::vector<double> removed = board.audio.TimesOf(ClipId::LosingBridge);
+    ASSERT_EQ(removed.size(), 3u);
+    for (size_t i = 0; i < removed.size(); ++i)
+        EXPECT_NEAR(removed[i] - t0, 1.0 + static_cast<double>(i), 0.06);
+    // Only the loser's bridges at XENO fell; white's stay and black keeps YOLKGALA.
+    for (const char* own : {"XENOCORA", "XENODUNE", "XENOEDEN", "XENOFERN"})
+        EXPECT_EQ(board.Bridge(own).State, "white") << own;
+    EXPECT_EQ(board.Bridge("YOLKGALA").State, "black");
+    EXPECT_EQ(board.Bridge("YOLKHAZE").State, "sleep");
+    EXPECT_EQ(board.Island("YOLK").NrBridgesBlack, 1);
+    EXPECT_EQ(board.Island("XENO").NrBridgesBlack, 0);
+    EXPECT_EQ(board.Island("XENO").NrFreeBridges, 3);
+}
+
+TEST(IslandControl, ARemovalStartedForEachLaterNeutralIslandFreesTheBridgesSooner) {
+    // XENO comes first in the list; five neutral islands follow it.
+    SmallBoard board({"XENO", "AMOR", "BELL", "CORA", "DUNE", "EDEN"}, {{"XENO", "AMOR"},
+                                                                        {"XENO", "BELL"},
+                                                                        {"XENO", "CORA"},
+                                                                        {"XENO", "DUNE"},
+                                                                        {"XENO", "EDEN"},
+                                                                        {"AMOR", "BELL"},
+                                                                        {"CORA", "DUNE"},
+                                                                        {"DUNE", "EDEN"}});
+    board.Occupy("XENODUNE", "black");
+    board.Occupy("XENOEDEN", "black");
+    board.Occupy("XENOAMOR", "white");
+    board.Occupy("XENOBELL", "white");
+    board.Occupy("XENOCORA", "white");
+    const double t0 = board.engine.Time();
+    board.rules->CheckRules();
+    ASSERT_EQ(board.Island("XENO").State, "white");
+    board.RunFor(1.02);
+    // The walk restarted XENO's removal at every later neutral island, so both black bridges
+    // fell at once instead of a second apart.
+    EXPECT_EQ(board.Bridge("XENODUNE").State, "sleep");
+    EXPECT_EQ(board.Bridge("XENOEDEN").State, "sleep");
+    const std::vector<double> removed = board.audio.TimesOf(ClipId::LosingBridge);
+    ASSERT_EQ(removed.size(), 2u);
+    EXPECT_NEAR(removed[1] - t0, 1.0, 0.06);
+    EXPECT_EQ(board.Island("DUNE").NrBridgesBlack, 0);
+    EXPECT_EQ(board.Island("DUNE").NrFreeBridges, 3);
+    board.RunFor(3);
+    EXPECT_TRUE(board.game->Tasks.empty());
+    EXPECT_FALSE(board.game->Paused);
+}
+
+TEST(IslandControl, ARemovalThatFreesNoBridgeRunsNoRuleCheck) {
+    SmallBoard board = Contest();
+    // White has the majority on neutral CORA; only a rule check would conquer it.
+    board.Occupy("XENOCORA", "white");
+    board.Occupy("CORADUNE", "white");
+    ASSERT_EQ(board.Island("CORA").State, "neutral");
+    board.bridgesController->RemoveBridges("AMOR", true);
+    board.RunFor(2);
+    EXPECT_EQ(board.Island("CORA").State, "neutral");
+
+    board.Occupy("AMORBELL", "black");
+    board.bridgesController->RemoveBridges("AMOR", true);
+    EXPECT_EQ(board.Bridge("AMORBELL").State, "sleep");
+    board.RunFor(1.5);
+    EXPECT_EQ(board.Island("CORA").State, "white");
+}
+
+TEST(IslandControl, ARemovalWithoutRuleChecksFreesButDoesNotCheck) {
+    SmallBoard board = Contest();
+    board.Occupy("XENOCORA", "white");
+    board.Occupy("CORADUNE", "white");
+    board.Occupy("AMORBELL", "black");
+    board.bridgesController->RemoveBridges("BELL", false);
+    board.RunFor(2);
+    EXPECT_EQ(board.Bridge("AMORBELL").State, "sleep");
+    EXPECT_EQ(board.Island("CORA").State, "neutral");
+}
+
+TEST(IslandControl, OnlyTheMoversOpponentLosesIslands) {
+    SmallBoard board = FourIslands();
+    Set(board.Island("AMOR"), 3, 1, 0, "white");
+    Set(board.Island("BELL"), 3, 0, 1, "black");
+    board.SetMover("white");
+    board.islandsController->OpponentLosesIsland();
+    EXPECT_EQ(board.Island("AMOR").State, "white");
+    EXPECT_EQ(board.Island("BELL").State, "neutral");
+    board.RunFor(1.5);
+    board.SetMover("black");
+    board.islandsController->OpponentLosesIsland();
+    EXPECT_EQ(board.Island("AMOR").State, "neutral");
+}
+
+TEST(IslandControl, ResetMakesEveryIslandNeutralWithFullFreeCounts) {
+    SmallBoard board = Contest();
+    board.Occupy("XENOAMOR", "black");
+    board.Island("AMOR").Highlight("black", false);
+    board.bridgesController->Reset();
+    board.islandsController->Reset();
+    for (IslandAI* island : board.islandsController->IslandsAI) {
+        EXPECT_EQ(island->State, "neutral");
+        EXPECT_EQ(island->NrFreeBridges, island->NrTotalBridges);
+        EXPECT_EQ(island->NrBridgesBlack, 0);
+        EXPECT_EQ(island->NrOccupiedBridges, 0);
+    }
+}
+
+}  // namespace
+}  // namespace pelumo::test

@@ -1,0 +1,216 @@
+// A hand-built little archipelago on in-memory services: just the board, the rules, the results,
+// the two players and the effect pools, with the sounds and effects recorded for the tests.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/BridgeAI.h"
+#include "board/BridgesControllerAI.h"
+#include "board/HighlightAI.h"
+#include "board/IslandAI.h"
+#include "board/IslandsControllerAI.h"
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
+#include "cards/CardAI.h"
+#include "cards/PlayerAI.h"
+#include "frontend/sound/SoundBank.h"
+#include "match/EffectsAI.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/Engine.h"
+#include "platform/EngineFixture.h"
+#include "platform/MemorySettings.h"
+#include "platform/Visuals.h"
+#include "platform/Widgets.h"
+
+namespace pelumo::test {
+
+// Remembers every one-shot clip with the game time at which it started.
+class RecordingAudio : public SilentAudio {
+  public:
+    SoundHandle PlayOnce(int clip, float level) override {
+        clips.emplace_back(clip, engine ? engine->Time() : 0.0);
+        return SilentAudio::PlayOnce(clip, level);
+    }
+    // Returns the start times of one clip.
+    std::vector<double> TimesOf(ClipId clip) const {
+        std::vector<double> times;
+        for (const auto& [c, t] : clips)
+            if (c == static_cast<int>(clip))
+                times.push_back(t);
+        return times;
+    }
+    Engine* engine = nullptr;
+    std::vector<std::pair<int, double>> clips;
+};
+
+// A board of named islands joined by bridges "AAAA"+"BBBB", in the order given.
+class SmallBoard {
+  public:
+    SmallBoard(const std::vector<std::string>& islandNames,
+               const std::vector<std::pair<std::string, std::string>>& joins) {
+        audio.engine = &engine;
+        Scene& scene = engine.GetScene();
+        GameObject& gameObject = scene.Create("Game");
+        game = &gameObject.AddComponent<GameAI>();
+
+        GameObject& players = scene.Create("Players");
+        white = &AddPlayer(players, "PlayerWhite", "white", "Wendy");
+        black = &AddPlayer(players, "PlayerBlack", "black", "Bruno");
+
+        GameObject& effects = scene.Create("Effects");
+        effects.AddComponent<EffectsAI>();
+        for (const char* kind : {"splash", "poof", "thunderbolt", "smoke"}) {
+            GameObject& pool = scene.Create(kind, &effects);
+            for (int i = 0; i < 12; ++i) {
+                GameObject& instance = scene.Create(kind, &pool);
+                instance.AddComponent<ParticleEffect>().kind = kind;
+                instance.SetActive(false);
+            }
+        }
+
+        GameObject& islandsObject = scene.Create("Islands");
+        islandsController = &islandsObject.AddComponent<IslandsControllerAI>();
+        std::map<std::string, int> touching;
+        for (const auto& [a, b] : joins) {
+            ++touching[a];
+            ++touching[b];
+        }
+        for (const std::string& name : islandNames) {
+            GameObject& o = scene.Create(name, &islandsObject);
+            o.SetTag("Island");
+            auto& island = o.AddComponent<IslandAI>();
+            island.Name = name;
+            island.NrTotalBridges = touching[name];
+            scene.Create("StoneWhite", &o);
+            scene.Create("StoneBlack", &o);
+        }
+
+        GameObject& bridgesObject = scene.Create("Bridges");
+        bridgesController = &bridgesObject.AddComponent<BridgesControllerAI>();
+        for (const auto& [a, b] : joins) {
+            GameObject& o = scene.Create(a + b, &bridgesObject);
+            o.SetTag("Bridge");
+            auto& bridge = o.AddComponent<BridgeAI>();
+            bridge.Island1 = a;
+            bridge.Island2 = b;
+            scene.Create("StickWhite", &o);
+            scene.Create("StickBlack", &o);
+            GameObject& highlight = scene.Create("Highlight", &o);
+            highlight.AddComponent<HighlightAI>();
+            scene.Create("HIGHLIGHTyellow", &highlight);
+            scene.Create("HIGHLIGHTred", &highlight);
+        }
+
+        rules = &scene.Create("Rules").AddComponent<RulesAI>();
+
+        GameObject& resultsObject = scene.Create("Results");
+        results = &resultsObject.AddComponent<ResultsAI>();
+        for (int n = 1; n <= 3; ++n)
+            scene.Create("Result" + std::to_string(n), &resultsObject).AddComponent<ResultAI>();
+        pointsBlack = &scene.Create("PlayerblackPoints").AddComponent<Label>();
+        pointsWhite = &scene.Create("PlayerwhitePoints").AddComponent<Label>();
+
+        // The match controller's own start-up would open the menus; the board is wired by hand.
+        scene.Awaken();
+        gameObject.SetActive(false);
+        for (size_t i = 0; i < scene.Size(); ++i) {
+            for (const auto& c : scene.At(i).Components()) {
+                if (c.get() != game)
+                    c->Start();
+            }
+        }
+        game->Mode = GameMode::SinglePlayer;
+        game->CurrentRound = 1;
+        game->Players = &players;
+        game->BridgesController = bridgesController;
+        game->IslandsController = islandsController;
+        game->Effects = effects.GetComponent<EffectsAI>();
+        game->Rules = rules;
+        game->ResultsController = results;
+        SetMover("white");
+    }
+
+    // Makes `color` the player to move.
+    void SetMover(const std::string& color) {
+        game->CurrentPlayer = color == "white" ? white : black;
+        game->OtherPlayer = color == "white" ? black : white;
+    }
+
+    IslandAI& Island(const std::string& name) {
+        return *engine.GetScene().Find(name)->GetComponent<IslandAI>();
+    }
+    BridgeAI& Bridge(const std::string& name) {
+        return *engine.GetScene().Find("Bridges")->FindChild(name)->GetComponent<BridgeAI>();
+    }
+    std::string HighlightOf(const std::string& bridge) {
+        return Bridge(bridge).GetHighlight()->State;
+    }
+
+    // Occupies a bridge as a move would (counters, sound, effect), without the rule checks.
+    void Occupy(const std::string& bridge, const std::string& color) {
+        Bridge(bridge).ShowStick(color, true);
+    }
+
+    // Gives a player a card of an island (selected or not), last in hand order.
+    CardAI& GiveCard(PlayerAI& player, const std::string& island, bool selected = false) {
+        Scene& scene = engine.GetScene();
+        const std::string name = (cardCount_ < 10 ? "0" : "") + std::to_string(cardCount_) + island;
+        ++cardCount_;
+        GameObject& o = scene.Create(name, &player.Object());
+        o.SetTag("Card");
+        auto& card = o.AddComponent<CardAI>();
+        card.CardName = island;
+        card.CardStatus = "PlayerCard";
+        card.Selected = selected;
+        if (selected)
+            ++player.NrSelectedCards;
+        return card;
+    }
+
+    // Returns how many instances of an effect play right now.
+    int Playing(const std::string& kind) {
+        GameObject* pool = engine.GetScene().Find("Effects")->FindChild(kind);
+        int n = 0;
+        for (GameObject* instance : pool->Children())
+            if (instance->GetComponent<ParticleEffect>()->Playing())
+                ++n;
+        return n;
+    }
+
+    // Runs game time forward by `seconds`.
+    void RunFor(double seconds) { engine.RunUntil(engine.Time() + seconds, 0.05); }
+
+    MemorySettings settings;
+    Localization text;
+    Random random{1};
+    RecordingAudio audio;
+    FixedDevice device;
+    Engine engine{Services{settings, text, random, audio, device}};
+
+    GameAI* game = nullptr;
+    PlayerAI* white = nullptr;
+    PlayerAI* black = nullptr;
+    IslandsControllerAI* islandsController = nullptr;
+    BridgesControllerAI* bridgesController = nullptr;
+    RulesAI* rules = nullptr;
+    ResultsAI* results = nullptr;
+    Label* pointsBlack = nullptr;
+    Label* pointsWhite = nullptr;
+
+  private:
+    PlayerAI& AddPlayer(GameObject& players, const std::string& name, const std::string& color,
+                        const std::string& profile) {
+        GameObject& o = engine.GetScene().Create(name, &players);
+        auto& player = o.AddComponent<PlayerAI>();
+        player.Color = color;
+        player.ProfileName = profile;
+        return player;
+    }
+    int cardCount_ = 1;
+};
+
+}  // namespace pelumo::test
