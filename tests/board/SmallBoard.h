@@ -47,6 +47,14 @@ class RecordingAudio : public SilentAudio {
     std::vector<std::pair<int, double>> clips;
 };
 
+// The match controller without its own start-up (which opens the menus and deals) and without
+// reading touches: the small board wires it by hand.
+class BoardGame : public GameAI {
+  public:
+    void Start() override {}
+    void Update(float) override {}
+};
+
 // A board of named islands joined by bridges "AAAA"+"BBBB", in the order given.
 class SmallBoard {
   public:
@@ -55,7 +63,7 @@ class SmallBoard {
         audio.engine = &engine;
         Scene& scene = engine.GetScene();
         GameObject& gameObject = scene.Create("Game");
-        game = &gameObject.AddComponent<GameAI>();
+        game = &gameObject.AddComponent<BoardGame>();
 
         GameObject& players = scene.Create("Players");
         white = &AddPlayer(players, "PlayerWhite", "white", "Wendy");
@@ -114,15 +122,7 @@ class SmallBoard {
         pointsBlack = &scene.Create("PlayerblackPoints").AddComponent<Label>();
         pointsWhite = &scene.Create("PlayerwhitePoints").AddComponent<Label>();
 
-        // The match controller's own start-up would open the menus; the board is wired by hand.
-        scene.Awaken();
-        gameObject.SetActive(false);
-        for (size_t i = 0; i < scene.Size(); ++i) {
-            for (const auto& c : scene.At(i).Components()) {
-                if (c.get() != game)
-                    c->Start();
-            }
-        }
+        engine.Start();
         game->Mode = GameMode::SinglePlayer;
         game->CurrentRound = 1;
         game->Players = &players;
