@@ -51,7 +51,9 @@ void ShowHideAI::Show(bool Move, bool Fade) {
     // Every call counts, so that each caller's Hide balances its own Show.
     if (Game)
         Game->AddPauseTask(TaskName());
-    if (State != kHidden)
+    // A dialog that is closing finishes closing: reopening it here would leave it "Shown" with
+    // its parts switched off once the closing wait is over.
+    if (State != kHidden || closing_)
         return;
     SetChildrenActive(true);
     State = kShown;
@@ -117,7 +119,9 @@ Routine ShowHideAI::Hide(bool Move, bool Fade) {
             }
         }
         // The parts stay up for the whole closing, animated or not.
+        closing_ = true;
         co_await Wait(Speed + 0.2);
+        closing_ = false;
         SetChildrenActive(false);
     }
     if (Game)

@@ -15,7 +15,7 @@ class Panel;
 
 // On every dialog object.
 class ShowHideAI : public Component {
-public:
+  public:
     void Awake() override;
 
     GameObject* PanelToFade = nullptr;
@@ -47,6 +47,10 @@ public:
     std::string TaskName() const;
     // Activates or deactivates the dialog's children.
     void SetChildrenActive(bool active);
+
+  private:
+    // A Hide routine is waiting to deactivate the parts.
+    bool closing_ = false;
 };
 
 }  // namespace pelumo

@@ -1,0 +1,129 @@
+// The message banner: line timing, the pause tasks it holds, localised texts and silence during
+// the computer's turn.
+#include <gtest/gtest.h>
+
+#include "ui/HandBuiltScene.h"
+
+namespace pelumo::test {
+namespace {
+
+const std::string kConverse = "MESSAGEAI:CONVERSE";
+const std::string kPanel = "SHOWHIDEAI: DialogMessage";
+
+struct Banner : HandBuiltScene {
+    MessageAI* message = nullptr;
+    ShowHideAI* panel = nullptr;
+    Label* label = nullptr;
+
+    Banner() {
+        GameObject& dialog = scene.Create("DialogMessage");
+        label = &Path(dialog, "Container/LabelMessage").AddComponent<Label>();
+        panel = &dialog.AddComponent<ShowHideAI>();
+        panel->ContainerToMove = dialog.FindChild("Container");
+        message = &dialog.AddComponent<MessageAI>();
+        StartScene();
+    }
+    // The label text at each whole second from now, `seconds` long.
+    std::vector<std::string> TextEachSecond(int seconds) {
+        std::vector<std::string> seen;
+        for (int i = 0; i < seconds; ++i) {
+            RunFor(i == 0 ? 0.5 : 1);
+            seen.push_back(label->text);
+        }
+        return seen;
+    }
+};
+
+TEST(Message, FindsItsLabelAndStartsHidden) {
+    Banner b;
+    EXPECT_EQ(b.message->_msg, b.label);
+    EXPECT_FALSE(b.scene.Find("Container")->ActiveSelf());
+}
+
+TEST(Message, EachLineShowsForTheDelayAndTheMatchIsHeldMeanwhile) {
+    Banner b;
+    b.message->Converse("one|two|three", 2);
+    EXPECT_TRUE(b.scene.Find("Container")->ActiveSelf());
+    EXPECT_EQ(b.TextEachSecond(6),
+              (std::vector<std::string>{"one", "one", "two", "two", "three", "three"}));
+    EXPECT_EQ(b.Count(kConverse), 1);
+    b.RunFor(0.6);  // 6.1 s
+    EXPECT_EQ(b.Count(kConverse), 0);
+    EXPECT_EQ(b.Count(kPanel), 1);  // the panel closes Speed + 0.2 later
+    b.RunFor(0.4);
+    EXPECT_EQ(b.Count(kPanel), 0);
+    EXPECT_FALSE(b.game->Paused);
+    EXPECT_FALSE(b.scene.Find("Container")->ActiveSelf());
+}
+
+TEST(Message, EmptyPiecesAreLinesOfTheirOwn) {
+    Banner b;
+    b.message->Converse("a||b", 1);
+    EXPECT_EQ(b.TextEachSecond(3), (std::vector<std::string>{"a", "", "b"}));
+    b.RunFor(0.6);
+    EXPECT_EQ(b.Count(kConverse), 0);
+}
+
+TEST(Message, AKeyReplacesTheTextAndItsBarsSplitIntoLines) {
+    Banner b;
+    b.message->Converse("> READY <", 1, "Ready");  // "Ready" reads "Set|Go"
+    EXPECT_EQ(b.TextEachSecond(2), (std::vector<std::string>{"Set", "Go"}));
+    b.RunFor(0.6);
+    EXPECT_EQ(b.Count(kConverse), 0);
+}
+
+TEST(Message, TheTwoArgumentFormShowsTheTextAsGiven) {
+    Banner b;
+    b.message->Converse("Ready", 1);
+    EXPECT_EQ(b.label->text, "Ready");
+}
+
+struct SuppressionCase {
+    bool computerOnTurn;
+    bool newGame;
+    std::string key;
+    bool shown;
+};
+
+class MessageSuppression : public testing::TestWithParam<SuppressionCase> {};
+
+TEST_P(MessageSuppression, ComputerTurnDropsBannersExceptThePrematureEnding) {
+    const SuppressionCase& c = GetParam();
+    Banner b;
+    b.game->CurrentPlayer = c.computerOnTurn ? b.black : b.white;
+    b.game->NewGame = c.newGame;
+    b.message->Converse("text", 2, c.key);
+    EXPECT_EQ(b.Count(kConverse), c.shown ? 1 : 0);
+    EXPECT_EQ(b.Count(kPanel), c.shown ? 1 : 0);
+    std::string expected = c.key.empty() ? "text" : b.game->Localize(c.key);
+    EXPECT_EQ(b.label->text, c.shown ? expected : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MessageSuppression,
+                         testing::Values(SuppressionCase{true, false, "LastMove", false},
+                                         SuppressionCase{true, false, "", false},
+                                         SuppressionCase{true, false, "PrematureEnding", true},
+                                         SuppressionCase{true, true, "LastMove", true},
+                                         SuppressionCase{false, false, "LastMove", true},
+                                         SuppressionCase{false, false, "", true}));
+
+TEST(Message, TwoBannersShareTheLabelAndTheFirstToFinishClosesThePanel) {
+    Banner b;
+    b.message->Converse("a1|a2", 1);
+    b.RunFor(0.5);
+    b.message->Converse("b1|b2", 1);
+    EXPECT_EQ(b.label->text, "b1");
+    EXPECT_EQ(b.Count(kPanel), 2);
+    b.RunFor(1);  // 1.5 s
+    EXPECT_EQ(b.label->text, "b2");
+    b.RunFor(0.7);  // 2.2 s: the first banner is done and its panel is closing
+    EXPECT_EQ(b.Count(kConverse), 1);
+    EXPECT_EQ(b.Count(kPanel), 2);
+    EXPECT_EQ(b.panel->State, "Hidden");
+    b.RunFor(1.3);  // 3.5 s
+    EXPECT_EQ(b.Count(kConverse), 0);
+    EXPECT_EQ(b.Count(kPanel), 0);
+}
+
+}  // namespace
+}  // namespace pelumo::test
