@@ -80,6 +80,11 @@ class GameAI : public Component {
     uint64_t ScoreSound = 0;
     uint64_t EndGameSound = 0;
 
+    // Whether black's turns in a single-player match are played by the computer opponent. The
+    // simulator and tests switch it off to move black from outside, through the same operations
+    // the computer uses.
+    bool ComputerControlsBlack = true;
+
     // Makes a new player object (the player template); set with the scene.
     std::function<GameObject*(Scene&)> PlayerTemplate;
 

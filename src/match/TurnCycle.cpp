@@ -68,7 +68,7 @@ Routine GameAI::PerformTurn() {
         }
     }
     if (ComputerIsPlaying()) {
-        MakeAIMove();
+        if (ComputerControlsBlack) MakeAIMove();
     } else {
         ClearHistory();
         Rules->ResetRelevancy();
