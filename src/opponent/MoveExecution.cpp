@@ -1,0 +1,200 @@
+// The computer's moves carried out through the same touches, selections and button presses
+// that a human player uses, each action holding the match while it works.
+#include <string>
+#include <vector>
+
+#include "board/BridgeAI.h"
+#include "board/BridgesControllerAI.h"
+#include "cards/CardAI.h"
+#include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/ButtonDebugMoveAI.h"
+#include "match/ButtonEndTurnAI.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace pelumo {
+
+namespace {
+
+const std::string kTaskMove = "RulesAI: MakeAIMove";
+const std::string kTaskPlayOneCard = "RulesAI: ActionRulePlayOneCard";
+const std::string kTaskPlayRandomCard = "RulesAI: ActionRulePlayRandomCard";
+const std::string kTaskDiscardCard = "RulesAI: ActionRuleDiscardCard";
+const std::string kTaskDrawCardFromDeck = "RulesAI: ActionRuleDrawCardFromDeck";
+const std::string kTaskDrawOpenCard = "RulesAI: ActionRuleDrawOpenCard";
+
+// Touches a card as a finger would, on its face.
+void TouchCard(GameAI& game, CardAI& card) {
+    if (GameObject* front = card.Front())
+        game.CardTouched(front);
+    else
+        game.CardTouched(&card.Object(), false);
+}
+
+// Touches a bridge's highlight; the computer's touch acts even while the match is held.
+void TouchBridge(GameAI& game, BridgeAI& bridge) {
+    if (GameObject* highlight = bridge.Object().FindChild("Highlight"))
+        game.HighlightTouched(highlight, false);
+}
+
+}  // namespace
+
+Routine RulesAI::MakeAIMove() {
+    BridgeCandidate0 = nullptr;
+    BridgeCandidate1 = nullptr;
+    BridgeCandidate2 = nullptr;
+    Game->AddPauseTask(kTaskMove);
+    DetermineRelevancy();
+
+    // In debug mode every move waits for a press of the step button.
+    while (ButtonDebugMove && ButtonDebugMove->Paused && Game->DebugModeOn)
+        co_await Wait(1);
+    if (ButtonDebugMove)
+        ButtonDebugMove->Paused = true;
+
+    switch (DetermineAction()) {
+        case ActionType::PlayOneCard:
+            ActionRulePlayOneCard();
+            break;
+        case ActionType::PlayTwoCards:
+            ActionRulePlayTwoCards();
+            break;
+        case ActionType::PlayRandomCard:
+            ActionRulePlayRandomCard();
+            break;
+        case ActionType::DiscardCard:
+            ActionRuleDiscardCard();
+            break;
+        case ActionType::PassTurn:
+            ActionRulePassTurn();
+            break;
+        case ActionType::DrawOpenCard:
+            ActionRuleDrawOpenCard();
+            break;
+        case ActionType::DrawCardFromDeck:
+            ActionRuleDrawCardFromDeck();
+            break;
+    }
+    Game->RemovePauseTask(kTaskMove);
+}
+
+Routine RulesAI::ActionRulePlayOneCard() {
+    Game->AddPauseTask(kTaskPlayOneCard);
+    // With the other candidates cleared only the chosen bridge lights up.
+    BridgeCandidate1 = nullptr;
+    BridgeCandidate2 = nullptr;
+    CardAI* card = CardCandidate0;
+    BridgeAI* bridge = BridgeCandidate0;
+    if (!card || !bridge) {
+        Game->RemovePauseTask(kTaskPlayOneCard);
+        co_return;
+    }
+    ActionDone = true;
+    TouchCard(*Game, *card);
+    co_await Wait(1);
+    TouchBridge(*Game, *bridge);
+    BridgeCandidate0 = nullptr;
+    CardCandidate0 = nullptr;
+    Game->RemovePauseTask(kTaskPlayOneCard);
+}
+
+Routine RulesAI::ActionRulePlayTwoCards() {
+    // The destroy shares the one-card task name, so whatever waits for one waits for both.
+    Game->AddPauseTask(kTaskPlayOneCard);
+    // The board may have changed since the move was chosen, so the pair is chosen again.
+    const std::pair<CardAI*, CardAI*> pair = DetermineBestTwoCards();
+    if (!pair.first || !pair.second) {
+        ActionRulePlayOneCard();
+        Game->RemovePauseTask(kTaskPlayOneCard);
+        co_return;
+    }
+    BridgeAI* target = BridgeCandidate1;
+    ActionDone = true;
+    Computer->SelectCard(pair.first);
+    co_await Wait(0.5);
+    Computer->SelectCard(pair.second);
+    if (Game->BridgesController)
+        Game->BridgesController->HighlightBridges();
+    if (Game->Discarded)
+        Game->Discarded->Highlight();
+    co_await Wait(0.5);
+    if (target)
+        TouchBridge(*Game, *target);
+    Game->RemovePauseTask(kTaskPlayOneCard);
+}
+
+Routine RulesAI::ActionRulePlayRandomCard() {
+    Game->AddPauseTask(kTaskPlayRandomCard);
+    for (CardAI* card : Computer->Cards()) {
+        const std::vector<BridgeAI*> bridges = GetBridgesForCard(card->CardName);
+        if (bridges.empty())
+            continue;
+        BridgeAI* bridge = bridges.front();
+        ActionDone = true;
+        TouchCard(*Game, *card);
+        co_await Wait(1);
+        TouchBridge(*Game, *bridge);
+        Game->RemovePauseTask(kTaskPlayRandomCard);
+        co_return;
+    }
+    Game->RemovePauseTask(kTaskPlayRandomCard);
+}
+
+Routine RulesAI::ActionRuleDiscardCard() {
+    Game->AddPauseTask(kTaskDiscardCard);
+    const int32_t n = Computer->NrOfCards();
+    if (n <= 0) {
+        Game->RemovePauseTask(kTaskDiscardCard);
+        co_return;
+    }
+    // The newest card, last in the hand, is never the one thrown away.
+    const int32_t index = n >= 2 ? GetEngine().Rand().Range(0, n - 1) : 0;
+    CardAI* card = Computer->Cards()[static_cast<size_t>(index)];
+    ActionDone = true;
+    Computer->SelectCard(card);
+    co_await Wait(1);
+    if (card->Object().Parent() == &Computer->Object())
+        Computer->DiscardCard(card);
+    Game->RemovePauseTask(kTaskDiscardCard);
+}
+
+void RulesAI::ActionRulePassTurn() {
+    ButtonEndTurnAI* button = Game->ButtonEndTurn;
+    if (!button || button->WouldRefuse())
+        return;
+    ActionDone = true;
+    button->EndTurn();
+}
+
+void RulesAI::ActionRuleDrawCardFromDeck() {
+    Game->AddPauseTask(kTaskDrawCardFromDeck);
+    CardAI* top = Game->Deck ? Game->Deck->DrawCard() : nullptr;
+    if (Computer->NrOfCards() < 5 && top) {
+        ActionDone = true;
+        TouchCard(*Game, *top);
+    }
+    Game->RemovePauseTask(kTaskDrawCardFromDeck);
+}
+
+void RulesAI::ActionRuleDrawOpenCard() {
+    Game->AddPauseTask(kTaskDrawOpenCard);
+    if (Computer->NrOfCards() >= 5) {
+        Game->RemovePauseTask(kTaskDrawOpenCard);
+        return;
+    }
+    CardAI* card = DetermineBestCardToDraw();
+    if (!card && Game->OpenCards)
+        card = Game->OpenCards->Card(0);
+    if (card) {
+        ActionDone = true;
+        TouchCard(*Game, *card);
+    }
+    Game->RemovePauseTask(kTaskDrawOpenCard);
+}
+
+}  // namespace pelumo
