@@ -51,6 +51,8 @@ public:
     CardAI* CardCandidate0 = nullptr;
     BridgeAI* BridgeCandidate1 = nullptr;
     BridgeAI* BridgeCandidate2 = nullptr;
+    // How many moves the computer has chosen since the program started (for measurements).
+    int32_t NrMovesChosen = 0;
 
     // --- Actions ---
     // Discards a card of the computer's hand (never the last of two or more).
