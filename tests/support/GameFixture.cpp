@@ -3,6 +3,7 @@
 
 #include "board/BridgeAI.h"
 #include "board/IslandAI.h"
+#include "campaign/DialogCampaignAI.h"
 #include "cards/CardAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
@@ -44,7 +45,11 @@ std::vector<CardAI*> GameFixture::AllCards() {
 }
 
 void GameFixture::StartSinglePlayerMatch() {
-    Game().StartSinglePlayer();
+    if (Game().DialogCampaign) {
+        Game().DialogCampaign->Play();
+    } else {
+        Game().StartSinglePlayer();
+    }
     RunUntilIdle();
 }
 

@@ -1,0 +1,133 @@
+// pelumo-sim: plays whole matches headless at full speed and checks the board after every move.
+//
+//   pelumo-sim [--matches N] [--seed S] [--black random|computer:P] [--quiet]
+//
+// White is a seeded random player; black is another random player or the campaign computer of
+// profile P (0 to 11). Each match prints its rounds and totals; the end prints the counts and
+// the speed. A broken rule is reported with its seed and move and makes the exit status 1.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "frontend/headless/HeadlessGame.h"
+#include "frontend/headless/MatchRunner.h"
+#include "platform/Log.h"
+
+namespace {
+
+struct Options {
+    int matches = 1;
+    uint64_t seed = 1;
+    std::optional<int> blackComputer;
+    bool quiet = false;
+};
+
+void Usage() {
+    std::cout
+        << "usage: pelumo-sim [--matches N] [--seed S] [--black random|computer:P] [--quiet]\n"
+           "  --matches N   number of matches to play (default 1)\n"
+           "  --seed S      seed of the first match; match k uses S + k (default 1)\n"
+           "  --black ...   who plays black: a random player (default) or the campaign\n"
+           "                computer of profile P, 0 (weakest) to 11 (strongest)\n"
+           "  --quiet       print only the summary\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        try {
+            if (arg == "--matches") {
+                o.matches = std::stoi(value());
+            } else if (arg == "--seed") {
+                o.seed = std::stoull(value());
+            } else if (arg == "--black") {
+                std::string who = value();
+                if (who.rfind("computer:", 0) == 0) {
+                    o.blackComputer = std::stoi(who.substr(9));
+                    if (*o.blackComputer < 0 || *o.blackComputer > 11)
+                        return false;
+                } else if (who != "random") {
+                    return false;
+                }
+            } else if (arg == "--quiet") {
+                o.quiet = true;
+            } else {
+                return false;
+            }
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return o.matches > 0;
+}
+
+void PrintMatch(int index, uint64_t seed, const pelumo::MatchSummary& m) {
+    std::printf("match %d (seed %llu):", index + 1, static_cast<unsigned long long>(seed));
+    for (const auto& r : m.rounds) {
+        std::printf("  round %d islands %d-%d points %d-%d", r.round, r.islandsWhite,
+                    r.islandsBlack, r.pointsWhite, r.pointsBlack);
+    }
+    std::printf("  total %d-%d %s\n", m.totalWhite, m.totalBlack, m.winner.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        Usage();
+        return 2;
+    }
+    pelumo::Log::SetSink([](std::string_view level, std::string_view, std::string_view message) {
+        if (level != "Developer")
+            std::cerr << "[" << level << "] " << message << "\n";
+    });
+    int white = 0, black = 0, draws = 0, breaches = 0;
+    double pointsWhite = 0, pointsBlack = 0, computerSeconds = 0;
+    int computerMoves = 0;
+    auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < options.matches; ++i) {
+        uint64_t seed = options.seed + static_cast<uint64_t>(i);
+        pelumo::HeadlessGame game(seed);
+        std::string error;
+        if (!game.Build(error)) {
+            std::cerr << "pelumo-sim: " << error << "\n";
+            return 2;
+        }
+        game.Start();
+        pelumo::MatchSetup setup;
+        setup.seed = seed;
+        setup.blackComputer = options.blackComputer;
+        pelumo::MatchSummary m = pelumo::PlayMatch(game, setup);
+        if (!m.breach.empty()) {
+            ++breaches;
+            std::printf("BREACH %s\n", m.breach.c_str());
+        }
+        if (!options.quiet)
+            PrintMatch(i, seed, m);
+        white += m.winner == "white";
+        black += m.winner == "black";
+        draws += m.winner == "draw";
+        pointsWhite += m.totalWhite;
+        pointsBlack += m.totalBlack;
+        computerSeconds += m.computerSeconds;
+        computerMoves += m.computerMoves;
+    }
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("matches %d  white %d  black %d  draw %d  breaches %d  %.1f matches/s\n",
+                options.matches, white, black, draws, breaches, options.matches / seconds);
+    std::printf("mean points white %.2f  black %.2f\n", pointsWhite / options.matches,
+                pointsBlack / options.matches);
+    if (options.blackComputer) {
+        std::printf(
+            "computer %d: wins %d  losses %d  draws %d  win rate %.1f%%  mean move %.3f ms\n",
+            *options.blackComputer, black, white, draws, 100.0 * black / options.matches,
+            computerMoves ? 1000.0 * computerSeconds / computerMoves : 0.0);
+    }
+    return breaches == 0 ? 0 : 1;
+}

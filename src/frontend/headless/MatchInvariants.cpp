@@ -1,0 +1,95 @@
+// The simulator's board and card checks.
+#include "frontend/headless/MatchInvariants.h"
+
+#include <map>
+
+#include "board/BridgeAI.h"
+#include "board/BridgesControllerAI.h"
+#include "board/IslandAI.h"
+#include "board/IslandsControllerAI.h"
+#include "cards/CardAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "platform/Scene.h"
+
+namespace pelumo {
+
+namespace {
+std::string ExpectedStatus(const GameObject* container, const GameAI& game) {
+    if (!container)
+        return "";
+    const std::string& name = container->Name();
+    if (name == "Deck")
+        return kStatusDeck;
+    if (name == "OpenCards")
+        return kStatusOpenCard;
+    if (name == "Discarded")
+        return kStatusDiscarded;
+    if (container->Parent() == game.Players)
+        return kStatusPlayerCard;
+    return "";
+}
+
+void CheckCards(GameAI& game, std::vector<std::string>& breaches) {
+    auto cards = game.GetScene().FindAllWithTag("Card");
+    if (cards.size() != 24)
+        breaches.push_back("the set holds " + std::to_string(cards.size()) + " cards");
+    for (GameObject* o : cards) {
+        auto* card = o->GetComponent<CardAI>();
+        std::string expected = ExpectedStatus(o->Parent(), game);
+        if (expected.empty()) {
+            breaches.push_back("card " + o->Name() + " lies in no container");
+        } else if (card->CardStatus != expected) {
+            breaches.push_back("card " + o->Name() + " in " + o->Parent()->Name() + " has status " +
+                               card->CardStatus);
+        }
+    }
+    for (GameObject* p : game.Players->Children()) {
+        auto* player = p->GetComponent<PlayerAI>();
+        if (player->NrOfCards() > 5) {
+            breaches.push_back(player->Color + " holds " + std::to_string(player->NrOfCards()) +
+                               " cards");
+        }
+    }
+}
+
+void CheckIslands(GameAI& game, bool settled, std::vector<std::string>& breaches) {
+    std::map<std::string, std::map<std::string, int>> counts;
+    for (BridgeAI* bridge : game.BridgesController->Bridges()) {
+        ++counts[bridge->Island1][bridge->State];
+        ++counts[bridge->Island2][bridge->State];
+    }
+    for (IslandAI* island : game.IslandsController->IslandsAI) {
+        auto& c = counts[island->Name];
+        int white = c[kWhite], black = c[kBlack], free = c[kSleep];
+        bool agree = island->NrBridgesWhite == white && island->NrBridgesBlack == black &&
+                     island->NrFreeBridges == free && island->NrOccupiedBridges == white + black &&
+                     island->NrFreeBridges + island->NrOccupiedBridges == island->NrTotalBridges;
+        if (!agree) {
+            breaches.push_back(
+                "island " + island->Name + " counters " + std::to_string(island->NrBridgesWhite) +
+                "/" + std::to_string(island->NrBridgesBlack) + "/" +
+                std::to_string(island->NrFreeBridges) + " but bridges " + std::to_string(white) +
+                "/" + std::to_string(black) + "/" + std::to_string(free));
+        }
+        if (!settled)
+            continue;
+        bool whiteMajority = IslandsControllerAI::HoldsMajority(*island, kWhite);
+        bool blackMajority = IslandsControllerAI::HoldsMajority(*island, kBlack);
+        std::string due = whiteMajority ? kWhite : blackMajority ? kBlack : kNeutral;
+        if (island->State != due) {
+            breaches.push_back("island " + island->Name + " is held by " + island->State +
+                               " but the majority gives " + due);
+        }
+    }
+}
+}  // namespace
+
+std::vector<std::string> CheckMatchInvariants(GameAI& game, bool settled) {
+    std::vector<std::string> breaches;
+    CheckCards(game, breaches);
+    CheckIslands(game, settled, breaches);
+    return breaches;
+}
+
+}  // namespace pelumo

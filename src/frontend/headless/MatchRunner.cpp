@@ -1,0 +1,175 @@
+// The simulator's match loop.
+#include "frontend/headless/MatchRunner.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
+#include "campaign/DialogCampaignAI.h"
+#include "frontend/headless/HeadlessGame.h"
+#include "frontend/headless/MatchInvariants.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+#include "ui/DialogEndGameAI.h"
+#include "ui/DialogScoreAI.h"
+#include "ui/ShowHideAI.h"
+
+namespace pelumo {
+
+namespace {
+// A dialog the runner answers: its panel and its button.
+struct DialogParts {
+    ShowHideAI* panel = nullptr;
+    Button* next = nullptr;
+};
+
+DialogParts FindDialog(Scene& scene, const char* name) {
+    DialogParts parts;
+    if (GameObject* o = scene.Find(name)) {
+        parts.panel = o->GetComponent<ShowHideAI>();
+        if (GameObject* b = o->Find("Container/Panel/ButtonNext"))
+            parts.next = b->GetComponent<Button>();
+    }
+    return parts;
+}
+
+bool Shown(const DialogParts& d) {
+    return d.panel && d.panel->State == "Shown";
+}
+
+// The dialog is up and nothing but the dialog itself holds the match.
+bool WaitsForAnswer(const GameAI& game, const DialogParts& d) {
+    if (!Shown(d) || !d.next || !d.next->IsEnabled())
+        return false;
+    return game.Tasks.size() == 1 && game.Tasks.count(d.panel->TaskName()) == 1;
+}
+
+RoundSummary SummariseRound(GameAI& game) {
+    RoundSummary r;
+    if (ResultAI* result = game.ResultsController->Result(game.CurrentRound)) {
+        r.round = result->Round;
+        r.islandsWhite = result->NrIslandsWhite;
+        r.islandsBlack = result->NrIslandsBlack;
+        r.pointsWhite = result->ScorePlayerWhite;
+        r.pointsBlack = result->ScorePlayerBlack;
+    }
+    return r;
+}
+
+// Runs one frame, as long as it takes to reach the next wake-up or animation event.
+void StepToNextEvent(Engine& engine, int& zeroSteps) {
+    double next = engine.NextEventTime();
+    double step = next < 0 ? 0.5 : std::clamp(next - engine.Time(), 0.0, 0.5);
+    zeroSteps = step > 0 ? 0 : zeroSteps + 1;
+    if (zeroSteps > 100)
+        step = 1.0 / 60;
+    engine.Frame(step);
+}
+
+void ChooseOpponent(GameAI& game, Scene& scene, const MatchSetup& setup) {
+    game.ComputerControlsBlack = setup.blackComputer.has_value();
+    if (!setup.blackComputer || !game.DialogCampaign)
+        return;
+    GameObject* characters = scene.Find("Characters");
+    GameObject* character = characters ? characters->Child(*setup.blackComputer) : nullptr;
+    if (character)
+        game.DialogCampaign->Select(character, false);
+}
+}  // namespace
+
+MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
+    using Clock = std::chrono::steady_clock;
+    MatchSummary summary;
+    GameAI& game = headless.Game();
+    Engine& engine = headless.GetEngine();
+    Scene& scene = engine.GetScene();
+    DialogParts score = FindDialog(scene, "DialogScore");
+    DialogParts end = FindDialog(scene, "DialogEndGame");
+    RandomPlayer white(kWhite, setup.seed * 2 + 1);
+    RandomPlayer black(kBlack, setup.seed * 2 + 2);
+
+    ChooseOpponent(game, scene, setup);
+    if (game.DialogCampaign) {
+        game.DialogCampaign->Play();
+    } else {
+        game.StartSinglePlayer();
+    }
+    double start = engine.Time();
+    double lastFree = start;
+    int32_t decisions = game.Rules ? game.Rules->NrMovesChosen : 0;
+    int zeroSteps = 0;
+    auto fail = [&](const std::string& what) {
+        summary.breach = "seed " + std::to_string(setup.seed) + ", move " +
+                         std::to_string(summary.moves) + ": " + what;
+    };
+    while (summary.breach.empty()) {
+        if (engine.Time() - start > setup.timeLimit) {
+            fail("the match did not end within " + std::to_string(setup.timeLimit) + " s");
+            break;
+        }
+        if (WaitsForAnswer(game, end)) {
+            const RoundSummary last = SummariseRound(game);
+            if (ResultAI* r = game.ResultsController->Result(game.CurrentRound)) {
+                summary.totalWhite = r->TotalScorePlayerWhite;
+                summary.totalBlack = r->TotalScorePlayerBlack;
+            }
+            if (summary.rounds.empty() || summary.rounds.back().round != last.round) {
+                summary.rounds.push_back(last);
+            }
+            end.next->Press();
+            headless.RunFor(1);
+            break;
+        }
+        if (WaitsForAnswer(game, score)) {
+            summary.rounds.push_back(SummariseRound(game));
+            score.next->Press();
+            lastFree = engine.Time();
+            continue;
+        }
+        RandomPlayer* mover = nullptr;
+        if (white.CanAct(game))
+            mover = &white;
+        if (!setup.blackComputer && black.CanAct(game))
+            mover = &black;
+        if (mover) {
+            lastFree = engine.Time();
+            std::string move = mover->Act(game);
+            ++summary.moves;
+            if (move.empty()) {
+                fail(mover->Color() + " found no move");
+                break;
+            }
+            for (const auto& b : CheckMatchInvariants(game, false))
+                fail(b + " after " + move);
+            headless.Step(0);
+            continue;
+        }
+        if (!game.Paused) {
+            lastFree = engine.Time();
+            for (const auto& b : CheckMatchInvariants(game, true))
+                fail(b);
+        } else if (engine.Time() - lastFree > 30 && !Shown(score) && !Shown(end)) {
+            std::string open;
+            for (const auto& [task, count] : game.Tasks)
+                open += " '" + task + "'";
+            fail("the match stayed held for 30 s by" + open);
+            break;
+        }
+        Clock::time_point before = Clock::now();
+        StepToNextEvent(engine, zeroSteps);
+        if (game.Rules && game.Rules->NrMovesChosen != decisions) {
+            summary.computerSeconds += std::chrono::duration<double>(Clock::now() - before).count();
+            summary.computerMoves += game.Rules->NrMovesChosen - decisions;
+            decisions = game.Rules->NrMovesChosen;
+        }
+    }
+    summary.winner = summary.totalWhite > summary.totalBlack   ? "white"
+                     : summary.totalBlack > summary.totalWhite ? "black"
+                                                               : "draw";
+    return summary;
+}
+
+}  // namespace pelumo

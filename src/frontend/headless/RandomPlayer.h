@@ -1,0 +1,37 @@
+// A seeded player that makes random moves the rules allow, through the game's own operations:
+// select and play on a lit highlight, discard, draw, end the turn. The simulator and the
+// window's autoplay let it play.
+#pragma once
+
+#include <string>
+
+#include "platform/Random.h"
+
+namespace pelumo {
+
+class GameAI;
+class PlayerAI;
+
+// Chooses and makes one move at a time for the player of one colour.
+class RandomPlayer {
+  public:
+    RandomPlayer(std::string color, uint64_t seed) : color_(std::move(color)), random_(seed) {}
+
+    // Returns the colour this player plays.
+    const std::string& Color() const { return color_; }
+    // Returns whether it is this player's move now (its turn, nothing holding the match).
+    bool CanAct(const GameAI& game) const;
+    // Makes one move; returns a short description, or "" when no move was possible.
+    std::string Act(GameAI& game);
+
+  private:
+    bool TryPlay(GameAI& game, PlayerAI& me, std::string& done);
+    bool TryDiscard(GameAI& game, PlayerAI& me, std::string& done);
+    bool TryDraw(GameAI& game, PlayerAI& me, std::string& done);
+    bool TryEndTurn(GameAI& game, std::string& done);
+
+    std::string color_;
+    Random random_;
+};
+
+}  // namespace pelumo
