@@ -180,14 +180,15 @@ void DialogCampaignAI::ShowCharacters() {
             character->ShowMastered();
         }
         character->ShowScore(stars);
-        // Only the entry just before decides: a character opens once its predecessor is beaten.
+        // A character opens once its predecessor is beaten. Stars held by a locked character
+        // (only damaged data has them) open nothing: the ladder stays shut from the first lock.
         if (previous != 0) {
             character->Unlock();
             Select(Characters[i], false);
+            previous = stars;
         } else {
             character->Lock();
         }
-        previous = stars;
     }
 }
 

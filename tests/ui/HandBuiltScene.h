@@ -11,6 +11,7 @@
 #include "board/IslandsControllerAI.h"
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
+#include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
@@ -32,29 +33,6 @@ class BareGame : public GameAI {
   public:
     void Start() override {}
     void Update(float) override {}
-};
-
-// Settings that tell a test when a key is removed.
-class WatchedSettings : public Settings {
-  public:
-    bool Has(const std::string& key) const override { return store.Has(key); }
-    int32_t GetInt(const std::string& key, int32_t fallback) const override {
-        return store.GetInt(key, fallback);
-    }
-    std::string GetString(const std::string& key, const std::string& fallback) const override {
-        return store.GetString(key, fallback);
-    }
-    void SetInt(const std::string& key, int32_t value) override { store.SetInt(key, value); }
-    void SetString(const std::string& key, const std::string& value) override {
-        store.SetString(key, value);
-    }
-    void Delete(const std::string& key) override {
-        if (onDelete)
-            onDelete(key);
-        store.Delete(key);
-    }
-    MemorySettings store;
-    std::function<void(const std::string&)> onDelete;
 };
 
 // Audio that remembers the volume given to each one-shot sound.
@@ -113,7 +91,7 @@ struct WarnLines {
 // The services, the engine, a match controller with two players, the round results and the
 // texts the dialogs use. Tests add their dialog objects, then call StartScene().
 struct HandBuiltScene {
-    WatchedSettings settings;
+    MemorySettings settings;
     Localization text;
     Random random{7};
     RecordingAudio audio;
@@ -133,7 +111,8 @@ struct HandBuiltScene {
             header += "," + language;
         text.LoadCsvText(header +
                          "\nRound,Round\nDraw,Nobody wins\nRating,Rating\nReady,Set|Go"
-                         "\nLastMove,Last move\nPrematureEnding,Over\nYOU,You\n");
+                         "\nLastMove,Last move\nPrematureEnding,Over\nYOU,You\nNameABBA,Élodie\n" +
+                         CharacterNameRows());
         game = &scene.Create("Game").AddComponent<BareGame>();
         GameObject& players = scene.Create("Players");
         white = &scene.Create("1White", &players).AddComponent<PlayerAI>();
@@ -171,6 +150,84 @@ struct HandBuiltScene {
             from = slash + 1;
         }
         return *at;
+    }
+
+    // Adds the round-score dialog with its parts.
+    DialogScoreAI& AddScoreDialog() {
+        GameObject& dialog = scene.Create("DialogScore");
+        Path(dialog, "Container/Panel/SSpriteBlack").AddComponent<Sprite>();
+        Path(dialog, "Container/Panel/STextureBlack").AddComponent<Photo>();
+        Path(dialog, "Container/Panel/STextureWhite").AddComponent<Photo>();
+        Path(dialog, "Container/Panel/Title/SubTitle").AddComponent<Label>();
+        for (const char* name : {"LabelIslandsBlack", "LabelIslandsWhite", "LabelPointsBlack",
+                                 "LabelPointsWhite", "LabelProfileName"})
+            Path(dialog, std::string("Container/Panel/") + name).AddComponent<Label>();
+        Button& next = Path(dialog, "Container/Panel/ButtonNext").AddComponent<Button>();
+        dialog.AddComponent<ShowHideAI>().ContainerToMove = dialog.FindChild("Container");
+        auto& ai = dialog.AddComponent<DialogScoreAI>();
+        next.SetAction([&ai] { ai.NextRound(); });
+        return ai;
+    }
+
+    // Adds the end-of-match dialog with its parts.
+    DialogEndGameAI& AddEndDialog() {
+        GameObject& dialog = scene.Create("DialogEndGame");
+        Path(dialog, "Container/Panel/ESpriteBlack").AddComponent<Sprite>();
+        Path(dialog, "Container/Panel/ETextureBlack").AddComponent<Photo>();
+        Path(dialog, "Container/Panel/ETextureWhite").AddComponent<Photo>();
+        for (const char* name :
+             {"LabelTotalPointsBlack", "LabelTotalPointsWhite", "LabelProfileName"})
+            Path(dialog, std::string("Container/Panel/") + name).AddComponent<Label>();
+        Button& next = Path(dialog, "Container/Panel/ButtonNext").AddComponent<Button>();
+        dialog.AddComponent<ShowHideAI>().ContainerToMove = dialog.FindChild("Container");
+        auto& ai = dialog.AddComponent<DialogEndGameAI>();
+        next.SetAction([&ai] { ai.Next(); });
+        return ai;
+    }
+
+    // The campaign characters' island names in profile order.
+    static const std::vector<std::string>& CharacterIslands() {
+        static const std::vector<std::string> names = {"ABBA", "BOLO", "CIRA", "DUNE",
+                                                       "ELBA", "FARO", "GOZO", "HVAR",
+                                                       "IBIZ", "JURA", "KEOS", "LIDO"};
+        return names;
+    }
+
+    // The display names of the characters after the first: "Keeper of BOLO" and so on.
+    static std::string CharacterNameRows() {
+        std::string rows;
+        for (size_t i = 1; i < CharacterIslands().size(); ++i)
+            rows += "Name" + CharacterIslands()[i] + ",Keeper of " + CharacterIslands()[i] + "\n";
+        return rows;
+    }
+
+    // Adds the campaign dialog with its twelve characters, made in reverse order so that only
+    // sorting by name puts them in profile order.
+    DialogCampaignAI& AddCampaign() {
+        GameObject& dialog = scene.Create("DialogCampaign");
+        Button& back = Path(dialog, "Container/Panel/BackCampaign").AddComponent<Button>();
+        Button& play = Path(dialog, "Container/Panel/PlayCampaign").AddComponent<Button>();
+        Path(dialog, "Container/Panel/Rating").AddComponent<Label>();
+        GameObject& characters = Path(dialog, "Container/Panel/Characters");
+        auto& ai = dialog.AddComponent<DialogCampaignAI>();
+        for (int i = 11; i >= 0; --i) {
+            std::string island = CharacterIslands()[static_cast<size_t>(i)];
+            std::string prefix = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
+            GameObject& character = scene.Create(prefix + island, &characters);
+            GameObject& button = Path(character, "Button");
+            button.AddComponent<Button>().SetAction([&ai, &button] { ai.Select(&button); });
+            for (const char* part : {"Button/Mastered", "Button/Notmastered", "Star1/On",
+                                     "Star1/Off", "Star2/On", "Star2/Off", "Star3/On", "Star3/Off"})
+                Path(character, part);
+            Path(character, "Highlight").SetActive(false);  // the scene's characters start unmarked
+            Path(character, "Container/CharacterAvatar").AddComponent<Sprite>().spriteName =
+                "avatars/" + island;
+            Path(character, "Container/CharacterName").AddComponent<Label>();
+            character.AddComponent<CharacterAI>().OriginalProfileName = "Name" + island;
+        }
+        back.SetAction([&ai] { ai.Back(); });
+        play.SetAction([&ai] { ai.Play(); });
+        return ai;
     }
 
     // Wakes and starts the scene and wires the controller as its own start-up would.
