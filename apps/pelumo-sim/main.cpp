@@ -40,7 +40,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
         try {
-            if (arg == "--matches") {
+            if (arg == "--help" || arg == "-h") {
+                Usage();
+                std::exit(0);
+            } else if (arg == "--matches") {
                 o.matches = std::stoi(value());
             } else if (arg == "--seed") {
                 o.seed = std::stoull(value());
