@@ -1,6 +1,7 @@
 // One campaign character on the dialog: its lock, button face, stars, highlight and avatar.
 #include "campaign/CharacterAI.h"
 
+#include "campaign/ComputerPlayer.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
@@ -66,7 +67,7 @@ void CharacterAI::HideHighlight() {
 }
 
 void CharacterAI::ShowAvatar() {
-    PlayerAI* computer = Game && Game->Rules ? Game->Rules->Computer : nullptr;
+    PlayerAI* computer = Game ? ComputerPlayer(*Game) : nullptr;
     if (Picture) {
         Picture->Object().SetActive(true);
         if (computer)

@@ -7,6 +7,7 @@
 
 #include "board/ResultAI.h"
 #include "campaign/CharacterAI.h"
+#include "campaign/ComputerPlayer.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
@@ -124,7 +125,7 @@ void DialogCampaignAI::Select(GameObject* Character, bool Triggered) {
         character->ShowAvatar();
     }
     const auto p = static_cast<size_t>(number - 1);
-    if (PlayerAI* computer = Game->Rules ? Game->Rules->Computer : nullptr) {
+    if (PlayerAI* computer = ComputerPlayer(*Game)) {
         computer->AIProfileNumber = number - 1;
         computer->AIProfileActions = ActionProfiles[p];
         computer->AIProfileRelevancies = RelevancyProfiles[p];

@@ -1,0 +1,65 @@
+// The campaign in the real scene: the dialog that greets a fresh install, its twelve characters
+// from the content, and the play button that starts the match against the chosen one.
+#include <gtest/gtest.h>
+
+#include "board/IslandAI.h"
+#include "campaign/CharacterAI.h"
+#include "campaign/DialogCampaignAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+#include "support/GameFixture.h"
+
+namespace pelumo::test {
+namespace {
+
+class RealCampaign : public GameFixture {
+  protected:
+    DialogCampaignAI& Campaign() { return *Game().DialogCampaign; }
+    CharacterAI& Character(size_t i) {
+        return *Campaign().Characters[i]->GetComponent<CharacterAI>();
+    }
+};
+
+TEST_F(RealCampaign, AFreshInstallGreetsWithTheFirstCharacterOpenAndSelected) {
+    ASSERT_EQ(Campaign().Characters.size(), 12u);
+    EXPECT_EQ(Game().Tasks.count("DIALOGCAMPAIGNAI"), 1u);
+    EXPECT_TRUE(Character(0).Button_->IsEnabled());
+    for (size_t i = 1; i < 12; ++i)
+        EXPECT_FALSE(Character(i).Button_->IsEnabled()) << i;
+    EXPECT_EQ(Campaign().PreviousSelectedCharacter, &Character(0));
+    EXPECT_EQ(Campaign().Rating->text, "[ccff55]" + Game().Localize("Rating") + " 15");
+    PlayerAI& computer = Player("black");
+    EXPECT_EQ(computer.AIProfileName, Campaign().Characters[0]->Name().substr(2));
+    EXPECT_EQ(computer.AIProfileActions, "2,4,0,1,1");
+    EXPECT_FALSE(computer.ProfileName.empty());
+}
+
+TEST_F(RealCampaign, EveryCharacterIsNamedAfterAnIslandOfTheBoard) {
+    for (size_t i = 0; i < 12; ++i) {
+        const std::string& name = Campaign().Characters[i]->Name();
+        EXPECT_EQ(name.substr(0, 2), (i < 9 ? "0" : "") + std::to_string(i + 1));
+        EXPECT_NE(Island(name.substr(2)).Object().Tag(), "") << name;
+    }
+}
+
+TEST_F(RealCampaign, PlayStartsTheMatchAgainstTheSelectedCharacter) {
+    GetEngine().GetSettings().SetString("CampaignScore", "2,1,0,0,0,0,0,0,0,0,0,0");
+    Campaign().Hide();
+    Campaign().Show();
+    EXPECT_EQ(Campaign().CurrentAIOpponent, 2);
+    Button& play =
+        *Campaign().Object().Find("Container/Panel/PlayCampaign")->GetComponent<Button>();
+    ASSERT_TRUE(play.Press());
+    RunUntilIdle();
+    EXPECT_EQ(Game().Mode, GameMode::SinglePlayer);
+    EXPECT_EQ(Game().Tasks.count("DIALOGCAMPAIGNAI"), 0u);
+    EXPECT_EQ(Player("black").Rating, 110);
+    EXPECT_EQ(Player("black").AIReach, 2);
+    EXPECT_EQ(Player("black").AIPatience, 3);
+    EXPECT_FALSE(Game().Paused);
+}
+
+}  // namespace
+}  // namespace pelumo::test
