@@ -122,13 +122,14 @@ TEST_P(CampaignListing, ACharacterOpensWhenItsPredecessorHasAStar) {
         EXPECT_EQ(c.Character(i).Picture->Object().ActiveSelf(), i + 1 == lc.selected) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CampaignListing,
-    testing::Values(
-        ListCase{"1,0,2,0,0,0,0,0,0,0,0,0", {1, 2}, 2, 65},
-        ListCase{"3,3,3,3,3,3,3,3,3,3,3,3", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 12, 850},
-        ListCase{"2,1,3,0,1,0,0,0,0,0,0,0", {1, 2, 3, 4}, 4, 155},
-        ListCase{"0,3,3,3,3,3,3,3,3,3,3,3", {1}, 1, 15}));
+INSTANTIATE_TEST_SUITE_P(Table, CampaignListing,
+                         testing::Values(ListCase{"1,0,2,0,0,0,0,0,0,0,0,0", {1, 2}, 2, 65},
+                                         ListCase{"3,3,3,3,3,3,3,3,3,3,3,3",
+                                                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                                  12,
+                                                  850},
+                                         ListCase{"2,1,3,0,1,0,0,0,0,0,0,0", {1, 2, 3, 4}, 4, 155},
+                                         ListCase{"0,3,3,3,3,3,3,3,3,3,3,3", {1}, 1, 15}));
 
 TEST(Campaign, StarsAndFacesFollowTheStoredStars) {
     Campaign c;
