@@ -3,6 +3,7 @@
 
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Visuals.h"
@@ -13,6 +14,13 @@ namespace {
 void SetShown(GameObject* marker, bool shown) {
     if (marker)
         marker->SetActive(shown);
+}
+
+// Only a lit highlight can be touched: a touch on an unlit bridge is no play, and the ray goes
+// on to whatever lies below it.
+void SetTouchable(GameObject& highlight, bool touchable) {
+    if (auto* box = highlight.GetComponent<BoxCollider>())
+        box->enabled = touchable;
 }
 }  // namespace
 
@@ -29,6 +37,7 @@ void HighlightAI::Start() {
     HighlightRed = Object().FindChild("HIGHLIGHTred");
     SetShown(HighlightYellow, false);
     SetShown(HighlightRed, false);
+    SetTouchable(Object(), false);
 }
 
 void HighlightAI::Update(float dt) {
@@ -38,6 +47,7 @@ void HighlightAI::Update(float dt) {
 
 void HighlightAI::Highlight(const std::string& NewState) {
     State = NewState;
+    SetTouchable(Object(), State != kSleep);
     if (!HighlightYellow && !HighlightRed)
         return;
     if (NewState == "occupy") {
