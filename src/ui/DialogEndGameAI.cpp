@@ -87,6 +87,9 @@ void DialogEndGameAI::Next() {
         panel->Hide(false, true);
     CheckAchievements();
     if (Game->Mode == GameMode::SinglePlayer) {
+        // The match is over: nothing it still holds may hold the next one. A board taken whole
+        // shows this dialog once per rule check, each time with a count of its pause task.
+        Game->ResetTasks();
         if (DialogCampaign) {
             DialogCampaign->UpdateScore();
             DialogCampaign->Show();
