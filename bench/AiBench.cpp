@@ -1,0 +1,75 @@
+// How long the computer takes to think about one move on the real board in mid-game: a full
+// rating pass and the choice of action, for the weakest and the strongest character.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "board/BridgeAI.h"
+#include "campaign/CharacterAI.h"
+#include "campaign/DialogCampaignAI.h"
+#include "frontend/headless/HeadlessGame.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+
+namespace {
+
+using namespace pelumo;
+
+// Picks the campaign character whose object name starts with the two-digit number.
+bool ChooseCharacter(HeadlessGame& game, int number) {
+    const std::string prefix = (number < 10 ? "0" : "") + std::to_string(number);
+    for (CharacterAI* character : game.GetEngine().GetScene().FindObjectsOfType<CharacterAI>()) {
+        if (character->Object().Name().rfind(prefix, 0) == 0) {
+            game.Game().DialogCampaign->Select(&character->Object(), false);
+            return true;
+        }
+    }
+    return false;
+}
+
+// A match a few turns in: both colours hold bridges around the board, the hands as dealt.
+bool MidGame(HeadlessGame& game, int character, std::string& error) {
+    if (!game.Build(error))
+        return false;
+    game.Start();
+    GameAI& controller = game.Game();
+    if (!controller.DialogCampaign || !ChooseCharacter(game, character)) {
+        error = "no campaign character " + std::to_string(character);
+        return false;
+    }
+    controller.DialogCampaign->Play();
+    game.RunFor(20);
+    Scene& scene = game.GetEngine().GetScene();
+    for (const char* name : {"PELUDUDA", "JOJOKIMO", "RONISEBA", "NUFAWEPO", "LIRAZOKI"})
+        scene.Find(name)->GetComponent<BridgeAI>()->ShowStick("white", true);
+    for (const char* name : {"DUDARONI", "SEBAMAKO", "TAVALIRA", "SEBANUFA", "WEPOZOKI"})
+        scene.Find(name)->GetComponent<BridgeAI>()->ShowStick("black", true);
+    controller.CurrentPlayer = controller.PlayerOfColor("black");
+    controller.OtherPlayer = controller.PlayerOfColor("white");
+    return true;
+}
+
+void BM_ComputerThinks(benchmark::State& state) {
+    HeadlessGame game(1);
+    std::string error;
+    if (!MidGame(game, static_cast<int>(state.range(0)) + 1, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    RulesAI& rules = *game.Game().Rules;
+    for (auto _ : state) {
+        rules.DetermineRelevancy();
+        benchmark::DoNotOptimize(rules.DetermineAction());
+        // The history line would grow with every pass.
+        if (game.Game().HistoryText)
+            game.Game().HistoryText->text.clear();
+    }
+}
+
+// Profile 0 (the first character of the campaign) is the weakest, profile 11 the strongest.
+BENCHMARK(BM_ComputerThinks)->Arg(0)->Arg(11)->ArgName("profile");
+
+}  // namespace
