@@ -1,0 +1,102 @@
+// A real single-player match with black moved by the test, and helpers that lay out hands and
+// piles, read the banner and the match buttons, and count open pause tasks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/BridgeAI.h"
+#include "board/HighlightAI.h"
+#include "cards/CardAI.h"
+#include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/ButtonEndTurnAI.h"
+#include "match/GameAI.h"
+#include "platform/GameObject.h"
+#include "platform/Widgets.h"
+#include "support/GameFixture.h"
+#include "ui/ShowHideAI.h"
+#include "ui/UIRootAI.h"
+
+namespace pelumo::test {
+
+class MatchFixture : public GameFixture {
+  protected:
+    // Starts a match in which the test plays black's turns itself.
+    void StartMatch() {
+        StartSinglePlayerMatch();
+        Game().ComputerControlsBlack = false;
+    }
+
+    PlayerAI& White() { return Player("white"); }
+    PlayerAI& Black() { return Player("black"); }
+
+    Button& EndTurnButton() { return *Game().UIRoot->ButtonEndTurn; }
+    Button& MenuButton() { return *Game().UIRoot->ButtonMenu; }
+    // The text the banner shows now.
+    const std::string& Banner() {
+        return Object("DialogMessage").FindDescendant("LabelMessage")->GetComponent<Label>()->text;
+    }
+    // Whether the round-score dialog is up.
+    bool ScoreShown() { return Object("DialogScore").GetComponent<ShowHideAI>()->State == "Shown"; }
+    int32_t Task(const std::string& name) {
+        auto it = Game().Tasks.find(name);
+        return it == Game().Tasks.end() ? 0 : it->second;
+    }
+
+    // Moves a card into a container with a status, wherever it lay.
+    static void MoveCard(CardAI& card, GameObject& container, const std::string& status) {
+        card.Selected = false;
+        card.CardStatus = status;
+        card.Object().SetParent(&container);
+    }
+    // Empties a hand into the discard pile.
+    void EmptyHand(PlayerAI& player) {
+        for (CardAI* card : player.Cards())
+            MoveCard(*card, Game().Discarded->Object(), "Discarded");
+        player.NrSelectedCards = 0;
+    }
+    // Empties the draw pile, and the open row but for `keepOpen` cards, into the discard pile.
+    void EmptyPiles(int keepOpen = 0) {
+        for (GameObject* o : std::vector<GameObject*>(Game().Deck->Object().Children())) {
+            if (auto* card = o->GetComponent<CardAI>())
+                MoveCard(*card, Game().Discarded->Object(), "Discarded");
+        }
+        std::vector<GameObject*> open(Game().OpenCards->Object().Children());
+        for (size_t i = static_cast<size_t>(keepOpen); i < open.size(); ++i) {
+            if (auto* card = open[i]->GetComponent<CardAI>())
+                MoveCard(*card, Game().Discarded->Object(), "Discarded");
+        }
+    }
+    // Gives the player a card of the island from outside both hands (the draw pile first).
+    CardAI& Give(PlayerAI& player, const std::string& island) {
+        CardAI* found = nullptr;
+        for (CardAI* card : AllCards()) {
+            if (card->CardName != island || card->CardStatus == "PlayerCard")
+                continue;
+            if (!found || card->CardStatus == "Deck")
+                found = card;
+        }
+        EXPECT_NE(found, nullptr) << "no free card of " << island;
+        MoveCard(*found, player.Object(), "PlayerCard");
+        return *found;
+    }
+    // The highlight object of a bridge.
+    GameObject& HighlightObject(const std::string& bridge) {
+        return Bridge(bridge).GetHighlight()->Object();
+    }
+    std::string HighlightOf(const std::string& bridge) {
+        return Bridge(bridge).GetHighlight()->State;
+    }
+    // White takes the first open card, which ends white's turn a second later.
+    void WhiteDrawsAnOpenCard() {
+        CardAI* open = Game().OpenCards->Card(0);
+        ASSERT_NE(open, nullptr);
+        Game().CardTouched(open->Front());
+        RunUntilIdle();
+    }
+};
+
+}  // namespace pelumo::test
