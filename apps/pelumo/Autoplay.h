@@ -1,0 +1,16 @@
+// The hook through which a built-in player can play the local side, one call per frame.
+#pragma once
+
+#include <functional>
+
+namespace pelumo {
+
+class Engine;
+
+// Called once per frame before the engine runs it; it may fill the frame's input.
+using AutoplayHook = std::function<void(Engine& engine)>;
+
+// Returns the built-in player for `engine`'s game, or an empty hook when none is available yet.
+AutoplayHook MakeAutoplay(Engine& engine);
+
+}  // namespace pelumo

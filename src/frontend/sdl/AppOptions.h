@@ -1,0 +1,47 @@
+// The game's command line: window mode, language, seed, screenshots, timed quits and statistics.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelumo {
+
+// What the player asked for on the command line.
+struct AppOptions {
+    // Full screen (true), a window (false) or the stored choice (none).
+    std::optional<bool> fullscreen;
+    // The English language name chosen with --lang, or empty for the system's language.
+    std::string language;
+    // The random seed, or none for one drawn from the clock.
+    std::optional<uint64_t> seed;
+    // Where to write a screenshot, and at what game time.
+    std::string screenshotPath;
+    double screenshotAt = 0;
+    // Game time at which to quit, or a negative number to run until the player quits.
+    double quitAt = -1;
+    // Print frame statistics on exit.
+    bool frameStats = false;
+    // Let the built-in random player play.
+    bool autoplay = false;
+    // Build the small demonstration table instead of the game.
+    bool demo = false;
+    // Print the usage or the version and stop.
+    bool help = false, version = false;
+};
+
+// The outcome of reading the command line.
+struct ParsedOptions {
+    AppOptions options;
+    // Empty when the command line was understood, else what was wrong.
+    std::string error;
+};
+
+// Reads the arguments after the program name.
+ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+
+// Returns the usage text.
+std::string AppUsage();
+
+}  // namespace pelumo

@@ -1,0 +1,118 @@
+// Draws one frame of the engine's scene: the table in perspective through the main camera, the
+// effects and outlines, the interface widgets and the screen fade.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "frontend/sdl/PictureCache.h"
+#include "frontend/sdl/TextCache.h"
+#include "frontend/sdl/TextLayout.h"
+#include "platform/Color.h"
+#include "platform/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace pelumo {
+
+class Camera;
+class Engine;
+class GameObject;
+class Label;
+class Widget;
+
+// Where the fonts and the art are.
+struct RendererPaths {
+    // The folder of the SVG art (content/art).
+    std::string artDir;
+    // The regular and the bold font files.
+    std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+};
+
+// What the last frame drew, for the statistics and the tests.
+struct DrawCounts {
+    int quads = 0, labels3d = 0, effects = 0, outlines = 0, widgets = 0;
+};
+
+// Draws the engine's scene on an SDL renderer whose logical size is the game's screen.
+class FrameRenderer {
+  public:
+    // Draws on `renderer` with the art and fonts of `paths`.
+    FrameRenderer(SDL_Renderer* renderer, const RendererPaths& paths);
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // Clears the target and draws the whole frame of `engine`.
+    void Draw(Engine& engine);
+    // Returns what the last frame drew.
+    const DrawCounts& Counts() const { return counts_; }
+    // Returns the picture cache.
+    PictureCache& Pictures() { return pictures_; }
+    // Returns the text cache.
+    TextCache& Texts() { return texts_; }
+
+  private:
+    // A point on the screen in logical pixels with its depth in front of the camera.
+    struct ScreenPoint {
+        float x = 0, y = 0, depth = 0;
+    };
+    // Projects a point of the picture's unit square (u right, v down) to the screen.
+    using Projector = std::function<ScreenPoint(float u, float v)>;
+    // One thing of the table to draw, in drawing order.
+    struct TableItem {
+        // Distance from the camera used to draw far things first.
+        int64_t distance = 0;
+        int layer = 0;
+        uint64_t order = 0;
+        // 0 the picture or text, 1 its outline.
+        int pass = 0;
+        const void* component = nullptr;
+        GameObject* object = nullptr;
+        enum class Kind { Quad, Label, Outline } kind = Kind::Quad;
+    };
+    // A laid-out label text and the size it was made for.
+    struct CachedLayout {
+        std::vector<TextLine> lines;
+        int lineSkip = 0;
+        uint64_t lastUsed = 0;
+    };
+
+    void DrawTable(Engine& engine, Camera& camera);
+    void DrawEffects(Engine& engine, Camera& camera);
+    void DrawInterface(Engine& engine);
+    void DrawFader(Engine& engine);
+    void DrawWidget(Engine& engine, const Widget& widget);
+    void DrawLabel(const Label& label, float alpha, const Color& tint);
+    void DrawPicture(const std::string& name, const Widget& widget, float alpha, const Color& tint);
+
+    // Draws a textured (or, without texture, plain) quad, cut into a grid when its depth varies
+    // so that the picture keeps its perspective.
+    void DrawProjectedQuad(SDL_Texture* texture, const Projector& project, const Color& color,
+                           int cuts);
+    // Draws a band of `width` logical pixels around the four corners (top left, top right,
+    // bottom right, bottom left).
+    void DrawOutline(const ScreenPoint corners[4], const Color& color, float width);
+    // Returns the pixels per logical pixel of the output.
+    float OutputScale() const { return outputScale_; }
+
+    SDL_Renderer* renderer_;
+    TextCache texts_;
+    PictureCache pictures_;
+    std::unordered_map<std::string, CachedLayout> layouts_;
+    DrawCounts counts_;
+    float outputScale_ = 1;
+    float screenWidth_ = 1136, screenHeight_ = 640;
+    uint64_t frame_ = 0;
+};
+
+// Returns `a` with each channel multiplied by `b`'s.
+Color Multiply(const Color& a, const Color& b);
+
+}  // namespace pelumo

@@ -1,0 +1,221 @@
+// The interface pass: labels, pictures and photos by depth, with panel transparency and
+// clipping, and the look of disabled and just-pressed buttons.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/sdl/FrameRenderer.h"
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+
+namespace pelumo {
+
+namespace {
+
+// How long a pressed button shows its pressed look, in seconds.
+constexpr double kPressFlash = 0.15;
+
+// The product of the scales of an object and its ancestors, in x and y.
+Vec2 ScaleChain(const GameObject& object) {
+    float sx = 1, sy = 1;
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        sx *= o->GetTransform().LocalScale().x;
+        sy *= o->GetTransform().LocalScale().y;
+    }
+    return {std::fabs(sx), std::fabs(sy)};
+}
+
+// The clip box of every clipping panel above a widget, intersected; false when none clips.
+bool ClipBox(const Widget& widget, float screenWidth, float screenHeight, SDL_Rect& box) {
+    bool clipped = false;
+    float left = 0, top = 0, right = screenWidth, bottom = screenHeight;
+    for (const GameObject* o = &widget.Object(); o; o = o->Parent()) {
+        auto* panel = o->GetComponent<Panel>();
+        if (!panel || !panel->clip)
+            continue;
+        Vec2 c = panel->ScreenCenter(screenWidth, screenHeight);
+        Vec2 scale = ScaleChain(*o);
+        float cx = c.x + panel->clipCenter.x * scale.x, cy = c.y - panel->clipCenter.y * scale.y;
+        float hw = panel->clipSize.x * scale.x / 2, hh = panel->clipSize.y * scale.y / 2;
+        left = std::max(left, cx - hw), right = std::min(right, cx + hw);
+        top = std::max(top, cy - hh), bottom = std::min(bottom, cy + hh);
+        clipped = true;
+    }
+    if (!clipped)
+        return false;
+    box = {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+           std::max(0, static_cast<int>(std::ceil(right - left))),
+           std::max(0, static_cast<int>(std::ceil(bottom - top)))};
+    return true;
+}
+
+// The nearest button at or above a widget, or none.
+const Button* OwningButton(const Widget& widget) {
+    for (const GameObject* o = &widget.Object(); o; o = o->Parent()) {
+        if (auto* button = o->GetComponent<Button>())
+            return button;
+    }
+    return nullptr;
+}
+
+// Turns the screen-space angle of an object (degrees about z, counter-clockwise) into SDL's.
+double ScreenAngle(const GameObject& object) {
+    return -WrapAngle(object.GetTransform().EulerAngles().z);
+}
+
+}  // namespace
+
+void FrameRenderer::DrawInterface(Engine& engine) {
+    Scene& scene = engine.GetScene();
+    std::vector<const Widget*> widgets;
+    for (size_t i = 0; i < scene.Size(); ++i) {
+        GameObject& object = scene.At(i);
+        if (!object.ActiveInHierarchy())
+            continue;
+        for (const auto& c : object.Components()) {
+            auto* w = dynamic_cast<const Widget*>(c.get());
+            // Panels, buttons and scroll views hold other widgets; they show nothing themselves.
+            if (w && (dynamic_cast<const Label*>(w) || dynamic_cast<const Sprite*>(w) ||
+                      dynamic_cast<const Photo*>(w)))
+                widgets.push_back(w);
+        }
+    }
+    std::stable_sort(widgets.begin(), widgets.end(),
+                     [](const Widget* a, const Widget* b) { return a->depth < b->depth; });
+    for (const Widget* w : widgets)
+        DrawWidget(engine, *w);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameRenderer::DrawWidget(Engine& engine, const Widget& widget) {
+    float alpha = widget.EffectiveAlpha();
+    if (alpha <= 0.004f)
+        return;
+    Color tint{1, 1, 1, 1};
+    if (const Button* button = OwningButton(widget)) {
+        if (!button->IsEnabled()) {
+            tint = {0.55f, 0.55f, 0.55f, 0.8f};
+        } else if (button->LastPressTime() >= 0 &&
+                   engine.Time() - button->LastPressTime() < kPressFlash) {
+            tint = {0.72f, 0.72f, 0.72f, 1};
+        }
+    }
+    SDL_Rect clip;
+    if (ClipBox(widget, screenWidth_, screenHeight_, clip)) {
+        if (clip.w <= 0 || clip.h <= 0)
+            return;
+        SDL_RenderSetClipRect(renderer_, &clip);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    ++counts_.widgets;
+    if (auto* label = dynamic_cast<const Label*>(&widget)) {
+        DrawLabel(*label, alpha, tint);
+    } else if (auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+        DrawPicture(sprite->spriteName, widget, alpha, tint);
+    } else if (auto* photo = dynamic_cast<const Photo*>(&widget)) {
+        DrawPicture(photo->textureName, widget, alpha, tint);
+    }
+}
+
+void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, float alpha,
+                                const Color& tint) {
+    if (name.empty())
+        return;
+    Vec2 size = widget.ScreenSize();
+    if (widget.width <= 0 || widget.height <= 0) {
+        // A picture without a size shows at its own size.
+        Vec2 natural = pictures_.NaturalSize(name);
+        Vec2 scale = ScaleChain(widget.Object());
+        size = {natural.x * scale.x, natural.y * scale.y};
+    }
+    if (size.x <= 0 || size.y <= 0) {
+        if (widget.width <= 0 || widget.height <= 0)
+            return;
+    }
+    Vec2 center = widget.ScreenCenter(screenWidth_, screenHeight_);
+    SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+    Color c = Multiply(widget.color, tint);
+    SDL_Texture* texture = pictures_.Get(name, std::max(size.x, size.y) * OutputScale());
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(140 * c.r),
+                               static_cast<Uint8>(140 * c.g), static_cast<Uint8>(150 * c.b),
+                               static_cast<Uint8>(255 * std::clamp(alpha * tint.a, 0.0f, 1.0f)));
+        SDL_RenderFillRectF(renderer_, &box);
+        return;
+    }
+    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
+    SDL_SetTextureColorMod(texture, channel(c.r), channel(c.g), channel(c.b));
+    SDL_SetTextureAlphaMod(texture, channel(alpha * tint.a));
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &box, ScreenAngle(widget.Object()), nullptr,
+                      SDL_FLIP_NONE);
+}
+
+void FrameRenderer::DrawLabel(const Label& label, float alpha, const Color& tint) {
+    std::vector<LabelSpan> spans = label.Spans();
+    if (spans.empty())
+        return;
+    Vec2 scale = ScaleChain(label.Object());
+    const float k = OutputScale();
+    int pixels = std::max(
+        4, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * scale.y * k)));
+    int wrap = label.width > 0 ? static_cast<int>(label.width * scale.x * k) : 0;
+    int outline = label.outline.a > 0 ? std::max(1, pixels / 14) : 0;
+
+    std::string key =
+        std::to_string(pixels) + (label.bold ? "b" : "r") + std::to_string(wrap) + "|" + label.text;
+    auto it = layouts_.find(key);
+    if (it == layouts_.end()) {
+        CachedLayout layout;
+        layout.lines = LayOutText(spans, wrap, [&](const std::string& text) {
+            return texts_.Measure(text, pixels, label.bold).first;
+        });
+        layout.lineSkip = texts_.Measure("", pixels, label.bold).second;
+        it = layouts_.emplace(key, std::move(layout)).first;
+    }
+    it->second.lastUsed = frame_;
+    const CachedLayout& layout = it->second;
+
+    Vec2 center = label.ScreenCenter(screenWidth_, screenHeight_);
+    Vec2 box = label.ScreenSize();
+    float lineHeight = static_cast<float>(layout.lineSkip) / k;
+    float top = center.y - lineHeight * static_cast<float>(layout.lines.size()) / 2;
+    auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
+    for (size_t row = 0; row < layout.lines.size(); ++row) {
+        const TextLine& line = layout.lines[row];
+        float width = static_cast<float>(line.width) / k;
+        float left = center.x - width / 2;
+        if (label.align == TextAlign::Left)
+            left = center.x - box.x / 2;
+        else if (label.align == TextAlign::Right)
+            left = center.x + box.x / 2 - width;
+        float y = top + lineHeight * static_cast<float>(row);
+        for (const TextRun& run : line.runs) {
+            float x = left + static_cast<float>(run.x) / k;
+            if (outline > 0) {
+                if (const TextTexture* back = texts_.Get(run.text, pixels, label.bold, outline)) {
+                    Color o = Multiply(label.outline, tint);
+                    SDL_SetTextureColorMod(back->texture, channel(o.r), channel(o.g), channel(o.b));
+                    SDL_SetTextureAlphaMod(back->texture, channel(o.a * alpha * tint.a));
+                    float off = static_cast<float>(outline) / k;
+                    SDL_FRect at{x - off, y - off, static_cast<float>(back->width) / k,
+                                 static_cast<float>(back->height) / k};
+                    SDL_RenderCopyF(renderer_, back->texture, nullptr, &at);
+                }
+            }
+            const TextTexture* text = texts_.Get(run.text, pixels, label.bold);
+            if (!text)
+                continue;
+            Color c = Multiply(run.span < spans.size() ? spans[run.span].color : label.color, tint);
+            SDL_SetTextureColorMod(text->texture, channel(c.r), channel(c.g), channel(c.b));
+            SDL_SetTextureAlphaMod(text->texture, channel(alpha * tint.a));
+            SDL_FRect at{x, y, static_cast<float>(text->width) / k,
+                         static_cast<float>(text->height) / k};
+            SDL_RenderCopyF(renderer_, text->texture, nullptr, &at);
+        }
+    }
+}
+
+}  // namespace pelumo

@@ -1,0 +1,110 @@
+// Device services through SDL: preferred locales, window size, URLs, message boxes, mailto links.
+#include "frontend/sdl/SdlDevice.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "frontend/sdl/LanguageNames.h"
+#include "platform/Log.h"
+
+namespace pelumo {
+
+SdlDevice::SdlDevice(std::string language) : language_(std::move(language)) {}
+
+std::string SdlDevice::SystemLanguage() const {
+    if (!language_.empty())
+        return language_;
+    std::string found = "English";
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        for (SDL_Locale* l = locales; l->language; ++l) {
+            if (auto name = LanguageOfLocale(l->language)) {
+                found = *name;
+                break;
+            }
+        }
+        SDL_free(locales);
+    }
+    return found;
+}
+
+int SdlDevice::ScreenWidth() const {
+    int w = 1136, h = 640;
+    if (window_)
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return w;
+}
+
+int SdlDevice::ScreenHeight() const {
+    int w = 1136, h = 640;
+    if (window_)
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    return h;
+}
+
+void SdlDevice::OpenUrl(const std::string& url) {
+    lastUrl_ = url;
+    if (!opensUrls_)
+        return;
+    if (SDL_OpenURL(url.c_str()) != 0)
+        Log::Warn("cannot open " + url + ": " + SDL_GetError());
+}
+
+void SdlDevice::Alert(const std::string& title, const std::string& message,
+                      const std::string& positive, const std::string& negative,
+                      std::function<void(const std::string&)> answer) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, negative.c_str()},
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, positive.c_str()},
+    };
+    SDL_MessageBoxData data{};
+    data.flags = SDL_MESSAGEBOX_INFORMATION;
+    data.window = window_;
+    data.title = title.c_str();
+    data.message = message.c_str();
+    data.numbuttons = 2;
+    data.buttons = buttons;
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&data, &pressed) != 0) {
+        // No way to ask: take the cautious answer, as closing the box would.
+        Log::Warn(std::string("cannot show the question '") + title + "': " + SDL_GetError());
+        pressed = 0;
+    }
+    if (answer)
+        answer(pressed == 1 ? positive : negative);
+}
+
+std::string UrlEncode(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                     c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+void SdlDevice::ComposeMail(const std::string& to, const std::string& subject,
+                            const std::string& body, const std::string& attachment) {
+    // Mail links cannot carry files: the body names the file so the player can attach it.
+    std::string fullBody = body;
+    if (!attachment.empty())
+        fullBody += "\n\nPlease attach this file: " + attachment;
+    OpenUrl("mailto:" + to + "?subject=" + UrlEncode(subject) + "&body=" + UrlEncode(fullBody));
+}
+
+bool SdlDevice::Screenshot(const std::string& path) {
+    if (!screenshot_) {
+        Log::Warn("cannot take a screenshot to " + path + ": no window");
+        return false;
+    }
+    return screenshot_(path);
+}
+
+}  // namespace pelumo

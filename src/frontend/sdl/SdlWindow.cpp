@@ -1,0 +1,154 @@
+// Window, renderer and event handling on SDL2.
+#include "frontend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <string>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+
+namespace pelumo {
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
+    // Touches arrive as the left mouse button, and the mouse never pretends to be a finger:
+    // one input path for both.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Wayland cannot be reached without a runtime folder; trying only prints the library's
+    // complaint next to ours.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    // Without a desktop SDL falls back to drawing off screen, which nobody would see; that is
+    // only wanted when asked for by name (tests run on the dummy driver).
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        error = "only the " + driver + " video driver is available";
+        return nullptr;
+    }
+    std::unique_ptr<SdlWindow> w(new SdlWindow);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!w->window_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    Uint32 rendererFlags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (options.vsync && !options.software)
+        rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+    w->renderer_ = SDL_CreateRenderer(w->window_, -1, rendererFlags);
+    if (!w->renderer_ && !options.software) {
+        Log::Warn(std::string("no accelerated drawing (") + SDL_GetError() +
+                  "); using the software renderer");
+        w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!w->renderer_) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(w->renderer_, &info) == 0)
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(w->renderer_, kLogicalWidth, kLogicalHeight);
+    SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
+    SDL_AddEventWatch(&SdlWindow::EventWatch, w.get());
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DelEventWatch(&SdlWindow::EventWatch, this);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (window_)
+        SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::string SdlWindow::RendererName() const {
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name)
+        return info.name;
+    return "none";
+}
+
+int SdlWindow::EventWatch(void* self, SDL_Event* event) {
+    // The system may stop the program right after this event, before the queue is read again.
+    auto* window = static_cast<SdlWindow*>(self);
+    if (event->type == SDL_APP_WILLENTERBACKGROUND && window->background_)
+        window->background_();
+    return 1;
+}
+
+void SdlWindow::OnBackground(std::function<void()> flush) {
+    background_ = std::move(flush);
+}
+
+WindowEvents SdlWindow::PumpEvents(InputState& input) {
+    WindowEvents result;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                result.quit = true;
+                break;
+            case SDL_MOUSEMOTION:
+                // A press keeps its own place for the frame it happened in.
+                if (!input.pointerDown)
+                    input.pointer = {static_cast<float>(e.motion.x),
+                                     static_cast<float>(e.motion.y)};
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && !input.pointerDown) {
+                    input.pointerDown = true;
+                    input.pointer = {static_cast<float>(e.button.x),
+                                     static_cast<float>(e.button.y)};
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                                      e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+                    input.backDown = true;
+                break;
+            default:
+                break;
+        }
+    }
+    return result;
+}
+
+bool SdlWindow::SavePng(const std::string& path) const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
+        return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return false;
+    // The whole output, letterbox bars included, read without the logical scaling.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                   surface->pitch) == 0;
+    SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+    if (ok)
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok)
+        Log::Warn("cannot write the screenshot " + path + ": " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void SdlWindow::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace pelumo

@@ -1,0 +1,78 @@
+// The game's window: SDL start-up, a renderer letterboxed to the game's logical screen, and the
+// events turned into the engine's pointer and back key.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace pelumo {
+
+struct InputState;
+
+// How the window is opened.
+struct WindowOptions {
+    // Window size in screen coordinates.
+    int width = 1136, height = 640;
+    // Fill the desktop instead of a window.
+    bool fullscreen = false;
+    // Use SDL's software renderer (tests, the dummy video driver).
+    bool software = false;
+    // Wait for the display's refresh when presenting.
+    bool vsync = true;
+    // Window title.
+    std::string title = "Pelumo";
+};
+
+// What the events of one frame asked for besides the pointer.
+struct WindowEvents {
+    // The player closed the window.
+    bool quit = false;
+};
+
+// One window with its renderer; closes SDL's video when destroyed.
+class SdlWindow {
+  public:
+    // The game's logical screen, which the renderer letterboxes.
+    static constexpr int kLogicalWidth = 1136, kLogicalHeight = 640;
+
+    // Starts SDL's video and opens the window; none (and `error` set) when there is no display.
+    static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Returns the window.
+    SDL_Window* Window() const { return window_; }
+    // Returns the renderer.
+    SDL_Renderer* Renderer() const { return renderer_; }
+    // Returns the renderer's name ("software", "opengl", ...).
+    std::string RendererName() const;
+    // Returns whether presenting waits for the display.
+    bool HasVsync() const { return vsync_; }
+
+    // Reads every pending event: mouse (and touch, which SDL turns into mouse events) into the
+    // pointer in logical pixels, Escape and the back key into the back key.
+    WindowEvents PumpEvents(InputState& input);
+    // Calls `flush` when the system is about to send the game to the background.
+    void OnBackground(std::function<void()> flush);
+    // Writes what has been drawn since the last present to a PNG file; false when it cannot.
+    bool SavePng(const std::string& path) const;
+    // Shows what has been drawn.
+    void Present();
+
+  private:
+    SdlWindow() = default;
+    static int EventWatch(void* self, SDL_Event* event);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    std::function<void()> background_;
+};
+
+}  // namespace pelumo

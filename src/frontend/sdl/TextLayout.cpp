@@ -1,0 +1,103 @@
+// Greedy word wrapping of coloured label text.
+#include "frontend/sdl/TextLayout.h"
+
+#include "platform/Widgets.h"
+
+namespace pelumo {
+
+namespace {
+
+// A word with its following spaces, or a line break.
+struct Token {
+    std::string text;
+    size_t span = 0;
+    bool lineBreak = false;
+};
+
+std::vector<Token> Tokenize(const std::vector<LabelSpan>& spans) {
+    std::vector<Token> tokens;
+    for (size_t s = 0; s < spans.size(); ++s) {
+        const std::string& text = spans[s].text;
+        std::string word;
+        for (size_t i = 0; i < text.size(); ++i) {
+            char c = text[i];
+            if (c == '\n') {
+                if (!word.empty())
+                    tokens.push_back({word, s, false});
+                tokens.push_back({"", s, true});
+                word.clear();
+                continue;
+            }
+            if (c == '\r')
+                continue;
+            word += c;
+            bool endOfWord = c == ' ' && (i + 1 >= text.size() || text[i + 1] != ' ');
+            if (endOfWord) {
+                tokens.push_back({word, s, false});
+                word.clear();
+            }
+        }
+        if (!word.empty())
+            tokens.push_back({word, s, false});
+    }
+    return tokens;
+}
+
+std::string TrimRight(const std::string& text) {
+    size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+// Joins neighbouring tokens of one colour into runs and measures the line.
+TextLine FinishLine(const std::vector<Token>& tokens, const MeasureText& measure) {
+    TextLine line;
+    for (const Token& t : tokens) {
+        if (!line.runs.empty() && line.runs.back().span == t.span)
+            line.runs.back().text += t.text;
+        else
+            line.runs.push_back({t.text, t.span, 0});
+    }
+    int x = 0;
+    for (size_t i = 0; i < line.runs.size(); ++i) {
+        TextRun& run = line.runs[i];
+        run.x = x;
+        if (i + 1 == line.runs.size()) {
+            line.width = x + measure(TrimRight(run.text));
+        } else {
+            x += measure(run.text);
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+std::vector<TextLine> LayOutText(const std::vector<LabelSpan>& spans, int maxWidth,
+                                 const MeasureText& measure) {
+    std::vector<TextLine> lines;
+    std::vector<Token> current;
+    int currentWidth = 0;
+    for (const Token& token : Tokenize(spans)) {
+        if (token.lineBreak) {
+            lines.push_back(FinishLine(current, measure));
+            current.clear();
+            currentWidth = 0;
+            continue;
+        }
+        if (maxWidth > 0 && !current.empty()) {
+            int fits = currentWidth + measure(TrimRight(token.text));
+            if (fits > maxWidth) {
+                lines.push_back(FinishLine(current, measure));
+                current.clear();
+                currentWidth = 0;
+            }
+        }
+        current.push_back(token);
+        currentWidth += measure(token.text);
+    }
+    if (!current.empty() || lines.empty())
+        lines.push_back(FinishLine(current, measure));
+    return lines;
+}
+
+}  // namespace pelumo
