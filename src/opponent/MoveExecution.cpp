@@ -57,6 +57,7 @@ Routine RulesAI::MakeAIMove() {
     if (ButtonDebugMove)
         ButtonDebugMove->Paused = true;
 
+    ++NrMovesChosen;
     switch (DetermineAction()) {
         case ActionType::PlayOneCard:
             ActionRulePlayOneCard();

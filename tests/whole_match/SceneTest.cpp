@@ -16,15 +16,27 @@ namespace {
 using SceneTest = test::GameFixture;
 
 TEST_F(SceneTest, HoldsEveryObjectTheGameFindsByName) {
-    for (const char* name :
-         {"Players", "Deck", "OpenCards", "Discarded", "Islands", "Rules", "Results", "Result1",
-          "Result2", "Result3", "DialogMessage", "DialogScore", "DialogEndGame", "DialogTitle",
-          "DialogDebugInfo", "UI Root (2D)", "HistoryText", "Achievements", "DialogGamesList",
-          "GameHub", "DialogGameOptions", "DialogAbout", "DialogTutorial", "Effects", "Bridges",
-          "ButtonEndTurn", "ButtonMenu", "RoundNumber", "CardsLeft", "PlayerwhitePoints",
-          "PlayerblackPoints", "PlayerwhiteName", "PlayerblackName", "PSpriteBlack",
-          "PTextureBlack", "PTextureWhite", "DialogCampaign", "Characters", "HighlightDiscard",
-          "LabelMessage", "Main Camera"}) {
+    for (const char* name : {"Players",           "Deck",
+                             "OpenCards",         "Discarded",
+                             "Islands",           "Rules",
+                             "Results",           "Result1",
+                             "Result2",           "Result3",
+                             "DialogMessage",     "DialogScore",
+                             "DialogEndGame",     "DialogTitle",
+                             "DialogDebugInfo",   "UI Root (2D)",
+                             "HistoryText",       "Achievements",
+                             "DialogGamesList",   "GameHub",
+                             "DialogGameOptions", "DialogAbout",
+                             "DialogTutorial",    "Effects",
+                             "Bridges",           "ButtonEndTurn",
+                             "ButtonMenu",        "RoundNumber",
+                             "CardsLeft",         "PlayerwhitePoints",
+                             "PlayerblackPoints", "PlayerwhiteName",
+                             "PlayerblackName",   "PSpriteBlack",
+                             "PTextureBlack",     "PTextureWhite",
+                             "DialogCampaign",    "Characters",
+                             "HighlightDiscard",  "LabelMessage",
+                             "Main Camera"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(GetEngine().GetScene().Find(name), nullptr);
     }

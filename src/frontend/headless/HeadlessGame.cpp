@@ -1,6 +1,8 @@
 // Building, stepping and touching the headless game.
 #include "frontend/headless/HeadlessGame.h"
 
+#include <vector>
+
 #include "content/SceneBuilder.h"
 #include "match/GameAI.h"
 #include "platform/Camera.h"
@@ -68,10 +70,28 @@ bool HeadlessGame::Touch(GameObject& object) {
     Camera* camera = engine_->MainCamera();
     if (!camera)
         return false;
-    Vec2 pixel = ScreenPointOf(object);
-    RaycastHit hit = Raycast(engine_->GetScene(), camera->ScreenPointToRay(pixel), 100);
-    TouchScreen(pixel);
-    return hit.object == &object;
+    // Aim at the centre first, then over the object's collider, as a finger finds the part of a
+    // card that the cards above it leave uncovered.
+    std::vector<Vec3> aims{{0, 0, 0}};
+    if (auto* box = object.GetComponent<BoxCollider>()) {
+        for (float u : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
+            for (float v : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
+                aims.push_back({box->center.x + u * box->size.x, box->center.y,
+                                box->center.z + v * box->size.z});
+            }
+        }
+    }
+    Mat4 toWorld = object.GetTransform().LocalToWorld();
+    for (const Vec3& aim : aims) {
+        Vec3 p = camera->WorldToScreen(TransformPoint(toWorld, aim));
+        Vec2 pixel{p.x, p.y};
+        if (Raycast(engine_->GetScene(), camera->ScreenPointToRay(pixel), 100).object == &object) {
+            TouchScreen(pixel);
+            return true;
+        }
+    }
+    TouchScreen(ScreenPointOf(object));
+    return false;
 }
 
 bool HeadlessGame::Press(Button& button) {

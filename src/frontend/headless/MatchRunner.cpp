@@ -91,6 +91,18 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
     RandomPlayer white(kWhite, setup.seed * 2 + 1);
     RandomPlayer black(kBlack, setup.seed * 2 + 2);
 
+    if (setup.whiteTouches) {
+        white.SetToucher([&headless, &summary](GameObject& target) {
+            bool hit = false;
+            if (auto* button = target.GetComponent<Button>()) {
+                hit = headless.Press(*button);
+            } else {
+                hit = headless.Touch(target);
+            }
+            if (!hit)
+                ++summary.missedTouches;
+        });
+    }
     ChooseOpponent(game, scene, setup);
     if (game.DialogCampaign) {
         game.DialogCampaign->Play();

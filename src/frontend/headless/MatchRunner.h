@@ -30,6 +30,8 @@ struct MatchSummary {
     int moves = 0;
     // The first broken rule, with the move at which it broke; empty when none broke.
     std::string breach;
+    // Touches of white that did not land on the object aimed at.
+    int missedTouches = 0;
     // Wall-clock seconds the computer spent choosing its moves, and how many it chose.
     double computerSeconds = 0;
     int computerMoves = 0;
@@ -40,6 +42,8 @@ struct MatchSetup {
     uint64_t seed = 1;
     // The campaign profile (0 to 11) of the computer playing black, or none for a random black.
     std::optional<int> blackComputer;
+    // White touches the screen where things show instead of calling the game's operations.
+    bool whiteTouches = false;
     // Game time after which a match counts as stuck.
     double timeLimit = 3600;
 };

@@ -9,6 +9,7 @@
 #include "board/HighlightAI.h"
 #include "cards/CardAI.h"
 #include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/ButtonEndTurnAI.h"
@@ -19,17 +20,6 @@
 namespace pelumo {
 
 namespace {
-void Touch(GameAI& game, CardAI* card) {
-    game.CardTouched(card->Front(), true);
-}
-
-void ClearSelection(GameAI& game, PlayerAI& me) {
-    for (CardAI* card : me.Cards()) {
-        if (card->Selected)
-            Touch(game, card);
-    }
-}
-
 std::vector<HighlightAI*> LitHighlights(GameAI& game, const std::string& state) {
     std::vector<HighlightAI*> lit;
     for (BridgeAI* bridge : game.BridgesController->Bridges()) {
@@ -53,6 +43,39 @@ bool CanDestroyWith(GameAI& game, const std::string& a, const std::string& b,
     return false;
 }
 }  // namespace
+
+void RandomPlayer::TouchCard(GameAI& game, CardAI* card) {
+    if (!touch_) {
+        game.CardTouched(card->Front(), true);
+        return;
+    }
+    if (card->CardStatus == kStatusDeck) {
+        // A touch anywhere on the draw pile draws its next card: touch the card on top.
+        for (CardAI* c : game.Deck->SortedCards()) {
+            float y = c->Object().GetTransform().Position().y;
+            if (y > card->Object().GetTransform().Position().y)
+                card = c;
+        }
+    }
+    bool faceUp = card->CardStatus == kStatusPlayerCard || card->CardStatus == kStatusOpenCard;
+    GameObject* face = card->Object().FindChild(faceUp ? "Front" : "Back");
+    touch_(face ? *face : card->Object());
+}
+
+void RandomPlayer::TouchHighlight(GameAI& game, GameObject& highlight) {
+    if (touch_) {
+        touch_(highlight);
+    } else {
+        game.HighlightTouched(&highlight, true);
+    }
+}
+
+void RandomPlayer::ClearSelection(GameAI& game, PlayerAI& me) {
+    for (CardAI* card : me.Cards()) {
+        if (card->Selected)
+            TouchCard(game, card);
+    }
+}
 
 bool RandomPlayer::CanAct(const GameAI& game) const {
     return game.CurrentPlayer && game.CurrentPlayer->Color == color_ && !game.Paused &&
@@ -101,13 +124,13 @@ bool RandomPlayer::TryPlay(GameAI& game, PlayerAI& me, std::string& done) {
     if (destroy) {
         auto [a, b] =
             pairs[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(pairs.size())))];
-        Touch(game, a);
-        Touch(game, b);
+        TouchCard(game, a);
+        TouchCard(game, b);
         done = "destroys with " + a->CardName + "+" + b->CardName;
     } else {
         CardAI* card =
             singles[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(singles.size())))];
-        Touch(game, card);
+        TouchCard(game, card);
         done = "plays " + card->CardName;
     }
     std::vector<HighlightAI*> lit = LitHighlights(game, state);
@@ -118,7 +141,7 @@ bool RandomPlayer::TryPlay(GameAI& game, PlayerAI& me, std::string& done) {
     HighlightAI* target =
         lit[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(lit.size())))];
     done += " on " + target->Object().Parent()->Name();
-    game.HighlightTouched(&target->Object(), true);
+    TouchHighlight(game, target->Object());
     return true;
 }
 
@@ -128,10 +151,14 @@ bool RandomPlayer::TryDiscard(GameAI& game, PlayerAI& me, std::string& done) {
     std::vector<CardAI*> hand = me.Cards();
     ClearSelection(game, me);
     CardAI* card = hand[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(hand.size())))];
-    Touch(game, card);
+    TouchCard(game, card);
     if (!card->Selected)
         return false;
-    game.DiscardPileTouched();
+    if (touch_) {
+        touch_(game.Discarded->Object());
+    } else {
+        game.DiscardPileTouched();
+    }
     done = "discards " + card->CardName;
     return true;
 }
@@ -148,14 +175,18 @@ bool RandomPlayer::TryDraw(GameAI& game, PlayerAI& me, std::string& done) {
     if (!card)
         return false;
     done = std::string(choice < open ? "takes open card " : "draws ") + card->CardName;
-    Touch(game, card);
+    TouchCard(game, card);
     return true;
 }
 
 bool RandomPlayer::TryEndTurn(GameAI& game, std::string& done) {
     if (!game.ButtonEndTurn || game.ButtonEndTurn->WouldRefuse())
         return false;
-    game.ButtonEndTurn->EndTurn();
+    if (touch_) {
+        touch_(game.ButtonEndTurn->Object());
+    } else {
+        game.ButtonEndTurn->EndTurn();
+    }
     done = "ends the turn";
     return true;
 }

@@ -3,6 +3,7 @@
 // window's autoplay let it play.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Random.h"
@@ -10,6 +11,7 @@
 namespace pelumo {
 
 class GameAI;
+class GameObject;
 class PlayerAI;
 
 // Chooses and makes one move at a time for the player of one colour.
@@ -23,15 +25,22 @@ class RandomPlayer {
     bool CanAct(const GameAI& game) const;
     // Makes one move; returns a short description, or "" when no move was possible.
     std::string Act(GameAI& game);
+    // Makes the moves by touching objects where they show on screen (a card's face, a
+    // highlight, the discard pile, the end-turn button) instead of calling the operations.
+    void SetToucher(std::function<void(GameObject&)> touch) { touch_ = std::move(touch); }
 
   private:
     bool TryPlay(GameAI& game, PlayerAI& me, std::string& done);
     bool TryDiscard(GameAI& game, PlayerAI& me, std::string& done);
     bool TryDraw(GameAI& game, PlayerAI& me, std::string& done);
     bool TryEndTurn(GameAI& game, std::string& done);
+    void TouchCard(GameAI& game, class CardAI* card);
+    void TouchHighlight(GameAI& game, GameObject& highlight);
+    void ClearSelection(GameAI& game, PlayerAI& me);
 
     std::string color_;
     Random random_;
+    std::function<void(GameObject&)> touch_;
 };
 
 }  // namespace pelumo

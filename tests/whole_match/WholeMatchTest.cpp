@@ -1,0 +1,85 @@
+// Whole matches on the headless front end: white touches the screen as a player does, black is
+// moved through the same operations the computer uses, or is the campaign's computer.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
+#include "campaign/DialogCampaignAI.h"
+#include "frontend/headless/MatchRunner.h"
+#include "match/GameAI.h"
+#include "platform/GameObject.h"
+#include "platform/Settings.h"
+
+namespace pelumo {
+namespace {
+
+class WholeMatch : public test::GameFixture {};
+
+// The totals of the end of the match are the sums of the rounds' points.
+void ExpectTotalsAddUp(const MatchSummary& m) {
+    int32_t white = 0, black = 0;
+    for (const auto& r : m.rounds) {
+        white += r.pointsWhite;
+        black += r.pointsBlack;
+    }
+    EXPECT_EQ(m.totalWhite, white);
+    EXPECT_EQ(m.totalBlack, black);
+}
+
+TEST_F(WholeMatch, ASeededMatchPlayedThroughTouchesEndsWithTotalsOfItsRounds) {
+    for (uint64_t seed : {3u, 11u}) {
+        SCOPED_TRACE(seed);
+        MatchSetup setup;
+        setup.seed = seed;
+        setup.whiteTouches = true;
+        MatchSummary m = PlayMatch(game, setup);
+        EXPECT_EQ(m.breach, "");
+        EXPECT_EQ(m.missedTouches, 0);
+        ASSERT_FALSE(m.rounds.empty());
+        EXPECT_LE(m.rounds.size(), 3u);
+        ExpectTotalsAddUp(m);
+        ResultAI* last = Game().ResultsController->Result(m.rounds.back().round);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->TotalScorePlayerWhite, m.totalWhite);
+        EXPECT_EQ(last->TotalScorePlayerBlack, m.totalBlack);
+        // Back on the campaign dialog, ready for the next match.
+        EXPECT_TRUE(Object("DialogCampaign").Child(0)->ActiveSelf());
+        EXPECT_FALSE(Game().Paused && Game().Tasks.count("SHOWHIDEAI: DialogEndGame"));
+    }
+}
+
+TEST_F(WholeMatch, ACampaignMatchAgainstTheComputerStoresTheStars) {
+    // Against the first character; the seed decides who wins, the stars follow the result.
+    MatchSetup setup;
+    setup.seed = 5;
+    setup.blackComputer = 0;
+    MatchSummary m = PlayMatch(game, setup);
+    ASSERT_EQ(m.breach, "");
+    ExpectTotalsAddUp(m);
+    EXPECT_GT(m.computerMoves, 0);
+    ASSERT_TRUE(game.GetSettings().Has("CampaignScore"));
+    std::string stored = game.GetSettings().GetString("CampaignScore");
+    int wonRounds = 0;
+    for (const auto& r : m.rounds)
+        wonRounds += r.pointsWhite > 0;
+    std::string first = stored.substr(0, stored.find(','));
+    EXPECT_EQ(first, m.winner == "white" ? std::to_string(wonRounds) : "0") << stored;
+    EXPECT_EQ(Game().DialogCampaign->Score, stored);
+    EXPECT_TRUE(Object("DialogCampaign").Child(0)->ActiveSelf());
+}
+
+TEST_F(WholeMatch, MatchesFollowOneAnotherWithoutHoldingTheNext) {
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        MatchSetup setup;
+        setup.seed = seed;
+        setup.blackComputer = static_cast<int>(seed % 3);
+        MatchSummary m = PlayMatch(game, setup);
+        EXPECT_EQ(m.breach, "");
+        EXPECT_FALSE(m.rounds.empty());
+    }
+}
+
+}  // namespace
+}  // namespace pelumo
