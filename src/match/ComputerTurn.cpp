@@ -19,37 +19,58 @@ Routine WhilePaused(GameAI* game) {
 }  // namespace
 
 Routine GameAI::MakeAIMove() {
+    // A turn routine outlives its match when the match ends while it waits (the board taken
+    // whole, the player leaving); it must never move in the next one.
+    const int32_t match = MatchNumber;
     ClearHistory();
     Rules->ActionDone = false;
     // The hand-over that started this turn still holds the match, so the computer always
     // takes a moment before its first move.
     co_await WhilePaused(this);
+    if (MatchNumber != match)
+        co_return;
     co_await WhilePaused(this);
+    if (MatchNumber != match)
+        co_return;
     if (!CurrentPlayer || CurrentPlayer->Color != kBlack || NewGame)
         co_return;
 
     for (int32_t reach = CurrentPlayer->AIReach; reach > 0 && ComputerIsPlaying(); --reach) {
         Rules->MakeAIMove();
         co_await WhilePaused(this);
+        if (MatchNumber != match)
+            co_return;
     }
 
     co_await WhilePaused(this);
+    if (MatchNumber != match)
+        co_return;
     if (ComputerIsPlaying())
         Rules->ActionRuleDrawOpenCard();
 
     co_await WhilePaused(this);
+    if (MatchNumber != match)
+        co_return;
     if (!Rules->ActionDone && ComputerIsPlaying()) {
         Log("No selected actions could not be completed, trying fallback scenarios", "AI");
         co_await WhilePaused(this);
+        if (MatchNumber != match)
+            co_return;
         Rules->ActionRulePlayOneCard();
         if (!Rules->ActionDone) {
             co_await WhilePaused(this);
+            if (MatchNumber != match)
+                co_return;
             Rules->ActionRulePlayTwoCards();
         }
         if (!Rules->ActionDone) {
             co_await WhilePaused(this);
+            if (MatchNumber != match)
+                co_return;
             Rules->ActionRuleDiscardCard();
             co_await WhilePaused(this);
+            if (MatchNumber != match)
+                co_return;
             if (Rules->ActionDone)
                 Rules->ActionRuleDrawOpenCard();
             else
@@ -58,6 +79,8 @@ Routine GameAI::MakeAIMove() {
     }
 
     co_await WhilePaused(this);
+    if (MatchNumber != match)
+        co_return;
     if (ComputerIsPlaying())
         ChangeTurn();
 }

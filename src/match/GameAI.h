@@ -71,6 +71,8 @@ class GameAI : public Component {
     int32_t Quality = 1;
     std::string PelumoVersion;
     std::optional<TweenId> endTurnAnimationId;
+    // Counts the board resets, so that a routine can tell that its match is over.
+    int32_t MatchNumber = 0;
 
     // --- Sound ---
     bool SoundsEnabled = true;

@@ -177,6 +177,7 @@ void GatherCardsIntoDeck(GameAI& game) {
 }  // namespace
 
 Routine GameAI::Reset(std::string Msg, bool StartGame) {
+    ++MatchNumber;
     CurrentRound = 1;
     ShowRound();
     ClearHistory();
@@ -198,6 +199,7 @@ Routine GameAI::Reset(std::string Msg, bool StartGame) {
 }
 
 void GameAI::MPReset() {
+    ++MatchNumber;
     CurrentRound = 1;
     ShowRound();
     ClearHistory();
