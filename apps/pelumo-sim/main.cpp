@@ -12,8 +12,17 @@
 #include <optional>
 #include <string>
 
+#include "board/BridgeAI.h"
+#include "board/BridgesControllerAI.h"
+#include "board/IslandAI.h"
+#include "board/IslandsControllerAI.h"
+#include "cards/DeckAI.h"
+#include "cards/PlayerAI.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "frontend/headless/MatchRunner.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 
 namespace {
@@ -23,6 +32,7 @@ struct Options {
     uint64_t seed = 1;
     std::optional<int> blackComputer;
     bool quiet = false;
+    bool describe = false;
 };
 
 void Usage() {
@@ -58,6 +68,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                 }
             } else if (arg == "--quiet") {
                 o.quiet = true;
+            } else if (arg == "--describe") {
+                o.describe = true;
             } else {
                 return false;
             }
@@ -66,6 +78,29 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         }
     }
     return o.matches > 0;
+}
+
+// Prints the islands, bridges, cards and players that the scene was built of.
+void Describe(pelumo::HeadlessGame& game) {
+    pelumo::GameAI& g = game.Game();
+    std::printf("islands:");
+    for (pelumo::IslandAI* island : g.IslandsController->IslandsAI) {
+        std::printf(" %s(%d)", island->Name.c_str(), island->NrTotalBridges);
+    }
+    std::printf("\nbridges (%zu):", g.BridgesController->Bridges().size());
+    for (pelumo::BridgeAI* bridge : g.BridgesController->Bridges()) {
+        std::printf(" %s", g.Rules->BridgeName(bridge->Object().Name()).c_str());
+    }
+    std::printf("\ncards (%zu):", g.Deck->CardSet.size());
+    for (const std::string& card : g.Deck->CardSet)
+        std::printf(" %s", card.c_str());
+    std::printf("\nplayers:");
+    for (pelumo::GameObject* p : g.Players->Children()) {
+        auto* player = p->GetComponent<pelumo::PlayerAI>();
+        std::printf(" %s (%s, side %d, \"%s\")", p->Name().c_str(), player->Color.c_str(),
+                    player->Side, player->ProfileName.c_str());
+    }
+    std::printf("\n");
 }
 
 void PrintMatch(int index, uint64_t seed, const pelumo::MatchSummary& m) {
@@ -102,6 +137,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         game.Start();
+        if (options.describe) {
+            Describe(game);
+            return 0;
+        }
         pelumo::MatchSetup setup;
         setup.seed = seed;
         setup.blackComputer = options.blackComputer;
