@@ -39,6 +39,11 @@ class MatchFixture : public GameFixture {
     const std::string& Banner() {
         return Object("DialogMessage").FindDescendant("LabelMessage")->GetComponent<Label>()->text;
     }
+    // The first line of a banner text, as the banner shows it first.
+    std::string FirstLine(const std::string& key) {
+        std::string text = Game().Localize(key);
+        return text.substr(0, text.find('|'));
+    }
     // Whether the round-score dialog is up.
     bool ScoreShown() { return Object("DialogScore").GetComponent<ShowHideAI>()->State == "Shown"; }
     int32_t Task(const std::string& name) {
@@ -52,10 +57,13 @@ class MatchFixture : public GameFixture {
         card.CardStatus = status;
         card.Object().SetParent(&container);
     }
-    // Empties a hand into the discard pile.
+    // Empties a hand onto the discard pile (where no touch of the hand finds the cards).
     void EmptyHand(PlayerAI& player) {
-        for (CardAI* card : player.Cards())
-            MoveCard(*card, Game().Discarded->Object(), "Discarded");
+        GameObject& pile = Game().Discarded->Object();
+        for (CardAI* card : player.Cards()) {
+            MoveCard(*card, pile, "Discarded");
+            card->Object().GetTransform().SetPosition(pile.GetTransform().Position());
+        }
         player.NrSelectedCards = 0;
     }
     // Empties the draw pile, and the open row but for `keepOpen` cards, into the discard pile.
