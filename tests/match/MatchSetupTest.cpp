@@ -1,0 +1,185 @@
+// Setting matches up on the real scene: the local player, the deal of a single-player match, and
+// the resets that gather every card back into the draw pile.
+#include <gtest/gtest.h>
+
+#include "board/BridgesControllerAI.h"
+#include "match/MatchFixture.h"
+#include "online/GameHubAI.h"
+#include "platform/Engine.h"
+
+namespace pelumo::test {
+namespace {
+
+class MatchSetup : public MatchFixture {
+  protected:
+    GameHubAI& Hub() { return *Game().GameHub; }
+    // Every card lies in the draw pile with the status "Deck".
+    void ExpectEveryCardInTheDeck() {
+        for (CardAI* card : AllCards()) {
+            SCOPED_TRACE(card->Object().Name());
+            EXPECT_EQ(card->CardStatus, "Deck");
+            EXPECT_EQ(card->Object().Parent(), &Game().Deck->Object());
+        }
+        EXPECT_EQ(Game().Deck->NrOfCards(), static_cast<int>(AllCards().size()));
+    }
+    void ExpectDealt() {
+        EXPECT_EQ(White().NrOfCards(), 3);
+        EXPECT_EQ(Black().NrOfCards(), 3);
+        EXPECT_EQ(Game().OpenCards->NrOpenCards(), 3);
+        EXPECT_EQ(Game().Deck->NrOfCards(), static_cast<int>(AllCards().size()) - 9);
+    }
+};
+
+TEST_F(MatchSetup, DetermineMeAtTheMenusTakesWhiteAndNamesItYou) {
+    ASSERT_EQ(Game().Mode, GameMode::None);
+    Hub().LocalPlayerId = "local-7";
+    White().ProfileName = "Someone";
+    const std::string blackName = Black().ProfileName;
+    Game().Me = nullptr;
+
+    Game().DetermineMe();
+    EXPECT_EQ(Game().Me, &White());
+    EXPECT_EQ(White().PlayerID, "local-7");
+    EXPECT_EQ(White().ProfileName, Game().Localize("YOU"));
+    EXPECT_EQ(Black().ProfileName, blackName);
+}
+
+TEST_F(MatchSetup, DetermineMeOnlineWithoutTheLocalIdKeepsMe) {
+    Game().Mode = GameMode::MultiPlayer;
+    Hub().LocalPlayerId = "local-7";
+    White().PlayerID = "someone-else";
+    Black().PlayerID = "remote";
+    Game().Me = &Black();
+    Game().DetermineMe();
+    EXPECT_EQ(Game().Me, &Black());
+
+    White().PlayerID = "local-7";
+    Game().DetermineMe();
+    EXPECT_EQ(Game().Me, &White());
+}
+
+TEST_F(MatchSetup, ASceneWithBothPlayersGetsNoNewOnes) {
+    Game().CurrentPlayer = &Black();
+    Game().CreatePlayers();
+    EXPECT_EQ(Object("Players").ChildCount(), 2);
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+    EXPECT_EQ(Game().OtherPlayer, &Black());
+}
+
+TEST_F(MatchSetup, ASinglePlayerMatchDealsThreeEachAndWhiteMovesFirst) {
+    StartMatch();
+    EXPECT_EQ(Game().Mode, GameMode::SinglePlayer);
+    ExpectDealt();
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+    EXPECT_EQ(Game().OtherPlayer, &Black());
+    EXPECT_EQ(Game().Me, &White());
+    EXPECT_EQ(Game().CurrentRound, 1);
+    EXPECT_EQ(White().ProfileName, Game().Localize("YOU"));
+    EXPECT_EQ(Object("RoundNumber").GetComponent<Label>()->text, " 1");
+    for (CardAI* card : White().Cards())
+        EXPECT_EQ(card->CardStatus, "PlayerCard");
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(Game().OpenCards->Card(i), nullptr);
+        EXPECT_EQ(Game().OpenCards->Card(i)->CardStatus, "OpenCard");
+    }
+}
+
+TEST_F(MatchSetup, AResetWithoutADealLeavesEveryCardInTheDeck) {
+    StartMatch();
+    WhiteDrawsAnOpenCard();
+    ASSERT_EQ(Game().CurrentPlayer, &Black());
+    Bridge("DUDAJOJO").ShowStick("white", true);
+    RunUntilIdle();
+
+    Game().Reset("Again", false);
+    ExpectEveryCardInTheDeck();
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+    EXPECT_EQ(Game().OtherPlayer, &Black());
+    EXPECT_EQ(Game().CurrentRound, 1);
+    EXPECT_TRUE(Game().NewGame);
+    EXPECT_EQ(Game().ReplaySteps, "");
+    EXPECT_EQ(Game().HistoryText->text, "");
+    EXPECT_EQ(Bridge("DUDAJOJO").State, "sleep");
+    RunFor(10);
+    ExpectEveryCardInTheDeck();
+}
+
+TEST_F(MatchSetup, AResetWithADealGathersFirstAndDealsLater) {
+    StartMatch();
+    WhiteDrawsAnOpenCard();
+    Game().Reset("Again");
+    ExpectEveryCardInTheDeck();
+    RunUntilIdle();
+    ExpectDealt();
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+}
+
+TEST_F(MatchSetup, AResetOnlineKeepsTheRolesButMPResetRestoresThem) {
+    StartMatch();
+    Game().Mode = GameMode::MultiPlayer;
+    Hub().LocalPlayerId = "local";
+    White().PlayerID = "local";
+    Black().PlayerID = "remote";
+    Game().CurrentPlayer = &Black();
+    Game().OtherPlayer = &White();
+
+    Game().Reset("Online", false);
+    EXPECT_EQ(Game().CurrentPlayer, &Black());
+    EXPECT_EQ(Game().OtherPlayer, &White());
+    EXPECT_EQ(Game().Me, &White());
+
+    Game().MPReset();
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+    EXPECT_EQ(Game().OtherPlayer, &Black());
+}
+
+TEST_F(MatchSetup, MPResetClearsTheBoardWithoutABannerOrADeal) {
+    StartMatch();
+    WhiteDrawsAnOpenCard();
+    Bridge("SEBANUFA").ShowStick("black", true);
+    Game().CurrentRound = 2;
+    RunUntilIdle();
+    ASSERT_FALSE(Game().ReplaySteps.empty());
+    Game().NewGame = false;
+    const std::string bannerTask = "MESSAGEAI:CONVERSE";
+
+    Game().MPReset();
+    ExpectEveryCardInTheDeck();
+    EXPECT_EQ(Game().CurrentRound, 1);
+    EXPECT_EQ(Game().ReplaySteps, "");
+    EXPECT_FALSE(Game().NewGame);
+    EXPECT_EQ(Task(bannerTask), 0);
+    EXPECT_EQ(Bridge("SEBANUFA").State, "sleep");
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+
+    // The cards fly back onto the pile, face down, at their heights.
+    RunFor(1.1);
+    for (CardAI* card : AllCards()) {
+        SCOPED_TRACE(card->Object().Name());
+        const Vec3 p = card->Object().GetTransform().Position();
+        EXPECT_NEAR(p.x, -2, 1e-3);
+        EXPECT_NEAR(p.z, -6.15, 1e-3);
+        if (card->Mask) {
+            EXPECT_FALSE(card->Mask->ActiveSelf());
+        }
+    }
+    RunFor(10);
+    ExpectEveryCardInTheDeck();
+}
+
+TEST_F(MatchSetup, ShowMultiPlayersWithoutARemoteIdNamesTheOpponent) {
+    Hub().LocalPlayerId = "local";
+    Hub().RemotePlayerId = "";
+    Hub().AliasTable["local"] = "Ana";
+
+    Game().ShowMultiPlayers();
+    EXPECT_EQ(White().PlayerID, "local");
+    EXPECT_EQ(White().ProfileName, "Ana");
+    EXPECT_EQ(Black().PlayerID, "");
+    EXPECT_EQ(Black().ProfileName, "Opponent");
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+    EXPECT_EQ(Game().OtherPlayer, &Black());
+}
+
+}  // namespace
+}  // namespace pelumo::test
