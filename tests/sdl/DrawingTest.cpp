@@ -1,0 +1,222 @@
+// What the renderer puts on the screen: cards where the camera projects them, culled backs,
+// plain boxes for missing art, panel transparency and clipping, the fade, cached textures and
+// screenshots.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "SdlTestTable.h"
+#include "frontend/sdl/DemoTable.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/Visuals.h"
+#include "platform/Widgets.h"
+
+namespace pelumo {
+namespace {
+
+// The colour behind everything.
+bool IsBackground(SDL_Color c) {
+    return std::abs(c.r - 18) < 3 && std::abs(c.g - 58) < 3 && std::abs(c.b - 72) < 3;
+}
+
+GameObject& AddCamera(Scene& scene) {
+    GameObject& cam = scene.Create("Main Camera");
+    cam.GetTransform().SetLocalPosition({0, 8, -6});
+    cam.GetTransform().SetLocalEulerAngles({50, 0, 0});
+    cam.AddComponent<Camera>();
+    return cam;
+}
+
+Quad3D& AddCard(Scene& scene, const std::string& picture, const Vec3& at, const Vec3& angles) {
+    GameObject& card = scene.Create("Card");
+    card.GetTransform().SetLocalPosition(at);
+    card.GetTransform().SetLocalEulerAngles(angles);
+    auto& quad = card.AddComponent<Quad3D>();
+    quad.picture = picture;
+    quad.width = 1.2f;
+    quad.length = 1.68f;
+    return quad;
+}
+
+Vec2 Projected(Engine& engine, const GameObject& o) {
+    Vec3 p = engine.MainCamera()->WorldToScreen(o.GetTransform().Position());
+    return {p.x, p.y};
+}
+
+struct FacingCase {
+    const char* name;
+    Vec3 angles;
+    bool doubleSided;
+    bool drawn;
+};
+
+class FacingTest : public ::testing::TestWithParam<FacingCase> {};
+
+TEST_P(FacingTest, AQuadShowsOnlyFromTheSideItFacesUnlessDoubleSided) {
+    const FacingCase& c = GetParam();
+    SdlTestTable t(1704, 960);
+    ASSERT_TRUE(t.Ok());
+    Scene& scene = t.engine->GetScene();
+    AddCamera(scene);
+    Quad3D& quad = AddCard(scene, "cards/back", {0.5f, 0.1f, 0.5f}, c.angles);
+    quad.doubleSided = c.doubleSided;
+    t.engine->Start();
+    t.Step();
+    Vec2 at = Projected(*t.engine, quad.Object());
+    EXPECT_EQ(!IsBackground(t.PixelAt(at.x, at.y)), c.drawn) << c.name;
+    EXPECT_TRUE(IsBackground(t.PixelAt(at.x + 300, at.y))) << "nothing beside the card";
+    EXPECT_EQ(t.renderer->Counts().quads, c.drawn ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, FacingTest,
+    ::testing::Values(FacingCase{"lying face down", {0, 0, 0}, false, true},
+                      FacingCase{"turned over", {0, 0, 180}, false, false},
+                      FacingCase{"turned over, double-sided", {0, 0, 180}, true, true},
+                      FacingCase{"fanned about y", {0, 35, 0}, false, true}));
+
+TEST(DrawingTest, MissingArtIsLoggedOnceAndDrawnAsAPlainBox) {
+    std::vector<std::string> warnings;
+    Log::SetSink([&](std::string_view level, std::string_view, std::string_view message) {
+        if (level == "Warn")
+            warnings.emplace_back(message);
+    });
+    {
+        SdlTestTable t;
+        ASSERT_TRUE(t.Ok());
+        Scene& scene = t.engine->GetScene();
+        AddCamera(scene);
+        Quad3D& quad = AddCard(scene, "islands/NOWHERE", {0, 0.1f, 0}, {0, 0, 0});
+        t.engine->Start();
+        for (int i = 0; i < 5; ++i)
+            t.Step();
+        Vec2 at = Projected(*t.engine, quad.Object());
+        EXPECT_FALSE(IsBackground(t.PixelAt(at.x, at.y)));
+    }
+    Log::SetSink({});
+    size_t mentions = 0;
+    for (const auto& w : warnings)
+        mentions += w.find("NOWHERE") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(mentions, 1u);
+}
+
+TEST(DrawingTest, TheFarCardIsCoveredByTheNearOneAboveIt) {
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    Scene& scene = t.engine->GetScene();
+    AddCamera(scene);
+    // The big sea is drawn first although its centre is nearer the camera than the card.
+    GameObject& sea = scene.Create("Sea");
+    auto& water = sea.AddComponent<Quad3D>();
+    water.picture = "board/sea";
+    water.width = 40;
+    water.length = 30;
+    water.color = {0, 0, 1, 1};
+    Quad3D& card = AddCard(scene, "nothing/card", {0, 0.1f, 4}, {0, 0, 0});
+    card.color = {1, 0, 0, 1};
+    t.engine->Start();
+    t.Step();
+    Vec2 at = Projected(*t.engine, card.Object());
+    SDL_Color c = t.PixelAt(at.x, at.y);
+    EXPECT_GT(c.r, 100) << "the card lies on the sea";
+    EXPECT_LT(c.b, 60);
+}
+
+struct PanelCase {
+    const char* name;
+    float alpha;
+    bool clip;
+    bool centreDrawn, edgeDrawn;
+};
+
+class PanelTest : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(PanelTest, PanelAlphaAndClippingReachTheirWidgets) {
+    const PanelCase& c = GetParam();
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    Scene& scene = t.engine->GetScene();
+    GameObject& ui = scene.Create("UI Root (2D)");
+    GameObject& dialog = scene.Create("Dialog", &ui);
+    auto& panel = dialog.AddComponent<Panel>();
+    panel.alpha = c.alpha;
+    panel.clip = c.clip;
+    panel.clipSize = {200, 200};
+    auto& sprite = scene.Create("Back", &dialog).AddComponent<Sprite>();
+    sprite.spriteName = "nothing/here";  // a plain box fills its whole rectangle
+    sprite.width = 400;
+    sprite.height = 300;
+    t.engine->Start();
+    t.Step();
+    EXPECT_EQ(!IsBackground(t.PixelAt(568, 320)), c.centreDrawn) << c.name;
+    EXPECT_EQ(!IsBackground(t.PixelAt(568 + 150, 320)), c.edgeDrawn) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelTest,
+                         ::testing::Values(PanelCase{"opaque", 1, false, true, true},
+                                           PanelCase{"faded out", 0, false, false, false},
+                                           PanelCase{"clipped", 1, true, true, false}));
+
+TEST(DrawingTest, TheFaderCoversEverything) {
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    BuildDemoTable(*t.engine);
+    t.engine->Start();
+    t.engine->GetScene().FindObjectOfType<ScreenFader>()->color = {0, 0, 0, 1};
+    t.Step();
+    for (Vec2 p : {Vec2{10, 10}, Vec2{568, 320}, Vec2{1000, 600}}) {
+        SDL_Color c = t.PixelAt(p.x, p.y);
+        EXPECT_LT(c.r + c.g + c.b, 6);
+    }
+}
+
+TEST(DrawingTest, FramesAfterTheFirstReuseTheirTexturesAndText) {
+    SdlTestTable t(1704, 960);
+    ASSERT_TRUE(t.Ok());
+    BuildDemoTable(*t.engine);
+    t.engine->Start();
+    t.Step();
+    t.Step();
+    uint64_t pictures = t.renderer->Pictures().Rasterised();
+    uint64_t texts = t.renderer->Texts().TexturesMade();
+    EXPECT_GT(pictures, 0u);
+    EXPECT_GT(texts, 0u);
+    for (int i = 0; i < 30; ++i)
+        t.Step();
+    EXPECT_EQ(t.renderer->Pictures().Rasterised(), pictures);
+    EXPECT_EQ(t.renderer->Texts().TexturesMade(), texts);
+    const DrawCounts& counts = t.renderer->Counts();
+    EXPECT_GE(counts.quads, 10);
+    EXPECT_GE(counts.labels3d, 6);
+    EXPECT_GE(counts.outlines, 1);
+    EXPECT_GE(counts.widgets, 4);
+}
+
+TEST(DrawingTest, ScreenshotsHoldTheWholeOutput) {
+    SdlTestTable t(1704, 960);
+    ASSERT_TRUE(t.Ok());
+    BuildDemoTable(*t.engine);
+    t.engine->Start();
+    t.device.SetScreenshotWriter([&](const std::string& path) {
+        t.renderer->Draw(*t.engine);
+        return t.window->SavePng(path);
+    });
+    t.Step();
+    std::string path = ::testing::TempDir() + "pelumo-shot.png";
+    ASSERT_TRUE(t.device.Screenshot(path));
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 1704);
+    EXPECT_EQ(shot->h, 960);
+    SDL_FreeSurface(shot);
+    std::remove(path.c_str());
+    EXPECT_FALSE(t.device.Screenshot("/nonexistent-folder/shot.png"));
+}
+
+}  // namespace
+}  // namespace pelumo
