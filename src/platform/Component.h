@@ -31,7 +31,9 @@ class Component {
 
   private:
     friend class GameObject;
+    friend class Scene;
     GameObject* object_ = nullptr;
+    bool started_ = false;
 };
 
 }  // namespace pelumo

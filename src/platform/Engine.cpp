@@ -53,7 +53,15 @@ void Engine::DispatchPointerToInterface() {
 }
 
 void Engine::Frame(double dt) {
-    time_ += std::max(0.0, dt);
+    FrameAt(time_ + std::max(0.0, dt));
+}
+
+void Engine::FrameAt(double time) {
+    // Nothing updates before it has woken and started.
+    if (!scene_.HasStarted())
+        Start();
+    double dt = time - time_;
+    time_ = time;
     ++frames_;
     scheduler_.BeginFrame(time_);
     tweens_.SetNow(time_);
@@ -81,16 +89,16 @@ void Engine::RunUntil(double until, double maxStep) {
     while (time_ < until) {
         double next = NextEventTime();
         if (next < 0) {
-            Frame(until - time_);
+            FrameAt(until);
             return;
         }
-        double step = std::clamp(next - time_, 0.0, maxStep);
-        step = std::min(step, until - time_);
+        // Land on the event time itself, not on a sum of steps that may fall just short of it.
+        double target = std::min({std::max(next, time_), time_ + maxStep, until});
         // Something that waits frame after frame must not stop the clock.
-        framesWithoutTime = step > 0 ? 0 : framesWithoutTime + 1;
+        framesWithoutTime = target > time_ ? 0 : framesWithoutTime + 1;
         if (framesWithoutTime > 100)
-            step = std::min(1.0 / 60, until - time_);
-        Frame(step);
+            target = std::min(time_ + 1.0 / 60, until);
+        FrameAt(target);
     }
 }
 

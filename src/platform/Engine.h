@@ -82,6 +82,7 @@ class Engine {
 
   private:
     void DispatchPointerToInterface();
+    void FrameAt(double time);
 
     Services services_;
     Scheduler scheduler_;

@@ -48,16 +48,14 @@ Vec3 EulerFromQuat(const Quat& q) {
     float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
     float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
     float m12 = 2 * (yz - wx);  // row 1, col 2
-    float sinX = -m12;
-    if (sinX > 1)
-        sinX = 1;
-    if (sinX < -1)
-        sinX = -1;
-    float x = std::asin(sinX);
+    float m10 = 2 * (xy + wz), m11 = 1 - 2 * (xx + zz);
+    // The cosine of x from the other two entries of its row: asin alone loses a few hundredths
+    // of a degree near straight up or down, enough to misplace a card laid flat.
+    float cosX = std::sqrt(m10 * m10 + m11 * m11);
+    float x = std::atan2(-m12, cosX);
     float y, z;
-    if (std::fabs(sinX) < 0.9999f) {
+    if (cosX > 1e-3f) {
         float m02 = 2 * (xz + wy), m22 = 1 - 2 * (xx + yy);
-        float m10 = 2 * (xy + wz), m11 = 1 - 2 * (xx + zz);
         y = std::atan2(m02, m22);
         z = std::atan2(m10, m11);
     } else {

@@ -69,8 +69,8 @@ void Scene::OnComponentAttached(Component& component) {
         return;
     }
     component.Awake();
-    if (started_)
-        pendingStart_.push_back(&component);
+    // Also while the scene is still waking up: the start pass runs after the wake pass.
+    pendingStart_.push_back(&component);
 }
 
 void Scene::Awaken() {
@@ -89,8 +89,10 @@ void Scene::StartAll() {
     while (!pendingStart_.empty()) {
         std::vector<Component*> starting;
         starting.swap(pendingStart_);
-        for (Component* c : starting)
+        for (Component* c : starting) {
+            c->started_ = true;
             c->Start();
+        }
     }
 }
 
@@ -103,8 +105,12 @@ void Scene::UpdateAll(float dt) {
         if (!o.ActiveInHierarchy())
             continue;
         size_t components = o.Components().size();
-        for (size_t k = 0; k < components; ++k)
-            o.Components()[k]->Update(dt);
+        for (size_t k = 0; k < components; ++k) {
+            Component& c = *o.Components()[k];
+            // A component attached during this pass starts (and updates) next frame.
+            if (c.started_)
+                c.Update(dt);
+        }
     }
 }
 

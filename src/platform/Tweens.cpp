@@ -122,11 +122,12 @@ TweenRef Tweens::Value(float from, float to, double seconds, std::function<void(
 }
 
 Tweens::Tween* Tweens::FindTween(TweenId id) {
-    for (auto& t : tweens_) {
-        if (t.id == id && !t.finished)
-            return &t;
-    }
-    return nullptr;
+    // Tweens stay in the order of their ids, so the search halves.
+    auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
+                               [](const Tween& t, TweenId wanted) { return t.id < wanted; });
+    if (it == tweens_.end() || it->id != id || it->finished)
+        return nullptr;
+    return &*it;
 }
 
 void Tweens::Cancel(TweenId id) {
@@ -142,8 +143,7 @@ void Tweens::CancelAll(const GameObject& object) {
 }
 
 bool Tweens::IsRunning(TweenId id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [id](const Tween& t) { return t.id == id && !t.finished; });
+    return const_cast<Tweens*>(this)->FindTween(id) != nullptr;
 }
 
 double Tweens::NextEventTime() const {

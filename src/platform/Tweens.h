@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -109,7 +110,8 @@ class Tweens {
     Vec3 Read(const Tween& t) const;
     void Write(Tween& t, const Vec3& value);
 
-    std::vector<Tween> tweens_;
+    // A deque keeps a running tween in place while its own callback starts another.
+    std::deque<Tween> tweens_;
     double now_ = 0;
     TweenId nextId_ = 1;
 };

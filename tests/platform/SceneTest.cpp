@@ -1,0 +1,269 @@
+// Scene objects: look-ups in scene order, the lifecycle of late components, active objects,
+// re-parenting and temporary objects.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+
+namespace pelumo {
+namespace {
+
+using Trace = std::vector<std::string>;
+
+// Writes every lifecycle call into a trace.
+class Recorder : public Component {
+  public:
+    Recorder(Trace* trace, std::string name) : trace_(trace), name_(std::move(name)) {}
+    void Awake() override { trace_->push_back(name_ + ":awake"); }
+    void Start() override { trace_->push_back(name_ + ":start"); }
+    void Update(float) override { trace_->push_back(name_ + ":update"); }
+
+  private:
+    Trace* trace_;
+    std::string name_;
+};
+
+// Attaches a recorder to another object from its own Awake.
+class AttachesInAwake : public Component {
+  public:
+    AttachesInAwake(Trace* trace, GameObject* other) : trace_(trace), other_(other) {}
+    void Awake() override { other_->AddComponent<Recorder>(trace_, "late"); }
+
+  private:
+    Trace* trace_;
+    GameObject* other_;
+};
+
+// Attaches a recorder to another object during its first Update.
+class AttachesInUpdate : public Component {
+  public:
+    AttachesInUpdate(Trace* trace, GameObject* other) : trace_(trace), other_(other) {}
+    void Update(float) override {
+        if (!done_)
+            other_->AddComponent<Recorder>(trace_, "late");
+        done_ = true;
+    }
+
+  private:
+    Trace* trace_;
+    GameObject* other_;
+    bool done_ = false;
+};
+
+class Marker : public Component {};
+class OtherMarker : public Component {};
+
+void ExpectNear(const Vec3& actual, const Vec3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+// The scene direction of the object's local forward axis.
+Vec3 Forward(const GameObject& o) {
+    return pelumo::Rotate(o.GetTransform().Rotation(), {0, 0, 1});
+}
+
+Vec3 Up(const GameObject& o) {
+    return pelumo::Rotate(o.GetTransform().Rotation(), {0, 1, 0});
+}
+
+TEST(Scene, LooksUpByNameTagPathAndClassInSceneOrder) {
+    test::EngineFixture f;
+    Scene& scene = f.engine.GetScene();
+    GameObject& board = scene.Create("Board");
+    GameObject& a = scene.Create("Island", &board);
+    GameObject& b = scene.Create("Island");
+    GameObject& panel = scene.Create("Panel", &b);
+    GameObject& button = scene.Create("ButtonNext", &panel);
+    GameObject& c = scene.Create("Other", &board);
+    a.SetTag("Island");
+    c.SetTag("Island");
+    b.SetTag("Island");
+    auto& first = b.AddComponent<Marker>();
+    auto& second = a.AddComponent<Marker>();
+    c.AddComponent<OtherMarker>();
+
+    EXPECT_EQ(scene.Find("Island"), &a);
+    EXPECT_EQ(scene.Find("Nowhere"), nullptr);
+    EXPECT_EQ(scene.FindAllWithTag("Island"), (std::vector<GameObject*>{&a, &b, &c}));
+    EXPECT_EQ(scene.FindWithTag("Island"), &a);
+    EXPECT_TRUE(scene.FindAllWithTag("Bridge").empty());
+    EXPECT_EQ(b.Find("Panel/ButtonNext"), &button);
+    EXPECT_EQ(b.Find("Panel/Missing"), nullptr);
+    EXPECT_EQ(b.Find("ButtonNext"), nullptr);
+    EXPECT_EQ(b.FindDescendant("ButtonNext"), &button);
+    EXPECT_EQ(board.FindChild("Other"), &c);
+    // Scene order is creation order, not the order in which components were attached.
+    EXPECT_EQ(scene.FindObjectOfType<Marker>(), &second);
+    EXPECT_EQ(scene.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&second, &first}));
+    EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
+}
+
+TEST(Scene, WakesAndStartsEveryComponentBeforeItsFirstUpdate) {
+    test::EngineFixture f;
+    Scene& scene = f.engine.GetScene();
+    Trace trace;
+    scene.Create("A").AddComponent<Recorder>(&trace, "a");
+    EXPECT_TRUE(trace.empty());  // nothing wakes before the scene does
+    f.engine.Start();
+    EXPECT_EQ(trace, (Trace{"a:awake", "a:start"}));
+
+    trace.clear();
+    scene.Create("B").AddComponent<Recorder>(&trace, "b");
+    EXPECT_EQ(trace, (Trace{"b:awake"}));  // a late component wakes on creation
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"b:awake", "b:start", "a:update", "b:update"}));
+}
+
+TEST(Scene, AComponentAttachedDuringTheWakePassIsStartedToo) {
+    test::EngineFixture f;
+    Scene& scene = f.engine.GetScene();
+    Trace trace;
+    GameObject& other = scene.Create("Other");
+    scene.Create("Maker").AddComponent<AttachesInAwake>(&trace, &other);
+    f.engine.Start();
+    EXPECT_EQ(trace, (Trace{"late:awake", "late:start"}));
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace.back(), "late:update");
+}
+
+TEST(Scene, AComponentAttachedDuringUpdateStartsBeforeItUpdates) {
+    test::EngineFixture f;
+    Scene& scene = f.engine.GetScene();
+    Trace trace;
+    GameObject& maker = scene.Create("Maker");
+    GameObject& later = scene.Create("Later");  // updated after the maker in the same pass
+    maker.AddComponent<AttachesInUpdate>(&trace, &later);
+    f.engine.Start();
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"late:awake"}));
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"late:awake", "late:start", "late:update"}));
+}
+
+TEST(Scene, UpdatesOnlyObjectsActiveInTheHierarchy) {
+    test::EngineFixture f;
+    Scene& scene = f.engine.GetScene();
+    Trace trace;
+    GameObject& parent = scene.Create("Parent");
+    GameObject& child = scene.Create("Child", &parent);
+    GameObject& off = scene.Create("Off");
+    parent.AddComponent<Recorder>(&trace, "parent");
+    child.AddComponent<Recorder>(&trace, "child");
+    off.AddComponent<Recorder>(&trace, "off");
+    off.SetActive(false);
+    f.engine.Start();
+    trace.clear();
+
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"parent:update", "child:update"}));
+
+    trace.clear();
+    parent.SetActive(false);
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    f.engine.Frame(0.1);
+    EXPECT_TRUE(trace.empty());
+
+    off.SetActive(true);
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"off:update"}));
+}
+
+TEST(Scene, ReparentingKeepsTheScenePlacementAndAppendsAsLastChild) {
+    test::EngineFixture f;
+    Scene& scene = f.engine.GetScene();
+    GameObject& deck = scene.Create("Deck");
+    deck.GetTransform().SetLocalPosition({5, 1, -2});
+    deck.GetTransform().SetLocalEulerAngles({0, 90, 0});
+    GameObject& hand = scene.Create("Hand");
+    hand.GetTransform().SetLocalPosition({-3, 0, 4});
+    hand.GetTransform().SetLocalEulerAngles({30, 200, 10});
+    GameObject& first = scene.Create("First", &hand);
+    GameObject& card = scene.Create("Card", &deck);
+    card.GetTransform().SetLocalPosition({1, 2, 3});
+    card.GetTransform().SetLocalEulerAngles({10, 20, 30});
+
+    Vec3 position = card.GetTransform().Position();
+    Vec3 forward = Forward(card), up = Up(card);
+    card.SetParent(&hand);
+    ExpectNear(card.GetTransform().Position(), position);
+    ExpectNear(Forward(card), forward);
+    ExpectNear(Up(card), up);
+    EXPECT_EQ(hand.Children(), (std::vector<GameObject*>{&first, &card}));
+    EXPECT_EQ(deck.ChildCount(), 0);
+
+    // Back to a root object, then under the same parent again: still the same placement.
+    card.SetParent(nullptr);
+    ExpectNear(card.GetTransform().Position(), position);
+    ExpectNear(Forward(card), forward);
+    card.SetParent(&hand);
+    card.SetParent(&hand);
+    EXPECT_EQ(hand.Children(), (std::vector<GameObject*>{&first, &card}));
+    ExpectNear(card.GetTransform().Position(), position);
+}
+
+TEST(Scene, ReparentingUnderParentsThatStandAlikeKeepsTheStoredAngles) {
+    test::EngineFixture f;
+    Scene& scene = f.engine.GetScene();
+    GameObject& from = scene.Create("From");
+    GameObject& to = scene.Create("To");
+    to.GetTransform().SetLocalPosition({4, 0, 0});
+    GameObject& card = scene.Create("Card", &from);
+    card.GetTransform().SetLocalEulerAngles({0, -183, 0});
+    card.SetParent(&to);
+    EXPECT_EQ(card.GetTransform().LocalEulerAngles(), (Vec3{0, -183, 0}));
+    ExpectNear(card.GetTransform().LocalPosition(), {-4, 0, 0});
+}
+
+TEST(Scene, ReparentingUnderItsOwnChildIsRefused) {
+    test::EngineFixture f;
+    Scene& scene = f.engine.GetScene();
+    GameObject& parent = scene.Create("Parent");
+    GameObject& child = scene.Create("Child", &parent);
+    parent.SetParent(&child);
+    EXPECT_EQ(parent.Parent(), nullptr);
+    EXPECT_EQ(child.Parent(), &parent);
+    parent.SetParent(&parent);
+    EXPECT_EQ(parent.Parent(), nullptr);
+}
+
+TEST(Scene, DestroyingATemporaryObjectRemovesItAndItsChildrenAtTheEndOfTheFrame) {
+    test::EngineFixture f;
+    Scene& scene = f.engine.GetScene();
+    Trace trace;
+    GameObject& keeper = scene.Create("Keeper");
+    GameObject& effect = scene.Create("Effect", &keeper);
+    GameObject& spark = scene.Create("Spark", &effect);
+    effect.AddComponent<Recorder>(&trace, "effect");
+    spark.AddComponent<Recorder>(&trace, "spark");
+    f.engine.Start();
+    uint64_t effectOrder = effect.Order();
+    uint64_t sparkOrder = spark.Order();
+    TweenId move = f.engine.Animations().Move(effect, {3, 0, 0}, 2.0);
+    trace.clear();
+
+    scene.Destroy(effect);
+    scene.Destroy(effect);                     // twice is harmless
+    EXPECT_EQ(scene.Find("Effect"), &effect);  // still there for the rest of the frame
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"effect:update", "spark:update"}));
+    EXPECT_EQ(scene.Find("Effect"), nullptr);
+    EXPECT_EQ(scene.Find("Spark"), nullptr);
+    EXPECT_EQ(scene.FindByOrder(effectOrder), nullptr);
+    EXPECT_EQ(scene.FindByOrder(sparkOrder), nullptr);
+    EXPECT_EQ(scene.FindByOrder(keeper.Order()), &keeper);
+    EXPECT_EQ(keeper.ChildCount(), 0);
+    EXPECT_EQ(scene.Size(), 1u);
+    EXPECT_FALSE(f.engine.Animations().IsRunning(move));
+
+    trace.clear();
+    f.engine.RunUntil(3.0);
+    EXPECT_TRUE(trace.empty());
+}
+
+}  // namespace
+}  // namespace pelumo
