@@ -1,0 +1,174 @@
+// The front end's services and helpers without drawing: language names, the command line, frame
+// statistics, silent sound state, text wrapping and mail links.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/sdl/AppOptions.h"
+#include "frontend/sdl/FrameStats.h"
+#include "frontend/sdl/LanguageNames.h"
+#include "frontend/sdl/SdlAudio.h"
+#include "frontend/sdl/SdlDevice.h"
+#include "frontend/sdl/TextLayout.h"
+#include "frontend/sound/SoundBank.h"
+#include "platform/Widgets.h"
+
+namespace pelumo {
+namespace {
+
+TEST(LanguageNamesTest, LocaleCodesGiveEnglishLanguageNames) {
+    struct Case {
+        const char* code;
+        const char* name;
+    };
+    for (Case c : {Case{"nl", "Dutch"}, Case{"nl_BE", "Dutch"}, Case{"de-AT", "German"},
+                   Case{"fr", "French"}, Case{"pt_BR.UTF-8", "Portuguese"}, Case{"es", "Spanish"},
+                   Case{"it", "Italian"}, Case{"EN", "English"}, Case{"sv_SE", "Swedish"}}) {
+        auto name = LanguageOfLocale(c.code);
+        ASSERT_TRUE(name) << c.code;
+        EXPECT_EQ(*name, c.name) << c.code;
+    }
+    EXPECT_FALSE(LanguageOfLocale("xx"));
+    EXPECT_FALSE(LanguageOfLocale(""));
+}
+
+TEST(LanguageNamesTest, TypedNamesGiveEnglishLanguageNames) {
+    struct Case {
+        const char* typed;
+        const char* name;
+    };
+    for (Case c :
+         {Case{"English", "English"}, Case{"Nederlands", "Dutch"}, Case{"deutsch", "German"},
+          Case{"Français", "French"}, Case{"Francais", "French"}, Case{"Portuguese", "Portuguese"},
+          Case{"Espanol", "Spanish"}, Case{"Español", "Spanish"}, Case{"Italian", "Italian"},
+          Case{"nl", "Dutch"}}) {
+        auto name = LanguageOfOption(c.typed);
+        ASSERT_TRUE(name) << c.typed;
+        EXPECT_EQ(*name, c.name) << c.typed;
+    }
+    EXPECT_FALSE(LanguageOfOption("Klingon"));
+}
+
+TEST(SdlDeviceTest, LanguageFromTheCommandLineWinsOverTheSystem) {
+    EXPECT_EQ(SdlDevice("German").SystemLanguage(), "German");
+}
+
+TEST(AppOptionsTest, CommandLinesAreReadOrRefusedWithAReason) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    const std::vector<Case> cases{
+        {{}, true},
+        {{"--fullscreen", "--frame-stats", "--autoplay"}, true},
+        {{"--lang", "Deutsch", "--seed", "42"}, true},
+        {{"--screenshot", "a.png", "--screenshot-at", "2.5", "--quit-at", "3"}, true},
+        {{"--lang"}, false},
+        {{"--lang", "Klingon"}, false},
+        {{"--seed", "-4"}, false},
+        {{"--seed", "12x"}, false},
+        {{"--quit-at", "soon"}, false},
+        {{"--screenshot-at", "-1"}, false},
+        {{"--frobnicate"}, false},
+    };
+    for (const Case& c : cases) {
+        ParsedOptions parsed = ParseAppOptions(c.args);
+        std::string line;
+        for (const auto& a : c.args)
+            line += a + " ";
+        EXPECT_EQ(parsed.error.empty(), c.ok) << line << "-> " << parsed.error;
+    }
+    AppOptions o =
+        ParseAppOptions({"--windowed", "--lang", "Nederlands", "--seed", "42", "--screenshot",
+                         "a.png", "--screenshot-at", "2.5", "--quit-at", "3"})
+            .options;
+    EXPECT_EQ(o.fullscreen, false);
+    EXPECT_EQ(o.language, "Dutch");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.screenshotPath, "a.png");
+    EXPECT_DOUBLE_EQ(o.screenshotAt, 2.5);
+    EXPECT_DOUBLE_EQ(o.quitAt, 3);
+    EXPECT_FALSE(ParseAppOptions({}).options.fullscreen.has_value());
+}
+
+TEST(FrameStatsTest, MedianAndNinetyNinthPercentileByNearestRank) {
+    FrameStats stats;
+    EXPECT_EQ(stats.Quantile(0.5), 0);
+    for (int i = 100; i >= 1; --i)
+        stats.Add(i);
+    EXPECT_EQ(stats.Count(), 100u);
+    EXPECT_DOUBLE_EQ(stats.Quantile(0.5), 50);
+    EXPECT_DOUBLE_EQ(stats.Quantile(0.99), 99);
+    EXPECT_DOUBLE_EQ(stats.Quantile(1), 100);
+    EXPECT_NE(stats.Summary().find("frames: 100"), std::string::npos);
+}
+
+TEST(SdlAudioTest, WithoutADeviceTheStateIsKeptAsWithOne) {
+    SDL_Init(SDL_INIT_TIMER);
+    SdlAudio audio(SynthesizeGameClips(), true);
+    EXPECT_FALSE(audio.HasDevice());
+    EXPECT_EQ(audio.MusicClip(), -1);
+    audio.SetMusicClip(static_cast<int>(ClipId::Theme));
+    EXPECT_EQ(audio.MusicClip(), 0);
+    EXPECT_FALSE(audio.MusicPlaying()) << "a new clip waits to be started";
+    audio.PlayMusic();
+    EXPECT_TRUE(audio.MusicPlaying());
+    audio.SetMusicVolume(0.6f);
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.6f);
+    audio.PauseMusic();
+    EXPECT_FALSE(audio.MusicPlaying());
+    audio.SetMusicClip(-1);
+    audio.PlayMusic();
+    EXPECT_FALSE(audio.MusicPlaying()) << "an empty player has nothing to play";
+
+    SoundHandle a = audio.PlayOnce(static_cast<int>(ClipId::Bridge), 1);
+    SoundHandle b = audio.PlayOnce(static_cast<int>(ClipId::Score), 1);
+    EXPECT_NE(a, 0u);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(audio.IsPlaying(a));
+    EXPECT_GT(audio.ClipLength(static_cast<int>(ClipId::Score)), 0);
+    EXPECT_EQ(audio.ClipLength(99), 0);
+    EXPECT_EQ(audio.PlayOnce(99, 1), 0u);
+    EXPECT_FALSE(audio.IsPlaying(12345));
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
+TEST(TextLayoutTest, WrapsBetweenWordsKeepingColoursAndLineBreaks) {
+    // Every character is 10 pixels wide.
+    MeasureText measure = [](const std::string& t) { return static_cast<int>(t.size()) * 10; };
+    std::vector<LabelSpan> spans{{"You have ", {1, 1, 1, 1}},
+                                 {"already", {1, 0, 0, 1}},
+                                 {" discarded|\nnow draw", {1, 1, 1, 1}}};
+    std::vector<TextLine> lines = LayOutText(spans, 170, measure);
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines[0].runs.size(), 2u);
+    EXPECT_EQ(lines[0].runs[0].text, "You have ");
+    EXPECT_EQ(lines[0].runs[1].text, "already ");
+    EXPECT_EQ(lines[0].runs[1].span, 1u);
+    EXPECT_EQ(lines[0].runs[1].x, 90);
+    EXPECT_EQ(lines[0].width, 160) << "trailing spaces do not count";
+    EXPECT_EQ(lines[1].runs[0].text, "discarded|");
+    ASSERT_EQ(lines[2].runs.size(), 1u) << "words of one colour join into one run";
+    EXPECT_EQ(lines[2].runs[0].text, "now draw");
+
+    EXPECT_EQ(LayOutText(spans, 0, measure).size(), 2u) << "no width: only line breaks";
+    std::vector<LabelSpan> longWord{{"Supercalifragilistic", {1, 1, 1, 1}}};
+    EXPECT_EQ(LayOutText(longWord, 50, measure).size(), 1u);
+}
+
+TEST(SdlDeviceTest, MailGoesOutAsAMailtoLinkNamingTheAttachment) {
+    SdlDevice device("English");
+    device.SetOpensUrls(false);
+    device.ComposeMail("help@pelumo.example", "Issue report", "What happened & when",
+                       "/tmp/shot 1.png");
+    const std::string& url = device.LastUrl();
+    EXPECT_EQ(url.rfind("mailto:help@pelumo.example?subject=Issue%20report&body=", 0), 0u) << url;
+    EXPECT_NE(url.find("What%20happened%20%26%20when"), std::string::npos);
+    EXPECT_NE(url.find("%2Ftmp%2Fshot%201.png"), std::string::npos);
+    EXPECT_EQ(UrlEncode("a-b_c.d~é"), "a-b_c.d~%C3%A9");
+}
+
+}  // namespace
+}  // namespace pelumo
