@@ -32,10 +32,16 @@ std::vector<Token> Tokenize(const std::vector<LabelSpan>& spans) {
                 continue;
             word += c;
             bool endOfWord = c == ' ' && (i + 1 >= text.size() || text[i + 1] != ' ');
-            if (endOfWord) {
+            if (!endOfWord)
+                continue;
+            // Spaces after a colour change belong to the word before them: a space has no
+            // colour, and a line must not start with one.
+            bool onlySpaces = word.find_first_not_of(' ') == std::string::npos;
+            if (onlySpaces && !tokens.empty() && !tokens.back().lineBreak)
+                tokens.back().text += word;
+            else
                 tokens.push_back({word, s, false});
-                word.clear();
-            }
+            word.clear();
         }
         if (!word.empty())
             tokens.push_back({word, s, false});
