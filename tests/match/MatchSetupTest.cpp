@@ -167,6 +167,23 @@ TEST_F(MatchSetup, MPResetClearsTheBoardWithoutABannerOrADeal) {
     ExpectEveryCardInTheDeck();
 }
 
+TEST_F(MatchSetup, ASelectionDoesNotSurviveTheReturnToTheMenusIntoTheNextMatch) {
+    StartMatch();
+    for (CardAI* card : White().Cards())
+        Game().CardTouched(card->Front());
+    ASSERT_GT(White().NrSelectedCards, 0);
+
+    Game().MPReset();
+    RunUntilIdle();
+    StartMatch();
+    for (CardAI* card : AllCards()) {
+        SCOPED_TRACE(card->Object().Name());
+        EXPECT_FALSE(card->Selected);
+    }
+    EXPECT_EQ(White().NrSelectedCards, 0);
+    EXPECT_EQ(Game().ReplaySteps, "");
+}
+
 TEST_F(MatchSetup, ShowMultiPlayersWithoutARemoteIdNamesTheOpponent) {
     Hub().LocalPlayerId = "local";
     Hub().RemotePlayerId = "";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/MatchFixture.h"
+#include "online/GameHubAI.h"
 #include "opponent/RulesAI.h"
 #include "ui/DialogScoreAI.h"
 
@@ -173,6 +174,55 @@ TEST_F(TurnCycle, RoundThreeWithEmptyPilesAsksForTheLastMoveThenShowsTheScore) {
     EXPECT_TRUE(White().MadeFinalMove);
     EXPECT_TRUE(ScoreShown());
     EXPECT_EQ(Game().CurrentRound, 3);
+}
+
+TEST_F(TurnCycle, RoundThreeOnlineAsksForNoLastMove) {
+    Game().CurrentRound = 3;
+    Bridge("DUDAJOJO").ShowStick("white", true);
+    Bridge("SEBANUFA").ShowStick("black", true);
+    RunUntilIdle();
+    Game().Mode = GameMode::MultiPlayer;
+    Game().GameHub->LocalPlayerId = "local";
+    White().PlayerID = "local";
+    Black().PlayerID = "remote";
+    Game().Me = &White();
+    Game().Replaying = true;  // black's moves arrive as a replay
+    EndTurn().EndTurn();
+    RunUntilIdle();
+    ASSERT_EQ(Game().CurrentPlayer, &Black());
+    EmptyPiles();
+    const std::string banner = Banner();
+
+    EndTurn().EndTurn();
+    Game().Replaying = false;
+    EXPECT_TRUE(Black().MadeFinalMove);
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+    EXPECT_EQ(Banner(), banner);
+    EXPECT_NE(Banner(), Game().Localize("LastMove"));
+    EXPECT_FALSE(ScoreShown());
+}
+
+TEST_F(TurnCycle, TheComputersTurnHoldsBothButtonsAndHandsTheTurnBack) {
+    Game().ComputerControlsBlack = true;
+    Game().HistoryText->text = "old line\n";
+    EndTurn().EndTurn();
+    ASSERT_EQ(Game().CurrentPlayer, &Black());
+    RunFor(0.1);
+    EXPECT_FALSE(EndTurnButton().IsEnabled());
+    EXPECT_FALSE(MenuButton().IsEnabled());
+    EXPECT_EQ(Game().HistoryText->text, "");
+
+    for (int i = 0; i < 120 && Game().CurrentPlayer != &White(); ++i) {
+        RunFor(0.5);
+        if (Game().CurrentPlayer == &Black()) {
+            EXPECT_FALSE(EndTurnButton().IsEnabled());
+        }
+    }
+    ASSERT_EQ(Game().CurrentPlayer, &White());
+    RunUntilIdle();
+    EXPECT_TRUE(EndTurnButton().IsEnabled());
+    EXPECT_TRUE(MenuButton().IsEnabled());
+    EXPECT_GE(EndTurn().TurnsPassed, 0);
 }
 
 TEST_F(TurnCycle, ShowRoundWritesTheRoundAfterASpace) {
