@@ -211,10 +211,7 @@ void Tweens::Write(Tween& t, const Vec3& value) {
     }
 }
 
-void Tweens::Begin(Tween& t) {
-    t.started = true;
-    if (t.channel == Channel::Value)
-        return;
+void Tweens::TakeOver(const Tween& t) {
     // A newer animation of the same axes takes over from an older one.
     bool isMove = t.channel == Channel::Position || t.channel == Channel::LocalPosition;
     for (auto& other : tweens_) {
@@ -229,6 +226,14 @@ void Tweens::Begin(Tween& t) {
         if (other.axes == 0)
             other.finished = true;
     }
+}
+
+void Tweens::Begin(Tween& t) {
+    t.started = true;
+    if (t.channel == Channel::Value)
+        return;
+    if (startedOn_[t.target]++ > 0)
+        TakeOver(t);
     t.from = Read(t);
     t.end = t.to;
     if (t.channel == Channel::Euler) {
@@ -292,6 +297,10 @@ void Tweens::Advance(double now) {
             progress = 1 - progress;
         }
         Apply(t, progress);
+    }
+    for (const Tween& t : tweens_) {
+        if (t.finished && t.started && t.target && --startedOn_[t.target] == 0)
+            startedOn_.erase(t.target);
     }
     tweens_.erase(
         std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.finished; }),

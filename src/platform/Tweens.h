@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Easing.h"
@@ -105,6 +106,7 @@ class Tweens {
     TweenRef Add(Tween tween);
     Tween* FindTween(TweenId id);
     void Begin(Tween& t);
+    void TakeOver(const Tween& t);
     void Apply(Tween& t, float progress);
     void ApplyEnd(Tween& t);
     Vec3 Read(const Tween& t) const;
@@ -112,6 +114,9 @@ class Tweens {
 
     // A deque keeps a running tween in place while its own callback starts another.
     std::deque<Tween> tweens_;
+    // How many started tweens each object has, so that a start only looks for older ones to take
+    // over from when there are any.
+    std::unordered_map<const GameObject*, int> startedOn_;
     double now_ = 0;
     TweenId nextId_ = 1;
 };

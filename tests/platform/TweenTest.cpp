@@ -166,6 +166,30 @@ TEST_F(TweenFixture, ANewerMoveOfTheSameObjectTakesOver) {
     EXPECT_EQ(transform.Position(), (Vec3{0, 0, -4}));
 }
 
+TEST_F(TweenFixture, MovesOfOtherObjectsAndOtherChannelsRunSideBySide) {
+    GameObject& other = f.engine.GetScene().Create("Other");
+    tweens.Move(card, {4, 0, 0}, 1.0);
+    tweens.Scale(card, {2, 2, 2}, 1.0);
+    f.engine.RunUntil(0.5);
+    tweens.Move(other, {0, 4, 0}, 0.5);
+    tweens.RotateAxis(card, 1, 90, 0.5);
+    f.engine.RunUntil(1.0);
+    EXPECT_EQ(transform.Position(), (Vec3{4, 0, 0}));
+    EXPECT_EQ(transform.LocalScale(), (Vec3{2, 2, 2}));
+    EXPECT_EQ(transform.LocalEulerAngles().y, 90);
+    EXPECT_EQ(other.GetTransform().Position(), (Vec3{0, 4, 0}));
+}
+
+TEST_F(TweenFixture, AMoveAfterACancelledOneStillTakesOverFromTheRunningOne) {
+    tweens.Move(card, {10, 0, 0}, 2.0);
+    f.engine.RunUntil(0.5);
+    tweens.Cancel(tweens.Move(card, {0, 9, 0}, 1.0));
+    f.engine.RunUntil(0.6);
+    tweens.Move(card, {0, 0, -4}, 1.0);
+    f.engine.RunUntil(3.0);
+    EXPECT_EQ(transform.Position(), (Vec3{0, 0, -4}));
+}
+
 TEST_F(TweenFixture, AOneAxisMoveTakesOverOnlyItsAxis) {
     tweens.Move(card, {10, 10, 0}, 2.0);
     f.engine.RunUntil(0.5);
