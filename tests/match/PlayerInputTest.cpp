@@ -180,6 +180,22 @@ TEST_F(PlayerInput, TouchesThroughTheCameraSelectAndPlay) {
     EXPECT_NE(Game().ReplaySteps.find("HHighlight"), std::string::npos) << Game().ReplaySteps;
 }
 
+TEST_F(PlayerInput, TouchingAnUnlitBridgeIsNoPlayAndLeavesTheDiscardOpen) {
+    CardAI& a = Give(White(), "PELU");
+    White().ShowCards();
+    RunUntilIdle();
+    ASSERT_EQ(HighlightOf("DUDAJOJO"), "sleep");
+    game.Touch(HighlightObject("DUDAJOJO"));
+    EXPECT_FALSE(White().CardPlayedInTurn);
+    EXPECT_EQ(Bridge("DUDAJOJO").State, "sleep");
+
+    Game().CardTouched(a.Front());
+    Game().DiscardPileTouched();
+    RunUntilIdle();
+    EXPECT_EQ(a.CardStatus, "Discarded");
+    EXPECT_TRUE(White().CardDiscardedInTurn);
+}
+
 TEST_F(PlayerInput, ATouchWhilePausedIsLostNotQueued) {
     CardAI& a = Give(White(), "DUDA");
     White().ShowCards();

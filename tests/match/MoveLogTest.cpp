@@ -1,0 +1,81 @@
+// The move log written by a turn in a real match, and that its steps name single scene objects
+// so that the other device can play them back.
+#include <gtest/gtest.h>
+
+#include "match/MatchFixture.h"
+#include "platform/Engine.h"
+
+namespace pelumo::test {
+namespace {
+
+class MoveLog : public MatchFixture {
+  protected:
+    void SetUp() override {
+        MatchFixture::SetUp();
+        StartMatch();
+        EmptyHand(White());
+    }
+};
+
+TEST_F(MoveLog, ASelectionAPlayAndADrawLeaveThreeSteps) {
+    CardAI& card = Give(White(), "DUDA");
+    Game().ReplaySteps.clear();
+    Game().CardTouched(card.Front());
+    Game().HighlightTouched(&HighlightObject("DUDAJOJO"));
+    RunUntilIdle();
+    CardAI* open = Game().OpenCards->Card(0);
+    ASSERT_NE(open, nullptr);
+    const std::string drawn = open->Object().Name();
+    Game().CardTouched(open->Front());
+
+    EXPECT_EQ(Game().ReplaySteps, "C" + card.Object().Name() + ",H" +
+                                      HighlightObject("DUDAJOJO").Name() + ",C" + drawn);
+    EXPECT_FALSE(Game().NewGame);
+}
+
+TEST_F(MoveLog, ADrawFromThePileLogsTheCardDrawnAndADiscardLogsD) {
+    CardAI& card = Give(White(), "PELU");
+    Game().ReplaySteps.clear();
+    Game().CardTouched(card.Front());
+    Game().DiscardPileTouched();
+    RunUntilIdle();
+    CardAI* top = Game().Deck->DrawCard();
+    ASSERT_NE(top, nullptr);
+    Game().CardTouched(top->Front());
+    EXPECT_EQ(Game().ReplaySteps, "C" + card.Object().Name() + ",D,C" + top->Object().Name());
+    EXPECT_EQ(top->Object().Parent(), &White().Object());
+}
+
+TEST_F(MoveLog, NothingIsLoggedDuringAReplay) {
+    CardAI& card = Give(White(), "DUDA");
+    Game().ReplaySteps = "CX";
+    Game().Replaying = true;
+    Game().CardTouched(&card.Object(), false);
+    Game().HighlightTouched(&HighlightObject("DUDAJOJO"), false);
+    Game().Replaying = false;
+    EXPECT_EQ(Bridge("DUDAJOJO").State, "white");
+    EXPECT_EQ(Game().ReplaySteps, "CX");
+}
+
+TEST_F(MoveLog, TheLoggedHighlightIsTheOnlySceneObjectOfItsName) {
+    CardAI& card = Give(White(), "DUDA");
+    Game().ReplaySteps.clear();
+    Game().CardTouched(card.Front());
+    Game().HighlightTouched(&HighlightObject("DUDAJOJO"));
+    const std::string steps = Game().ReplaySteps;
+    const size_t at = steps.find(",H");
+    ASSERT_NE(at, std::string::npos) << steps;
+    const std::string name = steps.substr(at + 2);
+    // A replay finds the object by this name: it must be the highlight that was played.
+    EXPECT_EQ(GetEngine().GetScene().Find(name), &HighlightObject("DUDAJOJO")) << name;
+}
+
+TEST_F(MoveLog, EveryCardCanBeFoundByItsLoggedName) {
+    for (CardAI* card : AllCards()) {
+        SCOPED_TRACE(card->Object().Name());
+        EXPECT_EQ(GetEngine().GetScene().Find(card->Object().Name()), &card->Object());
+    }
+}
+
+}  // namespace
+}  // namespace pelumo::test
