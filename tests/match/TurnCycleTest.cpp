@@ -225,6 +225,32 @@ TEST_F(TurnCycle, TheComputersTurnHoldsBothButtonsAndHandsTheTurnBack) {
     EXPECT_GE(EndTurn().TurnsPassed, 0);
 }
 
+TEST_F(TurnCycle, TheEndTurnButtonEndsTheTurnAndIsGreyWhileTheMatchIsHeld) {
+    Game().AddPauseTask("Test: Hold");
+    EXPECT_FALSE(EndTurnButton().IsEnabled());
+    game.Press(EndTurnButton());
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+    Game().RemovePauseTask("Test: Hold");
+
+    ASSERT_TRUE(game.Press(EndTurnButton()));
+    EXPECT_EQ(Game().CurrentPlayer, &Black());
+    EXPECT_EQ(Game().ReplaySteps, "E");
+}
+
+TEST_F(TurnCycle, ARemoteTurnWaitsForTheOpponentWithTheEndTurnButtonGrey) {
+    Game().Mode = GameMode::MultiPlayer;
+    Game().GameHub->LocalPlayerId = "local";
+    White().PlayerID = "local";
+    Black().PlayerID = "remote";
+    Game().Me = &White();
+    EndTurn().EndTurn();
+    RunUntilIdle();
+    ASSERT_EQ(Game().CurrentPlayer, &Black());
+    EXPECT_EQ(Game().HistoryText->text, Game().Localize("WaitingForOpponent") + "\n");
+    EXPECT_FALSE(EndTurnButton().IsEnabled());
+    EXPECT_TRUE(MenuButton().IsEnabled());
+}
+
 TEST_F(TurnCycle, ShowRoundWritesTheRoundAfterASpace) {
     Game().CurrentRound = 2;
     Game().ShowRound();
@@ -247,6 +273,24 @@ TEST_P(RoundEnd, TheLastDrawEndsRoundsOneAndTwoButNotThree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, RoundEnd, ::testing::Values(1, 2, 3));
+
+TEST_F(TurnCycle, AfterTheLastDrawOfRoundOneTheOtherPlayerOpensRoundTwo) {
+    EmptyPiles(1);
+    Game().CardTouched(Game().OpenCards->Card(0)->Front());
+    ASSERT_TRUE(ScoreShown());
+    RunFor(2);
+    EXPECT_EQ(Game().CurrentPlayer, &Black());
+    EXPECT_EQ(Game().CurrentRound, 1);
+
+    Button& next =
+        *Object("DialogScore").Find("Container/Panel/ButtonNext")->GetComponent<Button>();
+    ASSERT_TRUE(game.Press(next));
+    RunUntilIdle();
+    EXPECT_EQ(Game().CurrentRound, 2);
+    EXPECT_EQ(Game().CurrentPlayer, &Black());
+    EXPECT_FALSE(ScoreShown());
+    EXPECT_TRUE(Game().Deck->CardsLeft() || Game().OpenCards->CardsLeft());
+}
 
 TEST_F(TurnCycle, StartNewRoundRaisesTheRoundClearsTheFinalMovesAndShowsTheBanner) {
     White().MadeFinalMove = true;
