@@ -24,6 +24,8 @@ namespace pelumo::test {
 
 class MatchFixture : public GameFixture {
   protected:
+    explicit MatchFixture(uint64_t seed = 1) : GameFixture(seed) {}
+
     // Starts a match in which the test plays black's turns itself.
     void StartMatch() {
         StartSinglePlayerMatch();

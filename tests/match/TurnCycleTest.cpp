@@ -222,7 +222,21 @@ TEST_F(TurnCycle, TheComputersTurnHoldsBothButtonsAndHandsTheTurnBack) {
     RunUntilIdle();
     EXPECT_TRUE(EndTurnButton().IsEnabled());
     EXPECT_TRUE(MenuButton().IsEnabled());
-    EXPECT_GE(EndTurn().TurnsPassed, 0);
+    // The computer's turn ended once: the turn stays with white.
+    RunFor(10);
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+}
+
+TEST_F(TurnCycle, PostConditionsRunAfterElevenWaitsEvenWhileTheMatchIsHeld) {
+    EndTurn().EndTurn();
+    ASSERT_EQ(Game().CurrentPlayer, &Black());
+    Game().AddPauseTask("Test: Hold");
+    Game().HistoryText->text = "still here\n";
+    RunFor(5.4);
+    EXPECT_EQ(Game().HistoryText->text, "still here\n");
+    RunFor(0.2);
+    EXPECT_EQ(Game().HistoryText->text, "");
+    Game().RemovePauseTask("Test: Hold");
 }
 
 TEST_F(TurnCycle, TheEndTurnButtonEndsTheTurnAndIsGreyWhileTheMatchIsHeld) {
@@ -256,6 +270,40 @@ TEST_F(TurnCycle, ShowRoundWritesTheRoundAfterASpace) {
     Game().ShowRound();
     EXPECT_EQ(Object("RoundNumber").GetComponent<Label>()->text, " 2");
 }
+
+// Whole turns against the computer, on several shuffles.
+class TurnsAgainstTheComputer : public MatchFixture,
+                                public ::testing::WithParamInterface<uint64_t> {
+  protected:
+    TurnsAgainstTheComputer() : MatchFixture(GetParam()) {}
+};
+
+TEST_P(TurnsAgainstTheComputer, EachWhiteTurnGetsOneComputerTurnBack) {
+    StartSinglePlayerMatch();
+    for (int turn = 0; turn < 5; ++turn) {
+        SCOPED_TRACE(turn);
+        ASSERT_EQ(Game().CurrentPlayer, &White());
+        // White draws while the hand has room, else passes.
+        if (White().NrOfCards() < 5) {
+            ASSERT_NE(Game().OpenCards->Card(0), nullptr);
+            Game().CardTouched(Game().OpenCards->Card(0)->Front());
+        } else {
+            Game().ButtonEndTurn->EndTurn();
+        }
+        RunFor(1.5);
+        ASSERT_EQ(Game().CurrentPlayer, &Black());
+        for (int i = 0; i < 120 && Game().CurrentPlayer != &White(); ++i)
+            RunFor(0.5);
+        ASSERT_EQ(Game().CurrentPlayer, &White());
+        RunUntilIdle();
+        EXPECT_TRUE(Game().Tasks.empty());
+        EXPECT_TRUE(EndTurnButton().IsEnabled());
+        EXPECT_LE(Black().NrOfCards(), 5);
+        EXPECT_FALSE(ScoreShown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TurnsAgainstTheComputer, ::testing::Values(1u, 2u, 3u, 4u));
 
 class RoundEnd : public TurnCycle, public ::testing::WithParamInterface<int> {};
 
