@@ -83,7 +83,8 @@ void BuildBridge(Scene& scene, GameObject& bridges, const BridgeData& data,
         Picture(s, std::string("board/") + (stick[5] == 'W' ? "stick_white" : "stick_black"), 0.75f,
                 0.75f, 5);
     }
-    GameObject& h = Child(scene, o, "Highlight", {0, 0.15f, 0});
+    // Named after its bridge: a logged move names the highlight it was played on.
+    GameObject& h = Child(scene, o, "Highlight" + data.Name(), {0, 0.15f, 0});
     h.SetTag("Highlight");
     h.AddComponent<HighlightAI>();
     auto& box = h.AddComponent<BoxCollider>();

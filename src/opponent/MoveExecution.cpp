@@ -5,6 +5,7 @@
 
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
+#include "board/HighlightAI.h"
 #include "cards/CardAI.h"
 #include "cards/DeckAI.h"
 #include "cards/DiscardedAI.h"
@@ -38,8 +39,8 @@ void TouchCard(GameAI& game, CardAI& card) {
 
 // Touches a bridge's highlight; the computer's touch acts even while the match is held.
 void TouchBridge(GameAI& game, BridgeAI& bridge) {
-    if (GameObject* highlight = bridge.Object().FindChild("Highlight"))
-        game.HighlightTouched(highlight, false);
+    if (HighlightAI* highlight = bridge.GetHighlight())
+        game.HighlightTouched(&highlight->Object(), false);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "GameFixture.h"
 #include "board/BridgeAI.h"
+#include "board/HighlightAI.h"
 #include "board/IslandAI.h"
 #include "cards/CardAI.h"
 #include "cards/PlayerAI.h"
@@ -59,8 +60,10 @@ TEST_F(SceneTest, EveryIslandBridgeAndCardCarriesItsTaggedParts) {
         auto* b = bridge->GetComponent<BridgeAI>();
         EXPECT_EQ(bridge->Name(), b->Island1 + b->Island2);
         EXPECT_EQ(bridge->Parent(), scene.Find("Bridges"));
-        GameObject* highlight = bridge->FindChild("Highlight");
-        ASSERT_NE(highlight, nullptr);
+        ASSERT_NE(b->GetHighlight(), nullptr);
+        GameObject* highlight = &b->GetHighlight()->Object();
+        EXPECT_EQ(highlight->Parent(), bridge);
+        EXPECT_EQ(GetEngine().GetScene().Find(highlight->Name()), highlight);
         EXPECT_EQ(highlight->Tag(), "Highlight");
         EXPECT_NE(highlight->FindChild("HIGHLIGHTyellow"), nullptr);
         EXPECT_NE(highlight->FindChild("HIGHLIGHTred"), nullptr);
