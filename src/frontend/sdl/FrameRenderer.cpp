@@ -37,7 +37,10 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const RendererPaths& paths)
       texts_(renderer, paths.regularFont, paths.boldFont),
       pictures_(renderer, paths.artDir, texts_) {}
 
-FrameRenderer::~FrameRenderer() = default;
+FrameRenderer::~FrameRenderer() {
+    if (tableCache_)
+        SDL_DestroyTexture(tableCache_);
+}
 
 void FrameRenderer::Draw(Engine& engine) {
     ++frame_;
@@ -58,6 +61,8 @@ void FrameRenderer::Draw(Engine& engine) {
     DrawInterface(engine);
     DrawFader(engine);
     texts_.EndFrame(frame_);
+    if (exactSizes_.size() > 2000)
+        std::erase_if(exactSizes_, [&](const auto& entry) { return frame_ - entry.second > 2; });
     if (layouts_.size() > 400) {
         std::erase_if(layouts_,
                       [&](const auto& entry) { return frame_ - entry.second.lastUsed > 120; });

@@ -85,6 +85,14 @@ class FrameRenderer {
     };
 
     void DrawTable(Engine& engine, Camera& camera);
+    // Draws one thing of the table.
+    void DrawTableItem(Engine& engine, Camera& camera, const TableItem& item);
+    // Returns a fingerprint of everything that decides how an item looks this frame.
+    static size_t Fingerprint(Engine& engine, const TableItem& item);
+    // Draws the first `count` items into the cached picture of the table's still part; false
+    // when the renderer cannot draw into textures.
+    bool RenderTableCache(Engine& engine, Camera& camera, const std::vector<TableItem>& items,
+                          size_t count);
     void DrawEffects(Engine& engine, Camera& camera);
     void DrawInterface(Engine& engine);
     void DrawFader(Engine& engine);
@@ -106,10 +114,20 @@ class FrameRenderer {
     TextCache texts_;
     PictureCache pictures_;
     std::unordered_map<std::string, CachedLayout> layouts_;
+    // The exact picture sizes asked for in the last frames: a size asked for twice running is
+    // rasterised at that size, one that keeps changing (an animation) uses the size steps.
+    std::unordered_map<std::string, uint64_t> exactSizes_;
     DrawCounts counts_;
     float outputScale_ = 1;
     float screenWidth_ = 1136, screenHeight_ = 640;
     uint64_t frame_ = 0;
+    // The far part of the table that did not change (the sea, the islands, the free bridges)
+    // drawn once into a texture: big pictures in perspective are slow on a software renderer.
+    SDL_Texture* tableCache_ = nullptr;
+    size_t tableCacheCount_ = 0;
+    DrawCounts cachedCounts_;
+    size_t viewFingerprint_ = 0;
+    std::vector<size_t> lastFingerprints_;
 };
 
 // Returns `a` with each channel multiplied by `b`'s.

@@ -137,7 +137,20 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
     Vec2 center = widget.ScreenCenter(screenWidth_, screenHeight_);
     SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
     Color c = Multiply(widget.color, tint);
-    SDL_Texture* texture = pictures_.Get(name, std::max(size.x, size.y) * OutputScale());
+    const float k = OutputScale();
+    int pixelsW = static_cast<int>(std::lround(size.x * k));
+    int pixelsH = static_cast<int>(std::lround(size.y * k));
+    std::string sizeKey = name + "@" + std::to_string(pixelsW) + "x" + std::to_string(pixelsH);
+    auto [seen, fresh] = exactSizes_.try_emplace(sizeKey, frame_);
+    bool steady = !fresh && seen->second + 1 >= frame_;
+    seen->second = frame_;
+    SDL_Texture* texture = steady ? pictures_.GetExact(name, pixelsW, pixelsH)
+                                  : pictures_.Get(name, std::max(size.x, size.y) * k);
+    if (steady) {
+        // Whole output pixels, so the copy needs no scaling.
+        box = {std::round(box.x * k) / k, std::round(box.y * k) / k,
+               static_cast<float>(pixelsW) / k, static_cast<float>(pixelsH) / k};
+    }
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(140 * c.r),

@@ -86,6 +86,43 @@ PictureCache::~PictureCache() {
         if (texture)
             SDL_DestroyTexture(texture);
     }
+    for (auto& [key, texture] : exact_) {
+        if (texture)
+            SDL_DestroyTexture(texture);
+    }
+}
+
+SDL_Texture* PictureCache::GetExact(const std::string& name, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 ||
+        name.rfind(kCardFacePrefix, 0) == 0)
+        return Get(name, static_cast<float>(std::max(width, height)));
+    auto key = std::make_pair(name, (static_cast<int64_t>(width) << 16) | height);
+    if (auto it = exact_.find(key); it != exact_.end())
+        return it->second;
+    const Source& source = Load(name);
+    if (!source.ok)
+        return nullptr;
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* fitted = Rasterise(source, width, height)) {
+        // The reader keeps the picture's shape; a stretched widget gets it scaled once here.
+        SDL_Surface* exact = fitted;
+        if (fitted->w != width || fitted->h != height) {
+            exact = NewRgbaSurface(width, height);
+            if (exact) {
+                SDL_SetSurfaceBlendMode(fitted, SDL_BLENDMODE_NONE);
+                SDL_BlitScaled(fitted, nullptr, exact, nullptr);
+            }
+            SDL_FreeSurface(fitted);
+        }
+        if (exact) {
+            texture = SDL_CreateTextureFromSurface(renderer_, exact);
+            SDL_FreeSurface(exact);
+        }
+        if (texture)
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    exact_[key] = texture;
+    return texture;
 }
 
 int PictureCache::SizeStep(float pixels) {

@@ -30,6 +30,9 @@ class PictureCache {
     // Returns the texture of `name` made for drawing with its longer side about `pixels` long,
     // or none when the picture is missing (logged once; the caller draws a plain box).
     SDL_Texture* Get(const std::string& name, float pixels);
+    // Returns the texture of `name` rasterised at exactly `width` by `height` pixels, so that
+    // drawing it copies pixels without scaling; none when the picture is missing.
+    SDL_Texture* GetExact(const std::string& name, int width, int height);
     // Returns the picture's own size in logical pixels, or 0 by 0 when it is missing.
     Vec2 NaturalSize(const std::string& name);
     // Returns the longer side, in pixels, of the texture made for a wish of `pixels`.
@@ -57,6 +60,7 @@ class PictureCache {
     TextCache& text_;
     std::unordered_map<std::string, Source> sources_;
     std::map<std::pair<std::string, int>, SDL_Texture*> textures_;
+    std::map<std::pair<std::string, int64_t>, SDL_Texture*> exact_;
     uint64_t rasterised_ = 0;
 };
 

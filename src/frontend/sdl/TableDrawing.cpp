@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "frontend/sdl/FrameRenderer.h"
 #include "platform/Camera.h"
@@ -98,95 +100,183 @@ void FrameRenderer::DrawTable(Engine& engine, Camera& camera) {
         return a.pass < b.pass;
     });
 
-    const float nearPlane = std::max(camera.nearPlane, 1e-3f);
-    for (const TableItem& item : items) {
-        Placement p = PlacementOf(*item.object);
-        bool facing = Dot(p.normal, eye - p.center) > 0;
-        float width = 1, length = 1;
-        SDL_Texture* texture = nullptr;
-        Color color;
-        const TextTexture* text = nullptr;
-        int textPixels = 0;
-        if (item.kind == TableItem::Kind::Label) {
-            auto* label = static_cast<const Label3D*>(item.component);
-            if (!facing || label->text.empty())
-                continue;
-            // The letters are made at the size they appear on the screen.
-            Vec3 a = camera.WorldToScreen(p.center);
-            Vec3 b = camera.WorldToScreen(TransformPoint(p.toWorld, {0, 0, label->size}));
-            float onScreen = std::hypot(a.x - b.x, a.y - b.y) * OutputScale();
-            textPixels = std::clamp(static_cast<int>(std::lround(onScreen / 2)) * 2, 6, 200);
-            text = texts_.Get(label->text, textPixels, true);
-            if (!text)
-                continue;
-            length =
-                label->size * static_cast<float>(text->height) / static_cast<float>(textPixels);
-            width = length * static_cast<float>(text->width) / static_cast<float>(text->height);
-            color = label->color;
-        } else {
-            const Quad3D* quad = item.kind == TableItem::Kind::Quad
-                                     ? static_cast<const Quad3D*>(item.component)
-                                     : item.object->GetComponent<Quad3D>();
-            // Outlines show whichever way their picture faces.
-            bool outline = item.kind == TableItem::Kind::Outline;
-            if (!quad || (!facing && !quad->doubleSided && !outline))
-                continue;
-            width = quad->width;
-            length = quad->length;
-            color = quad->color;
-        }
-
-        ScreenPoint corners[4];
-        const float cornerUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-        bool visible = true;
-        float nearest = 1e30f, farthest = 0;
-        for (int k = 0; k < 4; ++k) {
-            Vec3 s = camera.WorldToScreen(TransformPoint(
-                p.toWorld, LocalCorner(width, length, cornerUv[k][0], cornerUv[k][1])));
-            corners[k] = {s.x, s.y, s.z};
-            visible = visible && s.z > nearPlane;
-            nearest = std::min(nearest, s.z);
-            farthest = std::max(farthest, s.z);
-        }
-        if (!visible)
-            continue;
-
-        if (item.kind == TableItem::Kind::Outline) {
-            auto* outline = static_cast<const OutlineHighlighter*>(item.component);
-            DrawOutline(corners, outline->ColorAt(engine.Time()), 3);
-            ++counts_.outlines;
-            continue;
-        }
-        if (item.kind == TableItem::Kind::Quad) {
-            auto* quad = static_cast<const Quad3D*>(item.component);
-            float longest = 0;
-            for (int k = 0; k < 4; ++k) {
-                const ScreenPoint& q = corners[(k + 1) % 4];
-                longest = std::max(longest, std::hypot(q.x - corners[k].x, q.y - corners[k].y));
-            }
-            float wish = std::min(longest * OutputScale(), kLargestTablePicture);
-            texture = quad->picture.empty() ? nullptr : pictures_.Get(quad->picture, wish);
-            if (!texture)
-                color = Multiply(color, kMissingArt);
-            ++counts_.quads;
-        } else {
-            texture = text->texture;
-            ++counts_.labels3d;
-        }
-        // A picture whose far side is much deeper than its near side is cut into a grid, so the
-        // straight-line texture mapping of each piece stays close to true perspective.
-        float spread = farthest / std::max(nearest, 1e-3f) - 1;
-        int cuts = spread < 0.03f ? 1 : static_cast<int>(std::ceil(spread * 24));
-        const Mat4& toWorld = p.toWorld;
-        DrawProjectedQuad(
-            texture,
-            [&](float u, float v) {
-                Vec3 s =
-                    camera.WorldToScreen(TransformPoint(toWorld, LocalCorner(width, length, u, v)));
-                return ScreenPoint{s.x, s.y, s.z};
-            },
-            color, cuts);
+    // The longest run of items from the far end that look as they did last frame is drawn
+    // from the cache; everything after the first change is drawn anew.
+    std::vector<size_t> fingerprints(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        fingerprints[i] = Fingerprint(engine, items[i]);
+    const Mat4 view = camera.CameraToWorld();
+    std::string viewBytes(reinterpret_cast<const char*>(&view), sizeof view);
+    viewBytes += std::to_string(OutputScale()) + std::to_string(camera.fieldOfView);
+    size_t viewFingerprint = std::hash<std::string>{}(viewBytes);
+    size_t still = 0;
+    if (viewFingerprint == viewFingerprint_) {
+        while (still < items.size() && still < lastFingerprints_.size() &&
+               fingerprints[still] == lastFingerprints_[still])
+            ++still;
     }
+    viewFingerprint_ = viewFingerprint;
+    lastFingerprints_ = std::move(fingerprints);
+    if (still != tableCacheCount_ || still == 0) {
+        tableCacheCount_ = 0;
+        if (still > 0 && RenderTableCache(engine, camera, items, still))
+            tableCacheCount_ = still;
+    }
+    size_t first = 0;
+    if (tableCacheCount_ > 0) {
+        SDL_FRect all{0, 0, screenWidth_, screenHeight_};
+        SDL_RenderCopyF(renderer_, tableCache_, nullptr, &all);
+        counts_ = cachedCounts_;
+        first = tableCacheCount_;
+    }
+    for (size_t i = first; i < items.size(); ++i)
+        DrawTableItem(engine, camera, items[i]);
+}
+
+size_t FrameRenderer::Fingerprint(Engine& engine, const TableItem& item) {
+    std::string bytes;
+    auto add = [&bytes](const auto& value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    add(item.component);
+    add(item.object->GetTransform().LocalToWorld());
+    if (item.kind == TableItem::Kind::Quad) {
+        auto* quad = static_cast<const Quad3D*>(item.component);
+        bytes += quad->picture;
+        add(quad->color), add(quad->width), add(quad->length), add(quad->doubleSided);
+    } else if (item.kind == TableItem::Kind::Label) {
+        auto* label = static_cast<const Label3D*>(item.component);
+        bytes += label->text;
+        add(label->color), add(label->size);
+    } else {
+        auto* outline = static_cast<const OutlineHighlighter*>(item.component);
+        add(outline->ColorAt(engine.Time()));
+        if (auto* quad = item.object->GetComponent<Quad3D>())
+            add(quad->width), add(quad->length);
+    }
+    return std::hash<std::string>{}(bytes);
+}
+
+bool FrameRenderer::RenderTableCache(Engine& engine, Camera& camera,
+                                     const std::vector<TableItem>& items, size_t count) {
+    int width = static_cast<int>(std::lround(screenWidth_ * OutputScale()));
+    int height = static_cast<int>(std::lround(screenHeight_ * OutputScale()));
+    int haveW = 0, haveH = 0;
+    if (tableCache_)
+        SDL_QueryTexture(tableCache_, nullptr, nullptr, &haveW, &haveH);
+    if (!tableCache_ || haveW != width || haveH != height) {
+        if (tableCache_)
+            SDL_DestroyTexture(tableCache_);
+        tableCache_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!tableCache_)
+            return false;
+        SDL_SetTextureBlendMode(tableCache_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, tableCache_) != 0)
+        return false;
+    // Drawing into the texture uses the same logical coordinates as drawing on the screen.
+    SDL_RenderSetScale(renderer_, OutputScale(), OutputScale());
+    SDL_SetRenderDrawColor(renderer_, 18, 58, 72, 255);
+    SDL_RenderClear(renderer_);
+    DrawCounts before = counts_;
+    counts_ = {};
+    for (size_t i = 0; i < count; ++i)
+        DrawTableItem(engine, camera, items[i]);
+    cachedCounts_ = counts_;
+    counts_ = before;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    return true;
+}
+
+void FrameRenderer::DrawTableItem(Engine& engine, Camera& camera, const TableItem& item) {
+    const Vec3 eye = camera.Object().GetTransform().Position();
+    const float nearPlane = std::max(camera.nearPlane, 1e-3f);
+    Placement p = PlacementOf(*item.object);
+    bool facing = Dot(p.normal, eye - p.center) > 0;
+    float width = 1, length = 1;
+    SDL_Texture* texture = nullptr;
+    Color color;
+    const TextTexture* text = nullptr;
+    int textPixels = 0;
+    if (item.kind == TableItem::Kind::Label) {
+        auto* label = static_cast<const Label3D*>(item.component);
+        if (!facing || label->text.empty())
+            return;
+        // The letters are made at the size they appear on the screen.
+        Vec3 a = camera.WorldToScreen(p.center);
+        Vec3 b = camera.WorldToScreen(TransformPoint(p.toWorld, {0, 0, label->size}));
+        float onScreen = std::hypot(a.x - b.x, a.y - b.y) * OutputScale();
+        textPixels = std::clamp(static_cast<int>(std::lround(onScreen / 2)) * 2, 6, 200);
+        text = texts_.Get(label->text, textPixels, true);
+        if (!text)
+            return;
+        length = label->size * static_cast<float>(text->height) / static_cast<float>(textPixels);
+        width = length * static_cast<float>(text->width) / static_cast<float>(text->height);
+        color = label->color;
+    } else {
+        const Quad3D* quad = item.kind == TableItem::Kind::Quad
+                                 ? static_cast<const Quad3D*>(item.component)
+                                 : item.object->GetComponent<Quad3D>();
+        // Outlines show whichever way their picture faces.
+        bool outline = item.kind == TableItem::Kind::Outline;
+        if (!quad || (!facing && !quad->doubleSided && !outline))
+            return;
+        width = quad->width;
+        length = quad->length;
+        color = quad->color;
+    }
+
+    ScreenPoint corners[4];
+    const float cornerUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    bool visible = true;
+    float nearest = 1e30f, farthest = 0;
+    for (int k = 0; k < 4; ++k) {
+        Vec3 s = camera.WorldToScreen(
+            TransformPoint(p.toWorld, LocalCorner(width, length, cornerUv[k][0], cornerUv[k][1])));
+        corners[k] = {s.x, s.y, s.z};
+        visible = visible && s.z > nearPlane;
+        nearest = std::min(nearest, s.z);
+        farthest = std::max(farthest, s.z);
+    }
+    if (!visible)
+        return;
+
+    if (item.kind == TableItem::Kind::Outline) {
+        auto* outline = static_cast<const OutlineHighlighter*>(item.component);
+        DrawOutline(corners, outline->ColorAt(engine.Time()), 3);
+        ++counts_.outlines;
+        return;
+    }
+    if (item.kind == TableItem::Kind::Quad) {
+        auto* quad = static_cast<const Quad3D*>(item.component);
+        float longest = 0;
+        for (int k = 0; k < 4; ++k) {
+            const ScreenPoint& q = corners[(k + 1) % 4];
+            longest = std::max(longest, std::hypot(q.x - corners[k].x, q.y - corners[k].y));
+        }
+        float wish = std::min(longest * OutputScale(), kLargestTablePicture);
+        texture = quad->picture.empty() ? nullptr : pictures_.Get(quad->picture, wish);
+        if (!texture)
+            color = Multiply(color, kMissingArt);
+        ++counts_.quads;
+    } else {
+        texture = text->texture;
+        ++counts_.labels3d;
+    }
+    // A picture whose far side is much deeper than its near side is cut into a grid, so the
+    // straight-line texture mapping of each piece stays close to true perspective.
+    float spread = farthest / std::max(nearest, 1e-3f) - 1;
+    int cuts = spread < 0.03f ? 1 : static_cast<int>(std::ceil(spread * 24));
+    const Mat4& toWorld = p.toWorld;
+    DrawProjectedQuad(
+        texture,
+        [&](float u, float v) {
+            Vec3 s =
+                camera.WorldToScreen(TransformPoint(toWorld, LocalCorner(width, length, u, v)));
+            return ScreenPoint{s.x, s.y, s.z};
+        },
+        color, cuts);
 }
 
 void FrameRenderer::DrawEffects(Engine& engine, Camera& camera) {
