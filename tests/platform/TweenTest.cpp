@@ -234,23 +234,30 @@ TEST_F(TweenFixture, OnCompleteRunsOnceAndMayStartTheNextAnimation) {
 }
 
 TEST_F(TweenFixture, AValueStepMayStartMoreAnimations) {
-    // Each step starts a move; the running value must survive the growing list.
-    std::string label = "a label long enough to live outside the small-string buffer";
-    std::vector<std::string> seen;
+    // Every step, the last one too, starts twice as many moves as the one before; the running value
+    // must survive the growing list, end once and call its completion once.
     std::vector<GameObject*> sparks;
-    for (int i = 0; i < 64; ++i)
+    for (int i = 0; i < 16; ++i)
         sparks.push_back(&f.engine.GetScene().Create("Spark"));
     size_t next = 0;
-    tweens.Value(0, 1, 1.0, [&, label](float) {
-        for (int i = 0; i < 8 && next < sparks.size(); ++i)
-            tweens.Move(*sparks[next++], {1, 1, 1}, 0.1);
-        seen.push_back(label);
-    });
-    for (int i = 0; i < 12; ++i)
+    std::vector<float> steps;
+    int completions = 0;
+    int lateSteps = 0;
+    tweens
+        .Value(0, 1, 1.0,
+               [&](float v) {
+                   steps.push_back(v);
+                   lateSteps += completions;
+                   for (size_t i = 0; i < (size_t{1} << steps.size()); ++i)
+                       tweens.Move(*sparks[next++ % sparks.size()], {1, 1, 1}, 0.1);
+               })
+        .OnComplete([&] { ++completions; });
+    for (int i = 0; i < 15; ++i)
         f.engine.Frame(0.1);
-    ASSERT_FALSE(seen.empty());
-    for (const auto& s : seen)
-        EXPECT_EQ(s, label);
+    ASSERT_GE(steps.size(), 10u);
+    EXPECT_EQ(steps.back(), 1);
+    EXPECT_EQ(lateSteps, 0);
+    EXPECT_EQ(completions, 1);
     EXPECT_EQ(sparks[0]->GetTransform().Position(), (Vec3{1, 1, 1}));
 }
 
