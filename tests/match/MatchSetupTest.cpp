@@ -114,6 +114,19 @@ TEST_F(MatchSetup, AResetWithADealGathersFirstAndDealsLater) {
     EXPECT_EQ(Game().CurrentPlayer, &White());
 }
 
+TEST_F(MatchSetup, AResetShowsTheReadyBannerAtOneAndAHalfSecondsALine) {
+    StartMatch();
+    const std::string ready = Game().Localize("Ready");
+    const size_t bar = ready.find('|');
+    ASSERT_NE(bar, std::string::npos) << ready;
+    Game().Reset("Not this text");
+    EXPECT_EQ(Banner(), ready.substr(0, bar));
+    RunFor(1.4);
+    EXPECT_EQ(Banner(), ready.substr(0, bar));
+    RunFor(0.2);
+    EXPECT_EQ(Banner(), ready.substr(bar + 1, ready.find('|', bar + 1) - bar - 1));
+}
+
 TEST_F(MatchSetup, AResetOnlineKeepsTheRolesButMPResetRestoresThem) {
     StartMatch();
     Game().Mode = GameMode::MultiPlayer;
@@ -159,6 +172,7 @@ TEST_F(MatchSetup, MPResetClearsTheBoardWithoutABannerOrADeal) {
         const Vec3 p = card->Object().GetTransform().Position();
         EXPECT_NEAR(p.x, -2, 1e-3);
         EXPECT_NEAR(p.z, -6.15, 1e-3);
+        EXPECT_NEAR(card->Object().GetTransform().LocalEulerAngles().y, 180, 1e-3);
         if (card->Mask) {
             EXPECT_FALSE(card->Mask->ActiveSelf());
         }

@@ -58,6 +58,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, SecondCardTouch,
                                            SecondCard{"NoBridgeBetween", "PELU", true, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(PlayerInput, APairOnTheOpponentsBridgeDestroysItWithBothCards) {
+    Bridge("SEBANUFA").ShowStick("black", true);
+    RunUntilIdle();
+    CardAI& a = Give(White(), "NUFA");
+    CardAI& b = Give(White(), "SEBA");
+    CardAI& kept = Give(White(), "PELU");
+    Touch(a);
+    Touch(b);
+    ASSERT_EQ(HighlightOf("SEBANUFA"), "destroy");
+    game.Audio().played.clear();
+
+    Game().HighlightTouched(&HighlightObject("SEBANUFA"));
+    EXPECT_EQ(Bridge("SEBANUFA").State, "sleep");
+    EXPECT_EQ(a.CardStatus, "Discarded");
+    EXPECT_EQ(b.CardStatus, "Discarded");
+    EXPECT_EQ(kept.CardStatus, "PlayerCard");
+    EXPECT_EQ(White().NrOfCards(), 1);
+    EXPECT_EQ(White().NrSelectedCards, 0);
+    EXPECT_TRUE(White().CardPlayedInTurn);
+    EXPECT_FALSE(White().CardDiscardedInTurn);
+    EXPECT_EQ(HighlightOf("SEBANUFA"), "sleep");
+    const std::string& steps = Game().ReplaySteps;
+    EXPECT_EQ(steps.substr(steps.rfind(',') + 1), "H" + HighlightObject("SEBANUFA").Name());
+    bool losingBridge = false;
+    for (const AudioCall& call : game.Audio().played)
+        losingBridge = losingBridge || (call.clip == 3 && call.volume == 0.7f);
+    EXPECT_TRUE(losingBridge);
+    RunUntilIdle();
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+}
+
+TEST_F(PlayerInput, TouchingTheOwnCardAndDrawingPlayTheirSounds) {
+    CardAI& a = Give(White(), "DUDA");
+    game.Audio().played.clear();
+    Touch(a);
+    ASSERT_EQ(game.Audio().played.size(), 1u);
+    EXPECT_TRUE(game.Audio().played[0].clip == 10 || game.Audio().played[0].clip == 11);
+    Touch(*Game().OpenCards->Card(0));
+    ASSERT_EQ(game.Audio().played.size(), 2u);
+    EXPECT_EQ(game.Audio().played[1].clip, 13);
+}
+
 TEST_F(PlayerInput, AThirdCardIsSelectedAlone) {
     Bridge("SEBANUFA").ShowStick("black", true);
     RunUntilIdle();
