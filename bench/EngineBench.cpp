@@ -75,7 +75,8 @@ void BM_TweensOverASecondOfFrames(benchmark::State& state) {
         f.reset();
         state.ResumeTiming();
     }
-    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(static_cast<int64_t>(count) * state.iterations());
 }
 BENCHMARK(BM_TweensOverASecondOfFrames)->Arg(10000)->Unit(benchmark::kMillisecond);
