@@ -58,6 +58,23 @@ TEST_F(TurnCycle, RoundTwoWithoutBlackBridgesEndsTheMatchEarly) {
     EXPECT_TRUE(Game().DialogScore->TotalDefeat);
 }
 
+TEST_F(TurnCycle, ThePrematureEndingIsAnnouncedEvenWhenTheComputerEndsItsTurn) {
+    WhiteDrawsAnOpenCard();
+    ASSERT_EQ(Game().CurrentPlayer, &Black());
+    Game().CurrentRound = 2;
+    Bridge("DUDAJOJO").ShowStick("white", true);
+    RunUntilIdle();
+    ASSERT_TRUE(Game().ComputerIsPlaying());
+
+    EndTurn().EndTurn();
+    EXPECT_TRUE(Game().DialogScore->TotalDefeat);
+    RunFor(4.1);
+    EXPECT_EQ(Banner(), Game().Localize("PrematureEnding"));
+    RunFor(3);
+    EXPECT_TRUE(ScoreShown());
+    EXPECT_EQ(Game().CurrentPlayer, &Black());
+}
+
 TEST_F(TurnCycle, RoundOneWithAnEmptyBoardHandsTheTurnOver) {
     ASSERT_TRUE(Game().Rules->GetOccupiedBridges("white").empty());
     EndTurn().EndTurn();
