@@ -107,15 +107,26 @@ TEST(Scene, WakesAndStartsEveryComponentBeforeItsFirstUpdate) {
     Scene& scene = f.engine.GetScene();
     Trace trace;
     scene.Create("A").AddComponent<Recorder>(&trace, "a");
+    scene.Create("C").AddComponent<Recorder>(&trace, "c");
     EXPECT_TRUE(trace.empty());  // nothing wakes before the scene does
     f.engine.Start();
-    EXPECT_EQ(trace, (Trace{"a:awake", "a:start"}));
+    EXPECT_EQ(trace, (Trace{"a:awake", "c:awake", "a:start", "c:start"}));
+    f.engine.Start();  // once only
+    EXPECT_EQ(trace.size(), 4u);
 
     trace.clear();
     scene.Create("B").AddComponent<Recorder>(&trace, "b");
     EXPECT_EQ(trace, (Trace{"b:awake"}));  // a late component wakes on creation
     f.engine.Frame(0.1);
-    EXPECT_EQ(trace, (Trace{"b:awake", "b:start", "a:update", "b:update"}));
+    EXPECT_EQ(trace, (Trace{"b:awake", "b:start", "a:update", "c:update", "b:update"}));
+}
+
+TEST(Scene, AFrameOnASceneNotYetStartedStartsItFirst) {
+    test::EngineFixture f;
+    Trace trace;
+    f.engine.GetScene().Create("A").AddComponent<Recorder>(&trace, "a");
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"a:awake", "a:start", "a:update"}));
 }
 
 TEST(Scene, AComponentAttachedDuringTheWakePassIsStartedToo) {
