@@ -6,6 +6,7 @@
 #include "cards/DeckAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
+#include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
@@ -193,6 +194,10 @@ Routine GameAI::Reset(std::string Msg, bool StartGame) {
     DetermineMe();
     OtherPlayer->DisableCards();
     ResetParts(*this);
+    // The first turn of a match follows no turn: a pass that ended the last match must not
+    // count as the turn before it, or the first press of end turn is refused.
+    if (ButtonEndTurn)
+        ButtonEndTurn->TurnsPassed = 1;
     if (StartGame)
         Deck->Reshuffle(false);
     co_return;

@@ -6,6 +6,7 @@
 #include "match/MatchFixture.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
+#include "ui/DialogScoreAI.h"
 
 namespace pelumo::test {
 namespace {
@@ -82,6 +83,38 @@ TEST_F(MatchSetup, ASinglePlayerMatchDealsThreeEachAndWhiteMovesFirst) {
         ASSERT_NE(Game().OpenCards->Card(i), nullptr);
         EXPECT_EQ(Game().OpenCards->Card(i)->CardStatus, "OpenCard");
     }
+}
+
+TEST_F(MatchSetup, ANewMatchAfterAnEndedOneStartsAfresh) {
+    StartMatch();
+    // End the first match early: white passes in round 2 with no black bridge on the board.
+    Game().CurrentRound = 2;
+    Bridge("DUDAJOJO").ShowStick("white", true);
+    White().MadeFinalMove = true;
+    RunUntilIdle();
+    Game().ButtonEndTurn->EndTurn();
+    RunFor(8);
+    ASSERT_TRUE(ScoreShown());
+    ASSERT_TRUE(game.Press(
+        *Object("DialogScore").Find("Container/Panel/ButtonNext")->GetComponent<Button>()));
+    RunFor(4);
+    ASSERT_TRUE(game.Press(
+        *Object("DialogEndGame").Find("Container/Panel/ButtonNext")->GetComponent<Button>()));
+    RunFor(1);
+
+    StartMatch();
+    ExpectDealt();
+    EXPECT_EQ(Game().CurrentRound, 1);
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+    EXPECT_FALSE(Game().DialogScore->TotalDefeat);
+    EXPECT_FALSE(White().MadeFinalMove);
+    EXPECT_EQ(Bridge("DUDAJOJO").State, "sleep");
+    EXPECT_TRUE(Game().Tasks.empty());
+    EXPECT_EQ(Game().ReplaySteps, "");
+    // The pass that ended the last match does not count against the first turn of this one.
+    Game().ButtonEndTurn->EndTurn();
+    EXPECT_NE(Banner(), Game().Localize("WaitTurn"));
+    EXPECT_EQ(Game().CurrentPlayer, &Black());
 }
 
 TEST_F(MatchSetup, AResetWithoutADealLeavesEveryCardInTheDeck) {
