@@ -24,10 +24,4 @@ int CountCardsOf(const GameObject& container) {
     return n;
 }
 
-void SetHeight(GameObject& object, float y) {
-    Vec3 p = object.GetTransform().Position();
-    p.y = y;
-    object.GetTransform().SetPosition(p);
-}
-
 }  // namespace pelumo

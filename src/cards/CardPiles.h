@@ -13,7 +13,5 @@ class GameObject;
 std::vector<CardAI*> CardsOf(const GameObject& container);
 // Returns the number of cards among the children of `container`.
 int CountCardsOf(const GameObject& container);
-// Sets the scene height of an object, keeping its x and z.
-void SetHeight(GameObject& object, float y);
 
 }  // namespace pelumo

@@ -78,6 +78,16 @@ void DeckAI::Awake() {
     }
 }
 
+namespace {
+// Puts an object at a height measured in the deck's own space: the pile's layout counts a card's
+// thickness as a fifth of a unit, and the deck object's scale makes that the real thickness.
+void SetDeckHeight(const GameObject& deck, GameObject& object, float height) {
+    Vec3 p = object.GetTransform().Position();
+    p.y = TransformPoint(deck.GetTransform().LocalToWorld(), {0, height, 0}).y;
+    object.GetTransform().SetPosition(p);
+}
+}  // namespace
+
 void DeckAI::CreateDeck() {
     const auto& members = Object().Children();
     if (members.size() < CardSet.size())
@@ -86,7 +96,7 @@ void DeckAI::CreateDeck() {
     size_t n = std::min(members.size(), CardSet.size());
     for (size_t k = 0; k < n; ++k) {
         GameObject& member = *members[k];
-        SetHeight(member, 0.8f - static_cast<float>(k) / 20.0f);
+        SetDeckHeight(Object(), member, 0.8f - static_cast<float>(k) / 20.0f);
         Vec3 angles = member.GetTransform().LocalEulerAngles();
         angles.y = 180;
         member.GetTransform().SetLocalEulerAngles(angles);
@@ -120,9 +130,9 @@ void DeckAI::CorrectPosition() {
     std::vector<CardAI*> cards = SortedCards();
     for (size_t i = 0; i < cards.size(); ++i) {
         float y = static_cast<float>(i + 1) / 5.0f;
-        SetHeight(cards[i]->Object(), y);
+        SetDeckHeight(Object(), cards[i]->Object(), y);
         if (GameObject* mask = cards[i]->Object().FindChild("Mask"))
-            SetHeight(*mask, y - 0.02f);
+            SetDeckHeight(Object(), *mask, y - 0.02f);
     }
 }
 

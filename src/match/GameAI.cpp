@@ -36,6 +36,15 @@ GameAI::GameAI() : PelumoVersion("V1.5.C") {}
 void GameAI::Awake() {
     Tasks.clear();
     ChooseLanguage();
+    LocalizeFixedTexts();
+}
+
+// Labels of fixed texts name their key; they take the text of the chosen language.
+void GameAI::LocalizeFixedTexts() {
+    for (Label* label : GetScene().FindObjectsOfType<Label>()) {
+        if (!label->key.empty())
+            label->text = Localize(label->key);
+    }
 }
 
 void GameAI::Start() {

@@ -212,6 +212,7 @@ class GameAI : public Component {
     void AfterPlay(int32_t n);
     void ShowMatchMenuAfterReset();
     void ClearHistory();
+    void LocalizeFixedTexts();
 };
 
 }  // namespace pelumo
