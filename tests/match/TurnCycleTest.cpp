@@ -193,6 +193,30 @@ TEST_F(TurnCycle, RoundThreeWithEmptyPilesAsksForTheLastMoveThenShowsTheScore) {
     EXPECT_EQ(Game().CurrentRound, 3);
 }
 
+TEST_F(TurnCycle, TheComputerDoesNotMoveBehindTheScoreOfTheLastRound) {
+    Game().ComputerControlsBlack = true;
+    Game().CurrentRound = 3;
+    Bridge("DUDAJOJO").ShowStick("white", true);
+    Bridge("SEBANUFA").ShowStick("black", true);
+    RunUntilIdle();
+    EmptyPiles();
+    Black().MadeFinalMove = true;
+
+    EndTurn().EndTurn();
+    ASSERT_TRUE(ScoreShown());
+    ASSERT_EQ(Game().CurrentPlayer, &Black());
+    const std::string steps = Game().ReplaySteps;
+    const int blackCards = Black().NrOfCards();
+    RunFor(3);
+    ASSERT_TRUE(game.Press(
+        *Object("DialogScore").Find("Container/Panel/ButtonNext")->GetComponent<Button>()));
+    RunFor(20);
+    EXPECT_EQ(Object("DialogEndGame").GetComponent<ShowHideAI>()->State, "Shown");
+    EXPECT_EQ(Game().ReplaySteps, steps);
+    EXPECT_EQ(Black().NrOfCards(), blackCards);
+    EXPECT_EQ(Bridge("SEBANUFA").State, "black");
+}
+
 TEST_F(TurnCycle, RoundThreeOnlineAsksForNoLastMove) {
     Game().CurrentRound = 3;
     Bridge("DUDAJOJO").ShowStick("white", true);
