@@ -46,6 +46,32 @@ TEST_F(MoveLog, ADrawFromThePileLogsTheCardDrawnAndADiscardLogsD) {
     EXPECT_EQ(top->Object().Parent(), &White().Object());
 }
 
+struct LogEdit {
+    const char* before;
+    const char* removeCard;  // a card name whose steps go, or "" to append instead
+    const char* appendStep;
+    const char* after;
+};
+
+class MoveLogEdit : public GameFixture, public ::testing::WithParamInterface<LogEdit> {};
+
+TEST_P(MoveLogEdit, EditsTheLogText) {
+    Game().ReplaySteps = GetParam().before;
+    if (*GetParam().removeCard) {
+        Game().RemoveReplayStep(GetParam().removeCard);
+    } else {
+        Game().AddReplayStep(GetParam().appendStep, nullptr);
+    }
+    EXPECT_EQ(Game().ReplaySteps, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MoveLogEdit,
+    ::testing::Values(LogEdit{"", "", "D", "D"}, LogEdit{"CA", "", "D", "CA,D"},
+                      LogEdit{"CA,", "", "E", "CA,E"}, LogEdit{"CA,CB", "A", "", "CB"},
+                      LogEdit{"CB,CA", "A", "", "CB,"}, LogEdit{"CB,CA,D", "A", "", "CB,D"},
+                      LogEdit{"CA", "A", "", ""}, LogEdit{"CB,D", "A", "", "CB,D"}));
+
 TEST_F(MoveLog, NothingIsLoggedDuringAReplay) {
     CardAI& card = Give(White(), "DUDA");
     Game().ReplaySteps = "CX";
