@@ -1,13 +1,69 @@
-// The built-in player behind --autoplay; the random player of the simulator plugs in here.
+// The built-in player behind --autoplay: the simulator's seeded random player plays white in the
+// window, at a pace a person can follow, answers the dialogs and starts the next match.
 #include "Autoplay.h"
 
+#include <memory>
+
+#include "campaign/DialogCampaignAI.h"
+#include "frontend/headless/DialogWatch.h"
+#include "frontend/headless/RandomPlayer.h"
+#include "match/GameAI.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Widgets.h"
 
 namespace pelumo {
 
-AutoplayHook MakeAutoplay(Engine& /*engine*/) {
-    Log::Warn("--autoplay: no built-in player in this build yet; the game waits for you");
-    return {};
+namespace {
+// Seconds between two moves of the player, and how long a dialog stays up before its answer.
+constexpr double kMovePause = 0.8;
+constexpr double kDialogPause = 2.0;
+
+struct AutoplayState {
+    explicit AutoplayState(uint64_t seed) : white(kWhite, seed) {}
+    RandomPlayer white;
+    WatchedDialog score, end;
+    Button* play = nullptr;
+    double nextAction = 0;
+    double dialogSince = -1;
+};
+
+// Presses a dialog's button once it has been up for a moment.
+bool AnswerWhenDue(AutoplayState& s, double now, Button* button, bool waiting) {
+    if (!waiting) return false;
+    if (s.dialogSince < 0) s.dialogSince = now;
+    if (now - s.dialogSince < kDialogPause) return true;
+    s.dialogSince = -1;
+    button->Press();
+    s.nextAction = now + kMovePause;
+    return true;
+}
+}  // namespace
+
+AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed) {
+    auto state = std::make_shared<AutoplayState>(seed);
+    Scene& scene = engine.GetScene();
+    state->score = WatchDialog(scene, "DialogScore");
+    state->end = WatchDialog(scene, "DialogEndGame");
+    if (GameObject* play = scene.Find("PlayCampaign")) state->play = play->GetComponent<Button>();
+    auto* game = scene.FindObjectOfType<GameAI>();
+    if (!game || !state->play) {
+        Log::Warn("--autoplay: this scene has no match to play; the game waits for you");
+        return {};
+    }
+    return [state, game](Engine& e) {
+        AutoplayState& s = *state;
+        double now = e.Time();
+        if (now < s.nextAction) return;
+        if (AnswerWhenDue(s, now, s.end.next, s.end.WaitsForAnswer(*game))) return;
+        if (AnswerWhenDue(s, now, s.score.next, s.score.WaitsForAnswer(*game))) return;
+        bool campaignOpen = s.play->Object().ActiveInHierarchy() && s.play->IsEnabled();
+        if (AnswerWhenDue(s, now, s.play, campaignOpen && game->Tasks.size() == 1)) return;
+        if (s.white.CanAct(*game)) {
+            s.white.Act(*game);
+            s.nextAction = now + kMovePause;
+        }
+    };
 }
 
 }  // namespace pelumo

@@ -1,6 +1,7 @@
 // The hook through which a built-in player can play the local side, one call per frame.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace pelumo {
@@ -11,6 +12,6 @@ class Engine;
 using AutoplayHook = std::function<void(Engine& engine)>;
 
 // Returns the built-in player for `engine`'s game, or an empty hook when none is available yet.
-AutoplayHook MakeAutoplay(Engine& engine);
+AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed);
 
 }  // namespace pelumo

@@ -110,7 +110,7 @@ int Run(const AppOptions& options) {
     if (!BuildGame(engine, contentDir, options.demo))
         return 1;
     engine.Start();
-    AutoplayHook autoplay = options.autoplay ? MakeAutoplay(engine) : AutoplayHook{};
+    AutoplayHook autoplay = options.autoplay ? MakeAutoplay(engine, seed) : AutoplayHook{};
 
     FrameStats stats;
     bool screenshotDone = options.screenshotPath.empty();

@@ -104,7 +104,9 @@ void BuildCard(Scene& scene, GameObject& deck, const CardData& data) {
     card.CardStatus = "Deck";
     GameObject& front = Child(scene, o, "Front", {0, -0.01f, 0});
     front.SetTag("Front");
-    front.GetTransform().SetLocalEulerAngles({0, 0, 180});
+    // Turned over with the card, and round so that a face-up card lying at 180 about y (as the
+    // piles and hands lay them) reads upright.
+    front.GetTransform().SetLocalEulerAngles({0, 180, 180});
     Picture(front, "cardface/" + data.cardName, kCardWidth, kCardLength, 10);
     front.AddComponent<BoxCollider>().size = {kCardWidth, 0.01f, kCardLength};
     GameObject& back = Child(scene, o, "Back", {0, 0.01f, 0});
@@ -112,7 +114,7 @@ void BuildCard(Scene& scene, GameObject& deck, const CardData& data) {
     Picture(back, "cards/back", kCardWidth, kCardLength, 10);
     back.AddComponent<BoxCollider>().size = {kCardWidth, 0.01f, kCardLength};
     GameObject& mask = Child(scene, o, "Mask", {0, -0.02f, 0}, false);
-    mask.GetTransform().SetLocalEulerAngles({0, 0, 180});
+    mask.GetTransform().SetLocalEulerAngles({0, 180, 180});
     Picture(mask, "", kCardWidth, kCardLength, 11).color = {0.05f, 0.08f, 0.12f, 0.45f};
 }
 

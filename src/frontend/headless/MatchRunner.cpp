@@ -7,6 +7,7 @@
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
 #include "campaign/DialogCampaignAI.h"
+#include "frontend/headless/DialogWatch.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "frontend/headless/MatchInvariants.h"
 #include "match/GameAI.h"
@@ -20,33 +21,6 @@
 namespace pelumo {
 
 namespace {
-// A dialog the runner answers: its panel and its button.
-struct DialogParts {
-    ShowHideAI* panel = nullptr;
-    Button* next = nullptr;
-};
-
-DialogParts FindDialog(Scene& scene, const char* name) {
-    DialogParts parts;
-    if (GameObject* o = scene.Find(name)) {
-        parts.panel = o->GetComponent<ShowHideAI>();
-        if (GameObject* b = o->Find("Container/Panel/ButtonNext"))
-            parts.next = b->GetComponent<Button>();
-    }
-    return parts;
-}
-
-bool Shown(const DialogParts& d) {
-    return d.panel && d.panel->State == "Shown";
-}
-
-// The dialog is up and nothing but the dialog itself holds the match.
-bool WaitsForAnswer(const GameAI& game, const DialogParts& d) {
-    if (!Shown(d) || !d.next || !d.next->IsEnabled())
-        return false;
-    return game.Tasks.size() == 1 && game.Tasks.count(d.panel->TaskName()) == 1;
-}
-
 RoundSummary SummariseRound(GameAI& game) {
     RoundSummary r;
     if (ResultAI* result = game.ResultsController->Result(game.CurrentRound)) {
@@ -86,8 +60,8 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
     GameAI& game = headless.Game();
     Engine& engine = headless.GetEngine();
     Scene& scene = engine.GetScene();
-    DialogParts score = FindDialog(scene, "DialogScore");
-    DialogParts end = FindDialog(scene, "DialogEndGame");
+    WatchedDialog score = WatchDialog(scene, "DialogScore");
+    WatchedDialog end = WatchDialog(scene, "DialogEndGame");
     RandomPlayer white(kWhite, setup.seed * 2 + 1);
     RandomPlayer black(kBlack, setup.seed * 2 + 2);
 
@@ -122,7 +96,7 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
             fail("the match did not end within " + std::to_string(setup.timeLimit) + " s");
             break;
         }
-        if (WaitsForAnswer(game, end)) {
+        if (end.WaitsForAnswer(game)) {
             const RoundSummary last = SummariseRound(game);
             if (ResultAI* r = game.ResultsController->Result(game.CurrentRound)) {
                 summary.totalWhite = r->TotalScorePlayerWhite;
@@ -135,7 +109,7 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
             headless.RunFor(1);
             break;
         }
-        if (WaitsForAnswer(game, score)) {
+        if (score.WaitsForAnswer(game)) {
             summary.rounds.push_back(SummariseRound(game));
             score.next->Press();
             lastFree = engine.Time();
@@ -163,7 +137,7 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
             lastFree = engine.Time();
             for (const auto& b : CheckMatchInvariants(game, true))
                 fail(b);
-        } else if (engine.Time() - lastFree > 30 && !Shown(score) && !Shown(end)) {
+        } else if (engine.Time() - lastFree > 30 && !score.Shown() && !end.Shown()) {
             std::string open;
             for (const auto& [task, count] : game.Tasks)
                 open += " '" + task + "'";
