@@ -19,12 +19,14 @@
 #include "frontend/sdl/SdlWindow.h"
 #include "frontend/sound/SoundBank.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/MemorySettings.h"
 #include "platform/Random.h"
 #include "platform/SqliteSettings.h"
 #include "platform/Version.h"
+#include "ui/ShowHideAI.h"
 
 #if __has_include("content/SceneBuilder.h")
 #include "content/SceneBuilder.h"
@@ -34,6 +36,28 @@
 #endif
 
 namespace {
+
+// Tells when a dialog has been open long enough to be looked at (its opening animation over).
+class ShownMoment {
+public:
+    ShownMoment(pelumo::Scene& scene, const char* dialog) {
+        if (pelumo::GameObject* o = scene.Find(dialog))
+            panel_ = o->GetComponent<pelumo::ShowHideAI>();
+    }
+    bool Due(double now) {
+        if (!panel_ || panel_->State != "Shown") {
+            since_ = -1;
+            return false;
+        }
+        if (since_ < 0)
+            since_ = now;
+        return now - since_ >= 1.0;
+    }
+
+private:
+    pelumo::ShowHideAI* panel_ = nullptr;
+    double since_ = -1;
+};
 
 using namespace pelumo;
 
@@ -112,6 +136,8 @@ int Run(const AppOptions& options) {
     engine.Start();
     AutoplayHook autoplay = options.autoplay ? MakeAutoplay(engine, seed) : AutoplayHook{};
 
+    ShownMoment moment(engine.GetScene(),
+                       options.screenshotWhen == "end-of-match" ? "DialogEndGame" : "DialogScore");
     FrameStats stats;
     bool screenshotDone = options.screenshotPath.empty();
     int exitCode = 0;
@@ -129,10 +155,14 @@ int Run(const AppOptions& options) {
         renderer.Draw(engine);
         Uint64 drawn = SDL_GetPerformanceCounter();
         stats.Add(Seconds(start, drawn) * 1000.0);
-        if (!screenshotDone && engine.Time() >= options.screenshotAt) {
+        bool momentDue = !options.screenshotWhen.empty() && moment.Due(engine.Time());
+        if (!screenshotDone && (options.screenshotWhen.empty() ? engine.Time() >= options.screenshotAt
+                                                               : momentDue)) {
             screenshotDone = true;
             if (!window->SavePng(options.screenshotPath))
                 exitCode = 1;
+            if (momentDue)
+                break;
         }
         window->Present();
         if (device.QuitRequested())

@@ -84,6 +84,10 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot-at") {
             if (!value(v) || !ReadSeconds(v, o.screenshotAt))
                 return fail("--screenshot-at needs a number of seconds");
+        } else if (arg == "--screenshot-when") {
+            if (!value(v) || (v != "round-score" && v != "end-of-match"))
+                return fail("--screenshot-when needs round-score or end-of-match");
+            o.screenshotWhen = v;
         } else if (arg == "--quit-at") {
             if (!value(v) || !ReadSeconds(v, o.quitAt))
                 return fail("--quit-at needs a number of seconds");
@@ -103,6 +107,8 @@ std::string AppUsage() {
            "  --seed S                start the random numbers from S\n"
            "  --screenshot FILE       write a PNG of the window ...\n"
            "  --screenshot-at SECONDS ... at this game time (default 0)\n"
+           "  --screenshot-when MOMENT ... when the round score (round-score) or the end of the\n"
+           "                          match (end-of-match) has been shown a moment; then quit\n"
            "  --quit-at SECONDS       quit at this game time\n"
            "  --frame-stats           print frame times on exit\n"
            "  --autoplay              let the built-in player play the white side\n"

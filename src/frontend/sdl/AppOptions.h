@@ -19,6 +19,8 @@ struct AppOptions {
     // Where to write a screenshot, and at what game time.
     std::string screenshotPath;
     double screenshotAt = 0;
+    // Or the moment of the match to take it at ("round-score", "end-of-match"), then quit.
+    std::string screenshotWhen;
     // Game time at which to quit, or a negative number to run until the player quits.
     double quitAt = -1;
     // Print frame statistics on exit.
