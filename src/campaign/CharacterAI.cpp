@@ -38,14 +38,22 @@ void CharacterAI::Awake() {
 }
 
 // The button's face is its look; a locked character shows the plain face and takes no taps.
+// The padlock over a locked character's button, where the scene has one.
+void CharacterAI::ShowLock(bool locked) {
+    if (GameObject* padlock = Object().FindChild("Lock"))
+        padlock->SetActive(locked);
+}
+
 void CharacterAI::Lock() {
     if (Button_)
         Button_->SetEnabled(false);
+    ShowLock(true);
 }
 
 void CharacterAI::Unlock() {
     if (Button_)
         Button_->SetEnabled(true);
+    ShowLock(false);
 }
 
 void CharacterAI::ShowMastered() {

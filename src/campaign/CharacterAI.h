@@ -15,7 +15,7 @@ class Sprite;
 
 // On each character object "01<island>" to "12<island>".
 class CharacterAI : public Component {
-public:
+  public:
     void Awake() override;
 
     GameAI* Game = nullptr;
@@ -45,6 +45,9 @@ public:
     void HideAvatar();
     // Shows the stars for a star count.
     void ShowScore(int Score);
+
+  private:
+    void ShowLock(bool locked);
 };
 
 }  // namespace pelumo

@@ -136,22 +136,38 @@ void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& d
     b.width = 146;
     b.height = 190;
     b.depth = 14;
-    AddSprite(Child(scene, button, "Mastered"), "ui/character_slot", 146, 190, 14);
-    AddSprite(Child(scene, button, "Notmastered"), "ui/character_slot_locked", 146, 190, 14);
+    // The button's two faces show the character: in colour once beaten, dimmed before.
+    for (bool mastered : {true, false}) {
+        GameObject& face = Child(scene, button, mastered ? "Mastered" : "Notmastered");
+        AddSprite(face, mastered ? "ui/character_slot" : "ui/character_slot_locked", 146, 190, 14);
+        Sprite& portrait = AddSprite(Child(scene, face, "Portrait", {0, 20, 0}),
+                                     "avatars/" + data.avatar, 96, 96, 15);
+        if (!mastered)
+            portrait.color = {0.62f, 0.62f, 0.62f, 1};
+        auto& name = Child(scene, face, "NameTag", {0, -62, 0}).AddComponent<Label>();
+        name.key = data.displayKey;
+        name.width = 130;
+        name.height = 26;
+        name.fontSize = 15;
+        name.bold = true;
+        name.depth = 15;
+        name.color = {0.23f, 0.14f, 0.06f, 1};
+    }
     AddSprite(Child(scene, o, "Highlight", {0, 0, 0}, false), "ui/highlight_ring", 176, 220, 13);
     for (int star = 1; star <= 3; ++star) {
         GameObject& s = Child(scene, o, "Star" + std::to_string(star),
-                              {static_cast<float>(star - 2) * 34.0f, -75, 0});
+                              {static_cast<float>(star - 2) * 30.0f, -96, 0});
         AddSprite(Child(scene, s, "On", {}, false), "ui/star_on", 30, 30, 17);
         AddSprite(Child(scene, s, "Off", {}, false), "ui/star_off", 30, 30, 17);
     }
     GameObject& container = Child(scene, o, "Container");
-    AddSprite(Child(scene, container, "CharacterAvatar", {0, 22, 0}), "avatars/" + data.avatar, 104,
-              104, 15);
-    auto& name = Child(scene, container, "CharacterName", {0, -44, 0}).AddComponent<Label>();
-    name.width = 140;
-    name.height = 28;
-    name.fontSize = 16;
+    AddSprite(Child(scene, container, "CharacterAvatar", {0, 24, 0}), "avatars/" + data.avatar, 116,
+              116, 16);
+    auto& name = Child(scene, container, "CharacterName", {0, -62, 0}).AddComponent<Label>();
+    name.key = data.displayKey;
+    name.width = 130;
+    name.height = 26;
+    name.fontSize = 15;
     name.bold = true;
     name.depth = 16;
     name.color = {0.23f, 0.14f, 0.06f, 1};
