@@ -2,7 +2,9 @@
 add_library(pelumo_options INTERFACE)
 target_compile_options(pelumo_options INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-    -Woverloaded-virtual -Wimplicit-fallthrough -Wformat=2)
+    -Woverloaded-virtual -Wimplicit-fallthrough -Wformat=2
+    # g++ 12 warns falsely about string concatenations at -O3.
+    -Wno-restrict)
 if(PELUMO_WERROR)
     target_compile_options(pelumo_options INTERFACE -Werror)
 endif()
