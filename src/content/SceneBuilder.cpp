@@ -80,6 +80,12 @@ void BindButtons(Scene& scene) {
         auto* endTurn = b->Object().GetComponent<ButtonEndTurnAI>();
         b->SetAction([endTurn] { endTurn->EndTurn(); });
     }
+    if (auto* b = Find<Button>(scene, "ButtonMenu")) {
+        b->SetAction([game] {
+            game->ReturnToMenus();
+            game->PlaySound("Theme");
+        });
+    }
     if (auto* b = Find<Button>(scene, "DialogScore/Container/Panel/ButtonNext")) {
         auto* score = Find<DialogScoreAI>(scene, "DialogScore");
         b->SetAction([score] { score->NextRound(); });

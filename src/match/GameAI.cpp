@@ -62,7 +62,7 @@ void GameAI::Start() {
         ResultsController->Show();
     ButtonEndTurn = GetScene().FindObjectOfType<ButtonEndTurnAI>();
     RemovePauseTask("GAMEAI:Start");
-    ShowMatchMenuAfterReset();
+    ReturnToMenus();
     PlaySound("Theme");
     DetermineSoundVolume();
 }
@@ -86,7 +86,7 @@ void GameAI::FindReferences() {
 // The menus that later stand in front of the campaign are not part of the game yet: the
 // controller does their match-side work itself (no match, no task held, an empty board) and
 // opens the campaign dialog, from which every match starts.
-void GameAI::ShowMatchMenuAfterReset() {
+void GameAI::ReturnToMenus() {
     Mode = GameMode::None;
     ResetTasks();
     StopSound();

@@ -181,6 +181,8 @@ class GameAI : public Component {
     void MPReset();
     // The controller's part of a completed sign-in.
     void OnAuthenticationComplete();
+    // Leaves any match for the menus: no match, no pause task, an empty board, the campaign.
+    void ReturnToMenus();
 
     // --- Move log ---
     // Appends a step to the move log.
@@ -210,7 +212,6 @@ class GameAI : public Component {
     void FindReferences();
     void SetMatchButtonsEnabled(bool endTurn, bool menu);
     void AfterPlay(int32_t n);
-    void ShowMatchMenuAfterReset();
     void ClearHistory();
     void LocalizeFixedTexts();
 };

@@ -21,8 +21,13 @@ namespace pelumo {
 void GameAI::CheckInput() {
     Engine& engine = GetEngine();
     InputState& input = engine.Input();
-    if (input.backDown && Mode == GameMode::None)
+    if (input.backDown && Mode == GameMode::None) {
         engine.GetDevice().Quit();
+    } else if (input.backDown && !Paused) {
+        // Leaving a match, as the in-game menu's back will: never in the middle of a move.
+        ReturnToMenus();
+        PlaySound("Theme");
+    }
     if (!input.pointerDown || input.pointerTaken)
         return;
     if (Paused || Replaying)
