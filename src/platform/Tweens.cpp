@@ -41,74 +41,52 @@ TweenRef Tweens::Add(Tween tween) {
     return TweenRef(*this, tweens_.back().id);
 }
 
-TweenRef Tweens::Move(GameObject& object, const Vec3& to, double seconds) {
+TweenRef Tweens::AddTransform(GameObject& object, Channel channel, int axes, const Vec3& to,
+                              double seconds) {
     Tween t;
     t.target = &object;
-    t.channel = Channel::Position;
-    t.axes = 7;
+    t.channel = channel;
+    t.axes = axes;
     t.to = to;
     t.duration = seconds;
     return Add(std::move(t));
+}
+
+namespace {
+// The target of a one-axis animation, with the other axes unused.
+Vec3 OnAxis(int axis, float value) {
+    Vec3 v;
+    v[axis] = value;
+    return v;
+}
+}  // namespace
+
+TweenRef Tweens::Move(GameObject& object, const Vec3& to, double seconds) {
+    return AddTransform(object, Channel::Position, 7, to, seconds);
 }
 
 TweenRef Tweens::MoveAxis(GameObject& object, int axis, float to, double seconds) {
-    Tween t;
-    t.target = &object;
-    t.channel = Channel::Position;
-    t.axes = 1 << axis;
-    t.to[axis] = to;
-    t.duration = seconds;
-    return Add(std::move(t));
+    return AddTransform(object, Channel::Position, 1 << axis, OnAxis(axis, to), seconds);
 }
 
 TweenRef Tweens::MoveLocal(GameObject& object, const Vec3& to, double seconds) {
-    Tween t;
-    t.target = &object;
-    t.channel = Channel::LocalPosition;
-    t.axes = 7;
-    t.to = to;
-    t.duration = seconds;
-    return Add(std::move(t));
+    return AddTransform(object, Channel::LocalPosition, 7, to, seconds);
 }
 
 TweenRef Tweens::MoveLocalAxis(GameObject& object, int axis, float to, double seconds) {
-    Tween t;
-    t.target = &object;
-    t.channel = Channel::LocalPosition;
-    t.axes = 1 << axis;
-    t.to[axis] = to;
-    t.duration = seconds;
-    return Add(std::move(t));
+    return AddTransform(object, Channel::LocalPosition, 1 << axis, OnAxis(axis, to), seconds);
 }
 
 TweenRef Tweens::Rotate(GameObject& object, const Vec3& to, double seconds) {
-    Tween t;
-    t.target = &object;
-    t.channel = Channel::Euler;
-    t.axes = 7;
-    t.to = to;
-    t.duration = seconds;
-    return Add(std::move(t));
+    return AddTransform(object, Channel::Euler, 7, to, seconds);
 }
 
 TweenRef Tweens::RotateAxis(GameObject& object, int axis, float to, double seconds) {
-    Tween t;
-    t.target = &object;
-    t.channel = Channel::Euler;
-    t.axes = 1 << axis;
-    t.to[axis] = to;
-    t.duration = seconds;
-    return Add(std::move(t));
+    return AddTransform(object, Channel::Euler, 1 << axis, OnAxis(axis, to), seconds);
 }
 
 TweenRef Tweens::Scale(GameObject& object, const Vec3& to, double seconds) {
-    Tween t;
-    t.target = &object;
-    t.channel = Channel::Scale;
-    t.axes = 7;
-    t.to = to;
-    t.duration = seconds;
-    return Add(std::move(t));
+    return AddTransform(object, Channel::Scale, 7, to, seconds);
 }
 
 TweenRef Tweens::Value(float from, float to, double seconds, std::function<void(float)> step) {

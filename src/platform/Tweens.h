@@ -104,6 +104,8 @@ class Tweens {
     };
 
     TweenRef Add(Tween tween);
+    TweenRef AddTransform(GameObject& object, Channel channel, int axes, const Vec3& to,
+                          double seconds);
     Tween* FindTween(TweenId id);
     void Begin(Tween& t);
     void TakeOver(const Tween& t);
