@@ -40,6 +40,8 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const RendererPaths& paths)
 FrameRenderer::~FrameRenderer() {
     if (tableCache_)
         SDL_DestroyTexture(tableCache_);
+    if (tableBase_)
+        SDL_DestroyTexture(tableBase_);
 }
 
 void FrameRenderer::Draw(Engine& engine) {

@@ -89,10 +89,19 @@ class FrameRenderer {
     void DrawTableItem(Engine& engine, Camera& camera, const TableItem& item);
     // Returns a fingerprint of everything that decides how an item looks this frame.
     static size_t Fingerprint(Engine& engine, const TableItem& item);
-    // Draws the first `count` items into the cached picture of the table's still part; false
-    // when the renderer cannot draw into textures.
-    bool RenderTableCache(Engine& engine, Camera& camera, const std::vector<TableItem>& items,
-                          size_t count);
+    // Brings the cached pictures of the table's still part up to the first `still` items, which
+    // look as they did last frame; false when the renderer cannot draw into textures.
+    bool UpdateTableCache(Engine& engine, Camera& camera, const std::vector<TableItem>& items,
+                          size_t still);
+    // Adds to the base the items that stayed still during the last few seconds.
+    void RaiseTableBase(Engine& engine, Camera& camera, const std::vector<TableItem>& items,
+                        size_t still);
+    // Makes `texture` a target of the output's size; false when the renderer cannot.
+    bool PrepareTarget(SDL_Texture*& texture);
+    // Draws items `from` to `to` into `target`, adding what they drew to `counts`.
+    void DrawItemsInto(SDL_Texture* target, Engine& engine, Camera& camera,
+                       const std::vector<TableItem>& items, size_t from, size_t to,
+                       DrawCounts& counts);
     void DrawEffects(Engine& engine, Camera& camera);
     void DrawInterface(Engine& engine);
     void DrawFader(Engine& engine);
@@ -123,6 +132,15 @@ class FrameRenderer {
     uint64_t frame_ = 0;
     // The far part of the table that did not change (the sea, the islands, the free bridges)
     // drawn once into a texture: big pictures in perspective are slow on a software renderer.
+    // The base holds the part that stays still for long; the cache starts as a copy of it and
+    // gains the items that come to rest, so a card starting or ending a move costs a copy and
+    // a few pictures instead of the whole table.
+    SDL_Texture* tableBase_ = nullptr;
+    size_t tableBaseCount_ = 0;
+    DrawCounts baseCounts_;
+    // The fewest still items of the frames since the base was last raised.
+    size_t lowestStill_ = SIZE_MAX;
+    uint64_t restFrames_ = 0;
     SDL_Texture* tableCache_ = nullptr;
     size_t tableCacheCount_ = 0;
     DrawCounts cachedCounts_;

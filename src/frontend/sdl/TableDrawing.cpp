@@ -117,11 +117,8 @@ void FrameRenderer::DrawTable(Engine& engine, Camera& camera) {
     }
     viewFingerprint_ = viewFingerprint;
     lastFingerprints_ = std::move(fingerprints);
-    if (still != tableCacheCount_ || still == 0) {
-        tableCacheCount_ = 0;
-        if (still > 0 && RenderTableCache(engine, camera, items, still))
-            tableCacheCount_ = still;
-    }
+    if (!UpdateTableCache(engine, camera, items, still))
+        tableBaseCount_ = tableCacheCount_ = 0;
     size_t first = 0;
     if (tableCacheCount_ > 0) {
         SDL_FRect all{0, 0, screenWidth_, screenHeight_};
@@ -157,36 +154,97 @@ size_t FrameRenderer::Fingerprint(Engine& engine, const TableItem& item) {
     return std::hash<std::string>{}(bytes);
 }
 
-bool FrameRenderer::RenderTableCache(Engine& engine, Camera& camera,
-                                     const std::vector<TableItem>& items, size_t count) {
+bool FrameRenderer::UpdateTableCache(Engine& engine, Camera& camera,
+                                     const std::vector<TableItem>& items, size_t still) {
+    if (still == 0) {
+        // The view moved or the farthest thing changed: everything is drawn anew.
+        tableBaseCount_ = tableCacheCount_ = 0;
+        return true;
+    }
+    if (still == tableCacheCount_) {
+        RaiseTableBase(engine, camera, items, still);
+        return true;
+    }
+    if (!PrepareTarget(tableBase_) || !PrepareTarget(tableCache_))
+        return false;
+    if (still < tableBaseCount_ || tableBaseCount_ == 0) {
+        // Part of the base changed: it is drawn again up to what is still now, the one slow case.
+        baseCounts_ = {};
+        DrawItemsInto(tableBase_, engine, camera, items, 0, still, baseCounts_);
+        tableBaseCount_ = still;
+        tableCacheCount_ = 0;
+    }
+    if (still < tableCacheCount_ || tableCacheCount_ == 0) {
+        if (SDL_SetRenderTarget(renderer_, tableCache_) != 0)
+            return false;
+        SDL_RenderSetScale(renderer_, 1, 1);
+        SDL_RenderCopy(renderer_, tableBase_, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        tableCacheCount_ = tableBaseCount_;
+        cachedCounts_ = baseCounts_;
+    }
+    // The items that came to rest since are added on top, in drawing order.
+    DrawItemsInto(tableCache_, engine, camera, items, tableCacheCount_, still, cachedCounts_);
+    tableCacheCount_ = still;
+    RaiseTableBase(engine, camera, items, still);
+    return true;
+}
+
+void FrameRenderer::RaiseTableBase(Engine& engine, Camera& camera,
+                                   const std::vector<TableItem>& items, size_t still) {
+    // What stayed still for a while joins the base, so that the base does not stay as low as
+    // one passing change left it.
+    constexpr uint64_t kRestFrames = 300;
+    lowestStill_ = std::min(lowestStill_, still);
+    if (++restFrames_ < kRestFrames)
+        return;
+    if (tableBaseCount_ > 0 && lowestStill_ > tableBaseCount_) {
+        DrawItemsInto(tableBase_, engine, camera, items, tableBaseCount_, lowestStill_,
+                      baseCounts_);
+        tableBaseCount_ = lowestStill_;
+    }
+    restFrames_ = 0;
+    lowestStill_ = SIZE_MAX;
+}
+
+bool FrameRenderer::PrepareTarget(SDL_Texture*& texture) {
     int width = static_cast<int>(std::lround(screenWidth_ * OutputScale()));
     int height = static_cast<int>(std::lround(screenHeight_ * OutputScale()));
     int haveW = 0, haveH = 0;
-    if (tableCache_)
-        SDL_QueryTexture(tableCache_, nullptr, nullptr, &haveW, &haveH);
-    if (!tableCache_ || haveW != width || haveH != height) {
-        if (tableCache_)
-            SDL_DestroyTexture(tableCache_);
-        tableCache_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!tableCache_)
-            return false;
-        SDL_SetTextureBlendMode(tableCache_, SDL_BLENDMODE_NONE);
-    }
-    if (SDL_SetRenderTarget(renderer_, tableCache_) != 0)
+    if (texture)
+        SDL_QueryTexture(texture, nullptr, nullptr, &haveW, &haveH);
+    if (texture && haveW == width && haveH == height)
+        return true;
+    if (texture)
+        SDL_DestroyTexture(texture);
+    // A new size means new contents.
+    tableBaseCount_ = tableCacheCount_ = 0;
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                width, height);
+    if (!texture)
         return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return true;
+}
+
+void FrameRenderer::DrawItemsInto(SDL_Texture* target, Engine& engine, Camera& camera,
+                                  const std::vector<TableItem>& items, size_t from, size_t to,
+                                  DrawCounts& counts) {
+    if (from >= to || SDL_SetRenderTarget(renderer_, target) != 0)
+        return;
     // Drawing into the texture uses the same logical coordinates as drawing on the screen.
     SDL_RenderSetScale(renderer_, OutputScale(), OutputScale());
-    SDL_SetRenderDrawColor(renderer_, 18, 58, 72, 255);
-    SDL_RenderClear(renderer_);
+    if (from == 0) {
+        SDL_SetRenderDrawColor(renderer_, 18, 58, 72, 255);
+        SDL_RenderClear(renderer_);
+    }
     DrawCounts before = counts_;
-    counts_ = {};
-    for (size_t i = 0; i < count; ++i)
+    counts_ = counts;
+    for (size_t i = from; i < to; ++i)
         DrawTableItem(engine, camera, items[i]);
-    cachedCounts_ = counts_;
+    counts = counts_;
     counts_ = before;
     SDL_SetRenderTarget(renderer_, nullptr);
-    return true;
 }
 
 void FrameRenderer::DrawTableItem(Engine& engine, Camera& camera, const TableItem& item) {
