@@ -169,8 +169,10 @@ void ResetParts(GameAI& game) {
 void GatherCardsIntoDeck(GameAI& game) {
     GameObject& deck = game.Deck->Object();
     for (GameObject* o : game.GetScene().FindAllWithTag("Card")) {
-        if (auto* card = o->GetComponent<CardAI>())
+        if (auto* card = o->GetComponent<CardAI>()) {
             card->CardStatus = kStatusDeck;
+            card->Selected = false;  // a card selected when the match ended is held no longer
+        }
         if (o->Parent() != &deck)
             o->SetParent(&deck);
     }
