@@ -39,7 +39,7 @@ namespace {
 
 // Tells when a dialog has been open long enough to be looked at (its opening animation over).
 class ShownMoment {
-public:
+  public:
     ShownMoment(pelumo::Scene& scene, const char* dialog) {
         if (pelumo::GameObject* o = scene.Find(dialog))
             panel_ = o->GetComponent<pelumo::ShowHideAI>();
@@ -54,7 +54,7 @@ public:
         return now - since_ >= 1.0;
     }
 
-private:
+  private:
     pelumo::ShowHideAI* panel_ = nullptr;
     double since_ = -1;
 };
@@ -138,6 +138,14 @@ int Run(const AppOptions& options) {
 
     ShownMoment moment(engine.GetScene(),
                        options.screenshotWhen == "end-of-match" ? "DialogEndGame" : "DialogScore");
+    // The window shows the sea while the art of the table, the cards and the interface is made,
+    // so that the opening frames and the first turned-up cards run at full pace.
+    SDL_SetRenderDrawColor(window->Renderer(), 18, 58, 72, 255);
+    SDL_RenderClear(window->Renderer());
+    window->Present();
+    Uint64 warmStart = SDL_GetPerformanceCounter();
+    renderer.WarmUp(engine);
+    double warmMs = Seconds(warmStart, SDL_GetPerformanceCounter()) * 1000.0;
     FrameStats stats;
     bool screenshotDone = options.screenshotPath.empty();
     int exitCode = 0;
@@ -156,8 +164,8 @@ int Run(const AppOptions& options) {
         Uint64 drawn = SDL_GetPerformanceCounter();
         stats.Add(Seconds(start, drawn) * 1000.0);
         bool momentDue = !options.screenshotWhen.empty() && moment.Due(engine.Time());
-        if (!screenshotDone && (options.screenshotWhen.empty() ? engine.Time() >= options.screenshotAt
-                                                               : momentDue)) {
+        if (!screenshotDone &&
+            (options.screenshotWhen.empty() ? engine.Time() >= options.screenshotAt : momentDue)) {
             screenshotDone = true;
             if (!window->SavePng(options.screenshotPath))
                 exitCode = 1;
@@ -177,8 +185,9 @@ int Run(const AppOptions& options) {
     engine.Shutdown();
     settings->Flush();
     if (options.frameStats) {
-        std::printf("pelumo: %s (renderer %s, work per frame: update and drawing)\n",
-                    stats.Summary().c_str(), window->RendererName().c_str());
+        std::printf(
+            "pelumo: %s (renderer %s, work per frame: update and drawing; warm-up %.1f ms)\n",
+            stats.Summary().c_str(), window->RendererName().c_str(), warmMs);
     }
     return exitCode;
 }

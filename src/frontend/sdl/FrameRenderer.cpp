@@ -47,12 +47,7 @@ FrameRenderer::~FrameRenderer() {
 void FrameRenderer::Draw(Engine& engine) {
     ++frame_;
     counts_ = {};
-    screenWidth_ = engine.ScreenWidth();
-    screenHeight_ = engine.ScreenHeight();
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    outputScale_ = std::max(0.25f, std::min(static_cast<float>(outW) / screenWidth_,
-                                            static_cast<float>(outH) / screenHeight_));
+    MeasureOutput(engine);
 
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
     SDL_RenderClear(renderer_);
@@ -69,6 +64,15 @@ void FrameRenderer::Draw(Engine& engine) {
         std::erase_if(layouts_,
                       [&](const auto& entry) { return frame_ - entry.second.lastUsed > 120; });
     }
+}
+
+void FrameRenderer::MeasureOutput(Engine& engine) {
+    screenWidth_ = engine.ScreenWidth();
+    screenHeight_ = engine.ScreenHeight();
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    outputScale_ = std::max(0.25f, std::min(static_cast<float>(outW) / screenWidth_,
+                                            static_cast<float>(outH) / screenHeight_));
 }
 
 void FrameRenderer::DrawFader(Engine& engine) {

@@ -51,6 +51,9 @@ class FrameRenderer {
 
     // Clears the target and draws the whole frame of `engine`.
     void Draw(Engine& engine);
+    // Makes ahead of the first frames the pictures and texts that the scene shows as it stands
+    // (and every card face at the places cards go), so those frames need not rasterise them.
+    void WarmUp(Engine& engine);
     // Returns what the last frame drew.
     const DrawCounts& Counts() const { return counts_; }
     // Returns the picture cache.
@@ -84,6 +87,20 @@ class FrameRenderer {
         uint64_t lastUsed = 0;
     };
 
+    // Reads the screen and output sizes of this frame.
+    void MeasureOutput(Engine& engine);
+    // Warms the pictures of the table's quads and the letters of its labels.
+    void WarmUpTable(Engine& engine, Camera& camera);
+    // Warms the interface's pictures at their exact sizes and its labels' texts.
+    void WarmUpInterface(Engine& engine);
+    // Returns the texture size wished for a quad of `width` by `length` placed by `toWorld`.
+    float QuadWish(Camera& camera, const Mat4& toWorld, float width, float length) const;
+    // Returns the letter size of a table label of `size` placed by `toWorld`.
+    int LabelPixels(Camera& camera, const Mat4& toWorld, float size) const;
+    // Returns the logical size a widget shows picture `name` at (0 by 0 when none).
+    Vec2 PictureSize(const std::string& name, const Widget& widget);
+    // Returns the key under which the exact size of a picture is remembered.
+    static std::string ExactSizeKey(const std::string& name, int pixelsW, int pixelsH);
     void DrawTable(Engine& engine, Camera& camera);
     // Draws one thing of the table.
     void DrawTableItem(Engine& engine, Camera& camera, const TableItem& item);

@@ -18,9 +18,13 @@ double FrameStats::Quantile(double fraction) const {
 }
 
 std::string FrameStats::Summary() const {
-    char line[160];
-    std::snprintf(line, sizeof line, "frames: %zu, median %.2f ms, 99th percentile %.2f ms",
-                  Count(), Quantile(0.5), Quantile(0.99));
+    char line[240];
+    std::snprintf(line, sizeof line,
+                  "frames: %zu, median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms, first "
+                  "two %.2f and %.2f ms, %zu over 33 ms",
+                  Count(), Quantile(0.5), Quantile(0.99), Quantile(1), At(0), At(1),
+                  static_cast<size_t>(std::count_if(samples_.begin(), samples_.end(),
+                                                    [](double ms) { return ms > 33; })));
     return line;
 }
 

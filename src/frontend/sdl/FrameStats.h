@@ -1,4 +1,5 @@
-// Collects how long each frame took and sums them up as median and 99th percentile.
+// Collects how long each frame took and sums them up as median, 99th percentile and the slow
+// opening frames.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,8 @@ class FrameStats {
     size_t Count() const { return samples_.size(); }
     // Returns the `fraction` quantile (0.5 the median) by nearest rank, or 0 with no frames.
     double Quantile(double fraction) const;
+    // Returns how long frame `index` (0 the first) took, or 0 when there was no such frame.
+    double At(size_t index) const { return index < samples_.size() ? samples_[index] : 0; }
     // Returns the summary line printed when the game ends.
     std::string Summary() const;
 

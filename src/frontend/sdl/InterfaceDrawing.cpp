@@ -119,17 +119,24 @@ void FrameRenderer::DrawWidget(Engine& engine, const Widget& widget) {
     }
 }
 
+Vec2 FrameRenderer::PictureSize(const std::string& name, const Widget& widget) {
+    if (widget.width > 0 && widget.height > 0)
+        return widget.ScreenSize();
+    // A picture without a size shows at its own size.
+    Vec2 natural = pictures_.NaturalSize(name);
+    Vec2 scale = ScaleChain(widget.Object());
+    return {natural.x * scale.x, natural.y * scale.y};
+}
+
+std::string FrameRenderer::ExactSizeKey(const std::string& name, int pixelsW, int pixelsH) {
+    return name + "@" + std::to_string(pixelsW) + "x" + std::to_string(pixelsH);
+}
+
 void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, float alpha,
                                 const Color& tint) {
     if (name.empty())
         return;
-    Vec2 size = widget.ScreenSize();
-    if (widget.width <= 0 || widget.height <= 0) {
-        // A picture without a size shows at its own size.
-        Vec2 natural = pictures_.NaturalSize(name);
-        Vec2 scale = ScaleChain(widget.Object());
-        size = {natural.x * scale.x, natural.y * scale.y};
-    }
+    Vec2 size = PictureSize(name, widget);
     if (size.x <= 0 || size.y <= 0) {
         if (widget.width <= 0 || widget.height <= 0)
             return;
@@ -140,8 +147,7 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
     const float k = OutputScale();
     int pixelsW = static_cast<int>(std::lround(size.x * k));
     int pixelsH = static_cast<int>(std::lround(size.y * k));
-    std::string sizeKey = name + "@" + std::to_string(pixelsW) + "x" + std::to_string(pixelsH);
-    auto [seen, fresh] = exactSizes_.try_emplace(sizeKey, frame_);
+    auto [seen, fresh] = exactSizes_.try_emplace(ExactSizeKey(name, pixelsW, pixelsH), frame_);
     bool steady = !fresh && seen->second + 1 >= frame_;
     seen->second = frame_;
     SDL_Texture* texture = steady ? pictures_.GetExact(name, pixelsW, pixelsH)

@@ -261,11 +261,7 @@ void FrameRenderer::DrawTableItem(Engine& engine, Camera& camera, const TableIte
         auto* label = static_cast<const Label3D*>(item.component);
         if (!facing || label->text.empty())
             return;
-        // The letters are made at the size they appear on the screen.
-        Vec3 a = camera.WorldToScreen(p.center);
-        Vec3 b = camera.WorldToScreen(TransformPoint(p.toWorld, {0, 0, label->size}));
-        float onScreen = std::hypot(a.x - b.x, a.y - b.y) * OutputScale();
-        textPixels = std::clamp(static_cast<int>(std::lround(onScreen / 2)) * 2, 6, 200);
+        textPixels = LabelPixels(camera, p.toWorld, label->size);
         text = texts_.Get(label->text, textPixels, true);
         if (!text)
             return;
@@ -308,12 +304,7 @@ void FrameRenderer::DrawTableItem(Engine& engine, Camera& camera, const TableIte
     }
     if (item.kind == TableItem::Kind::Quad) {
         auto* quad = static_cast<const Quad3D*>(item.component);
-        float longest = 0;
-        for (int k = 0; k < 4; ++k) {
-            const ScreenPoint& q = corners[(k + 1) % 4];
-            longest = std::max(longest, std::hypot(q.x - corners[k].x, q.y - corners[k].y));
-        }
-        float wish = std::min(longest * OutputScale(), kLargestTablePicture);
+        float wish = QuadWish(camera, p.toWorld, width, length);
         texture = quad->picture.empty() ? nullptr : pictures_.Get(quad->picture, wish);
         if (!texture)
             color = Multiply(color, kMissingArt);
@@ -335,6 +326,30 @@ void FrameRenderer::DrawTableItem(Engine& engine, Camera& camera, const TableIte
             return ScreenPoint{s.x, s.y, s.z};
         },
         color, cuts);
+}
+
+float FrameRenderer::QuadWish(Camera& camera, const Mat4& toWorld, float width,
+                              float length) const {
+    const float cornerUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vec3 corners[4];
+    for (int k = 0; k < 4; ++k) {
+        corners[k] = camera.WorldToScreen(
+            TransformPoint(toWorld, LocalCorner(width, length, cornerUv[k][0], cornerUv[k][1])));
+    }
+    float longest = 0;
+    for (int k = 0; k < 4; ++k) {
+        const Vec3& q = corners[(k + 1) % 4];
+        longest = std::max(longest, std::hypot(q.x - corners[k].x, q.y - corners[k].y));
+    }
+    return std::min(longest * OutputScale(), kLargestTablePicture);
+}
+
+int FrameRenderer::LabelPixels(Camera& camera, const Mat4& toWorld, float size) const {
+    // The letters are made at the size they appear on the screen.
+    Vec3 a = camera.WorldToScreen(TransformPoint(toWorld, {0, 0, 0}));
+    Vec3 b = camera.WorldToScreen(TransformPoint(toWorld, {0, 0, size}));
+    float onScreen = std::hypot(a.x - b.x, a.y - b.y) * OutputScale();
+    return std::clamp(static_cast<int>(std::lround(onScreen / 2)) * 2, 6, 200);
 }
 
 void FrameRenderer::DrawEffects(Engine& engine, Camera& camera) {
