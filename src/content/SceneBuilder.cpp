@@ -1,8 +1,6 @@
 // The scene made from content: layout files first, then the board, then the button bindings.
 #include "content/SceneBuilder.h"
 
-#include <filesystem>
-
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
 #include "content/BoardBuilder.h"
@@ -143,12 +141,5 @@ bool BuildScene(Engine& engine, const std::string& contentDir, std::string& erro
     return true;
 }
 
-std::string FindContentDir(const std::string& programDir) {
-    namespace fs = std::filesystem;
-    fs::path installed = fs::path(programDir) / ".." / PELUMO_INSTALL_DATADIR / "content";
-    if (fs::exists(installed / "localization.csv"))
-        return fs::weakly_canonical(installed).string();
-    return PELUMO_SOURCE_CONTENT_DIR;
-}
 
 }  // namespace pelumo

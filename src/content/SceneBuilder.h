@@ -12,7 +12,4 @@ class Engine;
 // missing or damaged. The scene is not started.
 bool BuildScene(Engine& engine, const std::string& contentDir, std::string& error);
 
-// Returns the content folder that ships next to a program at `programDir`, else the source tree's.
-std::string FindContentDir(const std::string& programDir);
-
 }  // namespace pelumo
