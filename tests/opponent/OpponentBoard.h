@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "HandBuiltArchipelago.h"
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/HighlightAI.h"
@@ -70,51 +71,10 @@ class OpponentBoard {
         white = &AddPlayer(players, "PlayerWhite", "white", "Wendy");
         black = &AddPlayer(players, "PlayerBlack", "black", "Bruno");
 
-        GameObject& effects = scene.Create("Effects");
-        effects.AddComponent<EffectsAI>();
-        for (const char* kind : {"splash", "poof", "thunderbolt", "smoke"}) {
-            GameObject& pool = scene.Create(kind, &effects);
-            for (int i = 0; i < 12; ++i) {
-                GameObject& instance = scene.Create(kind, &pool);
-                instance.AddComponent<ParticleEffect>().kind = kind;
-                instance.SetActive(false);
-            }
-        }
-
-        GameObject& islandsObject = scene.Create("Islands");
-        islandsController = &islandsObject.AddComponent<IslandsControllerAI>();
-        std::map<std::string, int> touching;
-        for (const auto& [a, b] : joins) {
-            ++touching[a];
-            ++touching[b];
-        }
-        for (const std::string& name : islandNames) {
-            GameObject& o = scene.Create(name, &islandsObject);
-            o.SetTag("Island");
-            auto& island = o.AddComponent<IslandAI>();
-            island.Name = name;
-            island.NrTotalBridges = touching[name];
-            island.NrFreeBridges = touching[name];
-            scene.Create("StoneWhite", &o);
-            scene.Create("StoneBlack", &o);
-        }
-
-        GameObject& bridgesObject = scene.Create("Bridges");
-        bridgesController = &bridgesObject.AddComponent<BridgesControllerAI>();
-        for (const auto& [a, b] : joins) {
-            GameObject& o = scene.Create(a + b, &bridgesObject);
-            o.SetTag("Bridge");
-            auto& bridge = o.AddComponent<BridgeAI>();
-            bridge.Island1 = a;
-            bridge.Island2 = b;
-            scene.Create("StickWhite", &o);
-            scene.Create("StickBlack", &o);
-            GameObject& highlight = scene.Create("Highlight", &o);
-            highlight.SetTag("Highlight");
-            highlight.AddComponent<HighlightAI>();
-            scene.Create("HIGHLIGHTyellow", &highlight);
-            scene.Create("HIGHLIGHTred", &highlight);
-        }
+        EffectsAI& effects = BuildEffectPools(scene);
+        HandBuiltArchipelago archipelago(scene, islandNames, joins);
+        islandsController = archipelago.islandsController;
+        bridgesController = archipelago.bridgesController;
 
         deck = &scene.Create("Deck").AddComponent<DeckAI>();
         deck->CardSet.clear();
@@ -139,7 +99,7 @@ class OpponentBoard {
         game->Players = &players;
         game->BridgesController = bridgesController;
         game->IslandsController = islandsController;
-        game->Effects = effects.GetComponent<EffectsAI>();
+        game->Effects = &effects;
         game->Rules = rules;
         game->Deck = deck;
         game->OpenCards = openCards;
