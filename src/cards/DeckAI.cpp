@@ -39,32 +39,9 @@ int OrderOf(const CardAI& card) {
 }
 }  // namespace
 
-DeckAI::DeckAI()
-    : CardSet{"01PELU", "02DUDA", "03JOJO"},
-      CardOffsets{{0.75f, 0},
-                  {0.5f, 0.666666f},
-                  {0.25f, 0.333333f},
-                  {0.25f, 0.333333f},
-                  {0.25f, 0.666666f},
-                  {0.75f, 0.666666f},
-                  {0.5f, 0},
-                  {0.25f, 0.666666f},
-                  {0.75f, 0.666666f},
-                  {0.25f, 0},
-                  {0.5f, 0.333333f},
-                  {0.5f, 0},
-                  {0.5f, 0.333333f},
-                  {0, 0.333333f},
-                  {0.75f, 0.333333f},
-                  {0.75f, 0},
-                  {0, 0},
-                  {0.75f, 0.333333f},
-                  {0, 0},
-                  {0, 0.333333f},
-                  {0.25f, 0},
-                  {0, 0.666666f},
-                  {0, 0.666666f},
-                  {0.5f, 0.666666f}} {}
+// The set and its face offsets come with the scene (content/cards); a bare deck knows the first
+// three cards only.
+DeckAI::DeckAI() : CardSet{"01PELU", "02DUDA", "03JOJO"} {}
 
 void DeckAI::Awake() {
     CreateDeck();

@@ -154,7 +154,10 @@ TEST(Deck, ShuffleOfTheSetListKeepsNamesAndOffsetsTogether) {
     CardTable table;
     std::vector<std::string> set = FullSet();
     table.deck->CardSet = set;
-    std::vector<Vec2> offsets = table.deck->CardOffsets;
+    std::vector<Vec2> offsets;
+    for (size_t k = 0; k < set.size(); ++k)
+        offsets.push_back({0.01f * static_cast<float>(k), 0.5f});
+    table.deck->CardOffsets = offsets;
     table.deck->Shuffle();
     ASSERT_EQ(table.deck->CardSet.size(), set.size());
     for (size_t k = 0; k < set.size(); ++k) {
