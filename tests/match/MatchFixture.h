@@ -53,21 +53,6 @@ class MatchFixture : public GameFixture {
         return it == Game().Tasks.end() ? 0 : it->second;
     }
 
-    // Moves a card into a container with a status, wherever it lay.
-    static void MoveCard(CardAI& card, GameObject& container, const std::string& status) {
-        card.Selected = false;
-        card.CardStatus = status;
-        card.Object().SetParent(&container);
-    }
-    // Empties a hand onto the discard pile (where no touch of the hand finds the cards).
-    void EmptyHand(PlayerAI& player) {
-        GameObject& pile = Game().Discarded->Object();
-        for (CardAI* card : player.Cards()) {
-            MoveCard(*card, pile, "Discarded");
-            card->Object().GetTransform().SetPosition(pile.GetTransform().Position());
-        }
-        player.NrSelectedCards = 0;
-    }
     // Empties the draw pile, and the open row but for `keepOpen` cards, into the discard pile.
     void EmptyPiles(int keepOpen = 0) {
         for (GameObject* o : std::vector<GameObject*>(Game().Deck->Object().Children())) {
@@ -79,19 +64,6 @@ class MatchFixture : public GameFixture {
             if (auto* card = open[i]->GetComponent<CardAI>())
                 MoveCard(*card, Game().Discarded->Object(), "Discarded");
         }
-    }
-    // Gives the player a card of the island from outside both hands (the draw pile first).
-    CardAI& Give(PlayerAI& player, const std::string& island) {
-        CardAI* found = nullptr;
-        for (CardAI* card : AllCards()) {
-            if (card->CardName != island || card->CardStatus == "PlayerCard")
-                continue;
-            if (!found || card->CardStatus == "Deck")
-                found = card;
-        }
-        EXPECT_NE(found, nullptr) << "no free card of " << island;
-        MoveCard(*found, player.Object(), "PlayerCard");
-        return *found;
     }
     // The highlight object of a bridge.
     GameObject& HighlightObject(const std::string& bridge) {

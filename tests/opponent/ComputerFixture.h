@@ -33,18 +33,6 @@ class ComputerFixture : public GameFixture {
         Black().EnableCards();
     }
 
-    // Moves a card into a container with a status, wherever it lay.
-    static void MoveCard(CardAI& card, GameObject& container, const std::string& status) {
-        card.Selected = false;
-        card.CardStatus = status;
-        card.Object().SetParent(&container);
-    }
-    // Empties a hand into the discard pile.
-    void EmptyHand(PlayerAI& player) {
-        for (CardAI* card : player.Cards())
-            MoveCard(*card, Game().Discarded->Object(), "Discarded");
-        player.NrSelectedCards = 0;
-    }
     // Empties the open row and the draw pile into the discard pile.
     void EmptyPiles() {
         for (GameObject* holder : {&Game().OpenCards->Object(), &Game().Deck->Object()}) {
@@ -53,20 +41,6 @@ class ComputerFixture : public GameFixture {
                     MoveCard(*card, Game().Discarded->Object(), "Discarded");
             }
         }
-    }
-    // Finds a card of the island outside both hands (the draw pile first) and gives it to the
-    // player, last in hand order.
-    CardAI& Give(PlayerAI& player, const std::string& island) {
-        CardAI* found = nullptr;
-        for (CardAI* card : AllCards()) {
-            if (card->CardName != island || card->CardStatus == "PlayerCard")
-                continue;
-            if (!found || card->CardStatus == "Deck")
-                found = card;
-        }
-        EXPECT_NE(found, nullptr) << "no free card of " << island;
-        MoveCard(*found, player.Object(), "PlayerCard");
-        return *found;
     }
     std::string HighlightOf(const std::string& bridge) {
         return Bridge(bridge).GetHighlight()->State;

@@ -5,6 +5,7 @@
 #include "board/IslandAI.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/CardAI.h"
+#include "cards/DiscardedAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 
@@ -51,6 +52,34 @@ void GameFixture::StartSinglePlayerMatch() {
         Game().StartSinglePlayer();
     }
     RunUntilIdle();
+}
+
+void GameFixture::MoveCard(CardAI& card, GameObject& container, const std::string& status) {
+    card.Selected = false;
+    card.CardStatus = status;
+    card.Object().SetParent(&container);
+}
+
+void GameFixture::EmptyHand(PlayerAI& player) {
+    GameObject& pile = Game().Discarded->Object();
+    for (CardAI* card : player.Cards()) {
+        MoveCard(*card, pile, "Discarded");
+        card->Object().GetTransform().SetPosition(pile.GetTransform().Position());
+    }
+    player.NrSelectedCards = 0;
+}
+
+CardAI& GameFixture::Give(PlayerAI& player, const std::string& island) {
+    CardAI* found = nullptr;
+    for (CardAI* card : AllCards()) {
+        if (card->CardName != island || card->CardStatus == "PlayerCard")
+            continue;
+        if (!found || card->CardStatus == "Deck")
+            found = card;
+    }
+    EXPECT_NE(found, nullptr) << "no free card of " << island;
+    MoveCard(*found, player.Object(), "PlayerCard");
+    return *found;
 }
 
 void GameFixture::RunUntilIdle(double limit) {

@@ -45,6 +45,13 @@ class GameFixture : public ::testing::Test {
     // Starts a single-player match as the campaign's play button does, and runs until the deal
     // is over and white may move.
     void StartSinglePlayerMatch();
+    // Moves a card into a container with a status, wherever it lay.
+    static void MoveCard(CardAI& card, GameObject& container, const std::string& status);
+    // Empties a hand onto the discard pile (where no touch of the hand finds the cards).
+    void EmptyHand(PlayerAI& player);
+    // Gives the player a card of the island from outside both hands (the draw pile first), last
+    // in hand order.
+    CardAI& Give(PlayerAI& player, const std::string& island);
     // Runs until the match is no longer held by any pause task (at most `limit` seconds).
     void RunUntilIdle(double limit = 60);
 
