@@ -30,9 +30,12 @@ struct AutoplayState {
 
 // Presses a dialog's button once it has been up for a moment.
 bool AnswerWhenDue(AutoplayState& s, double now, Button* button, bool waiting) {
-    if (!waiting) return false;
-    if (s.dialogSince < 0) s.dialogSince = now;
-    if (now - s.dialogSince < kDialogPause) return true;
+    if (!waiting)
+        return false;
+    if (s.dialogSince < 0)
+        s.dialogSince = now;
+    if (now - s.dialogSince < kDialogPause)
+        return true;
     s.dialogSince = -1;
     button->Press();
     s.nextAction = now + kMovePause;
@@ -45,7 +48,8 @@ AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed) {
     Scene& scene = engine.GetScene();
     state->score = WatchDialog(scene, "DialogScore");
     state->end = WatchDialog(scene, "DialogEndGame");
-    if (GameObject* play = scene.Find("PlayCampaign")) state->play = play->GetComponent<Button>();
+    if (GameObject* play = scene.Find("PlayCampaign"))
+        state->play = play->GetComponent<Button>();
     auto* game = scene.FindObjectOfType<GameAI>();
     if (!game || !state->play) {
         Log::Warn("--autoplay: this scene has no match to play; the game waits for you");
@@ -54,11 +58,15 @@ AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed) {
     return [state, game](Engine& e) {
         AutoplayState& s = *state;
         double now = e.Time();
-        if (now < s.nextAction) return;
-        if (AnswerWhenDue(s, now, s.end.next, s.end.WaitsForAnswer(*game))) return;
-        if (AnswerWhenDue(s, now, s.score.next, s.score.WaitsForAnswer(*game))) return;
+        if (now < s.nextAction)
+            return;
+        if (AnswerWhenDue(s, now, s.end.next, s.end.WaitsForAnswer(*game)))
+            return;
+        if (AnswerWhenDue(s, now, s.score.next, s.score.WaitsForAnswer(*game)))
+            return;
         bool campaignOpen = s.play->Object().ActiveInHierarchy() && s.play->IsEnabled();
-        if (AnswerWhenDue(s, now, s.play, campaignOpen && game->Tasks.size() == 1)) return;
+        if (AnswerWhenDue(s, now, s.play, campaignOpen && game->Tasks.size() == 1))
+            return;
         if (s.white.CanAct(*game)) {
             s.white.Act(*game);
             s.nextAction = now + kMovePause;

@@ -13,7 +13,7 @@ class OutlineHighlighter;
 
 // On a child object of each bridge.
 class HighlightAI : public Component {
-public:
+  public:
     void Awake() override;
     void Start() override;
     void Update(float dt) override;

@@ -16,7 +16,7 @@ class IslandAI;
 
 // On the object "Islands".
 class IslandsControllerAI : public Component {
-public:
+  public:
     void Awake() override;
 
     std::vector<GameObject*> Islands;
@@ -29,7 +29,8 @@ public:
     bool AllOwnedByOne() const;
     // Returns the colour of the first held island whose holder lost the majority, or "nobody".
     std::string WhoLostAscendency() const;
-    // Returns the colour holding the majority on the first neutral island that has one, or "nobody".
+    // Returns the colour holding the majority on the first neutral island that has one, or
+    // "nobody".
     std::string WhoGainedAscendency() const;
     // Makes neutral every island of the mover's opponent that lost its majority.
     Routine OpponentLosesIsland();

@@ -12,7 +12,7 @@ class GameAI;
 
 // Under "Results", named "Result" followed by the round number.
 class ResultAI : public Component {
-public:
+  public:
     void Awake() override;
 
     int32_t Round = 0;

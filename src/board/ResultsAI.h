@@ -11,7 +11,7 @@ class ResultAI;
 
 // On the object "Results".
 class ResultsAI : public Component {
-public:
+  public:
     void Awake() override;
 
     Label* PointsBlack = nullptr;

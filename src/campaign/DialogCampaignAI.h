@@ -19,7 +19,7 @@ class Label;
 
 // On the object "DialogCampaign".
 class DialogCampaignAI : public Component {
-public:
+  public:
     DialogCampaignAI();
     void Awake() override;
 

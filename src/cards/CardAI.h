@@ -13,7 +13,7 @@ class OutlineHighlighter;
 
 // A card of the set. Its object name is its two-digit order number followed by `CardName`.
 class CardAI : public Component {
-public:
+  public:
     void Awake() override;
     void Start() override;
 

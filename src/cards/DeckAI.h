@@ -17,7 +17,7 @@ class Label;
 
 // On the object "Deck"; its cards are the deck object's children.
 class DeckAI : public Component {
-public:
+  public:
     DeckAI();
     void Awake() override;
 
@@ -54,7 +54,7 @@ public:
     // Returns the deck's cards in draw order.
     std::vector<CardAI*> SortedCards() const;
 
-private:
+  private:
     Routine ExchangeAnimation(GameObject* a, GameObject* b);
 };
 

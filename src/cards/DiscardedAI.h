@@ -11,7 +11,7 @@ class GameObject;
 
 // On the object "Discarded"; its cards are the object's children.
 class DiscardedAI : public Component {
-public:
+  public:
     void Awake() override;
 
     GameAI* Game = nullptr;

@@ -14,7 +14,7 @@ class GameAI;
 
 // On the object "OpenCards"; its cards are the object's children.
 class OpenCardsAI : public Component {
-public:
+  public:
     void Awake() override;
 
     GameAI* Game = nullptr;

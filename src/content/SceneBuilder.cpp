@@ -141,5 +141,4 @@ bool BuildScene(Engine& engine, const std::string& contentDir, std::string& erro
     return true;
 }
 
-
 }  // namespace pelumo

@@ -68,7 +68,8 @@ Routine GameAI::PerformTurn() {
         }
     }
     if (ComputerIsPlaying()) {
-        if (ComputerControlsBlack) MakeAIMove();
+        if (ComputerControlsBlack)
+            MakeAIMove();
     } else {
         ClearHistory();
         Rules->ResetRelevancy();

@@ -11,7 +11,7 @@ namespace pelumo {
 
 // On the object "GameHub".
 class GameHubAI : public Component {
-public:
+  public:
     // The local player's id at the game services ("" when not signed in).
     std::string LocalPlayerId;
     // The online opponent's id ("" when none).

@@ -35,7 +35,7 @@ enum class ActionType : int32_t {
 
 // On the object "Rules".
 class RulesAI : public Component {
-public:
+  public:
     void Awake() override;
     void Start() override;
 

@@ -24,7 +24,8 @@ bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string* err
                     quoted = false;
                 }
             } else {
-                if (c == '\n') ++line;
+                if (c == '\n')
+                    ++line;
                 field += c;
             }
             continue;
@@ -57,7 +58,8 @@ bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string* err
         }
     }
     if (quoted) {
-        if (error) *error = "unclosed quoted field near line " + std::to_string(line);
+        if (error)
+            *error = "unclosed quoted field near line " + std::to_string(line);
         return false;
     }
     if (fieldStarted || !field.empty() || !row.empty()) {
@@ -69,7 +71,8 @@ bool ParseCsv(std::string_view text, std::vector<CsvRow>& rows, std::string* err
 
 bool ReadTextFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     std::ostringstream buffer;
     buffer << in.rdbuf();
     text = buffer.str();

@@ -3,6 +3,8 @@
 
 namespace pelumo {
 
-const char* PelumoVersionText() { return "V1.5.C"; }
+const char* PelumoVersionText() {
+    return "V1.5.C";
+}
 
 }  // namespace pelumo

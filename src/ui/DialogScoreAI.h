@@ -15,7 +15,7 @@ class Sprite;
 
 // On the object "DialogScore".
 class DialogScoreAI : public Component {
-public:
+  public:
     void Awake() override;
 
     Sprite* AvatarSpriteBlack = nullptr;

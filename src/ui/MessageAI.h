@@ -13,7 +13,7 @@ class Label;
 
 // On the banner object "DialogMessage".
 class MessageAI : public Component {
-public:
+  public:
     void Awake() override;
 
     Label* _msg = nullptr;

@@ -10,7 +10,7 @@ class GameAI;
 
 // On the object "UI Root (2D)".
 class UIRootAI : public Component {
-public:
+  public:
     void Awake() override;
 
     Button* ButtonEndTurn = nullptr;

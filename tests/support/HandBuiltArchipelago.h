@@ -62,7 +62,8 @@ struct HandBuiltArchipelago {
     }
 };
 
-// Makes the object "Effects" (returned) with a pool of idle instances of each of the board's effects.
+// Makes the object "Effects" (returned) with a pool of idle instances of each of the board's
+// effects.
 inline EffectsAI& BuildEffectPools(Scene& scene, int instances = 12) {
     GameObject& effects = scene.Create("Effects");
     auto& controller = effects.AddComponent<EffectsAI>();

@@ -8,10 +8,13 @@
 
 namespace pelumo {
 
-bool WatchedDialog::Shown() const { return panel && panel->State == "Shown"; }
+bool WatchedDialog::Shown() const {
+    return panel && panel->State == "Shown";
+}
 
 bool WatchedDialog::WaitsForAnswer(const GameAI& game) const {
-    if (!Shown() || !next || !next->IsEnabled()) return false;
+    if (!Shown() || !next || !next->IsEnabled())
+        return false;
     return game.Tasks.size() == 1 && game.Tasks.count(panel->TaskName()) == 1;
 }
 
