@@ -1,14 +1,16 @@
 // pelumo-sim: plays whole matches headless at full speed and checks the board after every move.
 //
-//   pelumo-sim [--matches N] [--seed S] [--black random|computer:P] [--quiet]
+//   pelumo-sim [--matches N] [--seed S] [--black random|computer:P] [--quiet] (--help for all)
 //
 // White is a seeded random player; black is another random player or the campaign computer of
 // profile P (0 to 11). Each match prints its rounds and totals; the end prints the counts and
-// the speed. A broken rule is reported with its seed and move and makes the exit status 1.
+// the speed. A broken rule is reported with its seed and move and makes the exit status 1; a
+// command line it does not understand is refused with status 2.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "frontend/headless/MatchRunner.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
+#include "platform/CommandLine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 
@@ -33,51 +36,41 @@ struct Options {
     std::optional<int> blackComputer;
     bool quiet = false;
     bool describe = false;
+    bool help = false;
 };
 
-void Usage() {
-    std::cout
-        << "usage: pelumo-sim [--matches N] [--seed S] [--black random|computer:P] [--quiet]\n"
-           "  --matches N   number of matches to play (default 1)\n"
-           "  --seed S      seed of the first match; match k uses S + k (default 1)\n"
-           "  --black ...   who plays black: a random player (default) or the campaign\n"
-           "                computer of profile P, 0 (weakest) to 11 (strongest)\n"
-           "  --quiet       print only the summary\n";
-}
-
-bool ParseOptions(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        try {
-            if (arg == "--help" || arg == "-h") {
-                Usage();
-                std::exit(0);
-            } else if (arg == "--matches") {
-                o.matches = std::stoi(value());
-            } else if (arg == "--seed") {
-                o.seed = std::stoull(value());
-            } else if (arg == "--black") {
-                std::string who = value();
-                if (who.rfind("computer:", 0) == 0) {
-                    o.blackComputer = std::stoi(who.substr(9));
-                    if (*o.blackComputer < 0 || *o.blackComputer > 11)
-                        return false;
-                } else if (who != "random") {
-                    return false;
-                }
-            } else if (arg == "--quiet") {
-                o.quiet = true;
-            } else if (arg == "--describe") {
-                o.describe = true;
-            } else {
-                return false;
-            }
-        } catch (const std::exception&) {
-            return false;
+// Reads who plays a side: "random", or "computer:P" with P a campaign profile from 0 to 11.
+std::string ReadPlayer(const std::string& value, std::optional<int>& computer) {
+    if (value == "random") {
+        computer.reset();
+        return "";
+    }
+    const std::string prefix = "computer:";
+    if (value.rfind(prefix, 0) == 0) {
+        if (auto profile = pelumo::ReadWholeNumber<int>(value.substr(prefix.size()), 0, 11)) {
+            computer = *profile;
+            return "";
         }
     }
-    return o.matches > 0;
+    return "random or computer:P with P a whole number from 0 to 11 is needed";
+}
+
+// The simulator's options; new options go here, one line each.
+pelumo::CommandLine SimCommandLine(Options& o) {
+    pelumo::CommandLine line("pelumo-sim", "[options]");
+    line.Number("--matches", "N", "number of matches to play (default 1)", o.matches, 1,
+                std::numeric_limits<int>::max());
+    line.Number("--seed", "S", "seed of the first match; match k uses S + k (default 1)", o.seed,
+                uint64_t{0}, std::numeric_limits<uint64_t>::max());
+    line.Value("--black", "random|computer:P",
+               "who plays black: a random player (default) or the campaign\n"
+               "computer of profile P, 0 (weakest) to 11 (strongest)",
+               [&o](const std::string& v) { return ReadPlayer(v, o.blackComputer); });
+    line.Flag({"--quiet"}, "print only the summary", [&o] { o.quiet = true; });
+    line.Flag({"--describe"}, "print the board the scene is built of and stop",
+              [&o] { o.describe = true; });
+    line.Flag({"--help", "-h"}, "print this text and exit", [&o] { o.help = true; });
+    return line;
 }
 
 // Prints the islands, bridges, cards and players that the scene was built of.
@@ -116,9 +109,12 @@ void PrintMatch(int index, uint64_t seed, const pelumo::MatchSummary& m) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
-        Usage();
-        return 2;
+    pelumo::CommandLine line = SimCommandLine(options);
+    if (std::string error = line.Read(argc, argv); !error.empty())
+        return pelumo::RefuseCommandLine(line, error);
+    if (options.help) {
+        std::fputs(line.Usage().c_str(), stdout);
+        return 0;
     }
     pelumo::Log::SetSink([](std::string_view level, std::string_view, std::string_view message) {
         if (level != "Developer")

@@ -195,21 +195,19 @@ int Run(const AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    ParsedOptions parsed = ParseAppOptions(args);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "pelumo: %s\n", parsed.error.c_str());
-        return 1;
-    }
-    if (parsed.options.help) {
-        std::fputs(AppUsage().c_str(), stdout);
+    AppOptions options;
+    CommandLine line = AppCommandLine(options);
+    if (std::string error = line.Read(argc, argv); !error.empty())
+        return RefuseCommandLine(line, error);
+    if (options.help) {
+        std::fputs(line.Usage().c_str(), stdout);
         return 0;
     }
-    if (parsed.options.version) {
+    if (options.version) {
         std::printf("pelumo %s\n", PelumoVersionText());
         return 0;
     }
-    int code = Run(parsed.options);
+    int code = Run(options);
     SDL_Quit();
     return code;
 }

@@ -72,6 +72,13 @@ TEST(AppOptionsTest, CommandLinesAreReadOrRefusedWithAReason) {
         {{"--quit-at", "soon"}, false},
         {{"--screenshot-at", "-1"}, false},
         {{"--frobnicate"}, false},
+        {{"--seed", "18446744073709551615"}, true},
+        {{"--seed", "18446744073709551616"}, false},
+        {{"--seed", "1e5"}, false},
+        {{"--quit-at", "inf"}, false},
+        {{"--quit-at", "nan"}, false},
+        {{"--screenshot-when", "round-score"}, false},
+        {{"--screenshot", "a.png", "--screenshot-when", "round-score"}, true},
     };
     for (const Case& c : cases) {
         ParsedOptions parsed = ParseAppOptions(c.args);

@@ -1,120 +1,74 @@
 // Reading the game's command line.
 #include "frontend/sdl/AppOptions.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "frontend/sdl/LanguageNames.h"
 
 namespace pelumo {
 
 namespace {
-
-bool ReadSeconds(const std::string& text, double& out) {
-    char* end = nullptr;
-    double value = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0)
-        return false;
-    out = value;
-    return true;
-}
-
-bool ReadSeed(const std::string& text, uint64_t& out) {
-    if (text.empty() || text[0] == '-')
-        return false;
-    char* end = nullptr;
-    unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (*end != '\0')
-        return false;
-    out = value;
-    return true;
-}
-
+const char* const kLanguages = "English, Nederlands, Deutsch, Français, Portuguese or Espanol";
 }  // namespace
+
+CommandLine AppCommandLine(AppOptions& o) {
+    CommandLine line("pelumo", "[options]");
+    line.Flag({"--fullscreen"}, "play full screen", [&o] { o.fullscreen = true; });
+    line.Flag({"--windowed"}, "play in a window", [&o] { o.fullscreen = false; });
+    line.Value("--lang", "NAME", kLanguages, [&o](const std::string& v) -> std::string {
+        auto language = LanguageOfOption(v);
+        if (!language)
+            return std::string("one of ") + kLanguages + " is needed";
+        o.language = *language;
+        return "";
+    });
+    line.Value("--seed", "S", "start the random numbers from S (0 to 2^64 - 1)",
+               [&o](const std::string& v) -> std::string {
+                   auto seed = ReadWholeNumber<uint64_t>(v);
+                   if (!seed)
+                       return CommandLine::WholeNumberNeeded(0, UINT64_MAX);
+                   o.seed = *seed;
+                   return "";
+               });
+    line.Value("--screenshot", "FILE", "write a PNG of the window ...",
+               [&o](const std::string& v) -> std::string {
+                   if (v.empty())
+                       return "a file name is needed";
+                   o.screenshotPath = v;
+                   return "";
+               });
+    line.Seconds("--screenshot-at", "SECONDS", "... at this game time (default 0)", o.screenshotAt);
+    line.Value("--screenshot-when", "MOMENT",
+               "... when the round score (round-score) or the end of the\n"
+               "match (end-of-match) has been shown a moment; then quit",
+               [&o](const std::string& v) -> std::string {
+                   if (v != "round-score" && v != "end-of-match")
+                       return "round-score or end-of-match is needed";
+                   o.screenshotWhen = v;
+                   return "";
+               });
+    line.Seconds("--quit-at", "SECONDS", "quit at this game time", o.quitAt);
+    line.Flag({"--frame-stats"}, "print frame times on exit", [&o] { o.frameStats = true; });
+    line.Flag({"--autoplay"}, "let the built-in player play the white side",
+              [&o] { o.autoplay = true; });
+    line.Flag({"--demo"}, "show the small test table instead of the game", [&o] { o.demo = true; });
+    line.Flag({"--version"}, "print the version and exit", [&o] { o.version = true; });
+    line.Flag({"--help", "-h"}, "print this text and exit", [&o] { o.help = true; });
+    line.Rule([&o]() -> std::string {
+        if (!o.screenshotWhen.empty() && o.screenshotPath.empty())
+            return "'--screenshot-when' needs '--screenshot FILE' to say where the picture goes";
+        return "";
+    });
+    return line;
+}
 
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
-    AppOptions& o = parsed.options;
-    auto fail = [&](const std::string& message) {
-        parsed.error = message;
-        return parsed;
-    };
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size())
-                return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--version") {
-            o.version = true;
-        } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (arg == "--windowed") {
-            o.fullscreen = false;
-        } else if (arg == "--frame-stats") {
-            o.frameStats = true;
-        } else if (arg == "--autoplay") {
-            o.autoplay = true;
-        } else if (arg == "--demo") {
-            o.demo = true;
-        } else if (arg == "--lang") {
-            if (!value(v))
-                return fail("--lang needs a language name");
-            auto language = LanguageOfOption(v);
-            if (!language) {
-                return fail(
-                    "unknown language '" + v +
-                    "' (use English, Nederlands, Deutsch, Français, Portuguese or Espanol)");
-            }
-            o.language = *language;
-        } else if (arg == "--seed") {
-            uint64_t seed = 0;
-            if (!value(v) || !ReadSeed(v, seed))
-                return fail("--seed needs a whole number");
-            o.seed = seed;
-        } else if (arg == "--screenshot") {
-            if (!value(v) || v.empty())
-                return fail("--screenshot needs a file name");
-            o.screenshotPath = v;
-        } else if (arg == "--screenshot-at") {
-            if (!value(v) || !ReadSeconds(v, o.screenshotAt))
-                return fail("--screenshot-at needs a number of seconds");
-        } else if (arg == "--screenshot-when") {
-            if (!value(v) || (v != "round-score" && v != "end-of-match"))
-                return fail("--screenshot-when needs round-score or end-of-match");
-            o.screenshotWhen = v;
-        } else if (arg == "--quit-at") {
-            if (!value(v) || !ReadSeconds(v, o.quitAt))
-                return fail("--quit-at needs a number of seconds");
-        } else {
-            return fail("unknown option '" + arg + "' (try --help)");
-        }
-    }
+    parsed.error = AppCommandLine(parsed.options).Read(args);
     return parsed;
 }
 
 std::string AppUsage() {
-    return "usage: pelumo [options]\n"
-           "  --fullscreen            play full screen\n"
-           "  --windowed              play in a window\n"
-           "  --lang NAME             English, Nederlands, Deutsch, Français, Portuguese or "
-           "Espanol\n"
-           "  --seed S                start the random numbers from S\n"
-           "  --screenshot FILE       write a PNG of the window ...\n"
-           "  --screenshot-at SECONDS ... at this game time (default 0)\n"
-           "  --screenshot-when MOMENT ... when the round score (round-score) or the end of the\n"
-           "                          match (end-of-match) has been shown a moment; then quit\n"
-           "  --quit-at SECONDS       quit at this game time\n"
-           "  --frame-stats           print frame times on exit\n"
-           "  --autoplay              let the built-in player play the white side\n"
-           "  --demo                  show the small test table instead of the game\n"
-           "  --version               print the version and exit\n"
-           "  --help                  print this text and exit\n";
+    AppOptions unused;
+    return AppCommandLine(unused).Usage();
 }
 
 }  // namespace pelumo

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/CommandLine.h"
+
 namespace pelumo {
 
 // What the player asked for on the command line.
@@ -39,6 +41,10 @@ struct ParsedOptions {
     // Empty when the command line was understood, else what was wrong.
     std::string error;
 };
+
+// Returns the game's table of options, which stores what it reads into `options` (so `options`
+// must outlive it). New options of the game go here, one line each.
+CommandLine AppCommandLine(AppOptions& options);
 
 // Reads the arguments after the program name.
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
