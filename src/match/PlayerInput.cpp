@@ -8,7 +8,6 @@
 #include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
-#include "match/ButtonDebugMoveAI.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
@@ -161,15 +160,6 @@ void GameAI::DiscardPileTouched() {
     }
     AddReplayStep("D", nullptr);
     CurrentPlayer->DiscardSelectedCards(true);
-}
-
-void ButtonDebugMoveAI::Awake() {
-    Game = GetScene().FindObjectOfType<GameAI>();
-    Paused = true;
-}
-
-void ButtonDebugMoveAI::MakeMove() {
-    Paused = false;
 }
 
 }  // namespace pelumo

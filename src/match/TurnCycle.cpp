@@ -129,33 +129,4 @@ void GameAI::HighlightEndTurnButton() {
                              .Id();
 }
 
-void ButtonEndTurnAI::Awake() {
-    Game = GetScene().FindObjectOfType<GameAI>();
-}
-
-bool ButtonEndTurnAI::WouldRefuse() const {
-    if (Game->Replaying)
-        return false;
-    if (Game->Paused)
-        return true;
-    bool cardLeftToDraw = Game->OpenCards->CardsLeft() || Game->Deck->CardsLeft();
-    return TurnsPassed <= 0 && !Game->Rules->CannotPlayACard(Game->CurrentPlayer) && cardLeftToDraw;
-}
-
-void ButtonEndTurnAI::EndTurn() {
-    if (WouldRefuse()) {
-        Game->Message->Converse("You have to wait a turn...", 2, "WaitTurn");
-        return;
-    }
-    Game->AddReplayStep("E", nullptr);
-    if (!Game->OpenCards->CardsLeft() && !Game->Deck->CardsLeft()) {
-        Game->CurrentPlayer->MadeFinalMove = true;
-    }
-    Game->CurrentPlayer->DeselectCards();
-    Game->Discarded->Highlight();
-    Game->BridgesController->HighlightBridges();
-    Game->ChangeTurn();
-    TurnsPassed = 0;
-}
-
 }  // namespace pelumo

@@ -1,0 +1,46 @@
+// The end-turn button: refuses a second pass in a row while a card can still be played and
+// drawn, otherwise ends the turn.
+#include "match/ButtonEndTurnAI.h"
+
+#include "board/BridgesControllerAI.h"
+#include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/Scene.h"
+#include "ui/MessageAI.h"
+
+namespace pelumo {
+
+void ButtonEndTurnAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+}
+
+bool ButtonEndTurnAI::WouldRefuse() const {
+    if (Game->Replaying)
+        return false;
+    if (Game->Paused)
+        return true;
+    bool cardLeftToDraw = Game->OpenCards->CardsLeft() || Game->Deck->CardsLeft();
+    return TurnsPassed <= 0 && !Game->Rules->CannotPlayACard(Game->CurrentPlayer) && cardLeftToDraw;
+}
+
+void ButtonEndTurnAI::EndTurn() {
+    if (WouldRefuse()) {
+        Game->Message->Converse("You have to wait a turn...", 2, "WaitTurn");
+        return;
+    }
+    Game->AddReplayStep("E", nullptr);
+    if (!Game->OpenCards->CardsLeft() && !Game->Deck->CardsLeft()) {
+        Game->CurrentPlayer->MadeFinalMove = true;
+    }
+    Game->CurrentPlayer->DeselectCards();
+    Game->Discarded->Highlight();
+    Game->BridgesController->HighlightBridges();
+    Game->ChangeTurn();
+    TurnsPassed = 0;
+}
+
+}  // namespace pelumo
