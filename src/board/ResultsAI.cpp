@@ -1,5 +1,7 @@
 // Round scoring: one record per round, the points of the round's winner, the running totals and
 // the totals shown on the board.
+#include "board/ResultsAI.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,7 +9,6 @@
 #include "board/IslandAI.h"
 #include "board/IslandsControllerAI.h"
 #include "board/ResultAI.h"
-#include "board/ResultsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
@@ -16,23 +17,6 @@
 #include "platform/Widgets.h"
 
 namespace pelumo {
-
-void ResultAI::Awake() {
-    Game = GetScene().FindObjectOfType<GameAI>();
-}
-
-void ResultAI::Reset() {
-    PlayerWhite.clear();
-    PlayerBlack.clear();
-    Outcome.clear();
-    TimeElapsed = 0;
-    NrIslandsWhite = 0;
-    NrIslandsBlack = 0;
-    ScorePlayerWhite = 0;
-    ScorePlayerBlack = 0;
-    TotalScorePlayerWhite = 0;
-    TotalScorePlayerBlack = 0;
-}
 
 void ResultsAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
