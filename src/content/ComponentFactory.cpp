@@ -5,8 +5,10 @@
 
 #include "board/BridgesControllerAI.h"
 #include "board/IslandsControllerAI.h"
+#include "board/RandomPosition.h"
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
+#include "board/Rotator.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/DeckAI.h"
 #include "cards/DiscardedAI.h"

@@ -1,4 +1,4 @@
-// Particle effects from their pools, and the two scene decorations.
+// Particle effects from their pools.
 #include "match/EffectsAI.h"
 
 #include "match/GameAI.h"
@@ -48,30 +48,6 @@ void EffectsAI::Play(const std::string& Effect, const Vec3& Pos) {
     instance->GetTransform().SetPosition(Pos);
     if (auto* effect = instance->GetComponent<ParticleEffect>())
         effect->Play();
-}
-
-void RandomPosition::Start() {
-    Jump();
-}
-
-void RandomPosition::Update(float /*dt*/) {
-    if (!isShowing)
-        Jump();
-}
-
-Routine RandomPosition::Jump() {
-    Transform& t = Object().GetTransform();
-    Vec3 p = t.LocalPosition();
-    p.z = static_cast<float>(GetEngine().Rand().Range(-4, 4));
-    t.SetLocalPosition(p);
-    isShowing = true;
-    co_await Wait(100);
-    isShowing = false;
-}
-
-void Rotator::Update(float dt) {
-    Object().GetTransform().Turn({static_cast<float>(xSpeed) * dt, static_cast<float>(ySpeed) * dt,
-                                  static_cast<float>(zSpeed) * dt});
 }
 
 }  // namespace pelumo

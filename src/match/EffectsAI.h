@@ -2,12 +2,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include <cstdint>
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "platform/Routine.h"
 
 namespace pelumo {
 
@@ -32,24 +29,6 @@ class EffectsAI : public Component {
 
   private:
     GameObject* NextInstance(GameObject* pool);
-};
-
-// A decoration that jumps to a new depth every 100 seconds.
-class RandomPosition : public Component {
-  public:
-    bool isShowing = false;
-    void Start() override;
-    void Update(float dt) override;
-
-  private:
-    Routine Jump();
-};
-
-// A decoration that keeps turning.
-class Rotator : public Component {
-  public:
-    int32_t xSpeed = 0, ySpeed = 0, zSpeed = 0;
-    void Update(float dt) override;
 };
 
 }  // namespace pelumo

@@ -1,0 +1,17 @@
+// A sea decoration that circles.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Component.h"
+
+namespace pelumo {
+
+// A decoration that keeps turning.
+class Rotator : public Component {
+  public:
+    int32_t xSpeed = 0, ySpeed = 0, zSpeed = 0;
+    void Update(float dt) override;
+};
+
+}  // namespace pelumo
