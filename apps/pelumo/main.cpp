@@ -17,7 +17,6 @@
 #include "frontend/sdl/SdlAudio.h"
 #include "frontend/sdl/SdlDevice.h"
 #include "frontend/sdl/SdlWindow.h"
-#include "frontend/sound/SoundBank.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
@@ -26,6 +25,7 @@
 #include "platform/Random.h"
 #include "platform/SqliteSettings.h"
 #include "platform/Version.h"
+#include "sound/SoundBank.h"
 #include "ui/ShowHideAI.h"
 
 #if __has_include("content/SceneBuilder.h")

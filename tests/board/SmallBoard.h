@@ -17,7 +17,6 @@
 #include "board/ResultsAI.h"
 #include "cards/CardAI.h"
 #include "cards/PlayerAI.h"
-#include "frontend/sound/SoundBank.h"
 #include "match/EffectsAI.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
@@ -26,6 +25,7 @@
 #include "platform/MemorySettings.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
+#include "sound/SoundBank.h"
 
 namespace pelumo::test {
 

@@ -12,8 +12,8 @@
 #include "frontend/sdl/SdlAudio.h"
 #include "frontend/sdl/SdlDevice.h"
 #include "frontend/sdl/TextLayout.h"
-#include "frontend/sound/SoundBank.h"
 #include "platform/Widgets.h"
+#include "sound/SoundBank.h"
 
 namespace pelumo {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/sound/SoundBank.h"
+#include "sound/SoundBank.h"
 
 namespace pelumo::test {
 

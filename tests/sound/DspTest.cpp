@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "frontend/sound/Dsp.h"
 #include "sound/ClipMeasures.h"
+#include "sound/Dsp.h"
 
 namespace pelumo::synth {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontend/sound/SoundBank.h"
 #include "platform/Audio.h"
+#include "sound/SoundBank.h"
 
 struct Mix_Chunk;
 

@@ -1,12 +1,12 @@
 // Assembles the game's clip table and converts synthesised sound to 16-bit PCM.
-#include "frontend/sound/SoundBank.h"
+#include "sound/SoundBank.h"
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 
-#include "frontend/sound/Effects.h"
-#include "frontend/sound/Music.h"
+#include "sound/Effects.h"
+#include "sound/Music.h"
 
 namespace pelumo {
 

@@ -1,5 +1,5 @@
 // Builds the one-shot sounds from plucks, bars, chimes and shaped noise.
-#include "frontend/sound/Effects.h"
+#include "sound/Effects.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // Composes and renders the title theme and the match music as seamless loops.
-#include "frontend/sound/Music.h"
+#include "sound/Music.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The game's two seamless music loops: the title theme and the calm match music.
 #pragma once
 
-#include "frontend/sound/Dsp.h"
+#include "sound/Dsp.h"
 
 namespace pelumo::synth {
 

@@ -1,5 +1,5 @@
 // Oscillators, noise, filters and mixing helpers used to build the game's sounds.
-#include "frontend/sound/Dsp.h"
+#include "sound/Dsp.h"
 
 #include <algorithm>
 #include <array>

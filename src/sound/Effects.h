@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "frontend/sound/Dsp.h"
+#include "sound/Dsp.h"
 
 namespace pelumo::synth {
 
