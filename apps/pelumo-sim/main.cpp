@@ -21,12 +21,12 @@
 #include "cards/DeckAI.h"
 #include "cards/PlayerAI.h"
 #include "frontend/headless/HeadlessGame.h"
-#include "frontend/headless/MatchRunner.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/CommandLine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "simulator/MatchRunner.h"
 
 namespace {
 

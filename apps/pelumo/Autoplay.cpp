@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "autoplay/DialogWatch.h"
+#include "autoplay/RandomPlayer.h"
 #include "campaign/DialogCampaignAI.h"
-#include "frontend/headless/DialogWatch.h"
-#include "frontend/headless/RandomPlayer.h"
 #include "match/GameAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

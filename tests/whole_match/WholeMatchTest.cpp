@@ -6,10 +6,10 @@
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
 #include "campaign/DialogCampaignAI.h"
-#include "frontend/headless/MatchRunner.h"
 #include "match/GameAI.h"
 #include "platform/GameObject.h"
 #include "platform/Settings.h"
+#include "simulator/MatchRunner.h"
 
 namespace pelumo {
 namespace {

@@ -1,5 +1,5 @@
 // The random player's choice of move and how it makes it.
-#include "frontend/headless/RandomPlayer.h"
+#include "autoplay/RandomPlayer.h"
 
 #include <utility>
 #include <vector>

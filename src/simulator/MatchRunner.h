@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/headless/RandomPlayer.h"
+#include "autoplay/RandomPlayer.h"
 
 namespace pelumo {
 

@@ -1,5 +1,5 @@
 // Finding and reading the dialogs that wait for an answer.
-#include "frontend/headless/DialogWatch.h"
+#include "autoplay/DialogWatch.h"
 
 #include "match/GameAI.h"
 #include "platform/Scene.h"

@@ -1,19 +1,19 @@
 // The simulator's match loop.
-#include "frontend/headless/MatchRunner.h"
+#include "simulator/MatchRunner.h"
 
 #include <algorithm>
 #include <chrono>
 
+#include "autoplay/DialogWatch.h"
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
 #include "campaign/DialogCampaignAI.h"
-#include "frontend/headless/DialogWatch.h"
 #include "frontend/headless/HeadlessGame.h"
-#include "frontend/headless/MatchInvariants.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
+#include "simulator/MatchInvariants.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/ShowHideAI.h"

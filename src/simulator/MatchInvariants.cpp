@@ -1,5 +1,5 @@
 // The simulator's board and card checks.
-#include "frontend/headless/MatchInvariants.h"
+#include "simulator/MatchInvariants.h"
 
 #include <map>
 
