@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "../tests/platform/EngineFixture.h"
+#include "frontend/headless/HeadlessEngine.h"
 
 namespace pelumo {
 namespace {
@@ -21,7 +21,7 @@ void BM_RoutinesWaitingAndResuming(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     int64_t resumes = 0;
     for (auto _ : state) {
-        test::EngineFixture f;
+        HeadlessEngine f;
         f.engine.Start();
         int woken = 0;
         std::vector<Routine> routines;
@@ -42,7 +42,7 @@ void BM_TweensOverASecondOfFrames(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto f = std::make_unique<test::EngineFixture>();
+        auto f = std::make_unique<HeadlessEngine>();
         f->engine.Start();
         std::vector<GameObject*> cards;
         for (int i = 0; i < count; ++i)

@@ -169,7 +169,7 @@ TEST(IslandControl, AConquestRemovesTheLosersBridgesOneASecondAndTakesANeighbour
     board.Occupy("XENOEDEN", "white");
     board.rules->CheckRules();
     ASSERT_EQ(board.Island("XENO").State, "neutral");  // three of seven is not enough
-    board.audio.clips.clear();
+    board.audio.played.clear();
 
     const double t0 = board.engine.Time();
     board.Occupy("XENOFERN", "white");

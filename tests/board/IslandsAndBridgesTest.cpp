@@ -85,7 +85,7 @@ TEST(IslandsAndBridges, RestoringShowsMarkersWithoutCountersSoundOrEffects) {
     EXPECT_EQ(board.Island("PELU").State, "white");
     for (const char* name : {"PELU", "QUAR", "RENO"})
         ExpectCounters(board.Island(name), {0, 0, 2, 0});
-    EXPECT_TRUE(board.audio.clips.empty());
+    EXPECT_TRUE(board.audio.played.empty());
     for (const char* kind : {"splash", "poof", "thunderbolt", "smoke"})
         EXPECT_EQ(board.Playing(kind), 0) << kind;
 }

@@ -17,36 +17,17 @@
 #include "board/ResultsAI.h"
 #include "cards/CardAI.h"
 #include "cards/PlayerAI.h"
+#include "frontend/headless/HeadlessEngine.h"
 #include "match/EffectsAI.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
-#include "platform/EngineFixture.h"
 #include "platform/MemorySettings.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
 #include "sound/SoundBank.h"
 
 namespace pelumo::test {
-
-// Remembers every one-shot clip with the game time at which it started.
-class RecordingAudio : public SilentAudio {
-  public:
-    SoundHandle PlayOnce(int clip, float level) override {
-        clips.emplace_back(clip, engine ? engine->Time() : 0.0);
-        return SilentAudio::PlayOnce(clip, level);
-    }
-    // Returns the start times of one clip.
-    std::vector<double> TimesOf(ClipId clip) const {
-        std::vector<double> times;
-        for (const auto& [c, t] : clips)
-            if (c == static_cast<int>(clip))
-                times.push_back(t);
-        return times;
-    }
-    Engine* engine = nullptr;
-    std::vector<std::pair<int, double>> clips;
-};
 
 // The match controller without its own start-up (which opens the menus and deals) and without
 // reading touches: the small board wires it by hand.
@@ -61,7 +42,6 @@ class SmallBoard {
   public:
     SmallBoard(const std::vector<std::string>& islandNames,
                const std::vector<std::pair<std::string, std::string>>& joins) {
-        audio.engine = &engine;
         Scene& scene = engine.GetScene();
         GameObject& gameObject = scene.Create("Game");
         game = &gameObject.AddComponent<BoardGame>();
@@ -146,12 +126,9 @@ class SmallBoard {
     // Runs game time forward by `seconds`.
     void RunFor(double seconds) { engine.RunUntil(engine.Time() + seconds, 0.05); }
 
-    MemorySettings settings;
-    Localization text;
-    Random random{1};
-    RecordingAudio audio;
-    FixedDevice device;
-    Engine engine{Services{settings, text, random, audio, device}};
+    HeadlessEngine services;
+    Engine& engine = services.engine;
+    RecordingAudio& audio = services.audio;
 
     GameAI* game = nullptr;
     PlayerAI* white = nullptr;

@@ -14,9 +14,9 @@
 #include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
+#include "frontend/headless/HeadlessEngine.h"
 #include "match/GameAI.h"
 #include "online/GameHubAI.h"
-#include "platform/EngineFixture.h"
 #include "platform/Widgets.h"
 
 namespace pelumo::test {
@@ -26,16 +26,6 @@ class TableGame : public GameAI {
   public:
     void Start() override {}
     void Update(float) override {}
-};
-
-// A device whose screen width the test chooses.
-class SizedDevice : public FixedDevice {
-  public:
-    explicit SizedDevice(int width) : width_(width) {}
-    int ScreenWidth() const override { return width_; }
-
-  private:
-    int width_;
 };
 
 inline const std::vector<std::string>& IslandNames() {
@@ -57,7 +47,8 @@ inline std::vector<std::string> FullSet() {
 
 struct CardTable {
     explicit CardTable(std::vector<std::string> cardNames = FullSet(), int screenWidth = 1136)
-        : device(screenWidth), engine(Services{settings, text, random, audio, device}) {
+        : services(7) {
+        services.device.width = screenWidth;
         Scene& scene = engine.GetScene();
         game = &scene.Create("Game").AddComponent<TableGame>();
         hub = &scene.Create("GameHub").AddComponent<GameHubAI>();
@@ -119,12 +110,8 @@ struct CardTable {
     }
     std::vector<CardAI*> AllCards() { return engine.GetScene().FindObjectsOfType<CardAI>(); }
 
-    MemorySettings settings;
-    Localization text;
-    Random random{7};
-    SilentAudio audio;
-    SizedDevice device;
-    Engine engine;
+    HeadlessEngine services;
+    Engine& engine = services.engine;
 
     TableGame* game = nullptr;
     GameHubAI* hub = nullptr;

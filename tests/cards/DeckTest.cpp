@@ -45,7 +45,7 @@ TEST(Deck, CountDisplayStartsHidden) {
 TEST(Deck, ShuffleKeepsOrderNumbersAPermutation) {
     for (uint64_t seed : {1u, 2u, 3u, 99u, 12345u}) {
         CardTable table;
-        table.random.Seed(seed);
+        table.services.random.Seed(seed);
         std::vector<int> before = OrderNumbers(table.AllCards());
         table.deck->Reshuffle(false);
         table.RunUntil(20);

@@ -96,7 +96,7 @@ TEST(OpenRow, DealIntoARowThatHoldsACardDealsNothing) {
 TEST(DiscardPile, FirstCardLiesAtNinetyAndSeventyThenTheRandomTurns) {
     for (uint64_t seed = 1; seed <= 40; ++seed) {
         CardTable table;
-        table.random.Seed(seed);
+        table.services.random.Seed(seed);
         Vec3 first = table.pile->GetNewPosition();
         float firstAngle = table.pile->GetNewRotation();
         EXPECT_NEAR(first.y, 0.9f, 1e-5);

@@ -18,12 +18,12 @@
 #include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
+#include "frontend/headless/HeadlessEngine.h"
 #include "match/ButtonDebugMoveAI.h"
 #include "match/EffectsAI.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
-#include "platform/EngineFixture.h"
 #include "platform/Log.h"
 #include "platform/MemorySettings.h"
 #include "platform/Visuals.h"
@@ -140,12 +140,8 @@ class OpponentBoard {
     // Runs game time forward by `seconds`.
     void RunFor(double seconds) { engine.RunUntil(engine.Time() + seconds, 0.05); }
 
-    MemorySettings settings;
-    Localization text;
-    Random random{1};
-    SilentAudio audio;
-    FixedDevice device;
-    Engine engine{Services{settings, text, random, audio, device}};
+    HeadlessEngine services;
+    Engine& engine = services.engine;
 
     GameAI* game = nullptr;
     PlayerAI* white = nullptr;

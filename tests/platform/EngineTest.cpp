@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "frontend/headless/HeadlessEngine.h"
 #include "platform/Widgets.h"
 
 namespace pelumo {
@@ -34,7 +34,7 @@ Routine Ticker(std::vector<double>* times, Engine* engine, double seconds, int c
 }
 
 TEST(Engine, AFrameRunsTheInterfaceThenUpdateThenRoutinesThenAnimations) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Trace trace;
     Scene& scene = f.engine.GetScene();
     scene.Create("Thing").AddComponent<Updater>(&trace);
@@ -53,7 +53,7 @@ TEST(Engine, AFrameRunsTheInterfaceThenUpdateThenRoutinesThenAnimations) {
 }
 
 TEST(Engine, RunUntilStopsAtTheTargetAndWakesRoutinesOnTheirTimes) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     f.engine.Start();
     std::vector<double> times;
     Routine r = Ticker(&times, &f.engine, 0.3, 10);
@@ -73,7 +73,7 @@ TEST(Engine, RunUntilStopsAtTheTargetAndWakesRoutinesOnTheirTimes) {
 }
 
 TEST(Engine, RunUntilJumpsFromEventToEvent) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     f.engine.Start();
     std::vector<double> times;
     Routine r = Ticker(&times, &f.engine, 10.0, 2);
@@ -85,7 +85,7 @@ TEST(Engine, RunUntilJumpsFromEventToEvent) {
 }
 
 TEST(Engine, RunUntilKeepsTheClockGoingPastRoutinesThatWaitEveryFrame) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     f.engine.Start();
     Trace trace;
     int frame = 0;
@@ -102,7 +102,7 @@ TEST(Engine, RunUntilKeepsTheClockGoingPastRoutinesThatWaitEveryFrame) {
 }
 
 TEST(Engine, NextEventTimeIsTheEarliestWakeOrAnimationEvent) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     f.engine.Start();
     EXPECT_LT(f.engine.NextEventTime(), 0);
     GameObject& card = f.engine.GetScene().Create("Card");

@@ -1,14 +1,14 @@
 // Picking: rays from the camera through screen points hit the nearest active box collider.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "frontend/headless/HeadlessEngine.h"
 #include "platform/Camera.h"
 
 namespace pelumo {
 namespace {
 
 struct PickingFixture : ::testing::Test {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     GameObject& cameraObject = scene.Create("Main Camera");
     Camera& camera = cameraObject.AddComponent<Camera>();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "frontend/headless/HeadlessEngine.h"
 #include "platform/Log.h"
 
 namespace pelumo {
@@ -53,7 +53,7 @@ Routine WaitsForever(bool* destroyed) {
 }
 
 TEST(Routine, RunsAtOnceUpToItsFirstWait) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Trace trace;
     Routine r = Sleeper(&trace, "a", 1.0);
     EXPECT_EQ(trace, (Trace{"a:start"}));
@@ -66,7 +66,7 @@ TEST(Routine, RunsAtOnceUpToItsFirstWait) {
 }
 
 TEST(Routine, ResumesByWakeTimeThenBySleepOrder) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Trace trace;
     Sleeper(&trace, "late", 2.0);
     Sleeper(&trace, "first", 1.0);
@@ -77,7 +77,7 @@ TEST(Routine, ResumesByWakeTimeThenBySleepOrder) {
 }
 
 TEST(Routine, AwaitingAnotherContinuesWhenItEnds) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Trace trace;
     Routine r = Chain(&trace);
     EXPECT_EQ(trace, (Trace{"chain:start", "inner:start"}));
@@ -87,7 +87,7 @@ TEST(Routine, AwaitingAnotherContinuesWhenItEnds) {
 }
 
 TEST(Routine, WaitsLandAtTheRightGameTimeWhenTheClockJumps) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     int count = 0;
     Counter(&count, 4);
     f.engine.RunUntil(1.0);
@@ -98,7 +98,7 @@ TEST(Routine, WaitsLandAtTheRightGameTimeWhenTheClockJumps) {
 }
 
 TEST(Routine, AZeroWaitMeansTheNextFrameNotTheSamePass) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Trace trace;
     int frame = 0;
     ZeroWaiter(&trace, &frame, 3);
@@ -108,7 +108,7 @@ TEST(Routine, AZeroWaitMeansTheNextFrameNotTheSamePass) {
 }
 
 TEST(Routine, AnExceptionIsLoggedAndTheLoopGoesOn) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     std::vector<std::string> lines;
     Log::SetSink(
         [&](std::string_view, std::string_view, std::string_view m) { lines.emplace_back(m); });
@@ -128,7 +128,7 @@ TEST(Routine, ShutdownDestroysSuspendedFramesOnly) {
     bool destroyed = false;
     Trace trace;
     {
-        test::EngineFixture f;
+        HeadlessEngine f;
         WaitsForever(&destroyed);
         Sleeper(&trace, "done", 0.1);
         f.engine.Frame(1.0);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "frontend/headless/HeadlessEngine.h"
 
 namespace pelumo {
 namespace {
@@ -71,7 +71,7 @@ Vec3 Up(const GameObject& o) {
 }
 
 TEST(Scene, LooksUpByNameTagPathAndClassInSceneOrder) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     GameObject& board = scene.Create("Board");
     GameObject& a = scene.Create("Island", &board);
@@ -103,7 +103,7 @@ TEST(Scene, LooksUpByNameTagPathAndClassInSceneOrder) {
 }
 
 TEST(Scene, WakesAndStartsEveryComponentBeforeItsFirstUpdate) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     Trace trace;
     scene.Create("A").AddComponent<Recorder>(&trace, "a");
@@ -122,7 +122,7 @@ TEST(Scene, WakesAndStartsEveryComponentBeforeItsFirstUpdate) {
 }
 
 TEST(Scene, AFrameOnASceneNotYetStartedStartsItFirst) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Trace trace;
     f.engine.GetScene().Create("A").AddComponent<Recorder>(&trace, "a");
     f.engine.Frame(0.1);
@@ -130,7 +130,7 @@ TEST(Scene, AFrameOnASceneNotYetStartedStartsItFirst) {
 }
 
 TEST(Scene, AComponentAttachedDuringTheWakePassIsStartedToo) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     Trace trace;
     GameObject& other = scene.Create("Other");
@@ -142,7 +142,7 @@ TEST(Scene, AComponentAttachedDuringTheWakePassIsStartedToo) {
 }
 
 TEST(Scene, AComponentAttachedDuringUpdateStartsBeforeItUpdates) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     Trace trace;
     GameObject& maker = scene.Create("Maker");
@@ -156,7 +156,7 @@ TEST(Scene, AComponentAttachedDuringUpdateStartsBeforeItUpdates) {
 }
 
 TEST(Scene, UpdatesOnlyObjectsActiveInTheHierarchy) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     Trace trace;
     GameObject& parent = scene.Create("Parent");
@@ -185,7 +185,7 @@ TEST(Scene, UpdatesOnlyObjectsActiveInTheHierarchy) {
 }
 
 TEST(Scene, ReparentingKeepsTheScenePlacementAndAppendsAsLastChild) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     GameObject& deck = scene.Create("Deck");
     deck.GetTransform().SetLocalPosition({5, 1, -2});
@@ -218,7 +218,7 @@ TEST(Scene, ReparentingKeepsTheScenePlacementAndAppendsAsLastChild) {
 }
 
 TEST(Scene, ReparentingUnderParentsThatStandAlikeKeepsTheStoredAngles) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     GameObject& from = scene.Create("From");
     GameObject& to = scene.Create("To");
@@ -231,7 +231,7 @@ TEST(Scene, ReparentingUnderParentsThatStandAlikeKeepsTheStoredAngles) {
 }
 
 TEST(Scene, ReparentingUnderItsOwnChildIsRefused) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     GameObject& parent = scene.Create("Parent");
     GameObject& child = scene.Create("Child", &parent);
@@ -243,7 +243,7 @@ TEST(Scene, ReparentingUnderItsOwnChildIsRefused) {
 }
 
 TEST(Scene, DestroyingATemporaryObjectRemovesItAndItsChildrenAtTheEndOfTheFrame) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     Trace trace;
     GameObject& keeper = scene.Create("Keeper");

@@ -1,7 +1,7 @@
 // Transforms: scene placement through the parent chain, and Euler angles to rotations and back.
 #include <gtest/gtest.h>
 
-#include "EngineFixture.h"
+#include "frontend/headless/HeadlessEngine.h"
 
 namespace pelumo {
 namespace {
@@ -13,7 +13,7 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4
 }
 
 TEST(Transform, ScenePositionFollowsAMovedAndTurnedParent) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     GameObject& table = scene.Create("Table");
     GameObject& card = scene.Create("Card", &table);
@@ -39,7 +39,7 @@ TEST(Transform, ScenePositionFollowsAMovedAndTurnedParent) {
 }
 
 TEST(Transform, SettingTheScenePositionUnderATurnedParentLandsThere) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     GameObject& table = scene.Create("Table");
     table.GetTransform().SetLocalPosition({2, -1, 7});
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EulerCase{{90, 30, 0}, {90, 30, 0}}, EulerCase{{90, 0, 30}, {90, 330, 0}}));
 
 TEST(Transform, TurnAddsToTheLocalAngles) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     GameObject& card = f.engine.GetScene().Create("Card");
     card.GetTransform().SetLocalEulerAngles({0, 170, 0});
     card.GetTransform().Turn({0, 20, 5});

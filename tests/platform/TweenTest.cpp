@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "frontend/headless/HeadlessEngine.h"
 
 namespace pelumo {
 namespace {
@@ -17,7 +17,7 @@ void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance = 1e-4
 }
 
 struct TweenFixture : ::testing::Test {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Tweens& tweens = f.engine.Animations();
     GameObject& card = f.engine.GetScene().Create("Card");
     Transform& transform = card.GetTransform();
@@ -76,7 +76,7 @@ class EaseMidpoint : public ::testing::TestWithParam<EaseCase> {};
 TEST_P(EaseMidpoint, AValueHalfWayThroughIsTheCurveAtOneHalf) {
     const EaseCase& c = GetParam();
     EXPECT_EQ(EaseFromName(c.name), c.ease);
-    test::EngineFixture f;
+    HeadlessEngine f;
     f.engine.Start();
     std::vector<float> steps;
     f.engine.Animations()

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "frontend/headless/HeadlessEngine.h"
 #include "platform/Widgets.h"
 
 namespace pelumo {
@@ -29,7 +29,7 @@ class LabelTags : public ::testing::TestWithParam<SpanCase> {};
 
 TEST_P(LabelTags, CutTheTextIntoColouredSpans) {
     const SpanCase& c = GetParam();
-    test::EngineFixture f;
+    HeadlessEngine f;
     Label& label = f.engine.GetScene().Create("Label").AddComponent<Label>();
     label.text = c.text;
     std::vector<LabelSpan> spans = label.Spans();
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpanCase{"[1[ff0000]2]", {{"[1", kWhite}, {"2]", kRed}}, "[12]"}));
 
 TEST(Label, TagColoursKeepTheLabelsTransparency) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Label& label = f.engine.GetScene().Create("Label").AddComponent<Label>();
     label.color = {0.5f, 0.5f, 0.5f, 0.25f};
     label.text = "a[ff0000]b";
@@ -71,7 +71,7 @@ TEST(Label, TagColoursKeepTheLabelsTransparency) {
 }
 
 struct WidgetFixture : ::testing::Test {
-    test::EngineFixture f;
+    HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
     GameObject& root = scene.Create("UI Root");
 

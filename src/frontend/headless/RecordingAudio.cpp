@@ -5,13 +5,22 @@ namespace pelumo {
 
 SoundHandle RecordingAudio::PlayOnce(int clip, float volume) {
     SoundHandle handle = static_cast<SoundHandle>(played.size() + 1);
-    played.push_back({clip, volume, handle});
+    played.push_back({clip, volume, handle, clock ? clock() : 0.0});
     return handle;
 }
 
 void RecordingAudio::SetVolume(SoundHandle handle, float volume) {
     int clip = handle > 0 && handle <= played.size() ? played[handle - 1].clip : -1;
-    volumeChanges.push_back({clip, volume, handle});
+    volumeChanges.push_back({clip, volume, handle, clock ? clock() : 0.0});
+}
+
+std::vector<double> RecordingAudio::TimesOf(int clip) const {
+    std::vector<double> times;
+    for (const AudioCall& call : played) {
+        if (call.clip == clip)
+            times.push_back(call.time);
+    }
+    return times;
 }
 
 bool RecordingAudio::IsPlaying(SoundHandle handle) const {

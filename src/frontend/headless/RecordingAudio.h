@@ -2,6 +2,7 @@
 // that tests can check what the game asked to hear.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -13,6 +14,8 @@ struct AudioCall {
     int clip = -1;
     float volume = 0;
     SoundHandle handle = 0;
+    // The game time of the request (0 without a clock).
+    double time = 0;
 };
 
 // The headless sound device.
@@ -31,6 +34,16 @@ class RecordingAudio final : public Audio {
     void SetMusicVolume(float volume) override { musicVolume = volume; }
     float MusicVolume() const override { return musicVolume; }
 
+    // Returns the game times at which one clip was started.
+    std::vector<double> TimesOf(int clip) const;
+    // The same for a clip named by an enumerator of the clip table.
+    template <class ClipEnum>
+    std::vector<double> TimesOf(ClipEnum clip) const {
+        return TimesOf(static_cast<int>(clip));
+    }
+
+    // Tells the game time that each request is noted with; none notes 0.
+    std::function<double()> clock;
     // Every one-shot clip played, in order.
     std::vector<AudioCall> played;
     // Volume changes of playing clips.
