@@ -27,7 +27,7 @@ void BM_RoutinesWaitingAndResuming(benchmark::State& state) {
         std::vector<Routine> routines;
         routines.reserve(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
-            routines.push_back(Napper(&f.engine.Rand(), 4, &woken));
+            routines.push_back(Napper(&f.engine.LooksRandom(), 4, &woken));
         while (f.engine.Routines().LiveCount() > 0)
             f.engine.Frame(1.0 / 60);
         benchmark::DoNotOptimize(woken);

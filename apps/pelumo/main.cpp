@@ -116,7 +116,7 @@ int Run(const AppOptions& options) {
     localization.LoadCsvFile(contentDir + "/localization.csv");
     auto seed = options.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    Random random(seed);
+    RandomStreams random(seed);
     SdlAudio audio(SynthesizeGameClips());
     SdlDevice device(options.language);
     device.SetWindow(window->Window());

@@ -17,7 +17,7 @@ void RandomPosition::Update(float /*dt*/) {
 Routine RandomPosition::Jump() {
     Transform& t = Object().GetTransform();
     Vec3 p = t.LocalPosition();
-    p.z = static_cast<float>(GetEngine().Rand().Range(-4, 4));
+    p.z = static_cast<float>(GetEngine().LooksRandom().Range(-4, 4));
     t.SetLocalPosition(p);
     isShowing = true;
     co_await Wait(100);

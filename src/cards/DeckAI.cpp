@@ -134,7 +134,7 @@ float DeckAI::GetRandomNumber(float i) {
         return 0;
     }
     for (;;) {
-        float r = GetEngine().Rand().Value();
+        float r = GetEngine().MatchRandom().Value();
         float result = std::floor(r * i);
         // r = 1 would give i itself, one past the range.
         if (result != i)
@@ -146,7 +146,7 @@ void DeckAI::Shuffle() {
     if (!CardSet.empty() && CardOffsets.size() != CardSet.size())
         Log::Warn("DeckAI: the card set and the face offsets differ in length");
     for (size_t i = CardSet.size(); i-- > 1;) {
-        size_t j = static_cast<size_t>(GetEngine().Rand().Range(0, static_cast<int32_t>(i) + 1));
+        size_t j = static_cast<size_t>(GetEngine().MatchRandom().Range(0, static_cast<int32_t>(i) + 1));
         std::swap(CardSet[i], CardSet[j]);
         if (i < CardOffsets.size() && j < CardOffsets.size())
             std::swap(CardOffsets[i], CardOffsets[j]);
@@ -254,7 +254,7 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
 
 Routine DeckAI::ExchangeAnimation(GameObject* a, GameObject* b) {
     Tweens& anim = GetEngine().Animations();
-    Random& rand = GetEngine().Rand();
+    Random& rand = GetEngine().LooksRandom();
     anim.Move(*a, Vec3{-1, a->GetTransform().Position().y, 0}, 0.05);
     anim.Move(*b, Vec3{1, b->GetTransform().Position().y, 0}, 0.05);
     anim.RotateAxis(*a, 1, static_cast<float>(rand.Range(170, 190)), 0.1);

@@ -33,7 +33,7 @@ Vec3 DiscardedAI::GetNewPosition() {
 float DiscardedAI::GetNewRotation() {
     if (NrOfCards() == 0)
         return 170;
-    return 180.0f + static_cast<float>(GetEngine().Rand().Range(-12, 12));
+    return 180.0f + static_cast<float>(GetEngine().LooksRandom().Range(-12, 12));
 }
 
 void DiscardedAI::Highlight() {

@@ -92,9 +92,9 @@ void GameAI::PlaySound(const std::string& Sound) {
         }
     }
     if (Sound == "Select") {
-        PlayClipAt(kSelectA + engine.Rand().Range(0, 2), at, 1.0f);
+        PlayClipAt(kSelectA + engine.LooksRandom().Range(0, 2), at, 1.0f);
     } else if (Sound == "Card") {
-        PlayClipAt(kCardA + engine.Rand().Range(0, 2), at, 0.8f);
+        PlayClipAt(kCardA + engine.LooksRandom().Range(0, 2), at, 0.8f);
     } else if (Sound == "Score") {
         Mute(GetScene(), audio, EndGameSound);
         ScoreSound = PlayClipAt(kScore, at, 1.0f);

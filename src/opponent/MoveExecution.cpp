@@ -155,7 +155,7 @@ Routine RulesAI::ActionRuleDiscardCard() {
         co_return;
     }
     // The newest card, last in the hand, is never the one thrown away.
-    const int32_t index = n >= 2 ? GetEngine().Rand().Range(0, n - 1) : 0;
+    const int32_t index = n >= 2 ? GetEngine().MatchRandom().Range(0, n - 1) : 0;
     CardAI* card = Computer->Cards()[static_cast<size_t>(index)];
     ActionDone = true;
     Computer->SelectCard(card);

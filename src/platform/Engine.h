@@ -20,7 +20,7 @@ class Camera;
 struct Services {
     Settings& settings;
     Localization& localization;
-    Random& random;
+    RandomStreams& random;
     Audio& audio;
     Device& device;
 };
@@ -49,8 +49,10 @@ class Engine {
     Settings& GetSettings() { return services_.settings; }
     // Returns the text table.
     Localization& Text() { return services_.localization; }
-    // Returns the random numbers.
-    Random& Rand() { return services_.random; }
+    // Returns the match's random stream: shuffles, the computer, anything that changes the match.
+    Random& MatchRandom() { return services_.random.match; }
+    // Returns the cosmetic random stream: sound variants, decorations, animation wobble.
+    Random& LooksRandom() { return services_.random.looks; }
     // Returns the sound device.
     Audio& Sound() { return services_.audio; }
     // Returns the device.

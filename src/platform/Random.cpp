@@ -2,6 +2,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace pelumo {
 namespace {
@@ -20,6 +21,9 @@ constexpr uint64_t RotateLeft(uint64_t x, int k) {
 
 // Value() uses 24 bits so that every draw k / (2^24 - 1) is exact in a float and 1 is reachable.
 constexpr uint64_t kValueSteps = (1ULL << 24) - 1;
+
+// Keeps the looks stream's seed apart from every match seed that is likely to be used.
+constexpr uint64_t kLooksSeedOffset = 0x6C6F6F6B73ULL;
 
 }  // namespace
 
@@ -74,6 +78,40 @@ float Random::Range(float minInclusive, float maxInclusive) {
     const float low = std::min(minInclusive, maxInclusive);
     const float high = std::max(minInclusive, maxInclusive);
     return std::clamp(value, low, high);
+}
+
+std::string Random::State() const {
+    std::string text;
+    for (uint64_t word : state_) {
+        char digits[16];
+        auto [end, error] = std::to_chars(digits, digits + sizeof digits, word, 16);
+        text.append(static_cast<size_t>(16 - (end - digits)), '0');
+        text.append(digits, end);
+    }
+    return text;
+}
+
+bool Random::SetState(std::string_view text) {
+    if (text.size() != 64)
+        return false;
+    std::array<uint64_t, 4> read{};
+    for (size_t k = 0; k < read.size(); ++k) {
+        const char* first = text.data() + 16 * k;
+        auto [end, error] = std::from_chars(first, first + 16, read[k], 16);
+        if (error != std::errc() || end != first + 16)
+            return false;
+    }
+    if (read == std::array<uint64_t, 4>{})
+        return false;
+    state_ = read;
+    return true;
+}
+
+RandomStreams::RandomStreams(uint64_t seed) : match(seed), looks(seed + kLooksSeedOffset) {}
+
+void RandomStreams::Seed(uint64_t seed) {
+    match.Seed(seed);
+    looks.Seed(seed + kLooksSeedOffset);
 }
 
 }  // namespace pelumo

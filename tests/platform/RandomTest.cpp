@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/Random.h"
@@ -131,6 +132,71 @@ TEST(RandomTest, FloatRangeIncludesBothEndsAndStaysInside) {
         ASSERT_LE(value, 0.1f);
     }
     EXPECT_EQ(random.Range(4.0f, 4.0f), 4.0f);
+}
+
+TEST(RandomTest, AWrittenPositionContinuesTheSequenceExactly) {
+    Random random(21);
+    Draws(random, 37);
+    const std::string position = random.State();
+    EXPECT_EQ(position.size(), 64u);
+    const std::vector<uint64_t> expected = Draws(random, 50);
+
+    Random resumed(999);
+    ASSERT_TRUE(resumed.SetState(position));
+    EXPECT_EQ(resumed.State(), position);
+    EXPECT_EQ(Draws(resumed, 50), expected);
+}
+
+struct BadPositionCase {
+    const char* name;
+    std::string text;
+};
+
+class RandomBadPositionTest : public ::testing::TestWithParam<BadPositionCase> {};
+
+TEST_P(RandomBadPositionTest, IsRefusedAndLeavesTheGeneratorAsItWas) {
+    Random random(4);
+    const std::string before = random.State();
+    EXPECT_FALSE(random.SetState(GetParam().text));
+    EXPECT_EQ(random.State(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RandomBadPositionTest,
+    ::testing::Values(BadPositionCase{"Empty", ""},
+                      BadPositionCase{"OneDigitShort", std::string(63, '1')},
+                      BadPositionCase{"OneDigitLong", std::string(65, '1')},
+                      BadPositionCase{"NotHexadecimal", std::string(63, '1') + "g"},
+                      BadPositionCase{"SignInside",
+                                      std::string(16, '1') + "-" + std::string(47, '1')},
+                      BadPositionCase{"AllZero", std::string(64, '0')}),
+    [](const ::testing::TestParamInfo<BadPositionCase>& p) { return std::string(p.param.name); });
+
+TEST(RandomStreamsTest, TheMatchStreamIsTheSeedsSequenceWhateverTheLooksStreamDraws) {
+    RandomStreams quiet(17);
+    RandomStreams busy(17);
+    Random plain(17);
+    std::vector<uint64_t> fromQuiet, fromBusy;
+    for (int i = 0; i < 40; ++i) {
+        fromQuiet.push_back(quiet.match.Next());
+        // A sound, a wobble and a decoration between every two match draws.
+        busy.looks.Next();
+        busy.looks.Range(0, 2);
+        busy.looks.Value();
+        fromBusy.push_back(busy.match.Next());
+    }
+    EXPECT_EQ(fromQuiet, fromBusy);
+    EXPECT_EQ(fromQuiet, Draws(plain, 40));
+}
+
+TEST(RandomStreamsTest, TheTwoStreamsDifferAndReseedingRestartsBoth) {
+    RandomStreams streams(5);
+    const std::vector<uint64_t> match = Draws(streams.match, 20);
+    const std::vector<uint64_t> looks = Draws(streams.looks, 20);
+    EXPECT_NE(match, looks);
+    streams.Seed(5);
+    EXPECT_EQ(Draws(streams.match, 20), match);
+    EXPECT_EQ(Draws(streams.looks, 20), looks);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class SdlTestTable {
     std::unique_ptr<SdlWindow> window;
     MemorySettings settings;
     Localization localization;
-    Random random{3};
+    RandomStreams random{3};
     SdlAudio audio{{}, true};
     SdlDevice device{"English"};
     std::unique_ptr<Engine> engine;

@@ -93,7 +93,7 @@ struct WarnLines {
 struct HandBuiltScene {
     MemorySettings settings;
     Localization text;
-    Random random{7};
+    RandomStreams random{7};
     RecordingAudio audio;
     CountingDevice device;
     Engine engine{Services{settings, text, random, audio, device}};

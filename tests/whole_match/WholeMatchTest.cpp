@@ -6,6 +6,7 @@
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
 #include "campaign/DialogCampaignAI.h"
+#include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
 #include "platform/GameObject.h"
 #include "platform/Settings.h"
@@ -78,6 +79,38 @@ TEST_F(WholeMatch, MatchesFollowOneAnotherWithoutHoldingTheNext) {
         MatchSummary m = PlayMatch(game, setup);
         EXPECT_EQ(m.breach, "");
         EXPECT_FALSE(m.rounds.empty());
+    }
+}
+
+// Plays one seeded match against the computer on a game of its own.
+MatchSummary PlaySeeded(uint64_t seed, bool sounds) {
+    HeadlessGame own(seed);
+    std::string error;
+    EXPECT_TRUE(own.Build(error)) << error;
+    own.Start();
+    own.Game().SoundsEnabled = sounds;
+    MatchSetup setup;
+    setup.seed = seed;
+    setup.blackComputer = 4;
+    return PlayMatch(own, setup);
+}
+
+TEST(WholeMatchStreams, SwitchingSoundOffChangesNothingInASeededMatch) {
+    // Every sound draws its variant from the looks stream; the match's own draws stay the same.
+    for (uint64_t seed : {2u, 9u}) {
+        SCOPED_TRACE(seed);
+        MatchSummary withSound = PlaySeeded(seed, true);
+        MatchSummary silent = PlaySeeded(seed, false);
+        ASSERT_EQ(withSound.breach, "");
+        ASSERT_EQ(silent.rounds.size(), withSound.rounds.size());
+        for (size_t r = 0; r < silent.rounds.size(); ++r) {
+            EXPECT_EQ(silent.rounds[r].islandsWhite, withSound.rounds[r].islandsWhite);
+            EXPECT_EQ(silent.rounds[r].islandsBlack, withSound.rounds[r].islandsBlack);
+        }
+        EXPECT_EQ(silent.moves, withSound.moves);
+        EXPECT_EQ(silent.computerMoves, withSound.computerMoves);
+        EXPECT_EQ(silent.totalWhite, withSound.totalWhite);
+        EXPECT_EQ(silent.totalBlack, withSound.totalBlack);
     }
 }
 

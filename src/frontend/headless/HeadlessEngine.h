@@ -23,7 +23,7 @@ struct HeadlessEngine {
 
     MemorySettings settings;
     Localization text;
-    Random random;
+    RandomStreams random;
     RecordingAudio audio;
     HeadlessDevice device;
     Engine engine{Services{settings, text, random, audio, device}};

@@ -59,7 +59,7 @@ class HeadlessGame {
   private:
     std::unique_ptr<Settings> settings_;
     Localization text_;
-    Random random_;
+    RandomStreams random_;
     RecordingAudio audio_;
     HeadlessDevice device_;
     std::unique_ptr<Engine> engine_;
