@@ -146,7 +146,8 @@ void DeckAI::Shuffle() {
     if (!CardSet.empty() && CardOffsets.size() != CardSet.size())
         Log::Warn("DeckAI: the card set and the face offsets differ in length");
     for (size_t i = CardSet.size(); i-- > 1;) {
-        size_t j = static_cast<size_t>(GetEngine().MatchRandom().Range(0, static_cast<int32_t>(i) + 1));
+        size_t j =
+            static_cast<size_t>(GetEngine().MatchRandom().Range(0, static_cast<int32_t>(i) + 1));
         std::swap(CardSet[i], CardSet[j]);
         if (i < CardOffsets.size() && j < CardOffsets.size())
             std::swap(CardOffsets[i], CardOffsets[j]);
