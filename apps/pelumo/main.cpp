@@ -2,6 +2,7 @@
 // the scene and runs it frame by frame until the player quits.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -14,11 +15,14 @@
 #include "frontend/sdl/DemoTable.h"
 #include "frontend/sdl/FrameRenderer.h"
 #include "frontend/sdl/FrameStats.h"
+#include "frontend/sdl/ProcessMemory.h"
 #include "frontend/sdl/SdlAudio.h"
 #include "frontend/sdl/SdlDevice.h"
 #include "frontend/sdl/SdlWindow.h"
+#include "frontend/sdl/StartupTimes.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/MemorySettings.h"
@@ -97,7 +101,74 @@ double Seconds(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-int Run(const AppOptions& options) {
+double Milliseconds(Uint64 from, Uint64 to) {
+    return Seconds(from, to) * 1000.0;
+}
+
+// The sea-green the window shows where nothing is drawn.
+void ClearToSea(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawColor(renderer, 18, 58, 72, 255);
+    SDL_RenderClear(renderer);
+}
+
+// Without a display that paces the frames, the game keeps to 60 a second.
+void KeepPace(Uint64 frameStart) {
+    constexpr double kFrame = 1.0 / 60;
+    double spent = Seconds(frameStart, SDL_GetPerformanceCounter());
+    if (spent < kFrame - 0.001)
+        SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+}
+
+// The figures of --frame-stats: start-up, frames and memory.
+void PrintFigures(const SdlWindow& window, const StartupTimes& startup, const FrameStats& stats,
+                  const MemoryFigures& memory, const std::string& caches) {
+    std::printf("pelumo: renderer %s%s\n", window.RendererName().c_str(),
+                window.HasVsync() ? " (presents wait for the display)" : "");
+    std::printf("pelumo: start-up: %s\n", startup.Summary().c_str());
+    std::printf("pelumo: main began at %.6f s on the steady clock\n",
+                StartupTimes::StartOnSteadyClock());
+    std::printf("pelumo: %s\n", stats.Summary().c_str());
+    std::printf("pelumo: memory: %s%s\n", Describe(memory).c_str(), caches.c_str());
+}
+
+// Shows an empty window on the same renderer as the game until --quit-at, so that what the game
+// itself costs can be told from what the window and its renderer cost.
+int RunEmptyWindow(const AppOptions& options, StartupTimes& startup) {
+    WindowOptions windowOptions;
+    windowOptions.fullscreen = options.fullscreen.value_or(false);
+    std::string error;
+    std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
+    if (!window) {
+        std::fprintf(stderr, "pelumo: no display found (%s)\n", error.c_str());
+        return 2;
+    }
+    startup.Mark("window opened");
+    FrameStats stats;
+    InputState input;
+    const Uint64 begin = SDL_GetPerformanceCounter();
+    for (;;) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        if (window->PumpEvents(input).quit)
+            break;
+        Uint64 updated = SDL_GetPerformanceCounter();
+        ClearToSea(window->Renderer());
+        Uint64 drawn = SDL_GetPerformanceCounter();
+        window->Present();
+        Uint64 presented = SDL_GetPerformanceCounter();
+        stats.Add({Milliseconds(start, updated), Milliseconds(updated, drawn),
+                   Milliseconds(drawn, presented), Milliseconds(start, presented)});
+        if (stats.Count() == 1)
+            startup.Mark("first frame presented");
+        if (options.quitAt >= 0 && Seconds(begin, presented) >= options.quitAt)
+            break;
+        KeepPace(start);
+    }
+    if (options.frameStats)
+        PrintFigures(*window, startup, stats, ReadMemoryFigures(), "");
+    return 0;
+}
+
+int Run(const AppOptions& options, StartupTimes& startup) {
     WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen.value_or(false);
     std::string error;
@@ -108,6 +179,7 @@ int Run(const AppOptions& options) {
                      error.c_str());
         return 2;
     }
+    startup.Mark("window opened");
     const std::string contentDir = FindContentDir();
 
     std::unique_ptr<Settings> settings = OpenSettings();
@@ -117,7 +189,9 @@ int Run(const AppOptions& options) {
     auto seed = options.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     RandomStreams random(seed);
+    startup.Mark("settings and texts read");
     SdlAudio audio(SynthesizeGameClips());
+    startup.Mark("sound made");
     SdlDevice device(options.language);
     device.SetWindow(window->Window());
 
@@ -134,23 +208,21 @@ int Run(const AppOptions& options) {
     if (!BuildGame(engine, contentDir, options.demo))
         return 1;
     engine.Start();
+    startup.Mark("scene built");
     AutoplayHook autoplay = options.autoplay ? MakeAutoplay(engine, seed) : AutoplayHook{};
 
     ShownMoment moment(engine.GetScene(),
                        options.screenshotWhen == "end-of-match" ? "DialogEndGame" : "DialogScore");
     // The window shows the sea while the art of the table, the cards and the interface is made,
     // so that the opening frames and the first turned-up cards run at full pace.
-    SDL_SetRenderDrawColor(window->Renderer(), 18, 58, 72, 255);
-    SDL_RenderClear(window->Renderer());
+    ClearToSea(window->Renderer());
     window->Present();
-    Uint64 warmStart = SDL_GetPerformanceCounter();
     renderer.WarmUp(engine);
-    double warmMs = Seconds(warmStart, SDL_GetPerformanceCounter()) * 1000.0;
+    startup.Mark("pictures made");
     FrameStats stats;
     bool screenshotDone = options.screenshotPath.empty();
     int exitCode = 0;
     Uint64 last = SDL_GetPerformanceCounter();
-    constexpr double kFrame = 1.0 / 60;
     for (;;) {
         Uint64 start = SDL_GetPerformanceCounter();
         double dt = std::min(Seconds(last, start), 0.1);
@@ -160,9 +232,9 @@ int Run(const AppOptions& options) {
         if (autoplay)
             autoplay(engine);
         engine.Frame(dt);
+        Uint64 updated = SDL_GetPerformanceCounter();
         renderer.Draw(engine);
         Uint64 drawn = SDL_GetPerformanceCounter();
-        stats.Add(Seconds(start, drawn) * 1000.0);
         bool momentDue = !options.screenshotWhen.empty() && moment.Due(engine.Time());
         if (!screenshotDone &&
             (options.screenshotWhen.empty() ? engine.Time() >= options.screenshotAt : momentDue)) {
@@ -172,22 +244,28 @@ int Run(const AppOptions& options) {
             if (momentDue)
                 break;
         }
+        Uint64 presenting = SDL_GetPerformanceCounter();
         window->Present();
+        Uint64 presented = SDL_GetPerformanceCounter();
+        stats.Add({Milliseconds(start, updated), Milliseconds(updated, drawn),
+                   Milliseconds(presenting, presented), Milliseconds(start, presented)});
+        if (stats.Count() == 1)
+            startup.Mark("first frame presented");
         if (device.QuitRequested())
             break;
         if (options.quitAt >= 0 && engine.Time() >= options.quitAt)
             break;
-        // Without a display that paces the frames, the game keeps to 60 a second.
-        double spent = Seconds(start, SDL_GetPerformanceCounter());
-        if (spent < kFrame - 0.001)
-            SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+        KeepPace(start);
     }
+    const MemoryFigures memory = ReadMemoryFigures();
     engine.Shutdown();
     settings->Flush();
     if (options.frameStats) {
-        std::printf(
-            "pelumo: %s (renderer %s, work per frame: update and drawing; warm-up %.1f ms)\n",
-            stats.Summary().c_str(), window->RendererName().c_str(), warmMs);
+        char caches[120];
+        std::snprintf(caches, sizeof caches, "; textures: pictures %.1f MB, texts %.1f MB",
+                      static_cast<double>(renderer.Pictures().TextureBytes()) / 1e6,
+                      static_cast<double>(renderer.Texts().TextureBytes()) / 1e6);
+        PrintFigures(*window, startup, stats, memory, caches);
     }
     return exitCode;
 }
@@ -195,6 +273,8 @@ int Run(const AppOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartupTimes::MarkProgramStart();
+    StartupTimes startup;
     AppOptions options;
     CommandLine line = AppCommandLine(options);
     if (std::string error = line.Read(argc, argv); !error.empty())
@@ -207,7 +287,7 @@ int main(int argc, char** argv) {
         std::printf("pelumo %s\n", PelumoVersionText());
         return 0;
     }
-    int code = Run(options);
+    int code = options.emptyWindow ? RunEmptyWindow(options, startup) : Run(options, startup);
     SDL_Quit();
     return code;
 }

@@ -101,15 +101,40 @@ TEST(AppOptionsTest, CommandLinesAreReadOrRefusedWithAReason) {
 }
 
 TEST(FrameStatsTest, MedianAndNinetyNinthPercentileByNearestRank) {
-    FrameStats stats;
-    EXPECT_EQ(stats.Quantile(0.5), 0);
+    FrameSeries series;
+    EXPECT_EQ(series.Quantile(0.5), 0);
     for (int i = 100; i >= 1; --i)
-        stats.Add(i);
-    EXPECT_EQ(stats.Count(), 100u);
-    EXPECT_DOUBLE_EQ(stats.Quantile(0.5), 50);
-    EXPECT_DOUBLE_EQ(stats.Quantile(0.99), 99);
-    EXPECT_DOUBLE_EQ(stats.Quantile(1), 100);
-    EXPECT_NE(stats.Summary().find("frames: 100"), std::string::npos);
+        series.Add(i);
+    EXPECT_EQ(series.Count(), 100u);
+    EXPECT_DOUBLE_EQ(series.Quantile(0.5), 50);
+    EXPECT_DOUBLE_EQ(series.Quantile(0.99), 99);
+    EXPECT_DOUBLE_EQ(series.Quantile(1), 100);
+    EXPECT_DOUBLE_EQ(series.At(0), 100);
+    EXPECT_EQ(series.Over(90), 10u);
+}
+
+TEST(FrameStatsTest, EachPartOfTheFrameIsReportedOnItsOwnRow) {
+    FrameStats stats;
+    for (int i = 0; i < 10; ++i)
+        stats.Add({1.25, 2.5, 7.75, 11.5});
+    stats.Add({0.5, 3, 40, 43.5});
+    EXPECT_EQ(stats.Count(), 11u);
+    EXPECT_DOUBLE_EQ(stats.Present().Quantile(0.5), 7.75);
+    EXPECT_DOUBLE_EQ(stats.Whole().Quantile(1), 43.5);
+    const std::string summary = stats.Summary();
+    struct Row {
+        const char* name;
+        const char* median;
+    };
+    for (Row row : {Row{"update", "1.25"}, Row{"drawing", "2.50"}, Row{"present", "7.75"},
+                    Row{"whole frame", "11.50"}}) {
+        size_t at = summary.find(std::string("  ") + row.name + " ");
+        ASSERT_NE(at, std::string::npos) << row.name << " in\n" << summary;
+        std::string line = summary.substr(at, summary.find('\n', at) - at);
+        EXPECT_NE(line.find(row.median), std::string::npos) << line;
+    }
+    EXPECT_NE(summary.find("11 frames"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("over 33 ms: 1"), std::string::npos) << summary;
 }
 
 TEST(SdlAudioTest, WithoutADeviceTheStateIsKeptAsWithOne) {

@@ -46,10 +46,14 @@ CommandLine AppCommandLine(AppOptions& o) {
                    return "";
                });
     line.Seconds("--quit-at", "SECONDS", "quit at this game time", o.quitAt);
-    line.Flag({"--frame-stats"}, "print frame times on exit", [&o] { o.frameStats = true; });
+    line.Flag({"--frame-stats"}, "print the start-up, frame and memory figures on exit",
+              [&o] { o.frameStats = true; });
     line.Flag({"--autoplay"}, "let the built-in player play the white side",
               [&o] { o.autoplay = true; });
     line.Flag({"--demo"}, "show the small test table instead of the game", [&o] { o.demo = true; });
+    line.Flag({"--empty-window"},
+              "show only an empty window (with --frame-stats: what the\nwindow alone costs)",
+              [&o] { o.emptyWindow = true; });
     line.Flag({"--version"}, "print the version and exit", [&o] { o.version = true; });
     line.Flag({"--help", "-h"}, "print this text and exit", [&o] { o.help = true; });
     line.Rule([&o]() -> std::string {

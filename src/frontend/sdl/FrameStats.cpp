@@ -1,4 +1,4 @@
-// Frame time quantiles by nearest rank.
+// Frame time quantiles by nearest rank, and the table of the parts of a frame.
 #include "frontend/sdl/FrameStats.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 
 namespace pelumo {
 
-double FrameStats::Quantile(double fraction) const {
+double FrameSeries::Quantile(double fraction) const {
     if (samples_.empty())
         return 0;
     std::vector<double> sorted = samples_;
@@ -17,15 +17,36 @@ double FrameStats::Quantile(double fraction) const {
     return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
 
+size_t FrameSeries::Over(double milliseconds) const {
+    return static_cast<size_t>(std::count_if(samples_.begin(), samples_.end(),
+                                             [&](double ms) { return ms > milliseconds; }));
+}
+
+void FrameStats::Add(const FrameTimes& times) {
+    update_.Add(times.update);
+    drawing_.Add(times.drawing);
+    present_.Add(times.present);
+    whole_.Add(times.whole);
+}
+
 std::string FrameStats::Summary() const {
-    char line[240];
-    std::snprintf(line, sizeof line,
-                  "frames: %zu, median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms, first "
-                  "two %.2f and %.2f ms, %zu over 33 ms",
-                  Count(), Quantile(0.5), Quantile(0.99), Quantile(1), At(0), At(1),
-                  static_cast<size_t>(std::count_if(samples_.begin(), samples_.end(),
-                                                    [](double ms) { return ms > 33; })));
-    return line;
+    std::string out;
+    char line[160];
+    std::snprintf(line, sizeof line, "%zu frames, in ms:  median   99th  slowest   first  second\n",
+                  Count());
+    out += line;
+    auto row = [&](const char* name, const FrameSeries& s) {
+        std::snprintf(line, sizeof line, "  %-16s %7.2f %7.2f %8.2f %7.2f %7.2f\n", name,
+                      s.Quantile(0.5), s.Quantile(0.99), s.Quantile(1), s.At(0), s.At(1));
+        out += line;
+    };
+    row("update", update_);
+    row("drawing", drawing_);
+    row("present", present_);
+    row("whole frame", whole_);
+    std::snprintf(line, sizeof line, "  whole frames over 33 ms: %zu", whole_.Over(33));
+    out += line;
+    return out;
 }
 
 }  // namespace pelumo

@@ -1,5 +1,5 @@
-// Collects how long each frame took and sums them up as median, 99th percentile and the slow
-// opening frames.
+// Collects how long each part of every frame took (the update, the drawing, the present and the
+// whole frame) and sums them up as median, 99th percentile, slowest and the opening frames.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +8,21 @@
 
 namespace pelumo {
 
-// The work time of every frame of a run, in milliseconds.
-class FrameStats {
+// The time one frame spent in each of its parts, in milliseconds.
+struct FrameTimes {
+    // Reading the events and running the game: components, routines, tweens.
+    double update = 0;
+    // Drawing the scene into the renderer.
+    double drawing = 0;
+    // Handing the picture to the display; an accelerated renderer does its drawing here, and a
+    // display that paces the frames makes it wait.
+    double present = 0;
+    // From the start of the frame to the end of its present.
+    double whole = 0;
+};
+
+// The times of one part of every frame of a run, in milliseconds.
+class FrameSeries {
   public:
     // Records one frame that took `milliseconds`.
     void Add(double milliseconds) { samples_.push_back(milliseconds); }
@@ -19,11 +32,29 @@ class FrameStats {
     double Quantile(double fraction) const;
     // Returns how long frame `index` (0 the first) took, or 0 when there was no such frame.
     double At(size_t index) const { return index < samples_.size() ? samples_[index] : 0; }
-    // Returns the summary line printed when the game ends.
-    std::string Summary() const;
+    // Returns how many frames took longer than `milliseconds`.
+    size_t Over(double milliseconds) const;
 
   private:
     std::vector<double> samples_;
+};
+
+// The parts of every frame of a run.
+class FrameStats {
+  public:
+    // Records one frame.
+    void Add(const FrameTimes& times);
+    // Returns the number of frames recorded.
+    size_t Count() const { return whole_.Count(); }
+    const FrameSeries& Update() const { return update_; }
+    const FrameSeries& Drawing() const { return drawing_; }
+    const FrameSeries& Present() const { return present_; }
+    const FrameSeries& Whole() const { return whole_; }
+    // Returns the table printed when the game ends: a line per part and one for the whole frame.
+    std::string Summary() const;
+
+  private:
+    FrameSeries update_, drawing_, present_, whole_;
 };
 
 }  // namespace pelumo

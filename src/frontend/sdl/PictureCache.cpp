@@ -116,6 +116,8 @@ SDL_Texture* PictureCache::GetExact(const std::string& name, int width, int heig
         }
         if (exact) {
             texture = SDL_CreateTextureFromSurface(renderer_, exact);
+            if (texture)
+                textureBytes_ += static_cast<uint64_t>(exact->w) * exact->h * 4;
             SDL_FreeSurface(exact);
         }
         if (texture)
@@ -226,6 +228,8 @@ SDL_Texture* PictureCache::Get(const std::string& name, float pixels) {
     SDL_Texture* texture = nullptr;
     if (surface) {
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (texture)
+            textureBytes_ += static_cast<uint64_t>(surface->w) * surface->h * 4;
         SDL_FreeSurface(surface);
         if (texture)
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

@@ -39,6 +39,8 @@ class PictureCache {
     static int SizeStep(float pixels);
     // Returns how many textures were rasterised since the start (to check the cache works).
     uint64_t Rasterised() const { return rasterised_; }
+    // Returns the bytes of pixels that the textures made so far hold.
+    uint64_t TextureBytes() const { return textureBytes_; }
 
   private:
     // An SVG file read once.
@@ -62,6 +64,7 @@ class PictureCache {
     std::map<std::pair<std::string, int>, SDL_Texture*> textures_;
     std::map<std::pair<std::string, int64_t>, SDL_Texture*> exact_;
     uint64_t rasterised_ = 0;
+    uint64_t textureBytes_ = 0;
 };
 
 }  // namespace pelumo

@@ -14,6 +14,10 @@ namespace {
 // Textures kept before unused ones are dropped.
 constexpr size_t kTextureBudget = 600;
 constexpr uint64_t kUnusedFrames = 120;
+
+uint64_t Bytes(const TextTexture& text) {
+    return static_cast<uint64_t>(text.width) * static_cast<uint64_t>(text.height) * 4;
+}
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string regularPath, std::string boldPath)
@@ -90,8 +94,10 @@ const TextTexture* TextCache::Get(const std::string& text, int pixels, bool bold
         entry.text.width = surface->w;
         entry.text.height = surface->h;
         SDL_FreeSurface(surface);
-        if (entry.text.texture)
+        if (entry.text.texture) {
             SDL_SetTextureBlendMode(entry.text.texture, SDL_BLENDMODE_BLEND);
+            textureBytes_ += Bytes(entry.text);
+        }
         ++made_;
     }
     auto& stored = textures_[key] = entry;
@@ -104,6 +110,8 @@ void TextCache::EndFrame(uint64_t frame) {
         return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {
+            if (it->second.text.texture)
+                textureBytes_ -= Bytes(it->second.text);
             SDL_DestroyTexture(it->second.text.texture);
             it = textures_.erase(it);
         } else {

@@ -44,6 +44,8 @@ class TextCache {
     void EndFrame(uint64_t frame);
     // Returns how many textures were made since the start (to check the cache works).
     uint64_t TexturesMade() const { return made_; }
+    // Returns the bytes of pixels that the kept textures hold.
+    uint64_t TextureBytes() const { return textureBytes_; }
 
   private:
     // A cached text texture and the frame that used it last.
@@ -60,6 +62,7 @@ class TextCache {
     bool started_ = false;
     uint64_t frame_ = 0;
     uint64_t made_ = 0;
+    uint64_t textureBytes_ = 0;
 };
 
 }  // namespace pelumo

@@ -1,0 +1,23 @@
+// The program's memory as the system counts it, for the statistics printed on exit.
+#pragma once
+
+#include <string>
+
+namespace pelumo {
+
+// The resident memory now and at its highest, and the heap, in megabytes (10^6 bytes).
+struct MemoryFigures {
+    // Whether the system told us (only Linux does).
+    bool known = false;
+    double resident = 0, peak = 0;
+    // What the heap hands out, and what it holds from the system.
+    double heapInUse = 0, heapHeld = 0;
+};
+
+// Reads the figures of this process.
+MemoryFigures ReadMemoryFigures();
+
+// Returns "resident 98.3 MB (peak 120.1 MB), heap 20.0 MB in use of 22.4 MB held".
+std::string Describe(const MemoryFigures& figures);
+
+}  // namespace pelumo
