@@ -122,6 +122,8 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
             mover = &black;
         if (mover) {
             lastFree = engine.Time();
+            if (setup.beforeMove)
+                setup.beforeMove(game, mover->Color());
             std::string move = mover->Act(game);
             ++summary.moves;
             if (move.empty()) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace pelumo {
 
+class GameAI;
 class HeadlessGame;
 
 // One round as the score dialog showed it.
@@ -46,6 +48,8 @@ struct MatchSetup {
     bool whiteTouches = false;
     // Game time after which a match counts as stuck.
     double timeLimit = 3600;
+    // Called before each move of a random player, with its colour (tools that study positions).
+    std::function<void(GameAI&, const std::string&)> beforeMove;
 };
 
 // Plays a match on an already started headless game.
