@@ -85,21 +85,28 @@ double Engine::NextEventTime() const {
 }
 
 void Engine::RunUntil(double until, double maxStep) {
-    int framesWithoutTime = 0;
     while (time_ < until) {
-        double next = NextEventTime();
-        if (next < 0) {
+        if (NextEventTime() < 0) {
             FrameAt(until);
             return;
         }
-        // Land on the event time itself, not on a sum of steps that may fall just short of it.
-        double target = std::min({std::max(next, time_), time_ + maxStep, until});
-        // Something that waits frame after frame must not stop the clock.
-        framesWithoutTime = target > time_ ? 0 : framesWithoutTime + 1;
-        if (framesWithoutTime > 100)
-            target = std::min(time_ + 1.0 / 60, until);
-        FrameAt(target);
+        StepToNextEvent(maxStep, until);
     }
+}
+
+void Engine::StepToNextEvent(double maxStep, double until) {
+    double next = NextEventTime();
+    // Land on the event time itself, not on a sum of steps that may fall just short of it.
+    double target = next < 0 ? time_ + maxStep : std::max(next, time_);
+    target = std::min({target, time_ + maxStep, until});
+    // Something that waits frame after frame must not stop the clock.
+    framesWithoutTime_ = target > time_ ? 0 : framesWithoutTime_ + 1;
+    if (framesWithoutTime_ > 100) {
+        target = std::min(time_ + 1.0 / 60, until);
+        framesWithoutTime_ = 0;
+        ++nudges_;
+    }
+    FrameAt(target);
 }
 
 void Engine::Shutdown() {

@@ -2,6 +2,8 @@
 // services, driven one frame at a time by the app, the tests or the simulator.
 #pragma once
 
+#include <limits>
+
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Input.h"
@@ -76,6 +78,12 @@ class Engine {
     // Runs frames, jumping to the next wake-up or animation event, until game time `until` (or
     // nothing is left to wait for); at most `maxStep` seconds a frame.
     void RunUntil(double until, double maxStep = 1.0);
+    // Runs one frame that lands exactly on the next wake-up or animation event, at most
+    // `maxStep` seconds on (also when nothing is pending) and never past `until`.
+    void StepToNextEvent(double maxStep, double until = std::numeric_limits<double>::infinity());
+    // Returns how often the clock had to be pushed on because something waited frame after
+    // frame without time passing (a routine polling every frame for something that needs time).
+    uint64_t ClockNudges() const { return nudges_; }
     // Returns the next time at which a routine wakes or an animation starts or ends, or a
     // negative number when nothing is pending.
     double NextEventTime() const;
@@ -93,6 +101,8 @@ class Engine {
     InputState input_;
     double time_ = 0;
     uint64_t frames_ = 0;
+    int framesWithoutTime_ = 0;
+    uint64_t nudges_ = 0;
     float screenWidth_ = 1136, screenHeight_ = 640;
     Camera* camera_ = nullptr;
 };

@@ -129,12 +129,11 @@ double Tweens::NextEventTime() const {
     for (const auto& t : tweens_) {
         if (t.finished)
             continue;
-        double start = t.created + t.delay;
-        double when = start;
-        if (t.started || now_ >= start) {
+        double when = StartTime(t);
+        if (t.started || now_ >= when) {
             if (t.passes < 0)
                 continue;
-            when = start + t.duration * t.passes;
+            when = EndTime(t);
         }
         if (next < 0 || when < next)
             next = when;
@@ -144,7 +143,7 @@ double Tweens::NextEventTime() const {
 
 bool Tweens::Moving(double now) const {
     return std::any_of(tweens_.begin(), tweens_.end(),
-                       [now](const Tween& t) { return !t.finished && now >= t.created + t.delay; });
+                       [now](const Tween& t) { return !t.finished && now >= StartTime(t); });
 }
 
 Vec3 Tweens::Read(const Tween& t) const {
@@ -254,23 +253,25 @@ void Tweens::Advance(double now) {
         Tween& t = tweens_[i];
         if (t.finished)
             continue;
-        double start = t.created + t.delay;
+        double start = StartTime(t);
         if (now < start)
             continue;
         if (!t.started)
             Begin(t);
-        double elapsed = now - start;
-        bool forever = t.passes < 0;
-        double total = t.duration * (forever ? 1 : t.passes);
-        if (t.duration <= 0 || (!forever && elapsed >= total)) {
+        if (HasEnded(t, now)) {
             ApplyEnd(t);
             t.finished = true;
             if (t.done)
                 completions.push_back(std::move(t.done));
             continue;
         }
+        double elapsed = now - start;
         double pass = std::floor(elapsed / t.duration);
-        float progress = static_cast<float>((elapsed - pass * t.duration) / t.duration);
+        // Short of the end, the rounding of the division must not reach a pass past the last.
+        if (t.passes > 0)
+            pass = std::min(pass, static_cast<double>(t.passes - 1));
+        float progress =
+            std::clamp(static_cast<float>((elapsed - pass * t.duration) / t.duration), 0.0f, 1.0f);
         if (t.loop == LoopType::PingPong && static_cast<int64_t>(pass) % 2 == 1) {
             progress = 1 - progress;
         }

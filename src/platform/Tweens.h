@@ -103,6 +103,17 @@ class Tweens {
         bool finished = false;
     };
 
+    // Returns when a tween starts: its creation time plus its delay.
+    static double StartTime(const Tween& t) { return t.created + t.delay; }
+    // Returns when a tween's last pass ends. A tween has ended exactly when now >= this time:
+    // the one test that both Advance and NextEventTime use, so that a frame at the reported time
+    // always finds the tween ended.
+    static double EndTime(const Tween& t) { return StartTime(t) + t.duration * t.passes; }
+    // Returns whether a tween has run its last pass at game time `now` (never, for ever-loops).
+    static bool HasEnded(const Tween& t, double now) {
+        return t.duration <= 0 || (t.passes > 0 && now >= EndTime(t));
+    }
+
     TweenRef Add(Tween tween);
     TweenRef AddTransform(GameObject& object, Channel channel, int axes, const Vec3& to,
                           double seconds);

@@ -33,16 +33,6 @@ RoundSummary SummariseRound(GameAI& game) {
     return r;
 }
 
-// Runs one frame, as long as it takes to reach the next wake-up or animation event.
-void StepToNextEvent(Engine& engine, int& zeroSteps) {
-    double next = engine.NextEventTime();
-    double step = next < 0 ? 0.5 : std::clamp(next - engine.Time(), 0.0, 0.5);
-    zeroSteps = step > 0 ? 0 : zeroSteps + 1;
-    if (zeroSteps > 100)
-        step = 1.0 / 60;
-    engine.Frame(step);
-}
-
 void ChooseOpponent(GameAI& game, Scene& scene, const MatchSetup& setup) {
     game.ComputerControlsBlack = setup.blackComputer.has_value();
     if (!setup.blackComputer || !game.DialogCampaign)
@@ -86,7 +76,6 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
     double start = engine.Time();
     double lastFree = start;
     int32_t decisions = game.Rules ? game.Rules->NrMovesChosen : 0;
-    int zeroSteps = 0;
     auto fail = [&](const std::string& what) {
         summary.breach = "seed " + std::to_string(setup.seed) + ", move " +
                          std::to_string(summary.moves) + ": " + what;
@@ -147,7 +136,7 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
             break;
         }
         Clock::time_point before = Clock::now();
-        StepToNextEvent(engine, zeroSteps);
+        engine.StepToNextEvent(0.5);
         if (game.Rules && game.Rules->NrMovesChosen != decisions) {
             summary.computerSeconds += std::chrono::duration<double>(Clock::now() - before).count();
             summary.computerMoves += game.Rules->NrMovesChosen - decisions;

@@ -1,6 +1,7 @@
 // The frame loop: the order of its steps, running to a time and the next event.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,25 @@ TEST(Engine, RunUntilKeepsTheClockGoingPastRoutinesThatWaitEveryFrame) {
     f.engine.RunUntil(0.5);
     EXPECT_EQ(f.engine.Time(), 0.5);
     EXPECT_GT(frame, 1);
+}
+
+TEST(Engine, EventToEventStepsNeverStallOnAnAnimationEnd) {
+    test::EngineFixture f;
+    f.engine.Start();
+    GameObject& card = f.engine.GetScene().Create("Card");
+    // Animations started one after another at the end of the one before, as cards fly in turn.
+    int started = 0;
+    std::function<void()> next = [&] {
+        if (++started < 40)
+            f.engine.Animations().Move(card, {0, 0, started * 0.1f}, 0.1).OnComplete(next);
+    };
+    next();
+    while (f.engine.Animations().Count() > 0 && f.engine.FrameCount() < 1000)
+        f.engine.StepToNextEvent(0.5);
+    EXPECT_EQ(started, 40);
+    EXPECT_EQ(f.engine.ClockNudges(), 0u);
+    // One frame for each end (the completion starts the next move), no empty frames between.
+    EXPECT_LE(f.engine.FrameCount(), 41u);
 }
 
 TEST(Engine, NextEventTimeIsTheEarliestWakeOrAnimationEvent) {

@@ -261,6 +261,54 @@ TEST_F(TweenFixture, AValueStepMayStartMoreAnimations) {
     EXPECT_EQ(sparks[0]->GetTransform().Position(), (Vec3{1, 1, 1}));
 }
 
+// Start times and lengths whose sum, less the start, falls one rounding step short of the
+// length: a frame at the reported end must still find the animation ended.
+struct EndCase {
+    const char* name;
+    double start, length;
+    int passes;
+};
+
+void PrintTo(const EndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TweenEnd : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(TweenEnd, AFrameAtTheReportedEndTimeEndsTheAnimation) {
+    const EndCase& c = GetParam();
+    test::EngineFixture f;
+    f.engine.Start();
+    f.engine.RunUntil(c.start);
+    ASSERT_EQ(f.engine.Time(), c.start);
+    GameObject& card = f.engine.GetScene().Create("Card");
+    int completions = 0;
+    f.engine.Animations()
+        .Move(card, {1, 2, 3}, c.length)
+        .SetRepeat(c.passes, LoopType::PingPong)
+        .OnComplete([&] { ++completions; });
+    double end = f.engine.Animations().NextEventTime();
+    EXPECT_DOUBLE_EQ(end, c.start + c.length * c.passes);
+    f.engine.StepToNextEvent(10.0);
+    EXPECT_EQ(f.engine.Time(), end);
+    EXPECT_EQ(f.engine.Animations().Count(), 0u);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(card.GetTransform().Position(),
+              c.passes % 2 == 0 ? (Vec3{0, 0, 0}) : (Vec3{1, 2, 3}));
+    EXPECT_LT(f.engine.NextEventTime(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundingShortOfTheLength, TweenEnd,
+                         ::testing::Values(EndCase{"OneSecondPlusAFifth", 1.0, 0.2, 1},
+                                           EndCase{"HalfPlusATenth", 0.5, 0.1, 1},
+                                           EndCase{"AFifthPlusATwentieth", 0.2, 0.05, 1},
+                                           EndCase{"NineTenthsPlusATenth", 0.9, 0.1, 1},
+                                           EndCase{"APulseOfSixPasses", 1.1, 0.38, 6},
+                                           EndCase{"AtTheStart", 0.0, 0.75, 1}),
+                         [](const ::testing::TestParamInfo<EndCase>& c) {
+                             return std::string(c.param.name);
+                         });
+
 TEST_F(TweenFixture, NextEventTimeReportsStartsAndEnds) {
     EXPECT_LT(tweens.NextEventTime(), 0);
     tweens.Move(card, {1, 0, 0}, 1.0).SetDelay(2.0);
