@@ -31,13 +31,13 @@
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "frontend/headless/HeadlessGame.h"
-#include "simulator/MatchRunner.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "simulator/MatchRunner.h"
 
 namespace {
 

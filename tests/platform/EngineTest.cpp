@@ -103,7 +103,7 @@ TEST(Engine, RunUntilKeepsTheClockGoingPastRoutinesThatWaitEveryFrame) {
 }
 
 TEST(Engine, EventToEventStepsNeverStallOnAnAnimationEnd) {
-    test::EngineFixture f;
+    HeadlessEngine f;
     f.engine.Start();
     GameObject& card = f.engine.GetScene().Create("Card");
     // Animations started one after another at the end of the one before, as cards fly in turn.

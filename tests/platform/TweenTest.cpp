@@ -277,7 +277,7 @@ class TweenEnd : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(TweenEnd, AFrameAtTheReportedEndTimeEndsTheAnimation) {
     const EndCase& c = GetParam();
-    test::EngineFixture f;
+    HeadlessEngine f;
     f.engine.Start();
     f.engine.RunUntil(c.start);
     ASSERT_EQ(f.engine.Time(), c.start);
