@@ -7,6 +7,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
+#include "match/MatchTicket.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -80,6 +81,7 @@ bool BridgesControllerAI::CanDestroy() const {
 Routine BridgesControllerAI::RemoveBridges(std::string IslandName, bool CheckRules) {
     if (!Game)
         co_return;
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
     bool removedAny = false;
     for (BridgeAI* bridge : Bridges()) {
         // Tested right before freeing: another removal for this island may have got here first.
@@ -88,7 +90,8 @@ Routine BridgesControllerAI::RemoveBridges(std::string IslandName, bool CheckRul
         Game->AddPauseTask(kRemoveBridgesTask);
         Game->PlaySound("LosingBridge");
         bridge->HideStick(true);
-        co_await Wait(1);
+        if (!co_await ticket.Wait(1))
+            co_return ticket.RemovePauseTask(kRemoveBridgesTask);
         removedAny = true;
         Game->RemovePauseTask(kRemoveBridgesTask);
     }

@@ -7,6 +7,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
+#include "match/MatchTicket.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -91,6 +92,7 @@ std::string IslandsControllerAI::WhoGainedAscendency() const {
 Routine IslandsControllerAI::ConquerIsland() {
     if (!Game)
         co_return;
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
     std::string conqueredLast;
     for (IslandAI* island : IslandsAI) {
         if (island->State != kNeutral)
@@ -101,7 +103,8 @@ Routine IslandsControllerAI::ConquerIsland() {
             Game->AddPauseTask(kConquerTask);
             island->Highlight(color, true);
             conqueredLast = island->Name;
-            co_await Wait(1);
+            if (!co_await ticket.Wait(1))
+                co_return ticket.RemovePauseTask(kConquerTask);
             Game->RemovePauseTask(kConquerTask);
         }
         // The island conquered last keeps its name for the rest of the walk, so its removal
@@ -117,6 +120,7 @@ Routine IslandsControllerAI::ConquerIsland() {
 Routine IslandsControllerAI::OpponentLosesIsland() {
     if (!Game || !Game->CurrentPlayer)
         co_return;
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
     const std::string mover = Game->CurrentPlayer->Color;
     for (IslandAI* island : IslandsAI) {
         if (island->State == kNeutral)
@@ -128,7 +132,8 @@ Routine IslandsControllerAI::OpponentLosesIsland() {
             continue;
         Game->AddPauseTask(kLoseTask);
         island->Highlight(kNeutral, true);
-        co_await Wait(1);
+        if (!co_await ticket.Wait(1))
+            co_return ticket.RemovePauseTask(kLoseTask);
         Game->RemovePauseTask(kLoseTask);
     }
 }

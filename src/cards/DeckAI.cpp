@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "board/IslandsControllerAI.h"
 #include "cards/CardAI.h"
@@ -12,6 +13,7 @@
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/MatchTicket.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
@@ -160,6 +162,11 @@ Routine DeckAI::Reshuffle() {
 
 Routine DeckAI::Reshuffle(bool FromDiscardPile) {
     Tweens& anim = GetEngine().Animations();
+    // A shuffle belongs to the round it deals; one whose match has ended deals nothing more.
+    std::optional<MatchTicket> ticket;
+    if (Game)
+        ticket = MatchTicket::ForRound(*Game);
+    auto lapsed = [&ticket] { return ticket && !ticket->Valid(); };
     if (Game)
         Game->AddPauseTask(kReshuffleTask);
     GameObject* source = FromDiscardPile ? GetScene().Find("Discarded") : &Object();
@@ -180,6 +187,8 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
             anim.Move(card->Object(), middle, 0.75);
     }
     co_await Wait(0.75);
+    if (lapsed())
+        co_return ticket->RemovePauseTask(kReshuffleTask);
 
     std::vector<CardAI*> cards = CardsOf(*source);
     const int n = static_cast<int>(cards.size());
@@ -207,6 +216,8 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
             continue;
         }
         co_await ExchangeAnimation(&a->Object(), &b->Object());
+        if (lapsed())
+            co_return ticket->RemovePauseTask(kReshuffleTask);
         animate = false;
     }
 
@@ -230,6 +241,8 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
         ++k;
     }
     co_await Wait(2);
+    if (lapsed())
+        co_return ticket->RemovePauseTask(kReshuffleTask);
 
     if (FromDiscardPile) {
         anim.Move(*source, sourceHome, 0.2);

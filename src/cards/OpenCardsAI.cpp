@@ -8,6 +8,7 @@
 #include "cards/CardPiles.h"
 #include "cards/DeckAI.h"
 #include "match/GameAI.h"
+#include "match/MatchTicket.h"
 #include "platform/Engine.h"
 
 namespace pelumo {
@@ -90,9 +91,10 @@ Routine OpenCardsAI::Show(bool OneCard) {
         anim.RotateAxis(card->Object(), 2, 180, 1).SetEase(Ease::EaseInOutCubic).SetDelay(0.3);
         moved = true;
     }
+    const MatchTicket ticket = MatchTicket::ForMatch(*Game);
     if (moved)
         co_await Wait(1.5);
-    Game->RemovePauseTask("OPENCARDSAI: Show");
+    ticket.RemovePauseTask("OPENCARDSAI: Show");
 }
 
 }  // namespace pelumo

@@ -10,6 +10,7 @@
 #include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
 #include "match/GameAI.h"
+#include "match/MatchTicket.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -79,6 +80,9 @@ void PlayerAI::DeselectCards() {
 }
 
 Routine PlayerAI::DrawCard(CardAI* Card) {
+    // The round's last draw hands the turn over behind the round-score dialog, also when the
+    // next round has begun meanwhile; never in the next match.
+    const MatchTicket ticket = MatchTicket::ForMatch(*Game);
     Game->AddPauseTask("PLAYERAI:DRAWCARD");
     DeselectCards();
     if (!Card) {
@@ -89,7 +93,8 @@ Routine PlayerAI::DrawCard(CardAI* Card) {
         if (Game->Deck)
             Game->Deck->ShowCardsInDeck();
         ShowCards();
-        co_await Wait(1);
+        if (!co_await ticket.Wait(1))
+            co_return;
         // A draw is a whole turn.
         Game->ChangeTurn();
     } else if (Game->Message) {
@@ -135,8 +140,9 @@ Routine PlayerAI::DiscardCard(CardAI* Card) {
     bool deckEmpty = !Game->Deck || !Game->Deck->CardsLeft();
     if (Game->CurrentRound == 3 && rowEmpty && deckEmpty)
         MadeFinalMove = true;
+    const MatchTicket ticket = MatchTicket::ForMatch(*Game);
     co_await Wait(0.75);
-    Game->RemovePauseTask("PlayerAI: DiscardCard");
+    ticket.RemovePauseTask("PlayerAI: DiscardCard");
 }
 
 void PlayerAI::DiscardSelectedCards() {
@@ -149,6 +155,7 @@ void PlayerAI::DiscardSelectedCards() {
 }
 
 Routine PlayerAI::DiscardSelectedCards(bool FaceDown) {
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
     Game->AddPauseTask("PlayerAI: DiscardSelectedCards");
     if (FaceDown) {
         CardDiscardedInTurn = true;
@@ -160,7 +167,8 @@ Routine PlayerAI::DiscardSelectedCards(bool FaceDown) {
                     .SetEase(Ease::EaseOutCirc);
         }
     }
-    co_await Wait(0.3);
+    if (!co_await ticket.Wait(0.3))
+        co_return ticket.RemovePauseTask("PlayerAI: DiscardSelectedCards");
     DiscardSelectedCards();
     Game->RemovePauseTask("PlayerAI: DiscardSelectedCards");
 }

@@ -6,6 +6,7 @@
 #include "cards/CardAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/MatchTicket.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -68,8 +69,9 @@ Routine PlayerAI::ShowCards(bool ResumingMatch) {
             .SetEase(Ease::EaseInOutCubic);
         hand[i]->Selected = false;
     }
+    const MatchTicket ticket = MatchTicket::ForMatch(*Game);
     co_await Wait(1);
-    Game->RemovePauseTask("PLAYERAI:SHOWCARDS");
+    ticket.RemovePauseTask("PLAYERAI:SHOWCARDS");
 }
 
 void PlayerAI::SetAvatarPicture() {

@@ -3,73 +3,55 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
+#include "match/MatchTicket.h"
 #include "opponent/RulesAI.h"
 
 namespace pelumo {
 
-namespace {
-
-// Waits in steps of a second while anything holds the match, without limit: every routine that
-// holds it closes its task in the end.
-Routine WhilePaused(GameAI* game) {
-    while (game->Paused)
-        co_await Wait(1);
-}
-
-}  // namespace
-
 Routine GameAI::MakeAIMove() {
-    // A turn routine outlives its match when the match ends while it waits (the board taken
-    // whole, the player leaving); it must never move in the next one.
-    const int32_t match = MatchNumber;
+    // The turn may open the next round (it waits behind the round-score dialog), but it never
+    // moves in the next match. It waits without limit while anything holds the match: every
+    // routine that holds it closes its task in the end, and the end of the match drops them all.
+    const MatchTicket ticket = MatchTicket::ForMatch(*this);
     ClearHistory();
     Rules->ActionDone = false;
     // The hand-over that started this turn still holds the match, so the computer always
     // takes a moment before its first move.
-    co_await WhilePaused(this);
-    if (MatchNumber != match)
+    if (!co_await ticket.WhilePaused())
         co_return;
-    co_await WhilePaused(this);
-    if (MatchNumber != match)
+    if (!co_await ticket.WhilePaused())
         co_return;
     if (!CurrentPlayer || CurrentPlayer->Color != kBlack || NewGame)
         co_return;
 
     for (int32_t reach = CurrentPlayer->AIReach; reach > 0 && ComputerIsPlaying(); --reach) {
         Rules->MakeAIMove();
-        co_await WhilePaused(this);
-        if (MatchNumber != match)
+        if (!co_await ticket.WhilePaused())
             co_return;
     }
 
-    co_await WhilePaused(this);
-    if (MatchNumber != match)
+    if (!co_await ticket.WhilePaused())
         co_return;
     if (ComputerIsPlaying())
         Rules->ActionRuleDrawOpenCard();
 
-    co_await WhilePaused(this);
-    if (MatchNumber != match)
+    if (!co_await ticket.WhilePaused())
         co_return;
     if (!Rules->ActionDone && ComputerIsPlaying()) {
         Log("No selected actions could not be completed, trying fallback scenarios", "AI");
-        co_await WhilePaused(this);
-        if (MatchNumber != match)
+        if (!co_await ticket.WhilePaused())
             co_return;
         Rules->ActionRulePlayOneCard();
         if (!Rules->ActionDone) {
-            co_await WhilePaused(this);
-            if (MatchNumber != match)
+            if (!co_await ticket.WhilePaused())
                 co_return;
             Rules->ActionRulePlayTwoCards();
         }
         if (!Rules->ActionDone) {
-            co_await WhilePaused(this);
-            if (MatchNumber != match)
+            if (!co_await ticket.WhilePaused())
                 co_return;
             Rules->ActionRuleDiscardCard();
-            co_await WhilePaused(this);
-            if (MatchNumber != match)
+            if (!co_await ticket.WhilePaused())
                 co_return;
             if (Rules->ActionDone)
                 Rules->ActionRuleDrawOpenCard();
@@ -78,8 +60,7 @@ Routine GameAI::MakeAIMove() {
         }
     }
 
-    co_await WhilePaused(this);
-    if (MatchNumber != match)
+    if (!co_await ticket.WhilePaused())
         co_return;
     if (ComputerIsPlaying())
         ChangeTurn();

@@ -88,11 +88,16 @@ void GameAI::FindReferences() {
 // opens the campaign dialog, from which every match starts.
 void GameAI::ReturnToMenus() {
     Mode = GameMode::None;
-    ResetTasks();
+    EndMatch();
     StopSound();
     MPReset();
     if (DialogCampaign)
         DialogCampaign->Show();
+}
+
+void GameAI::EndMatch() {
+    ++MatchNumber;
+    ResetTasks();
 }
 
 void GameAI::SetMatchButtonsEnabled(bool endTurn, bool menu) {

@@ -71,7 +71,8 @@ class GameAI : public Component {
     int32_t Quality = 1;
     std::string PelumoVersion;
     std::optional<TweenId> endTurnAnimationId;
-    // Counts the board resets, so that a routine can tell that its match is over.
+    // Counts the matches: raised when a match ends and when the board is reset for the next, so
+    // that a waiting routine can tell that its match is over (MatchTicket).
     int32_t MatchNumber = 0;
 
     // --- Sound ---
@@ -183,6 +184,9 @@ class GameAI : public Component {
     void OnAuthenticationComplete();
     // Leaves any match for the menus: no match, no pause task, an empty board, the campaign.
     void ReturnToMenus();
+    // Ends the match for everything still waiting in it: every pause task is dropped and every
+    // routine's match ticket lapses, so nothing of this match reaches the next.
+    void EndMatch();
 
     // --- Move log ---
     // Appends a step to the move log.

@@ -7,6 +7,7 @@
 #include "cards/PlayerAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
+#include "match/MatchTicket.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -16,6 +17,10 @@
 #include "ui/UIRootAI.h"
 
 namespace pelumo {
+
+namespace {
+const std::string kPrematureEndingTask = "GAMEAI: Preturnconditions";
+}  // namespace
 
 void GameAI::ChangeTurn() {
     AddPauseTask("GAME:CHANGETURN");
@@ -28,13 +33,18 @@ Routine GameAI::PreTurnConditions() {
     TriggeredByReplay = Replaying;
     if (CurrentRound >= 2 &&
         (Rules->GetOccupiedBridges(kBlack).empty() || Rules->GetOccupiedBridges(kWhite).empty())) {
-        AddPauseTask("GAMEAI: Preturnconditions");
+        const MatchTicket ticket = MatchTicket::ForRound(*this);
+        AddPauseTask(kPrematureEndingTask);
         DialogScore->TotalDefeat = true;
-        co_await Wait(4);
+        if (!co_await ticket.Wait(4))
+            co_return ticket.RemovePauseTask(kPrematureEndingTask);
         Message->Converse("Premature Ending", 2, "PrematureEnding");
-        co_await Wait(3);
+        if (!co_await ticket.Wait(3))
+            co_return ticket.RemovePauseTask(kPrematureEndingTask);
+        // When the hand-over follows the round's last draw, that draw has scored the round
+        // already, and the score dialog's next leads to the end of the match from there.
         DialogScore->ShowScore();
-        RemovePauseTask("GAMEAI: Preturnconditions");
+        RemovePauseTask(kPrematureEndingTask);
     }
     if (!DialogScore->TotalDefeat)
         PerformTurn();
@@ -75,8 +85,13 @@ Routine GameAI::PerformTurn() {
         Rules->ResetRelevancy();
     }
     RemovePauseTask("GAME:CHANGETURN");
-    for (int waits = 0; Paused && waits <= 10; ++waits)
-        co_await Wait(0.5);
+    // The hand-over may wait behind the round-score dialog into the next round, never into the
+    // next match.
+    const MatchTicket ticket = MatchTicket::ForMatch(*this);
+    for (int waits = 0; Paused && waits <= 10; ++waits) {
+        if (!co_await ticket.Wait(0.5))
+            co_return;
+    }
     PostConditions(false);
 }
 

@@ -14,6 +14,7 @@
 #include "match/ButtonDebugMoveAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
+#include "match/MatchTicket.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -49,12 +50,15 @@ Routine RulesAI::MakeAIMove() {
     BridgeCandidate0 = nullptr;
     BridgeCandidate1 = nullptr;
     BridgeCandidate2 = nullptr;
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
     Game->AddPauseTask(kTaskMove);
     DetermineRelevancy();
 
     // In debug mode every move waits for a press of the step button.
-    while (ButtonDebugMove && ButtonDebugMove->Paused && Game->DebugModeOn)
-        co_await Wait(1);
+    while (ButtonDebugMove && ButtonDebugMove->Paused && Game->DebugModeOn) {
+        if (!co_await ticket.Wait(1))
+            co_return ticket.RemovePauseTask(kTaskMove);
+    }
     if (ButtonDebugMove)
         ButtonDebugMove->Paused = true;
 
@@ -86,6 +90,7 @@ Routine RulesAI::MakeAIMove() {
 }
 
 Routine RulesAI::ActionRulePlayOneCard() {
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
     Game->AddPauseTask(kTaskPlayOneCard);
     // With the other candidates cleared only the chosen bridge lights up.
     BridgeCandidate1 = nullptr;
@@ -98,7 +103,8 @@ Routine RulesAI::ActionRulePlayOneCard() {
     }
     ActionDone = true;
     TouchCard(*Game, *card);
-    co_await Wait(1);
+    if (!co_await ticket.Wait(1))
+        co_return ticket.RemovePauseTask(kTaskPlayOneCard);
     TouchBridge(*Game, *bridge);
     BridgeCandidate0 = nullptr;
     CardCandidate0 = nullptr;
@@ -107,6 +113,7 @@ Routine RulesAI::ActionRulePlayOneCard() {
 
 Routine RulesAI::ActionRulePlayTwoCards() {
     // The destroy shares the one-card task name, so whatever waits for one waits for both.
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
     Game->AddPauseTask(kTaskPlayOneCard);
     // The board may have changed since the move was chosen, so the pair is chosen again.
     const std::pair<CardAI*, CardAI*> pair = DetermineBestTwoCards();
@@ -118,19 +125,22 @@ Routine RulesAI::ActionRulePlayTwoCards() {
     BridgeAI* target = BridgeCandidate1;
     ActionDone = true;
     Computer->SelectCard(pair.first);
-    co_await Wait(0.5);
+    if (!co_await ticket.Wait(0.5))
+        co_return ticket.RemovePauseTask(kTaskPlayOneCard);
     Computer->SelectCard(pair.second);
     if (Game->BridgesController)
         Game->BridgesController->HighlightBridges();
     if (Game->Discarded)
         Game->Discarded->Highlight();
-    co_await Wait(0.5);
+    if (!co_await ticket.Wait(0.5))
+        co_return ticket.RemovePauseTask(kTaskPlayOneCard);
     if (target)
         TouchBridge(*Game, *target);
     Game->RemovePauseTask(kTaskPlayOneCard);
 }
 
 Routine RulesAI::ActionRulePlayRandomCard() {
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
     Game->AddPauseTask(kTaskPlayRandomCard);
     for (CardAI* card : Computer->Cards()) {
         const std::vector<BridgeAI*> bridges = GetBridgesForCard(card->CardName);
@@ -139,7 +149,8 @@ Routine RulesAI::ActionRulePlayRandomCard() {
         BridgeAI* bridge = bridges.front();
         ActionDone = true;
         TouchCard(*Game, *card);
-        co_await Wait(1);
+        if (!co_await ticket.Wait(1))
+            co_return ticket.RemovePauseTask(kTaskPlayRandomCard);
         TouchBridge(*Game, *bridge);
         Game->RemovePauseTask(kTaskPlayRandomCard);
         co_return;
@@ -148,6 +159,7 @@ Routine RulesAI::ActionRulePlayRandomCard() {
 }
 
 Routine RulesAI::ActionRuleDiscardCard() {
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
     Game->AddPauseTask(kTaskDiscardCard);
     const int32_t n = Computer->NrOfCards();
     if (n <= 0) {
@@ -159,7 +171,8 @@ Routine RulesAI::ActionRuleDiscardCard() {
     CardAI* card = Computer->Cards()[static_cast<size_t>(index)];
     ActionDone = true;
     Computer->SelectCard(card);
-    co_await Wait(1);
+    if (!co_await ticket.Wait(1))
+        co_return ticket.RemovePauseTask(kTaskDiscardCard);
     if (card->Object().Parent() == &Computer->Object())
         Computer->DiscardCard(card);
     Game->RemovePauseTask(kTaskDiscardCard);

@@ -10,6 +10,7 @@
 #include "match/ButtonDebugMoveAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
+#include "match/MatchTicket.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -46,8 +47,8 @@ Routine RulesAI::CheckRules(bool ChangeTurn) {
     CheckRules();
     if (!ChangeTurn || !Game)
         co_return;
-    while (Game->Paused)
-        co_await Wait(1);
+    if (!co_await MatchTicket::ForMatch(*Game).WhilePaused())
+        co_return;
     Game->ChangeTurn();
 }
 

@@ -87,9 +87,10 @@ void DialogEndGameAI::Next() {
         panel->Hide(false, true);
     CheckAchievements();
     if (Game->Mode == GameMode::SinglePlayer) {
-        // The match is over: nothing it still holds may hold the next one. A board taken whole
-        // shows this dialog once per rule check, each time with a count of its pause task.
-        Game->ResetTasks();
+        // The match is over: nothing it still holds may hold the next one, and nothing still
+        // waiting in it may act. A board taken whole shows this dialog once per rule check, each
+        // time with a count of its pause task.
+        Game->EndMatch();
         if (DialogCampaign) {
             DialogCampaign->UpdateScore();
             DialogCampaign->Show();

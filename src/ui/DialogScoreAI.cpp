@@ -42,6 +42,12 @@ void DialogScoreAI::Awake() {
 }
 
 void DialogScoreAI::ShowScore() {
+    if (scored_ && scored_->Valid()) {
+        Game->Log("DialogScoreAI: round " + std::to_string(Game->CurrentRound) +
+                  " is scored already");
+        return;
+    }
+    scored_ = MatchTicket::ForRound(*Game);
     ResultsAI* results = Game->ResultsController;
     results->CalculateResult();
     if (ResultAI* result = results->Result(Game->CurrentRound)) {
@@ -71,8 +77,10 @@ Routine DialogScoreAI::NextRound() {
     // silences just the score.
     Game->StopSound();
     if (Game->CurrentRound > 2 || TotalDefeat) {
+        const MatchTicket ticket = MatchTicket::ForRound(*Game);
         Game->AddPauseTask(kTask);
-        co_await Wait(2.5);
+        if (!co_await ticket.Wait(2.5))
+            co_return ticket.RemovePauseTask(kTask);
         if (GameObject* end = GetScene().Find("DialogEndGame")) {
             if (auto* dialog = end->GetComponent<DialogEndGameAI>())
                 dialog->Show();

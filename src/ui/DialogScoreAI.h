@@ -1,8 +1,10 @@
 // The round-score dialog: islands and points of the round, and the way on.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "match/MatchTicket.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -39,8 +41,13 @@ class DialogScoreAI : public Component {
     void SetAvatarPicture(const std::string& SpriteName, const std::string& Color);
     // Mirrors a player's photo.
     void SetAvatarPhoto(const std::string& picture, const std::string& Color);
-    // Scores the round and shows the dialog.
+    // Scores the round and shows the dialog, once per round: a second call in the same round
+    // (the last draw and a premature ending at the same hand-over) changes nothing.
     void ShowScore();
+
+  private:
+    // The round scored last; valid while that round of that match is being played.
+    std::optional<MatchTicket> scored_;
 };
 
 }  // namespace pelumo

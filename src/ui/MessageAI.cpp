@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "match/GameAI.h"
+#include "match/MatchTicket.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
@@ -45,13 +46,21 @@ Routine MessageAI::Converse(std::string Conversation, float Delay, std::string K
     // The computer's own moves are not announced; only the end of the match always is.
     if (Game->ComputerIsPlaying() && !Game->NewGame && Key != "PrematureEnding")
         co_return;
+    const MatchTicket ticket = MatchTicket::ForMatch(*Game);
+    const uint64_t banner = ++started_;
     Game->AddPauseTask(kTask);
     ShowHideAI* panel = Object().GetComponent<ShowHideAI>();
     if (panel)
         panel->Show();
     for (const std::string& line : Lines(Conversation)) {
         Show(line);
-        co_await Wait(Delay);
+        if (co_await ticket.Wait(Delay))
+            continue;
+        // The match has ended: the rest is not told, and the banner comes down unless the next
+        // match has put up its own meanwhile. The match's tasks were dropped with it.
+        if (panel && banner == started_)
+            panel->Hide(true, true);
+        co_return;
     }
     if (panel)
         panel->Hide(true, true);

@@ -1,6 +1,7 @@
 // Short banners: lines of text shown one after the other, each for a fixed time.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Component.h"
@@ -25,6 +26,10 @@ class MessageAI : public Component {
     Routine Converse(std::string Conversation, float Delay, std::string Key);
     // Sets the banner label's text.
     void Show(const std::string& Msg);
+
+  private:
+    // Counts the banners started, so that a banner can tell whether a later one took the label.
+    uint64_t started_ = 0;
 };
 
 }  // namespace pelumo

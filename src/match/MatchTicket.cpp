@@ -1,0 +1,48 @@
+// Telling a waiting routine whether its match and round are still being played.
+#include "match/MatchTicket.h"
+
+#include "match/GameAI.h"
+
+namespace pelumo {
+
+namespace {
+Routine WhileHeld(const GameAI* game, double step) {
+    while (game->Paused)
+        co_await Wait(step);
+}
+}  // namespace
+
+MatchTicket MatchTicket::ForRound(GameAI& game) {
+    return MatchTicket(&game, game.MatchNumber, game.CurrentRound, true);
+}
+
+MatchTicket MatchTicket::ForMatch(GameAI& game) {
+    return MatchTicket(&game, game.MatchNumber, game.CurrentRound, false);
+}
+
+bool MatchTicket::SameMatch() const {
+    return game_->MatchNumber == match_;
+}
+
+bool MatchTicket::Valid() const {
+    return SameMatch() && (!roundToo_ || game_->CurrentRound == round_);
+}
+
+void MatchTicket::RemovePauseTask(const std::string& task) const {
+    if (SameMatch())
+        game_->RemovePauseTask(task);
+}
+
+MatchTicket::Checked<Wait> MatchTicket::Wait(double seconds) const {
+    return {pelumo::Wait(seconds), *this};
+}
+
+MatchTicket::Checked<Routine> MatchTicket::WhilePaused(double step) const {
+    return {WhileHeld(game_, step), *this};
+}
+
+MatchTicket::Checked<Routine> MatchTicket::Await(Routine other) const {
+    return {std::move(other), *this};
+}
+
+}  // namespace pelumo
