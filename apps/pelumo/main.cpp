@@ -32,8 +32,8 @@
 #include "sound/SoundBank.h"
 #include "ui/ShowHideAI.h"
 
-#if __has_include("content/SceneBuilder.h")
-#include "content/SceneBuilder.h"
+#if __has_include("content/LoaderAI.h")
+#include "content/LoaderAI.h"
 #define PELUMO_HAS_SCENE_BUILDER 1
 #else
 #define PELUMO_HAS_SCENE_BUILDER 0
@@ -84,7 +84,7 @@ bool BuildGame(Engine& engine, const std::string& contentDir, bool demo) {
     }
 #if PELUMO_HAS_SCENE_BUILDER
     std::string error;
-    if (BuildScene(engine, contentDir, error))
+    if (LoaderAI().Load(engine, contentDir, error))
         return true;
     std::fprintf(stderr, "pelumo: cannot build the game from %s: %s\n", contentDir.c_str(),
                  error.c_str());

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Visuals.h"
+#include "ui/DialogDebugAI.h"
 
 namespace pelumo {
 
@@ -40,6 +41,8 @@ void BridgeAI::UpdateRelevancy(float UpdateValue) {
     } else {
         Relevancy = 0;
     }
+    if (Game && Game->DialogDebug)
+        Game->DialogDebug->Show(this);
 }
 
 void BridgeAI::Reset() {
@@ -64,6 +67,8 @@ void BridgeAI::ShowStick(const std::string& NewState, bool NotDeserializing) {
         SetShown(NewState == kWhite ? StickWhite : StickBlack, true);
         State = NewState;
         Relevancy = 0;
+        if (Game && Game->DialogDebug)
+            Game->DialogDebug->Show(this);
     } else if (NewState == kSleep) {
         SetShown(StickWhite, false);
         SetShown(StickBlack, false);

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
+#include "ui/DialogTitleAI.h"
 
 namespace pelumo {
 
@@ -80,11 +81,10 @@ void DialogCampaignAI::Awake() {
     Results = GetScene().Find("Results");
 }
 
-// Until the title menu is part of the game, the campaign is the first screen and leaving it
-// ends the game.
 void DialogCampaignAI::Back() {
     Hide();
-    GetEngine().GetDevice().Quit();
+    if (Game->DialogTitle)
+        Game->DialogTitle->Show();
 }
 
 void DialogCampaignAI::Hide() {

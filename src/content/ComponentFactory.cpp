@@ -24,10 +24,20 @@
 #include "platform/GameObject.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
+#include "ui/ChangeTexture.h"
+#include "ui/DialogDebugAI.h"
 #include "ui/DialogEndGameAI.h"
+#include "ui/DialogInGameOptionsAI.h"
+#include "ui/DialogRulesAI.h"
+#include "ui/DialogTitleAI.h"
+#include "ui/InfoAI.h"
+#include "ui/OpenGDPR.h"
+#include "ui/OpenURL.h"
+#include "ui/PlayerOptionsAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
+#include "ui/StretchUIPanel.h"
 #include "ui/UIRootAI.h"
 
 namespace pelumo {
@@ -165,6 +175,27 @@ const std::map<std::string, Builder>& Builders() {
              rot.ySpeed = static_cast<int32_t>(speed.y);
              rot.zSpeed = static_cast<int32_t>(speed.z);
          }},
+        {"StretchUIPanel",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
+             auto& s = o.AddComponent<StretchUIPanel>();
+             later.push_back(FindLater(o, r.Text("StretchPanel"), "StretchUIPanel of " + o.Name(),
+                                       &s.StretchPanel));
+         }},
+        {"OpenURL",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& u = o.AddComponent<OpenURL>();
+             u.FrenchPage = r.Text("FrenchPage");
+             u.GermanPage = r.Text("GermanPage");
+             u.ShopPage = r.Text("ShopPage");
+         }},
+        {"DialogTitleAI", Plain<DialogTitleAI>()},
+        {"DialogInGameOptionsAI", Plain<DialogInGameOptionsAI>()},
+        {"PlayerOptionsAI", Plain<PlayerOptionsAI>()},
+        {"DialogRulesAI", Plain<DialogRulesAI>()},
+        {"DialogDebugAI", Plain<DialogDebugAI>()},
+        {"InfoAI", Plain<InfoAI>()},
+        {"OpenGDPR", Plain<OpenGDPR>()},
+        {"ChangeTexture", Plain<ChangeTexture>()},
         {"GameAI", Plain<GameAI>()},
         {"MessageAI", Plain<MessageAI>()},
         {"DialogScoreAI", Plain<DialogScoreAI>()},

@@ -14,7 +14,15 @@
 #include "platform/Log.h"
 #include "platform/Widgets.h"
 #include "ui/DialogEndGameAI.h"
+#include "ui/DialogInGameOptionsAI.h"
+#include "ui/DialogRulesAI.h"
 #include "ui/DialogScoreAI.h"
+#include "ui/DialogTitleAI.h"
+#include "ui/InfoAI.h"
+#include "ui/OpenGDPR.h"
+#include "ui/OpenURL.h"
+#include "ui/PlayerOptionsAI.h"
+#include "ui/ShowHideAI.h"
 
 namespace pelumo {
 
@@ -71,6 +79,97 @@ T* Find(Scene& scene, const char* path) {
     return o ? o->GetComponent<T>() : nullptr;
 }
 
+// Binds a button at `path` to `action`, when the layouts have that button.
+void Bind(Scene& scene, const char* path, std::function<void()> action) {
+    if (auto* b = Find<Button>(scene, path))
+        b->SetAction(std::move(action));
+}
+
+// The closing control of a dialog that opens and closes through its panel.
+void BindClose(Scene& scene, const char* dialog, const char* path) {
+    auto* panel = Find<ShowHideAI>(scene, dialog);
+    Bind(scene, path, [panel] { panel->Hide(); });
+}
+
+// Binds the option controls of one group of player options.
+void BindPlayerOptions(PlayerOptionsAI& options) {
+    const std::pair<const char*, void (PlayerOptionsAI::*)()> kControls[] = {
+        {"OptionMusic", &PlayerOptionsAI::ToggleMusic},
+        {"OptionSound", &PlayerOptionsAI::ToggleSoundEffects},
+        {"OptionTips", &PlayerOptionsAI::ToggleTips},
+        {"OptionResetTips", &PlayerOptionsAI::ResetTips},
+        {"OptionFullScreen", &PlayerOptionsAI::ToggleFullScreen},
+        {"OptionLanguage", &PlayerOptionsAI::NextLanguage},
+        {"OptionSpeed", &PlayerOptionsAI::NextGameSpeed},
+    };
+    for (const auto& [name, press] : kControls) {
+        GameObject* control = options.Object().FindChild(name);
+        if (auto* b = control ? control->GetComponent<Button>() : nullptr)
+            b->SetAction([&options, press] { (options.*press)(); });
+    }
+}
+
+// The title menu, the in-game options, the player's options, the rules and the about page.
+void BindMenuButtons(Scene& scene) {
+    if (auto* title = Find<DialogTitleAI>(scene, "DialogTitle")) {
+        Bind(scene, "DialogTitle/Container/Panel/ButtonSinglePlayer",
+             [title] { title->StartSinglePlayer(); });
+        Bind(scene, "DialogTitle/Container/Panel/ButtonTwoPlayers",
+             [title] { title->CollectAndReset(); });
+        Bind(scene, "DialogTitle/Container/Panel/ButtonQuit", [title] { title->Quit(); });
+    }
+    if (auto* rules = Find<DialogRulesAI>(scene, "DialogTutorial")) {
+        Bind(scene, "DialogTitle/Container/Panel/ButtonRules", [rules] { rules->Show(); });
+        Bind(scene, "DialogTutorial/Container/Panel/ButtonNext", [rules] { rules->NextPage(); });
+        Bind(scene, "DialogTutorial/Container/Panel/ButtonPrevious",
+             [rules] { rules->PreviousPage(); });
+    }
+    for (const char* dialog : {"DialogGameOptions", "DialogAbout"}) {
+        auto* panel = Find<ShowHideAI>(scene, dialog);
+        std::string path = std::string("DialogTitle/Container/Panel/Button") +
+                           (dialog == std::string("DialogAbout") ? "About" : "Options");
+        if (panel)
+            Bind(scene, path.c_str(), [panel] { panel->Show(); });
+    }
+    BindClose(scene, "DialogTutorial", "DialogTutorial/Container/Panel/ButtonClose");
+    BindClose(scene, "DialogGameOptions", "DialogGameOptions/Container/Panel/ButtonClose");
+    BindClose(scene, "DialogAbout", "DialogAbout/Container/Panel/ButtonClose");
+    if (auto* options = Find<DialogInGameOptionsAI>(scene, "DialogInGameOptions")) {
+        BindClose(scene, "DialogInGameOptions",
+                  "DialogInGameOptions/Container/Panel/ButtonContinue");
+        Bind(scene, "DialogInGameOptions/Container/Panel/ButtonBackToMenu",
+             [options] { options->Back(); });
+        Bind(scene, "DialogInGameOptions/Container/Panel/ButtonGiveUp",
+             [options] { options->GiveUp(); });
+    }
+    if (auto* shop = Find<OpenURL>(scene, "DialogAbout/Container/Panel/ButtonShop"))
+        Bind(scene, "DialogAbout/Container/Panel/ButtonShop", [shop] { shop->Open(); });
+    if (auto* privacy = Find<OpenGDPR>(scene, "DialogAbout/Container/Panel/ButtonPrivacy/Caption"))
+        Bind(scene, "DialogAbout/Container/Panel/ButtonPrivacy", [privacy] { privacy->OnClick(); });
+    for (PlayerOptionsAI* options : scene.FindObjectsOfType<PlayerOptionsAI>())
+        BindPlayerOptions(*options);
+}
+
+// Adds the debug overlay's line for every bridge of the board.
+void AddDebugLines(Scene& scene) {
+    GameObject* overlay = scene.Find("DialogDebugInfo");
+    GameObject* bridges = scene.Find("Bridges");
+    if (!overlay || !bridges)
+        return;
+    for (GameObject* bridge : bridges->Children()) {
+        GameObject& line = scene.Create("Info" + bridge->Name(), overlay);
+        auto& label = line.AddComponent<Label>();
+        label.width = 90;
+        label.height = 26;
+        label.fontSize = 18;
+        label.bold = true;
+        label.depth = 15;
+        label.color = {1, 0.89f, 0.48f, 1};
+        label.outline = {0.11f, 0.11f, 0.11f, 1};
+        line.AddComponent<InfoAI>();
+    }
+}
+
 // Binds every button of the layouts to the operation it runs.
 void BindButtons(Scene& scene) {
     auto* game = scene.FindObjectOfType<GameAI>();
@@ -79,10 +178,8 @@ void BindButtons(Scene& scene) {
         b->SetAction([endTurn] { endTurn->EndTurn(); });
     }
     if (auto* b = Find<Button>(scene, "ButtonMenu")) {
-        b->SetAction([game] {
-            game->ReturnToMenus();
-            game->PlaySound("Theme");
-        });
+        auto* options = scene.FindObjectOfType<DialogInGameOptionsAI>();
+        b->SetAction([options] { options->Show(); });
     }
     if (auto* b = Find<Button>(scene, "DialogScore/Container/Panel/ButtonNext")) {
         auto* score = Find<DialogScoreAI>(scene, "DialogScore");
@@ -107,6 +204,7 @@ void BindButtons(Scene& scene) {
             }
         }
     }
+    BindMenuButtons(scene);
     if (game) {
         game->PlayerTemplate = [](Scene& s) {
             GameObject& player = s.Create("Player");
@@ -117,27 +215,40 @@ void BindButtons(Scene& scene) {
 }
 }  // namespace
 
-bool BuildScene(Engine& engine, const std::string& contentDir, std::string& error) {
+bool BuildScene(Engine& engine, const std::string& contentDir, std::string& error,
+                const std::function<void(float)>& progress) {
+    constexpr float kSteps = 6;
+    float done = 0;
+    auto stepDone = [&] {
+        if (progress)
+            progress(++done / kSteps);
+    };
     Scene& scene = engine.GetScene();
     if (!engine.Text().LoadCsvFile(contentDir + "/localization.csv")) {
         Log::Warn("the localisation table " + contentDir +
                   "/localization.csv could not be read whole; missing texts show their keys");
     }
+    stepDone();
     BoardData board;
     if (!LoadBoardData(contentDir, board, error))
         return false;
+    stepDone();
     std::vector<DeferredStep> deferred;
     for (const char* layout : {"table.layout", "interface.layout"}) {
         if (!LoadLayout(scene, contentDir + "/scene/" + layout, deferred, error))
             return false;
+        stepDone();
     }
     if (!BuildBoard(scene, board, error))
         return false;
+    stepDone();
     for (auto& step : deferred) {
         if (!step(error))
             return false;
     }
+    AddDebugLines(scene);
     BindButtons(scene);
+    stepDone();
     return true;
 }
 

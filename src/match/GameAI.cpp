@@ -17,8 +17,13 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "ui/DialogDebugAI.h"
+#include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogScoreAI.h"
+#include "ui/DialogTitleAI.h"
 #include "ui/MessageAI.h"
+#include "ui/PlayerSettings.h"
+#include "ui/ShowHideAI.h"
 #include "ui/UIRootAI.h"
 
 namespace pelumo {
@@ -37,6 +42,7 @@ void GameAI::Awake() {
     Tasks.clear();
     ChooseLanguage();
     LocalizeFixedTexts();
+    ApplyStoredChoices(*this);
 }
 
 // Labels of fixed texts name their key; they take the text of the chosen language.
@@ -81,12 +87,21 @@ void GameAI::FindReferences() {
     DialogScore = ComponentOf<DialogScoreAI>(scene, "DialogScore");
     GameHub = ComponentOf<GameHubAI>(scene, "GameHub");
     DialogCampaign = ComponentOf<DialogCampaignAI>(scene, "DialogCampaign");
+    DialogDebug = ComponentOf<DialogDebugAI>(scene, "DialogDebugInfo");
+    DialogTitle = ComponentOf<DialogTitleAI>(scene, "DialogTitle");
+    InGameOptions = scene.FindObjectOfType<DialogInGameOptionsAI>();
+    DialogGameOptionsShowHide = ComponentOf<ShowHideAI>(scene, "DialogGameOptions");
+    DialogAboutShowHide = ComponentOf<ShowHideAI>(scene, "DialogAbout");
+    DialogTutorialShowHide = ComponentOf<ShowHideAI>(scene, "DialogTutorial");
 }
 
-// The menus that later stand in front of the campaign are not part of the game yet: the
-// controller does their match-side work itself (no match, no task held, an empty board) and
-// opens the campaign dialog, from which every match starts.
+// The title menu does the match-side work of leaving: no match, no task held, an empty board.
 void GameAI::ReturnToMenus() {
+    if (DialogTitle) {
+        DialogTitle->Show();
+        return;
+    }
+    // A scene without a title menu (small test scenes) starts its matches from the campaign.
     Mode = GameMode::None;
     EndMatch();
     StopSound();

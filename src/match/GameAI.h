@@ -25,6 +25,9 @@ class BridgesControllerAI;
 class ButtonEndTurnAI;
 class DeckAI;
 class DialogCampaignAI;
+class DialogDebugAI;
+class DialogInGameOptionsAI;
+class DialogTitleAI;
 class DialogEndGameAI;
 class DialogScoreAI;
 class DiscardedAI;
@@ -107,6 +110,13 @@ class GameAI : public Component {
     OpenCardsAI* OpenCards = nullptr;
     DeckAI* Deck = nullptr;
     DialogCampaignAI* DialogCampaign = nullptr;
+    // --- Menus ---
+    DialogDebugAI* DialogDebug = nullptr;
+    DialogTitleAI* DialogTitle = nullptr;
+    DialogInGameOptionsAI* InGameOptions = nullptr;
+    ShowHideAI* DialogGameOptionsShowHide = nullptr;
+    ShowHideAI* DialogAboutShowHide = nullptr;
+    ShowHideAI* DialogTutorialShowHide = nullptr;
 
     // --- Controller and pause tasks ---
     // Opens one instance of the named pause task.
@@ -151,6 +161,8 @@ class GameAI : public Component {
     // --- Player input ---
     // Reads the back key and the pointer of this frame and hands touches to the operations below.
     void CheckInput();
+    // The back key: closes the page or dialog on top, leaves a match, or quits at the title.
+    void BackKeyPressed();
     // A touch on a card (on one of its faces when NeedParent is true).
     void CardTouched(GameObject* Card, bool NeedParent = true);
     // A touch on a bridge highlight: plays the selected cards onto its bridge.
@@ -182,7 +194,7 @@ class GameAI : public Component {
     void MPReset();
     // The controller's part of a completed sign-in.
     void OnAuthenticationComplete();
-    // Leaves any match for the menus: no match, no pause task, an empty board, the campaign.
+    // Opens the title menu, which leaves any match: no match, no pause task, an empty board.
     void ReturnToMenus();
     // Ends the match for everything still waiting in it: every pause task is dropped and every
     // routine's match ticket lapses, so nothing of this match reaches the next.
@@ -205,8 +217,11 @@ class GameAI : public Component {
     void DetermineMusicVolume();
     // Applies the stored sound-effects setting.
     void DetermineSoundVolume();
-    // Chooses the interface language from the device's language.
+    // Chooses the interface language: the command line's, else the player's stored choice, else
+    // the device's language.
     void ChooseLanguage();
+    // Gives the labels of fixed texts the text of the current language.
+    void LocalizeFixedTexts();
 
     // --- Used by tests and the simulator ---
     // Returns the player object under "Players" of that colour, or none.
@@ -217,7 +232,6 @@ class GameAI : public Component {
     void SetMatchButtonsEnabled(bool endTurn, bool menu);
     void AfterPlay(int32_t n);
     void ClearHistory();
-    void LocalizeFixedTexts();
 };
 
 }  // namespace pelumo

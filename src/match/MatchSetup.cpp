@@ -11,7 +11,9 @@
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Widgets.h"
 #include "ui/DialogScoreAI.h"
+#include "ui/DialogTitleAI.h"
 #include "ui/MessageAI.h"
 
 namespace pelumo {
@@ -232,6 +234,12 @@ void GameAI::MPReset() {
 void GameAI::OnAuthenticationComplete() {
     Log::Info("GameAI: OnAuthenticationComplete");
     DetermineMe();
+    if (DialogTitle) {
+        for (Button* button : {DialogTitle->ButtonScore, DialogTitle->ButtonTwoPlayers}) {
+            if (button)
+                button->SetEnabled(true);
+        }
+    }
 }
 
 }  // namespace pelumo

@@ -13,20 +13,17 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "ui/DialogScoreAI.h"
+#include "ui/DialogInGameOptionsAI.h"
 #include "ui/MessageAI.h"
+#include "ui/ShowHideAI.h"
 
 namespace pelumo {
 
 void GameAI::CheckInput() {
     Engine& engine = GetEngine();
     InputState& input = engine.Input();
-    if (input.backDown && Mode == GameMode::None) {
-        engine.GetDevice().Quit();
-    } else if (input.backDown && !Paused) {
-        // Leaving a match, as the in-game menu's back will: never in the middle of a move.
-        ReturnToMenus();
-        PlaySound("Theme");
-    }
+    if (input.backDown)
+        BackKeyPressed();
     if (!input.pointerDown || input.pointerTaken)
         return;
     if (Paused || Replaying)
@@ -46,6 +43,35 @@ void GameAI::CheckInput() {
         CardTouched(hit.object);
     } else if (tag == "Highlight") {
         HighlightTouched(hit.object);
+    }
+}
+
+void GameAI::BackKeyPressed() {
+    if (Mode == GameMode::None) {
+        // At the title menu the key closes the page on top, and quits when none is open.
+        for (ShowHideAI* panel :
+             {DialogTutorialShowHide, DialogAboutShowHide, DialogGameOptionsShowHide}) {
+            if (panel && panel->State == "Shown") {
+                panel->Hide();
+                return;
+            }
+        }
+        GetEngine().GetDevice().Quit();
+        return;
+    }
+    auto* options = InGameOptions ? InGameOptions->Object().GetComponent<ShowHideAI>() : nullptr;
+    if (!options) {
+        if (!Paused) {
+            ReturnToMenus();
+            PlaySound("Theme");
+        }
+        return;
+    }
+    if (options->State == "Shown") {
+        options->Hide();
+    } else if (options->State == "Hidden" && !Paused) {
+        // Never in the middle of a move: a routine still under way would go on over the menus.
+        InGameOptions->Back();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "ui/PlayerSettings.h"
 
 namespace pelumo {
 
@@ -142,12 +143,24 @@ void GameAI::ChooseLanguage() {
         {"Portuguese", "Portuguese"},
         {"Spanish", "Espanol"},
     }};
+    auto tableLanguage = [](const std::string& english) {
+        std::string language = "English";
+        for (const auto& [from, to] : kLanguages) {
+            if (english == from)
+                language = to;
+        }
+        return language;
+    };
     Engine& engine = GetEngine();
-    std::string system = engine.GetDevice().SystemLanguage();
-    std::string language = "English";
-    for (const auto& [from, to] : kLanguages) {
-        if (system == from)
-            language = to;
+    Device& device = engine.GetDevice();
+    // The command line wins over the player's stored choice, which wins over the system's.
+    std::string language;
+    if (std::string forced = device.LanguageOverride(); !forced.empty()) {
+        language = tableLanguage(forced);
+    } else if (std::string stored = StoredLanguage(engine.GetSettings()); !stored.empty()) {
+        language = stored;
+    } else {
+        language = tableLanguage(device.SystemLanguage());
     }
     engine.Text().SetLanguage(language);
 }

@@ -20,6 +20,13 @@ class GameHubAI : public Component {
     std::map<std::string, std::string> AliasTable;
     // Whether a player is signed in.
     bool isAuthenticated = false;
+    // Whether a two-player match is under way; cleared when the title menu opens.
+    bool MultiPlayerGameRunning = false;
+
+    // Leaves the online match for the local player (the game services do the rest).
+    void QuitGame() {}
+    // Leaves for the title menu with its music.
+    void BackToMenu();
 };
 
 }  // namespace pelumo

@@ -17,6 +17,7 @@
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "ui/DialogDebugAI.h"
 
 namespace pelumo {
 
@@ -88,8 +89,12 @@ std::vector<float> RulesAI::ParseRelevancyProfile(const std::string& profile) {
 }
 
 void RulesAI::ResetRelevancy() {
-    for (BridgeAI* bridge : Bridges())
+    DialogDebugAI* overlay = Game ? Game->DialogDebug : nullptr;
+    for (BridgeAI* bridge : Bridges()) {
         bridge->Relevancy = 0;
+        if (overlay)
+            overlay->Show(bridge);
+    }
     BridgeCandidate1 = nullptr;
     BridgeCandidate2 = nullptr;
 }

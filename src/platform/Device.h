@@ -12,6 +12,10 @@ class Device {
     virtual ~Device() = default;
     // Returns the system language as an English name ("Dutch", "German", "Italian", ...).
     virtual std::string SystemLanguage() const = 0;
+    // Returns the language the player named when starting the game (an English name), or "".
+    virtual std::string LanguageOverride() const { return ""; }
+    // Switches between full screen (true) and a window (false).
+    virtual void SetFullScreen(bool /*fullScreen*/) {}
     // Returns the screen width in pixels.
     virtual int ScreenWidth() const = 0;
     // Returns the screen height in pixels.

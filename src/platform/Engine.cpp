@@ -53,7 +53,7 @@ void Engine::DispatchPointerToInterface() {
 }
 
 void Engine::Frame(double dt) {
-    FrameAt(time_ + std::max(0.0, dt));
+    FrameAt(time_ + std::max(0.0, dt) * clockRate_);
 }
 
 void Engine::FrameAt(double time) {

@@ -73,8 +73,14 @@ class Engine {
 
     // Wakes and starts every object of the scene (once).
     void Start();
-    // Runs one frame of `dt` seconds: input to the interface, Update, routines, animations.
+    // Runs one frame of `dt` seconds of the player's time, which the clock rate turns into game
+    // time: input to the interface, Update, routines, animations.
     void Frame(double dt);
+    // Sets how many seconds of game time pass in one second of the player's (1 normal); every
+    // wait and animation follows it together.
+    void SetClockRate(double rate) { clockRate_ = rate > 0 ? rate : 1; }
+    // Returns the clock rate.
+    double ClockRate() const { return clockRate_; }
     // Runs frames, jumping to the next wake-up or animation event, until game time `until` (or
     // nothing is left to wait for); at most `maxStep` seconds a frame.
     void RunUntil(double until, double maxStep = 1.0);
@@ -100,6 +106,7 @@ class Engine {
     Scene scene_;
     InputState input_;
     double time_ = 0;
+    double clockRate_ = 1;
     uint64_t frames_ = 0;
     int framesWithoutTime_ = 0;
     uint64_t nudges_ = 0;

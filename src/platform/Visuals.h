@@ -90,4 +90,16 @@ class ScreenFader : public Component {
     void FadeTo(float alpha, double seconds);
 };
 
+// The names of the two interface atlases.
+inline constexpr const char* kStandardAtlas = "Wooden Atlas";
+inline constexpr const char* kHighResolutionAtlas = "Wooden Atlas HD";
+
+// The picture atlas that interface sprites are drawn from, and how many pixels its pictures are
+// rasterised from for each pixel they cover (2 for the high-resolution atlas).
+class InterfaceAtlas : public Component {
+  public:
+    std::string texture = kStandardAtlas;
+    float rasterScale = 1;
+};
+
 }  // namespace pelumo

@@ -16,6 +16,7 @@
 #include "simulator/MatchInvariants.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogScoreAI.h"
+#include "ui/DialogTitleAI.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo {
@@ -68,6 +69,9 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
         });
     }
     ChooseOpponent(game, scene, setup);
+    // The title menu closes as it does when the player goes on to the campaign.
+    if (game.DialogTitle)
+        game.DialogTitle->Hide();
     if (game.DialogCampaign) {
         game.DialogCampaign->Play();
     } else {

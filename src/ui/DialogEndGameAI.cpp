@@ -10,6 +10,7 @@
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
 #include "ui/DialogScoreAI.h"
+#include "ui/DialogTitleAI.h"
 #include "ui/ShowHideAI.h"
 #include "ui/TextCase.h"
 
@@ -100,6 +101,8 @@ void DialogEndGameAI::Next() {
     } else if (Game->Mode == GameMode::MultiPlayer) {
         Game->StopSound();
         Game->PlaySound("Theme");
+        if (Game->DialogTitle)
+            Game->DialogTitle->Show();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "cards/DiscardedAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "ui/DialogTitleAI.h"
 
 namespace pelumo::test {
 
@@ -46,6 +47,9 @@ std::vector<CardAI*> GameFixture::AllCards() {
 }
 
 void GameFixture::StartSinglePlayerMatch() {
+    // The title menu leads to the campaign, which it leaves open when it closes.
+    if (Game().DialogTitle)
+        Game().DialogTitle->Hide();
     if (Game().DialogCampaign) {
         Game().DialogCampaign->Play();
     } else {

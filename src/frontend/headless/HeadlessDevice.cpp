@@ -3,12 +3,25 @@
 
 namespace pelumo {
 
-void HeadlessDevice::Alert(const std::string&, const std::string&, const std::string& positive,
-                           const std::string& negative,
+void HeadlessDevice::Alert(const std::string& title, const std::string& message,
+                           const std::string& positive, const std::string& negative,
                            std::function<void(const std::string&)> answer) {
+    ++alertsShown;
+    alertTitle = title;
+    alertMessage = message;
     alertPositive = positive;
     alertNegative = negative;
     alertAnswer = std::move(answer);
+}
+
+bool HeadlessDevice::AnswerAlert(const std::string& button) {
+    if (!alertAnswer)
+        return false;
+    // One answer per alert, as a native box closes when a button is pressed.
+    auto answer = std::move(alertAnswer);
+    alertAnswer = nullptr;
+    answer(button);
+    return true;
 }
 
 void HeadlessDevice::ComposeMail(const std::string& to, const std::string& subject,

@@ -1,6 +1,7 @@
 // A device without a screen: a fixed language and screen size, links and alerts recorded.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ namespace pelumo {
 class HeadlessDevice final : public Device {
   public:
     std::string SystemLanguage() const override { return language; }
+    std::string LanguageOverride() const override { return languageOverride; }
+    void SetFullScreen(bool on) override { fullScreen = on; }
     int ScreenWidth() const override { return width; }
     int ScreenHeight() const override { return height; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
@@ -23,12 +26,19 @@ class HeadlessDevice final : public Device {
                      const std::string& attachment) override;
     bool Screenshot(const std::string&) override { return false; }
 
+    // Answers the open alert as a player pressing the button with that text would; false when
+    // no alert waits for an answer.
+    bool AnswerAlert(const std::string& button);
+
     std::string language = "English";
+    std::string languageOverride;
+    bool fullScreen = false;
     int width = 1136, height = 640;
     bool quitRequested = false;
     std::vector<std::string> openedUrls;
-    // The last alert's buttons and where its answer goes.
-    std::string alertPositive, alertNegative;
+    // The last alert's texts and buttons and where its answer goes; the count of alerts shown.
+    std::string alertTitle, alertMessage, alertPositive, alertNegative;
+    int alertsShown = 0;
     std::function<void(const std::string&)> alertAnswer;
     std::vector<std::string> mails;
 };

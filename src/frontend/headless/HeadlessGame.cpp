@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "content/SceneBuilder.h"
+#include "content/LoaderAI.h"
 #include "match/GameAI.h"
 #include "platform/Camera.h"
 #include "platform/MemorySettings.h"
@@ -28,7 +28,7 @@ HeadlessGame::~HeadlessGame() {
 
 bool HeadlessGame::Build(std::string& error, const std::string& contentDir) {
     std::string dir = contentDir.empty() ? std::string(PELUMO_SOURCE_CONTENT_DIR) : contentDir;
-    if (!BuildScene(*engine_, dir, error))
+    if (!LoaderAI().Load(*engine_, dir, error))
         return false;
     engine_->SetScreenSize(static_cast<float>(device_.width), static_cast<float>(device_.height));
     return true;

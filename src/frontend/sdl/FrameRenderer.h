@@ -146,6 +146,8 @@ class FrameRenderer {
     DrawCounts counts_;
     float outputScale_ = 1;
     float screenWidth_ = 1136, screenHeight_ = 640;
+    // Pixels the interface atlas's pictures are rasterised from per output pixel (2: HD atlas).
+    float atlasScale_ = 1;
     uint64_t frame_ = 0;
     // The far part of the table that did not change (the sea, the islands, the free bridges)
     // drawn once into a texture: big pictures in perspective are slow on a software renderer.

@@ -7,6 +7,7 @@
 
 #include "frontend/sdl/FrameRenderer.h"
 #include "platform/Engine.h"
+#include "platform/Visuals.h"
 #include "platform/Widgets.h"
 
 namespace pelumo {
@@ -68,6 +69,8 @@ double ScreenAngle(const GameObject& object) {
 
 void FrameRenderer::DrawInterface(Engine& engine) {
     Scene& scene = engine.GetScene();
+    auto* atlas = scene.FindObjectOfType<InterfaceAtlas>();
+    atlasScale_ = atlas ? std::clamp(atlas->rasterScale, 1.0f, 4.0f) : 1.0f;
     std::vector<const Widget*> widgets;
     for (size_t i = 0; i < scene.Size(); ++i) {
         GameObject& object = scene.At(i);
@@ -145,14 +148,16 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
     SDL_FRect box{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
     Color c = Multiply(widget.color, tint);
     const float k = OutputScale();
-    int pixelsW = static_cast<int>(std::lround(size.x * k));
-    int pixelsH = static_cast<int>(std::lround(size.y * k));
+    // Sprites of the high-resolution atlas are drawn from pictures of more pixels than they cover.
+    const float raster = dynamic_cast<const Sprite*>(&widget) ? atlasScale_ : 1.0f;
+    int pixelsW = static_cast<int>(std::lround(size.x * k * raster));
+    int pixelsH = static_cast<int>(std::lround(size.y * k * raster));
     auto [seen, fresh] = exactSizes_.try_emplace(ExactSizeKey(name, pixelsW, pixelsH), frame_);
     bool steady = !fresh && seen->second + 1 >= frame_;
     seen->second = frame_;
     SDL_Texture* texture = steady ? pictures_.GetExact(name, pixelsW, pixelsH)
-                                  : pictures_.Get(name, std::max(size.x, size.y) * k);
-    if (steady) {
+                                  : pictures_.Get(name, std::max(size.x, size.y) * k * raster);
+    if (steady && raster == 1.0f) {
         // Whole output pixels, so the copy needs no scaling.
         box = {std::round(box.x * k) / k, std::round(box.y * k) / k,
                static_cast<float>(pixelsW) / k, static_cast<float>(pixelsH) / k};

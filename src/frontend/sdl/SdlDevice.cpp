@@ -28,6 +28,14 @@ std::string SdlDevice::SystemLanguage() const {
     return found;
 }
 
+void SdlDevice::SetFullScreen(bool fullScreen) {
+    if (!window_)
+        return;
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Warn(std::string("cannot switch to ") + (fullScreen ? "full screen" : "a window") +
+                  ": " + SDL_GetError());
+}
+
 int SdlDevice::ScreenWidth() const {
     int w = 1136, h = 640;
     if (window_)

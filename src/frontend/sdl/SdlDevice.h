@@ -32,6 +32,8 @@ class SdlDevice final : public Device {
     void SetOpensUrls(bool opens) { opensUrls_ = opens; }
 
     std::string SystemLanguage() const override;
+    std::string LanguageOverride() const override { return language_; }
+    void SetFullScreen(bool fullScreen) override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     void OpenUrl(const std::string& url) override;

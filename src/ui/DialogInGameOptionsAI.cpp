@@ -1,0 +1,126 @@
+// The in-game options and the answers of the game's two-button alerts.
+#include "ui/DialogInGameOptionsAI.h"
+
+#include "campaign/DialogCampaignAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "online/GameHubAI.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Visuals.h"
+#include "platform/Widgets.h"
+#include "ui/DialogTitleAI.h"
+#include "ui/MessageAI.h"
+#include "ui/ShowHideAI.h"
+
+namespace pelumo {
+
+namespace {
+// The sea blue that the screen fades through while a saved match is laid out.
+constexpr Color kResumeFade{0.12f, 0.42f, 0.63f, 0};
+
+// Fades the whole screen in, holds it and fades it out again.
+Routine FadeThrough(ScreenFader* fader, Color color) {
+    if (!fader)
+        co_return;
+    fader->color = color;
+    fader->FadeTo(1, 0.5);
+    co_await Wait(0.5 + 1.0);
+    fader->FadeTo(0, 0.5);
+}
+}  // namespace
+
+void DialogInGameOptionsAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+}
+
+void DialogInGameOptionsAI::AlertButtonClickedEvent(const std::string& Btn) {
+    if (Btn == Game->Localize("Yes, resign"))
+        ResignConfirmed();
+    if (Btn == Game->Localize("Resume"))
+        ResumeGame();
+    if (Btn == Game->Localize("NewGame")) {
+        GetEngine().GetSettings().Delete("AutoSave");
+        if (Game->DialogTitle)
+            Game->DialogTitle->Hide();
+        if (Game->DialogCampaign)
+            Game->DialogCampaign->Show();
+    }
+}
+
+Routine DialogInGameOptionsAI::ResumeGame() {
+    LoadSavedMatch();
+    DialogTitleAI* title = Game->DialogTitle;
+    if (title && title->ButtonSinglePlayer)
+        title->ButtonSinglePlayer->Object().SetActive(true);
+    FadeThrough(GetScene().FindObjectOfType<ScreenFader>(), kResumeFade);
+    co_await Wait(1);
+    Game->PlaySound("Beach");
+    if (title)
+        title->Hide();
+}
+
+void DialogInGameOptionsAI::LoadSavedMatch() {
+    Log::Warn("resuming a saved match needs the saved-state manager, which this build lacks");
+}
+
+void DialogInGameOptionsAI::ShowBanner(const std::string& key) {
+    if (Game->Message)
+        Game->Message->Converse(Game->Localize(key), 3);
+}
+
+void DialogInGameOptionsAI::Back() {
+    if (Game->Mode == GameMode::MultiPlayer && !Game->FirstTurnPlayed) {
+        ShowBanner("finishTurnFirst");
+        return;
+    }
+    BackToMenu();
+}
+
+void DialogInGameOptionsAI::BackToMenu() {
+    if (auto* panel = Object().GetComponent<ShowHideAI>())
+        panel->Hide(false, false);
+    if (Game->DialogTitle)
+        Game->DialogTitle->Show();
+    Game->PlaySound("Theme");
+}
+
+void DialogInGameOptionsAI::PromptResign() {
+    std::string current = Game->CurrentPlayer ? Game->CurrentPlayer->PlayerID : "";
+    std::string local = Game->GameHub ? Game->GameHub->LocalPlayerId : "";
+    if (local != current) {
+        ShowBanner("WaitingForTurn");
+        return;
+    }
+    GetEngine().GetDevice().Alert(
+        Game->Localize("Resign from match"),
+        Game->Localize("Do you really want to resign from the match?"),
+        Game->Localize("No, thanks"), Game->Localize("Yes, resign"),
+        [this](const std::string& button) { AlertButtonClickedEvent(button); });
+}
+
+void DialogInGameOptionsAI::ResignConfirmed() {
+    if (Game->Mode != GameMode::MultiPlayer)
+        return;
+    if (Game->GameHub)
+        Game->GameHub->QuitGame();
+    BackToMenu();
+}
+
+void DialogInGameOptionsAI::GiveUp() {
+    if (Game->Mode != GameMode::MultiPlayer) {
+        GetEngine().GetSettings().Delete("AutoSave");
+        Back();
+    } else if (!Game->FirstTurnPlayed) {
+        ShowBanner("finishTurnFirst");
+    } else {
+        PromptResign();
+    }
+}
+
+void DialogInGameOptionsAI::Show() {
+    if (auto* panel = Object().GetComponent<ShowHideAI>())
+        panel->Show();
+}
+
+}  // namespace pelumo

@@ -1,0 +1,45 @@
+// The in-game options: the menu a player opens during a match. It leads back to the title menu,
+// gives a single-player match up, resigns a two-player match after a question, and answers every
+// two-button alert of the game, among them the title menu's resume question.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace pelumo {
+
+class GameAI;
+
+// On the object "DialogInGameOptions", beside its ShowHideAI.
+class DialogInGameOptionsAI : public Component {
+  public:
+    void Awake() override;
+
+    GameAI* Game = nullptr;
+
+    // Handles the pressed button of an alert (its text in the current language).
+    void AlertButtonClickedEvent(const std::string& Btn);
+    // Loads the saved single-player match behind a fade and closes the title menu.
+    Routine ResumeGame();
+    // Leaves the match for the title menu, unless a two-player match has not had its first turn.
+    void Back();
+    // Closes the dialog and opens the title menu with its music.
+    void BackToMenu();
+    // Asks whether to resign the two-player match, on the local player's turn only.
+    void PromptResign();
+    // Resigns the two-player match and leaves for the title menu.
+    void ResignConfirmed();
+    // Gives the match up: a single-player match is dropped for good, a two-player one resigned.
+    void GiveUp();
+    // Opens the dialog (the table's menu button).
+    void Show();
+
+  private:
+    void ShowBanner(const std::string& key);
+    // Lays out the saved single-player match.
+    void LoadSavedMatch();
+};
+
+}  // namespace pelumo

@@ -1,0 +1,112 @@
+// The title menu: opening it ends any match; its buttons lead into the game.
+#include "ui/DialogTitleAI.h"
+
+#include "campaign/DialogCampaignAI.h"
+#include "match/GameAI.h"
+#include "online/GameHubAI.h"
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+#include "ui/DialogInGameOptionsAI.h"
+#include "ui/DialogParts.h"
+#include "ui/ShowHideAI.h"
+
+namespace pelumo {
+
+namespace {
+const std::string kButtons = "Container/Panel/";
+
+void HidePanelOf(GameObject* dialog) {
+    if (auto* panel = dialog ? dialog->GetComponent<ShowHideAI>() : nullptr)
+        panel->Hide();
+}
+}  // namespace
+
+void DialogTitleAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+    GameObject& dialog = Object();
+    SetDialogChildrenActive(dialog, true);
+    ButtonSinglePlayer = PartAt<Button>(dialog, kButtons + "ButtonSinglePlayer");
+    ButtonTwoPlayers = PartAt<Button>(dialog, kButtons + "ButtonTwoPlayers");
+    ButtonRules = PartAt<Button>(dialog, kButtons + "ButtonRules");
+    ButtonScore = PartAt<Button>(dialog, kButtons + "ButtonScore");
+    SetDialogChildrenActive(dialog, false);
+    DialogCampaign = GetScene().Find("DialogCampaign");
+    Campaign = DialogCampaign ? DialogCampaign->GetComponent<DialogCampaignAI>() : nullptr;
+    DialogTutorial = GetScene().Find("DialogTutorial");
+    DialogAbout = GetScene().Find("DialogAbout");
+    if (ButtonSinglePlayer)
+        ButtonSinglePlayer->Object().SetActive(true);
+    if (ButtonRules)
+        ButtonRules->Object().SetActive(true);
+    // The two-player games and the leaderboard need a signed-in player.
+    if (ButtonTwoPlayers)
+        ButtonTwoPlayers->SetEnabled(false);
+    if (ButtonScore)
+        ButtonScore->SetEnabled(false);
+}
+
+void DialogTitleAI::Hide() {
+    if (auto* panel = Object().GetComponent<ShowHideAI>())
+        panel->Hide(false, false);
+}
+
+Routine DialogTitleAI::NewGame() {
+    Engine& engine = GetEngine();
+    if (engine.GetSettings().Has("AutoSave")) {
+        DialogInGameOptionsAI* options = Game->InGameOptions;
+        engine.GetDevice().Alert(Game->Localize(""),
+                                 Game->Localize("Do you want to resume the game?"),
+                                 Game->Localize("NewGame"), Game->Localize("Resume"),
+                                 [options](const std::string& button) {
+                                     if (options)
+                                         options->AlertButtonClickedEvent(button);
+                                 });
+        co_return;
+    }
+    if (Campaign)
+        Campaign->Show();
+    if (ButtonSinglePlayer)
+        ButtonSinglePlayer->Object().SetActive(true);
+    co_await Wait(0.4);
+    Hide();
+}
+
+void DialogTitleAI::Show() {
+    GetScene().CollectDestroyed();
+    Game->Mode = GameMode::None;
+    Game->ResetTasks();
+    if (auto* panel = Object().GetComponent<ShowHideAI>())
+        panel->Show(false, false);
+    HidePanelOf(DialogAbout);
+    if (Campaign)
+        Campaign->Hide();
+    HidePanelOf(DialogTutorial);
+    Game->StopSound();
+    if (Game->GameHub)
+        Game->GameHub->MultiPlayerGameRunning = false;
+    Game->MPReset();
+}
+
+void DialogTitleAI::Quit() {
+    GetEngine().GetDevice().Quit();
+}
+
+Routine DialogTitleAI::CollectAndReset() {
+    bool enabled = ButtonTwoPlayers && ButtonTwoPlayers->IsEnabled();
+    if (ButtonTwoPlayers)
+        ButtonTwoPlayers->SetEnabled(false);
+    GetScene().CollectDestroyed();
+    Game->Mode = GameMode::None;
+    Game->StopSound();
+    if (Game->GameHub)
+        Game->GameHub->MultiPlayerGameRunning = false;
+    co_await Wait(1);
+    if (ButtonTwoPlayers)
+        ButtonTwoPlayers->SetEnabled(enabled);
+}
+
+void DialogTitleAI::StartSinglePlayer() {
+    NewGame();
+}
+
+}  // namespace pelumo

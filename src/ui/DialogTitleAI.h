@@ -1,0 +1,48 @@
+// The title menu: the screen the game opens on and returns to whenever a match is left. It ends
+// any match, and leads to a single-player game (resumed or new), the two-player games, the rules,
+// the about page, the player's options and quitting.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace pelumo {
+
+class Button;
+class DialogCampaignAI;
+class GameAI;
+class GameObject;
+
+// On the object "DialogTitle", beside its ShowHideAI.
+class DialogTitleAI : public Component {
+  public:
+    void Awake() override;
+
+    Button* ButtonSinglePlayer = nullptr;
+    Button* ButtonTwoPlayers = nullptr;
+    Button* ButtonRules = nullptr;
+    Button* ButtonScore = nullptr;
+    DialogCampaignAI* Campaign = nullptr;
+    // The games list of two-player matches, once the game has one.
+    Component* DialogGamesList = nullptr;
+    GameObject* DialogCampaign = nullptr;
+    GameObject* DialogTutorial = nullptr;
+    GameObject* DialogAbout = nullptr;
+    GameAI* Game = nullptr;
+
+    // Closes the title menu without animation.
+    void Hide();
+    // Starts a single-player game: the resume question when a match is saved, else the campaign.
+    Routine NewGame();
+    // Opens the title menu, leaving any match.
+    void Show();
+    // Ends the program.
+    void Quit();
+    // Returns to a clean menu state without reopening the menu; the two-player button rests for
+    // a second so that a double tap does not act twice.
+    Routine CollectAndReset();
+    // Starts NewGame (the single-player button).
+    void StartSinglePlayer();
+};
+
+}  // namespace pelumo

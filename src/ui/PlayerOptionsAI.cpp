@@ -1,0 +1,116 @@
+// The player's option controls and their captions.
+#include "ui/PlayerOptionsAI.h"
+
+#include <algorithm>
+
+#include "match/GameAI.h"
+#include "platform/Engine.h"
+#include "platform/Localization.h"
+#include "platform/Widgets.h"
+#include "ui/PlayerSettings.h"
+
+namespace pelumo {
+
+namespace {
+// How long the reset-tips caption confirms the reset, in seconds.
+constexpr double kConfirmation = 2.0;
+
+// Each language as its own speakers write it.
+std::string NativeName(const std::string& language) {
+    if (language == "Portuguese")
+        return "Português";
+    if (language == "Espanol")
+        return "Español";
+    return language;
+}
+
+std::string SpeedKey(int32_t percent) {
+    if (percent >= 200)
+        return "OptSpeedFaster";
+    if (percent > 100)
+        return "OptSpeedFast";
+    return "OptSpeedNormal";
+}
+}  // namespace
+
+void PlayerOptionsAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+}
+
+void PlayerOptionsAI::Update(float) {
+    Refresh();
+}
+
+void PlayerOptionsAI::Caption(const char* button, const std::string& text) {
+    GameObject* control = Object().FindChild(button);
+    GameObject* caption = control ? control->FindChild("Caption") : nullptr;
+    auto* label = caption ? caption->GetComponent<Label>() : nullptr;
+    if (label && label->text != text)
+        label->text = text;
+}
+
+void PlayerOptionsAI::Refresh() {
+    if (!Game)
+        return;
+    Engine& engine = GetEngine();
+    const Settings& settings = engine.GetSettings();
+    auto onOff = [this](const char* key, bool on) {
+        return Game->Localize(key) + ": " + Game->Localize(on ? "OptOn" : "OptOff");
+    };
+    Caption("OptionMusic", onOff("OptMusic", StoredSwitch(settings, kMusicKey)));
+    Caption("OptionSound", onOff("OptSoundFX", StoredSwitch(settings, kSoundFXKey)));
+    Caption("OptionTips", onOff("OptTips", Game->ShowTips));
+    bool confirming = tipsResetAt_ >= 0 && engine.Time() - tipsResetAt_ < kConfirmation;
+    Caption("OptionResetTips", Game->Localize(confirming ? "OptTipsReset" : "OptResetTips"));
+    Caption("OptionFullScreen",
+            Game->Localize(StoredFullScreen(settings).value_or(false) ? "OptFullScreen"
+                                                                      : "OptWindow"));
+    Caption("OptionLanguage", NativeName(engine.Text().Language()));
+    Caption("OptionSpeed", Game->Localize("OptSpeed") + ": " +
+                               Game->Localize(SpeedKey(StoredGameSpeed(settings))));
+}
+
+void PlayerOptionsAI::ToggleMusic() {
+    SetMusic(*Game, !StoredSwitch(GetEngine().GetSettings(), kMusicKey));
+    Refresh();
+}
+
+void PlayerOptionsAI::ToggleSoundEffects() {
+    SetSoundEffects(*Game, !StoredSwitch(GetEngine().GetSettings(), kSoundFXKey));
+    Refresh();
+}
+
+void PlayerOptionsAI::ToggleTips() {
+    SetTips(*Game, !Game->ShowTips);
+    Refresh();
+}
+
+void PlayerOptionsAI::ResetTips() {
+    pelumo::ResetTips(*Game);
+    tipsResetAt_ = GetEngine().Time();
+    Refresh();
+}
+
+void PlayerOptionsAI::ToggleFullScreen() {
+    SetFullScreen(*Game, !StoredFullScreen(GetEngine().GetSettings()).value_or(false));
+    Refresh();
+}
+
+void PlayerOptionsAI::NextLanguage() {
+    const auto& languages = Localization::Languages();
+    auto at = std::find(languages.begin(), languages.end(), GetEngine().Text().Language());
+    size_t next = at == languages.end() ? 0 : static_cast<size_t>(at - languages.begin()) + 1;
+    SetLanguage(*Game, languages[next % languages.size()]);
+    Refresh();
+}
+
+void PlayerOptionsAI::NextGameSpeed() {
+    const auto& speeds = GameSpeeds();
+    int32_t now = StoredGameSpeed(GetEngine().GetSettings());
+    auto at = std::find(speeds.begin(), speeds.end(), now);
+    size_t next = at == speeds.end() ? 0 : static_cast<size_t>(at - speeds.begin()) + 1;
+    SetGameSpeed(*Game, speeds[next % speeds.size()]);
+    Refresh();
+}
+
+}  // namespace pelumo

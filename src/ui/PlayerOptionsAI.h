@@ -1,0 +1,45 @@
+// The player's options as a group of controls: music, sound effects, tips, showing the tips
+// again, full screen, language and game speed. Each press stores the choice and applies it at
+// once; the captions always show the current choice. The title menu's options panel and the
+// in-game options each carry one group.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace pelumo {
+
+class Button;
+class GameAI;
+class Label;
+
+// On a group object whose children are the option buttons.
+class PlayerOptionsAI : public Component {
+  public:
+    void Awake() override;
+    void Update(float dt) override;
+
+    GameAI* Game = nullptr;
+
+    // The presses of the controls.
+    void ToggleMusic();
+    void ToggleSoundEffects();
+    void ToggleTips();
+    void ResetTips();
+    void ToggleFullScreen();
+    // Moves to the next of the six languages.
+    void NextLanguage();
+    // Moves to the next game speed, back to normal after the fastest.
+    void NextGameSpeed();
+
+    // Writes the current choices into the captions.
+    void Refresh();
+
+  private:
+    void Caption(const char* button, const std::string& text);
+    // The time of the last tips reset, for the caption that confirms it; negative when none.
+    double tipsResetAt_ = -1;
+};
+
+}  // namespace pelumo
