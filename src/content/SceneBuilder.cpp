@@ -12,6 +12,7 @@
 #include "platform/Csv.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Version.h"
 #include "platform/Widgets.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogInGameOptionsAI.h"
@@ -150,6 +151,14 @@ void BindMenuButtons(Scene& scene) {
         BindPlayerOptions(*options);
 }
 
+// Writes the game's version into every label made for it.
+void ShowVersion(Scene& scene) {
+    for (Label* label : scene.FindObjectsOfType<Label>()) {
+        if (label->Object().Name() == "VersionNumber")
+            label->text = PelumoVersionText();
+    }
+}
+
 // Adds the debug overlay's line for every bridge of the board.
 void AddDebugLines(Scene& scene) {
     GameObject* overlay = scene.Find("DialogDebugInfo");
@@ -247,6 +256,7 @@ bool BuildScene(Engine& engine, const std::string& contentDir, std::string& erro
             return false;
     }
     AddDebugLines(scene);
+    ShowVersion(scene);
     BindButtons(scene);
     stepDone();
     return true;

@@ -12,8 +12,8 @@
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "ui/DialogScoreAI.h"
 #include "ui/DialogInGameOptionsAI.h"
+#include "ui/DialogScoreAI.h"
 #include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
 

@@ -68,10 +68,14 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
                 ++summary.missedTouches;
         });
     }
+    // From the title menu the player goes on to the campaign, which the title leaves open.
+    if (DialogTitleAI* title = game.DialogTitle;
+        title && title->Object().GetComponent<ShowHideAI>()->State == "Shown") {
+        title->Hide();
+        if (game.DialogCampaign)
+            game.DialogCampaign->Show();
+    }
     ChooseOpponent(game, scene, setup);
-    // The title menu closes as it does when the player goes on to the campaign.
-    if (game.DialogTitle)
-        game.DialogTitle->Hide();
     if (game.DialogCampaign) {
         game.DialogCampaign->Play();
     } else {

@@ -9,7 +9,7 @@ namespace pelumo {
 void OpenURL::Open() {
     Engine& engine = GetEngine();
     const std::string& language = engine.Text().Language();
-    const std::string& page = language == "Français" ? FrenchPage
+    const std::string& page = language == "Français"  ? FrenchPage
                               : language == "Deutsch" ? GermanPage
                                                       : ShopPage;
     if (page.empty()) {

@@ -21,8 +21,8 @@ std::optional<int32_t> StoredInt(const Settings& settings, const char* key) {
     // A value kept as text gives back whichever fallback is asked for.
     int32_t value = settings.GetInt(key, 0);
     if (value != settings.GetInt(key, 1)) {
-        Log::Warn(std::string("the stored setting \"") + key + "\" \"" +
-                  settings.GetString(key) + "\" is not a number; the default is used");
+        Log::Warn(std::string("the stored setting \"") + key + "\" \"" + settings.GetString(key) +
+                  "\" is not a number; the default is used");
         return std::nullopt;
     }
     return value;

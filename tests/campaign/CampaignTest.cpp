@@ -326,13 +326,13 @@ TEST(Campaign, AWellFormedScoreGivesNoWarning) {
     EXPECT_TRUE(warnings.lines.empty());
 }
 
-TEST(Campaign, HideClosesTheTaskAndBackAlsoLeavesTheGame) {
+TEST(Campaign, BackClosesTheDialogAndItsTaskWithoutQuitting) {
     Campaign c;
     c.campaign.Show();
     EXPECT_TRUE(c.campaign.ButtonBack->Press());
     EXPECT_EQ(c.Count("DIALOGCAMPAIGNAI"), 0);
     EXPECT_FALSE(c.campaign.Object().FindChild("Container")->ActiveSelf());
-    EXPECT_EQ(c.device.quits, 1);
+    EXPECT_EQ(c.device.quits, 0);
 }
 
 TEST(Campaign, ShowBringsTheDialogIntoView) {

@@ -10,12 +10,19 @@
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "support/GameFixture.h"
+#include "ui/DialogTitleAI.h"
 
 namespace pelumo::test {
 namespace {
 
 class RealCampaign : public GameFixture {
   protected:
+    // The campaign opens from the title menu's single-player button.
+    void SetUp() override {
+        GameFixture::SetUp();
+        Game().DialogTitle->StartSinglePlayer();
+        RunFor(0.5);
+    }
     DialogCampaignAI& Campaign() { return *Game().DialogCampaign; }
     CharacterAI& Character(size_t i) {
         return *Campaign().Characters[i]->GetComponent<CharacterAI>();

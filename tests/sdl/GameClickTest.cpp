@@ -16,6 +16,7 @@
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
+#include "ui/DialogTitleAI.h"
 
 namespace pelumo {
 namespace {
@@ -51,6 +52,8 @@ TEST(GameClick, ClickingACardSelectsItAndClickingItsLitBridgeOccupiesIt) {
     engine.Start();
     auto* game = engine.GetScene().FindObjectOfType<GameAI>();
     ASSERT_NE(game, nullptr);
+    game->DialogTitle->StartSinglePlayer();
+    engine.RunUntil(engine.Time() + 0.5);
     game->DialogCampaign->Play();
     engine.RunUntil(engine.Time() + 8);
     for (int i = 0; i < 600 && game->Paused; ++i)

@@ -9,6 +9,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/ShowHideAI.h"
 
 namespace pelumo::test {
 
@@ -47,9 +48,14 @@ std::vector<CardAI*> GameFixture::AllCards() {
 }
 
 void GameFixture::StartSinglePlayerMatch() {
-    // The title menu leads to the campaign, which it leaves open when it closes.
-    if (Game().DialogTitle)
-        Game().DialogTitle->Hide();
+    // From the title menu, as the player goes: single player, then the campaign's play button.
+    if (DialogTitleAI* title = Game().DialogTitle;
+        title && title->Object().GetComponent<ShowHideAI>()->State == "Shown") {
+        title->StartSinglePlayer();
+        // A saved match is offered first; a new game starts afresh from the campaign.
+        game.Device().AnswerAlert(Game().Localize("NewGame"));
+        RunFor(0.5);
+    }
     if (Game().DialogCampaign) {
         Game().DialogCampaign->Play();
     } else {
