@@ -1,6 +1,8 @@
 // The base of everything that an object carries: the game's classes and the widgets.
 #pragma once
 
+#include <cstdint>
+
 namespace pelumo {
 
 class Engine;
@@ -34,6 +36,10 @@ class Component {
     friend class Scene;
     GameObject* object_ = nullptr;
     bool started_ = false;
+    // Whether the class has an Update of its own: only those join the scene's update list.
+    bool updates_ = false;
+    // The scene-wide attach number: with the object's order, the component's place in updates.
+    uint64_t attachOrder_ = 0;
 };
 
 }  // namespace pelumo

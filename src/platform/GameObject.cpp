@@ -10,12 +10,21 @@ namespace pelumo {
 GameObject::GameObject(Scene& scene, std::string name, uint64_t order)
     : scene_(scene), name_(std::move(name)), order_(order), transform_(*this) {}
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_) {
-        if (!o->active_)
-            return false;
-    }
-    return true;
+void GameObject::SetActive(bool active) {
+    if (active_ == active)
+        return;
+    active_ = active;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const bool on = active_ && (!parent_ || parent_->activeInHierarchy_);
+    // The descendants follow this object only: when it keeps its state, so do they.
+    if (on == activeInHierarchy_)
+        return;
+    activeInHierarchy_ = on;
+    for (GameObject* child : children_)
+        child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
@@ -31,6 +40,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
     if (!keepWorld)
         return;
     transform_.SetPosition(worldPosition);
@@ -88,8 +98,9 @@ bool GameObject::IsSelfOrDescendantOf(const GameObject& other) const {
     return false;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool updates) {
     component->object_ = this;
+    component->updates_ = updates;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     scene_.OnComponentAttached(*raw);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Component.h"
@@ -35,9 +36,9 @@ class GameObject {
     // Returns whether the object itself is switched on.
     bool ActiveSelf() const { return active_; }
     // Returns whether the object and all its ancestors are switched on.
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
     // Switches the object on or off.
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active);
 
     // Returns the parent, or none for a root object.
     GameObject* Parent() const { return parent_; }
@@ -71,7 +72,10 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        // A class that declares no Update of its own names the base's, and never joins the
+        // scene's update list.
+        constexpr bool updates = !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
+        Attach(std::move(component), updates);
         return ref;
     }
     // Returns the first component of type T, or none.
@@ -98,13 +102,17 @@ class GameObject {
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   private:
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(std::unique_ptr<Component> component, bool updates);
+    // Works out again whether the object is on in the hierarchy, and so its descendants'.
+    void RefreshActiveInHierarchy();
 
     Scene& scene_;
     std::string name_;
     std::string tag_ = "Untagged";
     uint64_t order_;
     bool active_ = true;
+    // The object and all its ancestors are on; kept up by SetActive and SetParent.
+    bool activeInHierarchy_ = true;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_;

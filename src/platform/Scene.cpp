@@ -64,6 +64,15 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 }
 
 void Scene::OnComponentAttached(Component& component) {
+    component.attachOrder_ = nextAttachOrder_++;
+    if (component.updates_) {
+        auto before = [](const Component* a, const Component* b) {
+            uint64_t objectA = a->Object().Order(), objectB = b->Object().Order();
+            return objectA != objectB ? objectA < objectB : a->attachOrder_ < b->attachOrder_;
+        };
+        updating_.insert(std::upper_bound(updating_.begin(), updating_.end(), &component, before),
+                         &component);
+    }
     if (!awake_) {
         pendingAwake_.push_back(&component);
         return;
@@ -99,18 +108,11 @@ void Scene::StartAll() {
 void Scene::UpdateAll(float dt) {
     if (!pendingStart_.empty())
         StartAll();
-    size_t count = objects_.size();  // objects made during the pass update from the next frame
-    for (size_t i = 0; i < count; ++i) {
-        GameObject& o = *objects_[i];
-        if (!o.ActiveInHierarchy())
-            continue;
-        size_t components = o.Components().size();
-        for (size_t k = 0; k < components; ++k) {
-            Component& c = *o.Components()[k];
-            // A component attached during this pass starts (and updates) next frame.
-            if (c.started_)
-                c.Update(dt);
-        }
+    // Components attached during the pass join the list but start (and update) next frame.
+    updatingThisFrame_.assign(updating_.begin(), updating_.end());
+    for (Component* c : updatingThisFrame_) {
+        if (c->started_ && c->Object().ActiveInHierarchy())
+            c->Update(dt);
     }
 }
 
@@ -149,6 +151,7 @@ void Scene::CollectDestroyed() {
         engine_.Animations().CancelAll(*o);
     dropComponents(pendingStart_);
     dropComponents(pendingAwake_);
+    dropComponents(updating_);
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), isDoomed), objects_.end());
 }
 

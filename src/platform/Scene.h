@@ -81,6 +81,11 @@ class Scene {
   private:
     Engine& engine_;
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // The components whose class has an Update, in scene order (object order, then the order
+    // in which they were attached): the frame's update pass walks only these.
+    std::vector<Component*> updating_;
+    std::vector<Component*> updatingThisFrame_;
+    uint64_t nextAttachOrder_ = 1;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> doomed_;

@@ -184,6 +184,66 @@ TEST(Scene, UpdatesOnlyObjectsActiveInTheHierarchy) {
     EXPECT_EQ(trace, (Trace{"off:update"}));
 }
 
+TEST(Scene, ReparentingCarriesTheActiveStateOfTheNewParentDownTheBranch) {
+    HeadlessEngine f;
+    Scene& scene = f.engine.GetScene();
+    Trace trace;
+    GameObject& shown = scene.Create("Shown");
+    GameObject& hidden = scene.Create("Hidden");
+    GameObject& card = scene.Create("Card", &shown);
+    GameObject& face = scene.Create("Face", &card);
+    GameObject& mask = scene.Create("Mask", &card);
+    face.AddComponent<Recorder>(&trace, "face");
+    mask.AddComponent<Recorder>(&trace, "mask");
+    mask.SetActive(false);
+    hidden.SetActive(false);
+    f.engine.Start();
+    trace.clear();
+
+    card.SetParent(&hidden);
+    EXPECT_FALSE(card.ActiveInHierarchy());
+    EXPECT_FALSE(face.ActiveInHierarchy());
+    f.engine.Frame(0.1);
+    EXPECT_TRUE(trace.empty());
+
+    // Switched on while under a hidden parent: still off in the hierarchy.
+    mask.SetActive(true);
+    EXPECT_FALSE(mask.ActiveInHierarchy());
+    card.SetParent(nullptr);
+    EXPECT_TRUE(face.ActiveInHierarchy());
+    EXPECT_TRUE(mask.ActiveInHierarchy());
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"face:update", "mask:update"}));
+
+    trace.clear();
+    mask.SetActive(false);
+    card.SetParent(&shown);
+    hidden.SetActive(true);  // no longer the card's parent: changes nothing for it
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"face:update"}));
+    EXPECT_FALSE(mask.ActiveInHierarchy());
+}
+
+TEST(Scene, UpdatesRunInSceneOrderWhenComponentsArriveLate) {
+    HeadlessEngine f;
+    Scene& scene = f.engine.GetScene();
+    Trace trace;
+    GameObject& first = scene.Create("First");
+    GameObject& second = scene.Create("Second");
+    first.AddComponent<Marker>();  // no Update of its own: never called
+    second.AddComponent<Recorder>(&trace, "second");
+    f.engine.Start();
+    first.AddComponent<Recorder>(&trace, "first-late");
+    GameObject& third = scene.Create("Third");
+    third.AddComponent<Recorder>(&trace, "third");
+    second.AddComponent<Recorder>(&trace, "second-late");
+    trace.clear();
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace,
+              (Trace{"first-late:start", "third:start", "second-late:start", "first-late:update",
+                     "second:update", "second-late:update", "third:update"}));
+}
+
 TEST(Scene, ReparentingKeepsTheScenePlacementAndAppendsAsLastChild) {
     HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
