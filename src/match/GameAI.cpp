@@ -54,6 +54,13 @@ void GameAI::LocalizeFixedTexts() {
 }
 
 void GameAI::Start() {
+    if (!RunsStartUp)
+        return;
+    WireScene();
+    OpenMenus();
+}
+
+void GameAI::WireScene() {
     Players = GetScene().Find("Players");
     NrPauseTasks = 0;
     CurrentRound = 1;
@@ -68,6 +75,9 @@ void GameAI::Start() {
         ResultsController->Show();
     ButtonEndTurn = GetScene().FindObjectOfType<ButtonEndTurnAI>();
     RemovePauseTask("GAMEAI:Start");
+}
+
+void GameAI::OpenMenus() {
     ReturnToMenus();
     PlaySound("Theme");
     DetermineSoundVolume();

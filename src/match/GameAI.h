@@ -91,6 +91,11 @@ class GameAI : public Component {
     // the computer uses.
     bool ComputerControlsBlack = true;
 
+    // Whether the scene's start runs the controller's start-up: the wiring, then the menus. A
+    // scene built by hand around one part of the game has no menus: it switches the start-up
+    // off and calls WireScene() itself once the scene has started.
+    bool RunsStartUp = true;
+
     // Makes a new player object (the player template); set with the scene.
     std::function<GameObject*(Scene&)> PlayerTemplate;
 
@@ -119,6 +124,11 @@ class GameAI : public Component {
     ShowHideAI* DialogTutorialShowHide = nullptr;
 
     // --- Controller and pause tasks ---
+    // Finds every other part of the game in the scene and creates the players when the scene
+    // holds none; starts no match and opens nothing. The scene's start runs it first.
+    void WireScene();
+    // Opens the menus, from which every match starts, with the theme playing.
+    void OpenMenus();
     // Opens one instance of the named pause task.
     void AddPauseTask(const std::string& Task);
     // Closes one instance of the named pause task; the last close resumes the match.
