@@ -1,7 +1,15 @@
 // Which bridges light for a selection, the destroy test, and the computer's single chosen bridge.
 #include <gtest/gtest.h>
 
-#include "board/SmallBoard.h"
+#include "board/BridgeAI.h"
+#include "board/BridgesControllerAI.h"
+#include "board/HighlightAI.h"
+#include "cards/CardAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/GameObject.h"
+#include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
 namespace {

@@ -2,7 +2,15 @@
 // and loss walks with their pauses, and the per-round card counts.
 #include <gtest/gtest.h>
 
-#include "board/SmallBoard.h"
+#include "board/BridgeAI.h"
+#include "board/BridgesControllerAI.h"
+#include "board/IslandAI.h"
+#include "board/IslandsControllerAI.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/GameObject.h"
+#include "sound/SoundBank.h"
+#include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
 namespace {

@@ -4,7 +4,13 @@
 
 #include <cmath>
 
-#include "board/SmallBoard.h"
+#include "board/BridgeAI.h"
+#include "board/HighlightAI.h"
+#include "board/IslandAI.h"
+#include "cards/PlayerAI.h"
+#include "platform/GameObject.h"
+#include "sound/SoundBank.h"
+#include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
 namespace {

@@ -1,7 +1,14 @@
 // Round scoring: the winner's points per round, draws, the running totals and the board labels.
 #include <gtest/gtest.h>
 
-#include "board/SmallBoard.h"
+#include "board/IslandAI.h"
+#include "board/IslandsControllerAI.h"
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "platform/Widgets.h"
+#include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
 namespace {

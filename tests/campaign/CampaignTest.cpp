@@ -2,7 +2,14 @@
 // loading a character into the computer player, recording matches, and damaged stored stars.
 #include <gtest/gtest.h>
 
-#include "ui/HandBuiltScene.h"
+#include "board/ResultAI.h"
+#include "campaign/CharacterAI.h"
+#include "campaign/DialogCampaignAI.h"
+#include "cards/PlayerAI.h"
+#include "frontend/headless/LogRecorder.h"
+#include "platform/GameObject.h"
+#include "platform/Widgets.h"
+#include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
 namespace {
@@ -10,7 +17,7 @@ namespace {
 struct Campaign : HandBuiltScene {
     DialogCampaignAI& campaign = AddCampaign();
 
-    Campaign() { StartScene(); }
+    Campaign() { Start(); }
     CharacterAI& Character(size_t i) {
         return *campaign.Characters[i]->GetComponent<CharacterAI>();
     }
@@ -301,9 +308,9 @@ class DamagedScore : public testing::TestWithParam<DamagedCase> {};
 TEST_P(DamagedScore, UnreadableOrMissingEntriesCountAsNoStarsWithOneWarning) {
     const DamagedCase& d = GetParam();
     Campaign c;
-    WarnLines warnings;
+    LogRecorder log;
     c.ShowWith(d.stored);
-    EXPECT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(log.Warnings().size(), 1u);
     EXPECT_EQ(c.campaign.Score, d.read);
     EXPECT_EQ(c.Open().size(), d.open);
     c.EndMatch({"BlackWon", "BlackWon", "BlackWon"}, 0, 3);
@@ -320,10 +327,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Campaign, AWellFormedScoreGivesNoWarning) {
     Campaign c;
-    WarnLines warnings;
+    LogRecorder log;
     c.ShowWith("1,2,3,0,0,0,0,0,0,0,0,0");
     c.EndMatch({"WhiteWon", "WhiteWon", "WhiteWon"}, 6, 0);
-    EXPECT_TRUE(warnings.lines.empty());
+    EXPECT_TRUE(log.Warnings().empty());
 }
 
 TEST(Campaign, BackClosesTheDialogAndItsTaskWithoutQuitting) {

@@ -4,8 +4,18 @@
 
 #include <set>
 
-#include "cards/CardTable.h"
+#include "cards/CardAI.h"
+#include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "frontend/headless/LogRecorder.h"
+#include "match/GameAI.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Math.h"
+#include "platform/Widgets.h"
+#include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
 namespace {
@@ -24,11 +34,11 @@ TEST(Deck, NewMatchDealsThreeEachAndThreeOpenLeavingFifteen) {
     EXPECT_EQ(table.countLabel->text, "15");
     EXPECT_TRUE(table.countLabel->Object().ActiveSelf());
     EXPECT_TRUE(table.countBack->ActiveSelf());
-    EXPECT_EQ(table.row->NrOpenCards(), 3);
+    EXPECT_EQ(table.openCards->NrOpenCards(), 3);
     EXPECT_EQ(table.white->NrOfCards(), 3);
     EXPECT_EQ(table.black->NrOfCards(), 3);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(table.row->Card(i)->CardStatus, kStatusOpenCard);
+        EXPECT_EQ(table.openCards->Card(i)->CardStatus, kStatusOpenCard);
     for (CardAI* c : table.white->Cards())
         EXPECT_EQ(c->CardStatus, kStatusPlayerCard);
     for (CardAI* c : table.deck->SortedCards())
@@ -140,14 +150,9 @@ TEST(Deck, GetRandomNumberStaysBelowItsRange) {
 
 TEST(Deck, GetRandomNumberRefusesAnEmptyRange) {
     CardTable table;
-    std::vector<std::string> warnings;
-    Log::SetSink([&](std::string_view level, std::string_view, std::string_view message) {
-        if (level == "Warn")
-            warnings.emplace_back(message);
-    });
+    LogRecorder log;
     EXPECT_EQ(table.deck->GetRandomNumber(0), 0);
-    Log::SetSink(nullptr);
-    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(log.Warnings().size(), 1u);
 }
 
 TEST(Deck, ShuffleOfTheSetListKeepsNamesAndOffsetsTogether) {
@@ -182,22 +187,22 @@ TEST(Deck, NewRoundShufflesTheDiscardPileBackAndKeepsTheHands) {
     table.RunUntil(20);
     // Play out the row and a few cards of the deck onto the discard pile.
     for (int k = 0; k < 3; ++k)
-        table.Put(table.row->Card(0), table.pile->Object(), kStatusDiscarded);
+        table.Put(table.openCards->Card(0), table.discarded->Object(), kStatusDiscarded);
     for (int k = 0; k < 5; ++k)
-        table.Put(table.deck->DrawCard(), table.pile->Object(), kStatusDiscarded);
+        table.Put(table.deck->DrawCard(), table.discarded->Object(), kStatusDiscarded);
     std::vector<CardAI*> whiteHand = table.white->Cards();
     std::vector<CardAI*> blackHand = table.black->Cards();
-    Vec3 pileHome = table.pile->Object().GetTransform().Position();
+    Vec3 pileHome = table.discarded->Object().GetTransform().Position();
 
     table.deck->Reshuffle();
     table.RunUntil(40);
 
-    EXPECT_EQ(table.pile->NrOfCards(), 0);
-    EXPECT_EQ(table.row->NrOpenCards(), 3);
+    EXPECT_EQ(table.discarded->NrOfCards(), 0);
+    EXPECT_EQ(table.openCards->NrOpenCards(), 3);
     EXPECT_EQ(table.deck->NrOfCards(), 10 + 8 - 3);
     EXPECT_EQ(table.white->Cards(), whiteHand);
     EXPECT_EQ(table.black->Cards(), blackHand);
-    Vec3 p = table.pile->Object().GetTransform().Position();
+    Vec3 p = table.discarded->Object().GetTransform().Position();
     EXPECT_NEAR(p.x, pileHome.x, 1e-4);
     EXPECT_NEAR(p.z, pileHome.z, 1e-4);
     std::vector<int> expected;
@@ -211,19 +216,19 @@ TEST(Deck, NewRoundLeavesAStillFilledRowAlone) {
     CardTable table;
     table.deck->Reshuffle(false);
     table.RunUntil(20);
-    table.Put(table.row->Card(2), table.pile->Object(), kStatusDiscarded);
-    table.Put(table.deck->DrawCard(), table.pile->Object(), kStatusDiscarded);
+    table.Put(table.openCards->Card(2), table.discarded->Object(), kStatusDiscarded);
+    table.Put(table.deck->DrawCard(), table.discarded->Object(), kStatusDiscarded);
     table.deck->Reshuffle(true);
     table.RunUntil(40);
-    EXPECT_EQ(table.row->NrOpenCards(), 2);
+    EXPECT_EQ(table.openCards->NrOpenCards(), 2);
     EXPECT_EQ(table.deck->NrOfCards(), 14 + 2);
 }
 
 TEST(Deck, OneCardSourcePileGoesIntoTheDeckUnchanged) {
     CardTable table({"07PELU", "01DUDA", "02DUDA", "03JOJO"});
     for (const char* name : {"01DUDA", "02DUDA", "03JOJO"})
-        table.Put(table.Card(name), table.row->Object(), kStatusOpenCard);
-    table.Put(table.Card("07PELU"), table.pile->Object(), kStatusDiscarded);
+        table.Put(table.Card(name), table.openCards->Object(), kStatusOpenCard);
+    table.Put(table.Card("07PELU"), table.discarded->Object(), kStatusDiscarded);
     ASSERT_EQ(table.deck->NrOfCards(), 0);
 
     table.deck->Reshuffle(true);
@@ -251,7 +256,7 @@ TEST(Deck, EmptySourcePileEndsAfterTheGatheringWithItsTaskClosed) {
     table.RunUntil(5);
     EXPECT_TRUE(table.game->Tasks.empty());
     // No refill of the row and no count refresh.
-    EXPECT_EQ(table.row->NrOpenCards(), 0);
+    EXPECT_EQ(table.openCards->NrOpenCards(), 0);
     EXPECT_EQ(table.deck->NrOfCards(), 1);
     EXPECT_EQ(table.countLabel->text, "");
 }

@@ -1,7 +1,18 @@
 // A player's hand: dealing, selecting, the layout on the table, discarding and the shade.
 #include <gtest/gtest.h>
 
-#include "cards/CardTable.h"
+#include "cards/CardAI.h"
+#include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "online/GameHubAI.h"
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
 namespace {
@@ -198,19 +209,19 @@ TEST(Hand, DiscardingTwoSelectedCardsMovesBothToThePile) {
     // The discard's bookkeeping happens at once.
     EXPECT_EQ(table.white->NrSelectedCards, 0);
     EXPECT_EQ(table.white->NrOfCards(), 2);
-    EXPECT_EQ(table.pile->NrOfCards(), 2);
+    EXPECT_EQ(table.discarded->NrOfCards(), 2);
     EXPECT_EQ(table.game->Tasks.at("PlayerAI: DiscardCard"), 2);
     table.RunUntil(2);
     EXPECT_TRUE(table.game->Tasks.empty());
     for (CardAI* card : {hand[0], hand[2]}) {
         EXPECT_EQ(card->CardStatus, kStatusDiscarded);
         EXPECT_FALSE(card->Selected);
-        EXPECT_EQ(card->Object().Parent(), &table.pile->Object());
+        EXPECT_EQ(card->Object().Parent(), &table.discarded->Object());
     }
     EXPECT_NEAR(PositionOf(hand[0]).y, 0.9f, 1e-4);
     EXPECT_NEAR(PositionOf(hand[2]).y, 0.95f, 1e-4);
     EXPECT_NEAR(AnglesOf(hand[0]).y, 170, 1e-3);
-    EXPECT_FALSE(table.highlight->ActiveSelf());
+    EXPECT_FALSE(table.discardHighlight->ActiveSelf());
     EXPECT_EQ(table.white->Cards(), (std::vector<CardAI*>{hand[1], hand[3]}));
 }
 
@@ -221,7 +232,7 @@ TEST(Hand, DiscardingAnUnselectedCardLeavesItInTheHand) {
     table.white->DiscardCard(card);
     table.RunUntil(1);
     EXPECT_EQ(card->Object().Parent(), &table.white->Object());
-    EXPECT_EQ(table.pile->NrOfCards(), 0);
+    EXPECT_EQ(table.discarded->NrOfCards(), 0);
     EXPECT_TRUE(table.game->Tasks.empty());
 }
 
@@ -238,7 +249,7 @@ TEST(Hand, FaceDownDiscardTurnsTheCardsOverFirst) {
     EXPECT_EQ(card->Object().Parent(), &table.white->Object()) << "leaves after 0.3 s";
     EXPECT_EQ(table.game->Tasks.count("PlayerAI: DiscardSelectedCards"), 1u);
     table.RunUntil(2.35);
-    EXPECT_EQ(card->Object().Parent(), &table.pile->Object());
+    EXPECT_EQ(card->Object().Parent(), &table.discarded->Object());
     EXPECT_NEAR(AnglesOf(card).z, 0, 1e-3);
     table.RunUntil(4);
     EXPECT_TRUE(table.game->Tasks.empty());
@@ -258,10 +269,10 @@ TEST(Hand, FinalMoveNeedsRoundThreeAndEmptyPiles) {
         CardTable table({"01PELU", "02PELU", "03DUDA", "04DUDA"});
         table.Deal(table.white, 2);
         if (!c.emptyRow)
-            table.Put(table.deck->DrawCard(), table.row->Object(), kStatusOpenCard);
+            table.Put(table.deck->DrawCard(), table.openCards->Object(), kStatusOpenCard);
         if (c.emptyDeck) {
             while (CardAI* card = table.deck->DrawCard())
-                table.Put(card, table.pile->Object(), kStatusDiscarded);
+                table.Put(card, table.discarded->Object(), kStatusDiscarded);
         }
         CardAI* card = table.white->Cards()[0];
         if (c.anySelected)

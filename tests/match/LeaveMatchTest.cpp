@@ -84,7 +84,7 @@ TEST_F(LeaveMatch, TheBackKeyClosesOpenOptionsAndLeavesOnlyBetweenMoves) {
     game.PressBack();
     RunFor(2);
     ExpectAtTheTitleMenu();
-    EXPECT_FALSE(game.Device().quitRequested);
+    EXPECT_EQ(game.Device().quits, 0);
 }
 
 TEST_F(LeaveMatch, TheMenuButtonIsGreyedWhileTheComputerMoves) {

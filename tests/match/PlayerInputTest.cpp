@@ -266,16 +266,16 @@ TEST_F(PlayerInput, TouchesOnTheComputersTurnAreIgnored) {
 
 TEST_F(PlayerInput, TheBackKeyDuringAMatchDoesNotQuit) {
     game.PressBack();
-    EXPECT_FALSE(game.Device().quitRequested);
+    EXPECT_EQ(game.Device().quits, 0);
 }
 
 using BackKey = GameFixture;
 
 TEST_F(BackKey, AtTheMenusTheBackKeyQuits) {
     ASSERT_EQ(Game().Mode, GameMode::None);
-    EXPECT_FALSE(game.Device().quitRequested);
+    EXPECT_EQ(game.Device().quits, 0);
     game.PressBack();
-    EXPECT_TRUE(game.Device().quitRequested);
+    EXPECT_EQ(game.Device().quits, 1);
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardAI.h"
+#include "frontend/headless/LogRecorder.h"
 #include "match/ButtonEndTurnAI.h"
 #include "opponent/ComputerFixture.h"
-#include "opponent/OpponentBoard.h"
+#include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
 namespace {
@@ -33,11 +35,6 @@ class ComputerTurn : public ComputerFixture {
         return false;
     }
     int BlackBridges() { return static_cast<int>(Rules().GetOccupiedBridges("black").size()); }
-    bool Logged(const LogCapture& log, const std::string& text) {
-        return std::any_of(log.lines.begin(), log.lines.end(), [&](const std::string& line) {
-            return line.find(text) != std::string::npos;
-        });
-    }
 };
 
 TEST_F(ComputerTurn, TheComputerPlaysItsTurnAndHandsItBack) {
@@ -94,10 +91,10 @@ TEST_F(ComputerTurn, WithNothingToDoItPassesThroughTheEndTurnButton) {
     EmptyPiles();
     EmptyHand(Black());
     Rules().ActionDone = true;  // left over from an earlier turn; the new turn clears it
-    LogCapture log;
+    LogRecorder log(true);
     WhitePasses();
     ASSERT_TRUE(RunUntilWhiteMoves());
-    EXPECT_TRUE(Logged(log, "No selected actions could not be completed, trying fallback"));
+    EXPECT_TRUE(log.Mentions("No selected actions could not be completed, trying fallback"));
     EXPECT_TRUE(Rules().ActionDone);
     EXPECT_EQ(Game().ButtonEndTurn->TurnsPassed, 0);  // the pass was the button's press
     RunFor(10);
@@ -127,11 +124,11 @@ class DamagedProfile : public ComputerTurn, public ::testing::WithParamInterface
 TEST_P(DamagedProfile, TheComputerStillFinishesItsTurn) {
     StartSinglePlayerMatch();
     Black().AIProfileRelevancies = GetParam();
-    LogCapture log;
+    LogRecorder log(true);
     WhitePasses();
     ASSERT_TRUE(RunUntilWhiteMoves());
     EXPECT_TRUE(Rules().ActionDone);
-    EXPECT_TRUE(Logged(log, std::string("\"") + GetParam() + "\""));
+    EXPECT_TRUE(log.Mentions(std::string("\"") + GetParam() + "\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, DamagedProfile,

@@ -5,7 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "opponent/OpponentBoard.h"
+#include "board/BridgeAI.h"
+#include "cards/CardAI.h"
+#include "cards/DeckAI.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "frontend/headless/LogRecorder.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/GameObject.h"
+#include "platform/Widgets.h"
+#include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
 namespace {
@@ -303,11 +313,10 @@ class Action : public ::testing::Test {
         board.Bridge("TWO1TWO2").Relevancy = two;
         board.Bridge("DRW1DRW2").Relevancy = draw;
     }
-    bool Logged(const LogCapture& log, const std::string& message) {
-        for (const std::string& line : log.Of("Developer"))
-            if (line == "Developer|AI|" + message)
-                return true;
-        return false;
+    bool Logged(const LogRecorder& log, const std::string& message) {
+        return std::any_of(log.lines.begin(), log.lines.end(), [&](const LogLine& line) {
+            return line.level == "Developer" && line.tag == "AI" && line.message == message;
+        });
     }
     OpponentBoard board;
 };
@@ -331,7 +340,7 @@ TEST_P(DrawBonus, ComparesTheThreeMoves) {
     Rate(c.one, c.two, c.draw);
     board.black->AIPatience = c.patience;
     board.rules->ActionDone = c.actionDone;
-    LogCapture log;
+    LogRecorder log(true);
     EXPECT_EQ(board.rules->DetermineAction(), c.answer);
     EXPECT_TRUE(Logged(log, std::string("Relevancies: ") + c.relevancies)) << c.relevancies;
     EXPECT_EQ(Logged(log, "adding multiplier"), c.multiplied);
@@ -403,7 +412,7 @@ TEST_F(Action, WithoutCardsOnlyTheDrawIsLeft) {
     board.LayOpenCard("DRW1");
     Rate(10, 12, 8);
     board.black->AIPatience = 5;
-    LogCapture log;
+    LogRecorder log(true);
     EXPECT_EQ(board.rules->DetermineAction(), ActionType::DrawOpenCard);
     EXPECT_TRUE(Logged(log, "Relevancies: 0 : 0 : 8"));
     EXPECT_EQ(board.history->text, "Bruno " + board.game->Localize("DrawsCard") + " DRW1\n");

@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "opponent/OpponentBoard.h"
+#include "board/BridgeAI.h"
+#include "board/IslandAI.h"
+#include "cards/CardAI.h"
+#include "cards/PlayerAI.h"
+#include "frontend/headless/LogRecorder.h"
+#include "opponent/RulesAI.h"
+#include "platform/GameObject.h"
+#include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
 namespace {
@@ -314,9 +321,9 @@ TEST(ParseRelevancyProfile, ReadsWholeNumbersAndZeroesWhatItCannotRead) {
         {"1,2,3,4,5,6,7,8,9,10,11,junk", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, false},
     };
     for (const ProfileCase& c : cases) {
-        LogCapture log;
+        LogRecorder log(true);
         EXPECT_EQ(RulesAI::ParseRelevancyProfile(c.profile), c.weights) << c.profile;
-        const std::vector<std::string> warnings = log.Of("Warn");
+        const std::vector<std::string> warnings = log.Warnings();
         ASSERT_EQ(warnings.size(), c.warns ? 1u : 0u) << c.profile;
         if (c.warns) {
             EXPECT_NE(warnings[0].find(std::string("\"") + c.profile + "\""), std::string::npos)
@@ -329,9 +336,9 @@ TEST(DetermineRelevancy, AShortProfileStillRatesWithTheWeightsItHas) {
     OpponentBoard board = Row();
     MidGame(board);
     board.black->AIProfileRelevancies = "0,0,0,0,0,0,5";  // consolidate only
-    LogCapture log;
+    LogRecorder log(true);
     board.rules->DetermineRelevancy();
-    EXPECT_EQ(log.Of("Warn").size(), 1u);
+    EXPECT_EQ(log.Warnings().size(), 1u);
     // QQQQ is black: its free bridge gets the consolidation weight on top of the cards' 4.
     EXPECT_FLOAT_EQ(board.Rating("QQQQRRRR"), 5 + 4);
 }

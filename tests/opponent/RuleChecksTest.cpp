@@ -2,10 +2,22 @@
 // shipped one.
 #include <gtest/gtest.h>
 
-#include "board/SmallBoard.h"
+#include "board/BridgeAI.h"
+#include "board/BridgesControllerAI.h"
+#include "board/IslandAI.h"
+#include "board/IslandsControllerAI.h"
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
+#include "cards/CardAI.h"
 #include "cards/DeckAI.h"
 #include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "opponent/RulesAI.h"
+#include "platform/GameObject.h"
+#include "platform/Widgets.h"
 #include "support/GameFixture.h"
+#include "support/HandBuiltBoard.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/ShowHideAI.h"
 

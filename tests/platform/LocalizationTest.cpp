@@ -7,28 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "frontend/headless/LogRecorder.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 
 namespace pelumo {
 namespace {
-
-// Collects Warn lines while alive and puts the default sink back afterwards.
-class WarnCapture {
-  public:
-    WarnCapture() {
-        Log::SetSink([this](std::string_view level, std::string_view, std::string_view message) {
-            if (level == "Warn") {
-                warnings.emplace_back(message);
-            }
-        });
-    }
-    ~WarnCapture() { Log::SetSink({}); }
-    WarnCapture(const WarnCapture&) = delete;
-    WarnCapture& operator=(const WarnCapture&) = delete;
-
-    std::vector<std::string> warnings;
-};
 
 const char* const kTable =
     "key,English,Nederlands,Deutsch,Français,Portuguese,Espanol\n"
@@ -46,7 +30,7 @@ class LocalizationTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(table.LoadCsvText(kTable)); }
 
-    WarnCapture capture;
+    LogRecorder capture;
     Localization table;
 };
 
@@ -74,7 +58,7 @@ TEST_F(LocalizationTest, GivesTheTextOfEachLanguage) {
         EXPECT_EQ(table.Get("YOU"), c.you) << c.language;
         EXPECT_EQ(table.Get("Draw"), c.draw) << c.language;
     }
-    EXPECT_TRUE(capture.warnings.empty());
+    EXPECT_TRUE(capture.Warnings().empty());
 }
 
 TEST_F(LocalizationTest, EmptyTextFallsBackToEnglish) {
@@ -102,15 +86,15 @@ TEST_F(LocalizationTest, MissingKeyShowsTheKeyAndIsLoggedOnce) {
     EXPECT_EQ(table.Get("NoSuchKey"), "NoSuchKey");
     table.SetLanguage("Deutsch");
     EXPECT_EQ(table.Get("NoSuchKey"), "NoSuchKey");
-    ASSERT_EQ(capture.warnings.size(), 1u);
-    EXPECT_NE(capture.warnings[0].find("NoSuchKey"), std::string::npos);
+    ASSERT_EQ(capture.Warnings().size(), 1u);
+    EXPECT_NE(capture.Warnings()[0].find("NoSuchKey"), std::string::npos);
     EXPECT_EQ(table.Get("OtherMissing"), "OtherMissing");
-    EXPECT_EQ(capture.warnings.size(), 2u);
+    EXPECT_EQ(capture.Warnings().size(), 2u);
 }
 
 TEST_F(LocalizationTest, EmptyKeyGivesEmptyTextQuietly) {
     EXPECT_EQ(table.Get(""), "");
-    EXPECT_TRUE(capture.warnings.empty());
+    EXPECT_TRUE(capture.Warnings().empty());
 }
 
 TEST_F(LocalizationTest, UnknownLanguageIsLoggedAndKeepsTheCurrentOne) {
@@ -119,7 +103,7 @@ TEST_F(LocalizationTest, UnknownLanguageIsLoggedAndKeepsTheCurrentOne) {
     table.SetLanguage("deutsch");
     EXPECT_EQ(table.Language(), "Deutsch");
     EXPECT_EQ(table.Get("YOU"), "DU");
-    EXPECT_EQ(capture.warnings.size(), 2u);
+    EXPECT_EQ(capture.Warnings().size(), 2u);
 }
 
 TEST_F(LocalizationTest, KeysListsEveryRow) {
@@ -139,17 +123,17 @@ TEST(LocalizationLoadTest, ReadsAFileWithByteOrderMarkAndWindowsLineEnds) {
         out << "\xEF\xBB\xBFkey,English,Nederlands,Deutsch,Français,Portuguese,Espanol\r\n"
             << "Round,Round,Ronde,Runde,Manche,Rodada,Ronda\r\n";
     }
-    WarnCapture capture;
+    LogRecorder capture;
     Localization table;
     ASSERT_TRUE(table.LoadCsvFile(path));
     std::filesystem::remove(path);
     table.SetLanguage("Espanol");
     EXPECT_EQ(table.Get("Round"), "Ronda");
-    EXPECT_TRUE(capture.warnings.empty());
+    EXPECT_TRUE(capture.Warnings().empty());
 }
 
 TEST(LocalizationLoadTest, ShortRowsAndMissingColumnsFallBackToEnglish) {
-    WarnCapture capture;
+    LogRecorder capture;
     Localization table;
     ASSERT_TRUE(table.LoadCsvText("key,English,Deutsch\nReady,Ready,Bereit\nShort,Short\n"));
     table.SetLanguage("Deutsch");
@@ -157,7 +141,7 @@ TEST(LocalizationLoadTest, ShortRowsAndMissingColumnsFallBackToEnglish) {
     EXPECT_EQ(table.Get("Short"), "Short");
     table.SetLanguage("Nederlands");
     EXPECT_EQ(table.Get("Ready"), "Ready");
-    EXPECT_FALSE(capture.warnings.empty());  // the absent columns are reported
+    EXPECT_FALSE(capture.Warnings().empty());  // the absent columns are reported
 }
 
 TEST(LocalizationLoadTest, BadTablesAreReportedAndLeaveTheGameWorking) {
@@ -176,20 +160,21 @@ TEST(LocalizationLoadTest, BadTablesAreReportedAndLeaveTheGameWorking) {
         {"row without key is skipped", "key,English\n,orphan\nDraw,Draw\n", true, "Draw", "Draw"},
     };
     for (const Case& c : cases) {
-        WarnCapture capture;
+        LogRecorder capture;
         Localization table;
         EXPECT_EQ(table.LoadCsvText(c.text), c.loads) << c.name;
         EXPECT_EQ(table.Get(c.lookup), c.expected) << c.name;
-        EXPECT_FALSE(capture.warnings.empty()) << c.name;
+        EXPECT_FALSE(capture.Warnings().empty()) << c.name;
     }
 }
 
 TEST(LocalizationLoadTest, UnreadableFileIsLoggedWithItsPath) {
-    WarnCapture capture;
+    LogRecorder capture;
     Localization table;
     EXPECT_FALSE(table.LoadCsvFile("/nonexistent/pelumo/localization.csv"));
-    ASSERT_FALSE(capture.warnings.empty());
-    EXPECT_NE(capture.warnings[0].find("/nonexistent/pelumo/localization.csv"), std::string::npos);
+    ASSERT_FALSE(capture.Warnings().empty());
+    EXPECT_NE(capture.Warnings()[0].find("/nonexistent/pelumo/localization.csv"),
+              std::string::npos);
     EXPECT_EQ(table.Get("YOU"), "YOU");
 }
 

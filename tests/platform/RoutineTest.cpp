@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/headless/HeadlessEngine.h"
+#include "frontend/headless/LogRecorder.h"
 #include "platform/Log.h"
 
 namespace pelumo {
@@ -109,19 +110,17 @@ TEST(Routine, AZeroWaitMeansTheNextFrameNotTheSamePass) {
 
 TEST(Routine, AnExceptionIsLoggedAndTheLoopGoesOn) {
     HeadlessEngine f;
-    std::vector<std::string> lines;
-    Log::SetSink(
-        [&](std::string_view, std::string_view, std::string_view m) { lines.emplace_back(m); });
+    LogRecorder log;
     Trace trace;
     Routine bad = Thrower(&trace);
     Routine good = Sleeper(&trace, "good", 0.2);
     f.engine.Frame(1.0);
-    Log::SetSink(nullptr);
     EXPECT_TRUE(bad.Done());
     EXPECT_TRUE(good.Done());
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("Thrower"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[0].find("boom"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u);
+    const std::string& line = log.lines[0].message;
+    EXPECT_NE(line.find("Thrower"), std::string::npos) << line;
+    EXPECT_NE(line.find("boom"), std::string::npos);
 }
 
 TEST(Routine, ShutdownDestroysSuspendedFramesOnly) {

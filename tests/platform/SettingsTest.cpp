@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/headless/LogRecorder.h"
 #include "platform/Csv.h"
 #include "platform/Log.h"
 #include "platform/MemorySettings.h"
@@ -21,23 +22,6 @@
 namespace pelumo {
 namespace fs = std::filesystem;
 namespace {
-
-// Collects Warn lines while alive and puts the default sink back afterwards.
-class WarnCapture {
-  public:
-    WarnCapture() {
-        Log::SetSink([this](std::string_view level, std::string_view, std::string_view message) {
-            if (level == "Warn") {
-                warnings.emplace_back(message);
-            }
-        });
-    }
-    ~WarnCapture() { Log::SetSink({}); }
-    WarnCapture(const WarnCapture&) = delete;
-    WarnCapture& operator=(const WarnCapture&) = delete;
-
-    std::vector<std::string> warnings;
-};
 
 // A fresh folder per test, removed afterwards.
 class TempFolder {
@@ -248,7 +232,7 @@ int64_t KillWriterAfter(const std::string& path, uint32_t firstSequence, int com
 TEST(SqliteSettingsTest, KilledWriterLeavesTheOldOrTheNewCompleteValue) {
     TempFolder folder;
     const std::string path = folder.File("settings.db");
-    WarnCapture capture;
+    LogRecorder capture;
     uint32_t nextSequence = 1;
     // Kill points spread over a commit: right after one, and part way into the next.
     const int delays[] = {0, 50, 200, 700, 1500, 3000, 0, 400};
@@ -265,7 +249,7 @@ TEST(SqliteSettingsTest, KilledWriterLeavesTheOldOrTheNewCompleteValue) {
             << "round " << round << ": stored " << stored << ", last commit " << lastReported;
         nextSequence = static_cast<uint32_t>(lastReported + 2);
     }
-    EXPECT_TRUE(capture.warnings.empty()) << capture.warnings.front();
+    EXPECT_TRUE(capture.Warnings().empty()) << capture.Warnings().front();
 }
 
 // Makes a file that SQLite opens but which is not a usable settings store.
@@ -317,21 +301,21 @@ TEST_P(SqliteDamagedFileTest, IsMovedAsideLoggedAndReplacedByAFreshStore) {
     GetParam().damage(path);
     const std::string damagedBytes = ReadFile(path);
 
-    WarnCapture capture;
+    LogRecorder capture;
     {
         SqliteSettings settings(path);
         ASSERT_TRUE(settings.IsOpen());
         EXPECT_FALSE(settings.Has("key0"));
         settings.SetString("AutoSave", "fresh");
     }
-    ASSERT_EQ(capture.warnings.size(), 1u);
-    EXPECT_NE(capture.warnings[0].find(path), std::string::npos) << capture.warnings[0];
-    EXPECT_NE(capture.warnings[0].find("damaged"), std::string::npos) << capture.warnings[0];
+    ASSERT_EQ(capture.Warnings().size(), 1u);
+    EXPECT_NE(capture.Warnings()[0].find(path), std::string::npos) << capture.Warnings()[0];
+    EXPECT_NE(capture.Warnings()[0].find("damaged"), std::string::npos) << capture.Warnings()[0];
     EXPECT_EQ(ReadFile(path + ".damaged"), damagedBytes);
 
     SqliteSettings reopened(path);
     EXPECT_EQ(reopened.GetString("AutoSave"), "fresh");
-    EXPECT_EQ(capture.warnings.size(), 1u);
+    EXPECT_EQ(capture.Warnings().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, SqliteDamagedFileTest,
@@ -344,15 +328,15 @@ TEST(SqliteSettingsTest, UnreachablePathWorksInMemoryAndLogsOnce) {
     TempFolder folder;
     const std::string blocker = folder.File("plain-file");
     WriteFile(blocker, "x");
-    WarnCapture capture;
+    LogRecorder capture;
     SqliteSettings settings(blocker + "/sub/settings.db");
     EXPECT_FALSE(settings.IsOpen());
     settings.SetInt("Music", 0);
     settings.SetString("AutoSave", "kept");
     EXPECT_EQ(settings.GetInt("Music", 1), 0);
     EXPECT_EQ(settings.GetString("AutoSave"), "kept");
-    ASSERT_EQ(capture.warnings.size(), 1u);
-    EXPECT_NE(capture.warnings[0].find(blocker), std::string::npos) << capture.warnings[0];
+    ASSERT_EQ(capture.Warnings().size(), 1u);
+    EXPECT_NE(capture.Warnings()[0].find(blocker), std::string::npos) << capture.Warnings()[0];
     EXPECT_EQ(ReadFile(blocker), "x");
 }
 
@@ -369,12 +353,12 @@ TEST(SqliteSettingsTest, RowsOfUnknownKindAreSkippedAndLogged) {
                  nullptr);
     sqlite3_close(db);
 
-    WarnCapture capture;
+    LogRecorder capture;
     SqliteSettings settings(path);
     EXPECT_TRUE(settings.IsOpen());
     EXPECT_EQ(settings.GetInt("Music"), 1);
     EXPECT_FALSE(settings.Has("Odd"));
-    ASSERT_EQ(capture.warnings.size(), 1u);
+    ASSERT_EQ(capture.Warnings().size(), 1u);
     EXPECT_FALSE(fs::exists(path + ".damaged"));
 }
 

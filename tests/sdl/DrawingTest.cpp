@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SdlTestTable.h"
+#include "frontend/headless/LogRecorder.h"
 #include "frontend/sdl/DemoTable.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
@@ -81,11 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FacingCase{"fanned about y", {0, 35, 0}, false, true}));
 
 TEST(DrawingTest, MissingArtIsLoggedOnceAndDrawnAsAPlainBox) {
-    std::vector<std::string> warnings;
-    Log::SetSink([&](std::string_view level, std::string_view, std::string_view message) {
-        if (level == "Warn")
-            warnings.emplace_back(message);
-    });
+    LogRecorder log;
     {
         SdlTestTable t;
         ASSERT_TRUE(t.Ok());
@@ -98,9 +95,8 @@ TEST(DrawingTest, MissingArtIsLoggedOnceAndDrawnAsAPlainBox) {
         Vec2 at = Projected(*t.engine, quad.Object());
         EXPECT_FALSE(IsBackground(t.PixelAt(at.x, at.y)));
     }
-    Log::SetSink({});
     size_t mentions = 0;
-    for (const auto& w : warnings)
+    for (const std::string& w : log.Warnings())
         mentions += w.find("NOWHERE") != std::string::npos ? 1 : 0;
     EXPECT_EQ(mentions, 1u);
 }

@@ -2,7 +2,13 @@
 // the computer's turn.
 #include <gtest/gtest.h>
 
-#include "ui/HandBuiltScene.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "platform/GameObject.h"
+#include "platform/Widgets.h"
+#include "support/HandBuiltBoard.h"
+#include "ui/MessageAI.h"
+#include "ui/ShowHideAI.h"
 
 namespace pelumo::test {
 namespace {
@@ -21,7 +27,7 @@ struct Banner : HandBuiltScene {
         panel = &dialog.AddComponent<ShowHideAI>();
         panel->ContainerToMove = dialog.FindChild("Container");
         message = &dialog.AddComponent<MessageAI>();
-        StartScene();
+        Start();
     }
     // The label text at each whole second from now, `seconds` long.
     std::vector<std::string> TextEachSecond(int seconds) {

@@ -2,7 +2,17 @@
 // round and on to the end of the match, and the hand-over to the campaign.
 #include <gtest/gtest.h>
 
-#include "ui/HandBuiltScene.h"
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
+#include "campaign/DialogCampaignAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "platform/GameObject.h"
+#include "platform/Widgets.h"
+#include "support/HandBuiltBoard.h"
+#include "ui/DialogEndGameAI.h"
+#include "ui/DialogScoreAI.h"
+#include "ui/ShowHideAI.h"
 
 namespace pelumo::test {
 namespace {
@@ -14,7 +24,7 @@ struct Dialogs : HandBuiltScene {
     DialogEndGameAI& end = AddEndDialog();
     DialogCampaignAI& campaign = AddCampaign();
 
-    Dialogs() { StartScene(); }
+    Dialogs() { Start(); }
     ShowHideAI& ScorePanel() { return *score.Object().GetComponent<ShowHideAI>(); }
     ShowHideAI& EndPanel() { return *end.Object().GetComponent<ShowHideAI>(); }
     // Gives the records of the rounds played their points, as the scoring would.
@@ -94,11 +104,11 @@ TEST(ScoreDialog, AfterTheLastRoundTheEndOfMatchDialogFollowsAfterTwoAndAHalfSec
     d.SetIslands({"white", "white", "neutral"});
     d.score.ShowScore();
     uint64_t scoreSound = d.game->ScoreSound;
-    SoundHandle handle = d.audio.played;
+    SoundHandle handle = d.audio.played.back().handle;
     d.settings.SetString("AutoSave", "a saved match");
     d.score.NextRound();
     EXPECT_EQ(d.ScorePanel().State, "Hidden");
-    EXPECT_FLOAT_EQ(d.audio.volumes[handle], 0);  // the score sound is silenced
+    EXPECT_FLOAT_EQ(d.audio.VolumeOf(handle), 0);  // the score sound is silenced
     EXPECT_NE(scoreSound, 0u);
     EXPECT_EQ(d.Count(kNextRound), 1);
     d.RunFor(2.4);
@@ -187,11 +197,11 @@ TEST(EndOfMatch, NextAfterASinglePlayerMatchRecordsTheStarsAndOpensTheCampaign) 
     d.SetRounds({{1, 0}, {2, 0}, {0, 1}});
     d.end.Show();
     d.RunFor(1);
-    d.audio.music = 1;  // the match's beach music
+    d.audio.musicClip = 1;  // the match's beach music
     EXPECT_TRUE(d.end.ButtonNext->Press());
     EXPECT_EQ(d.settings.GetString("CampaignScore"), "2,0,0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(d.Count("DIALOGCAMPAIGNAI"), 1);
-    EXPECT_EQ(d.audio.music, 0);  // the theme
+    EXPECT_EQ(d.audio.musicClip, 0);  // the theme
     EXPECT_EQ(d.EndPanel().State, "Hidden");
     d.RunFor(0.5);
     EXPECT_FALSE(d.end.Object().FindChild("Container")->ActiveSelf());

@@ -1,7 +1,14 @@
 // Opening and closing dialogs: pause-task counts, the closing wait, fades and slides.
 #include <gtest/gtest.h>
 
-#include "ui/HandBuiltScene.h"
+#include "match/ButtonEndTurnAI.h"
+#include "match/GameAI.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Widgets.h"
+#include "support/HandBuiltBoard.h"
+#include "ui/ShowHideAI.h"
+#include "ui/UIRootAI.h"
 
 namespace pelumo::test {
 namespace {
@@ -29,7 +36,7 @@ struct Dialog : HandBuiltScene {
         panel->Speed = 0.5f;
         panel->YPositionFrom = -300;
         panel->YPositionTo = 20;
-        StartScene();
+        Start();
         game->Quality = quality;
         panel->SetChildrenActive(false);
     }
@@ -166,7 +173,7 @@ TEST(UIRoot, FindsTheMatchButtonsThatPausesDisable) {
     Button& endTurn = s.Path(root, "Camera/Anchor/ButtonEndTurn").AddComponent<Button>();
     Button& menu = s.Path(root, "Camera/ButtonMenu").AddComponent<Button>();
     UIRootAI& ui = root.AddComponent<UIRootAI>();
-    s.StartScene();
+    s.Start();
     EXPECT_EQ(ui.ButtonEndTurn, &endTurn);
     EXPECT_EQ(ui.ButtonMenu, &menu);
     EXPECT_EQ(ui.Game, s.game);

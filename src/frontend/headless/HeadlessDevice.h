@@ -18,7 +18,7 @@ class HeadlessDevice final : public Device {
     int ScreenWidth() const override { return width; }
     int ScreenHeight() const override { return height; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
-    void Quit() override { quitRequested = true; }
+    void Quit() override { ++quits; }
     void Alert(const std::string& title, const std::string& message, const std::string& positive,
                const std::string& negative,
                std::function<void(const std::string&)> answer) override;
@@ -34,7 +34,8 @@ class HeadlessDevice final : public Device {
     std::string languageOverride;
     bool fullScreen = false;
     int width = 1136, height = 640;
-    bool quitRequested = false;
+    // How often the game asked to quit.
+    int quits = 0;
     std::vector<std::string> openedUrls;
     // The last alert's texts and buttons and where its answer goes; the count of alerts shown.
     std::string alertTitle, alertMessage, alertPositive, alertNegative;

@@ -14,6 +14,14 @@ void RecordingAudio::SetVolume(SoundHandle handle, float volume) {
     volumeChanges.push_back({clip, volume, handle, clock ? clock() : 0.0});
 }
 
+float RecordingAudio::VolumeOf(SoundHandle handle) const {
+    for (auto change = volumeChanges.rbegin(); change != volumeChanges.rend(); ++change) {
+        if (change->handle == handle)
+            return change->volume;
+    }
+    return handle > 0 && handle <= played.size() ? played[handle - 1].volume : 0.0f;
+}
+
 std::vector<double> RecordingAudio::TimesOf(int clip) const {
     std::vector<double> times;
     for (const AudioCall& call : played) {

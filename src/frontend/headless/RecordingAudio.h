@@ -42,6 +42,9 @@ class RecordingAudio final : public Audio {
         return TimesOf(static_cast<int>(clip));
     }
 
+    // Returns the volume a one-shot clip plays at now: its last change, else its start.
+    float VolumeOf(SoundHandle handle) const;
+
     // Tells the game time that each request is noted with; none notes 0.
     std::function<double()> clock;
     // Every one-shot clip played, in order.
