@@ -1,0 +1,149 @@
+// The in-game options: back to the title, giving up, resigning a two-player match, and the
+// answers to the game's alerts.
+#include <gtest/gtest.h>
+
+#include "MenusFixture.h"
+#include "campaign/DialogCampaignAI.h"
+#include "cards/PlayerAI.h"
+#include "online/GameHubAI.h"
+#include "platform/Engine.h"
+#include "ui/DialogInGameOptionsAI.h"
+#include "ui/DialogTitleAI.h"
+
+namespace pelumo::test {
+namespace {
+
+class InGameOptions : public MenusFixture {
+  protected:
+    DialogInGameOptionsAI& Options() { return *Game().InGameOptions; }
+
+    // A single-player match with its save, as the turn cycle keeps it.
+    void StartSavedMatch() {
+        StartSinglePlayerMatch();
+        game.GetSettings().SetString("AutoSave", "the match so far");
+    }
+    // A two-player match on the local player's turn (or the remote player's).
+    void StartTwoPlayerMatch(bool firstTurnPlayed, bool localTurn) {
+        StartSinglePlayerMatch();
+        Game().Mode = GameMode::MultiPlayer;
+        Game().FirstTurnPlayed = firstTurnPlayed;
+        Game().GameHub->LocalPlayerId = "local";
+        Game().CurrentPlayer->PlayerID = localTurn ? "local" : "remote";
+    }
+    void ExpectAtTheTitle() {
+        EXPECT_EQ(Game().Mode, GameMode::None);
+        EXPECT_EQ(PanelState("DialogTitle"), "Shown");
+        EXPECT_EQ(PanelState("DialogInGameOptions"), "Hidden");
+    }
+};
+
+TEST_F(InGameOptions, GivingUpASinglePlayerMatchDropsTheSaveAndTheNextStartGoesToTheCampaign) {
+    StartSavedMatch();
+    Options().Show();
+    RunFor(1);
+    EXPECT_TRUE(game.Press(ButtonOf("DialogInGameOptions", "ButtonGiveUp")));
+    RunFor(1);
+    ExpectAtTheTitle();
+    EXPECT_FALSE(game.GetSettings().Has("AutoSave"));
+    Game().DialogTitle->StartSinglePlayer();
+    EXPECT_EQ(game.Device().alertsShown, 0);
+    EXPECT_TRUE(CampaignOpen());
+}
+
+TEST_F(InGameOptions, LeavingWithBackKeepsTheSaveAndTheNextStartOffersToResume) {
+    StartSavedMatch();
+    Options().Show();
+    RunFor(1);
+    EXPECT_TRUE(game.Press(ButtonOf("DialogInGameOptions", "ButtonBackToMenu")));
+    RunFor(1);
+    ExpectAtTheTitle();
+    EXPECT_EQ(game.GetSettings().GetString("AutoSave"), "the match so far");
+    EXPECT_EQ(game.Audio().musicClip, 0);  // the title music
+    Game().DialogTitle->StartSinglePlayer();
+    EXPECT_EQ(game.Device().alertsShown, 1);
+    EXPECT_FALSE(CampaignOpen());
+}
+
+TEST_F(InGameOptions, AnsweringNewGameDropsTheSaveClosesTheTitleAndOpensTheCampaign) {
+    game.GetSettings().SetString("AutoSave", "the match so far");
+    Game().DialogTitle->StartSinglePlayer();
+    ASSERT_TRUE(game.Device().AnswerAlert(Game().Localize("NewGame")));
+    RunFor(1);
+    EXPECT_FALSE(game.GetSettings().Has("AutoSave"));
+    EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
+    EXPECT_TRUE(CampaignOpen());
+    EXPECT_EQ(Game().Tasks.size(), 1u);
+    EXPECT_EQ(Task("DIALOGCAMPAIGNAI"), 1);
+}
+
+// Before the first turn of a two-player match the way out is closed, whichever control is used.
+class BeforeTheFirstTurn : public InGameOptions,
+                           public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BeforeTheFirstTurn, OnlyTheFinishTurnFirstBannerShows) {
+    StartTwoPlayerMatch(false, true);
+    if (std::string(GetParam()) == "Back") {
+        Options().Back();
+    } else {
+        Options().GiveUp();
+    }
+    EXPECT_EQ(Banner(), Game().Localize("finishTurnFirst"));
+    EXPECT_EQ(Game().Mode, GameMode::MultiPlayer);
+    EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
+    EXPECT_EQ(game.Device().alertsShown, 0);
+    RunFor(2.9);
+    EXPECT_EQ(Task("MESSAGEAI:CONVERSE"), 1);
+    RunFor(1);
+    EXPECT_EQ(Task("MESSAGEAI:CONVERSE"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, BeforeTheFirstTurn, ::testing::Values("Back", "GiveUp"),
+                         [](const auto& control) { return std::string(control.param); });
+
+TEST_F(InGameOptions, ResigningDuringTheOpponentsTurnShowsWaitingForTurnAndNoQuestion) {
+    StartTwoPlayerMatch(true, false);
+    Options().PromptResign();
+    EXPECT_EQ(Banner(), Game().Localize("WaitingForTurn"));
+    EXPECT_EQ(game.Device().alertsShown, 0);
+}
+
+TEST_F(InGameOptions, GivingUpATwoPlayerMatchAsksAndNoThanksChangesNothing) {
+    StartTwoPlayerMatch(true, true);
+    game.GetSettings().SetString("AutoSave", "a single-player save");
+    Options().Show();
+    RunFor(1);
+    Options().GiveUp();
+    HeadlessDevice& device = game.Device();
+    ASSERT_EQ(device.alertsShown, 1);
+    EXPECT_EQ(device.alertTitle, Game().Localize("Resign from match"));
+    EXPECT_EQ(device.alertMessage, Game().Localize("Do you really want to resign from the match?"));
+    EXPECT_EQ(device.alertPositive, Game().Localize("No, thanks"));
+    EXPECT_EQ(device.alertNegative, Game().Localize("Yes, resign"));
+    auto tasks = Game().Tasks;
+    ASSERT_TRUE(device.AnswerAlert(Game().Localize("No, thanks")));
+    RunFor(1);
+    EXPECT_EQ(Game().Mode, GameMode::MultiPlayer);
+    EXPECT_EQ(PanelState("DialogInGameOptions"), "Shown");
+    EXPECT_EQ(Game().Tasks, tasks);
+    EXPECT_TRUE(game.GetSettings().Has("AutoSave"));
+}
+
+TEST_F(InGameOptions, YesResignLeavesTheTwoPlayerMatchForTheTitle) {
+    StartTwoPlayerMatch(true, true);
+    Options().Show();
+    RunFor(1);
+    Options().PromptResign();
+    ASSERT_TRUE(game.Device().AnswerAlert(Game().Localize("Yes, resign")));
+    RunFor(1);
+    ExpectAtTheTitle();
+}
+
+TEST_F(InGameOptions, ResignConfirmedOutsideATwoPlayerMatchDoesNothing) {
+    StartSinglePlayerMatch();
+    Options().ResignConfirmed();
+    EXPECT_EQ(Game().Mode, GameMode::SinglePlayer);
+    EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
+}
+
+}  // namespace
+}  // namespace pelumo::test

@@ -1,0 +1,67 @@
+// The real game at its title menu, with helpers to press the menus' buttons, read their panels
+// and hear the warnings written meanwhile.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "match/GameAI.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Widgets.h"
+#include "support/GameFixture.h"
+#include "ui/ShowHideAI.h"
+
+namespace pelumo::test {
+
+// Collects the warning lines written while it lives.
+class WarningCapture {
+  public:
+    WarningCapture() {
+        Log::SetSink([this](std::string_view level, std::string_view, std::string_view message) {
+            if (level == "Warn")
+                lines.emplace_back(message);
+        });
+    }
+    ~WarningCapture() { Log::SetSink({}); }
+    WarningCapture(const WarningCapture&) = delete;
+    WarningCapture& operator=(const WarningCapture&) = delete;
+    // Returns whether a warning mentions `text`.
+    bool Mentions(const std::string& text) const {
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+class MenusFixture : public GameFixture {
+  protected:
+    explicit MenusFixture(uint64_t seed = 1) : GameFixture(seed) {}
+
+    // Returns the open or closed state of a dialog's panel.
+    std::string PanelState(const std::string& dialog) {
+        return Object(dialog).GetComponent<ShowHideAI>()->State;
+    }
+    // Returns a button below a dialog by its object name.
+    Button& ButtonOf(const std::string& dialog, const std::string& name) {
+        GameObject* o = Object(dialog).FindDescendant(name);
+        EXPECT_NE(o, nullptr) << "no " << name << " in " << dialog;
+        return *o->GetComponent<Button>();
+    }
+    // Whether the campaign dialog is up.
+    bool CampaignOpen() { return Object("DialogCampaign").Child(0)->ActiveSelf(); }
+    // The text the banner shows now.
+    const std::string& Banner() {
+        return Object("DialogMessage").FindDescendant("LabelMessage")->GetComponent<Label>()->text;
+    }
+    // Counts the open instances of a pause task.
+    int32_t Task(const std::string& name) {
+        auto it = Game().Tasks.find(name);
+        return it == Game().Tasks.end() ? 0 : it->second;
+    }
+};
+
+}  // namespace pelumo::test

@@ -1,0 +1,149 @@
+// The title menu: where the game opens, the way into a single-player game with or without a saved
+// match, leaving a match for it, the two-player button's rest, and the back key at the title.
+#include <gtest/gtest.h>
+
+#include "MenusFixture.h"
+#include "campaign/DialogCampaignAI.h"
+#include "cards/CardAI.h"
+#include "platform/Engine.h"
+#include "ui/DialogTitleAI.h"
+#include "ui/MessageAI.h"
+
+namespace pelumo::test {
+namespace {
+
+class TitleMenu : public MenusFixture {
+  protected:
+    DialogTitleAI& Title() { return *Game().DialogTitle; }
+};
+
+TEST_F(TitleMenu, TheGameOpensOnItWithNoMatchAndTheTwoPlayerButtonsWaitingForASignIn) {
+    EXPECT_EQ(Game().Mode, GameMode::None);
+    EXPECT_EQ(PanelState("DialogTitle"), "Shown");
+    EXPECT_FALSE(CampaignOpen());
+    EXPECT_EQ(Game().Tasks.size(), 1u);
+    EXPECT_EQ(Task("SHOWHIDEAI: DialogTitle"), 1);
+    EXPECT_TRUE(Title().ButtonSinglePlayer->IsEnabled());
+    EXPECT_TRUE(Title().ButtonRules->IsEnabled());
+    EXPECT_FALSE(Title().ButtonTwoPlayers->IsEnabled());
+    EXPECT_FALSE(Title().ButtonScore->IsEnabled());
+    Game().OnAuthenticationComplete();
+    EXPECT_TRUE(Title().ButtonTwoPlayers->IsEnabled());
+    EXPECT_TRUE(Title().ButtonScore->IsEnabled());
+}
+
+TEST_F(TitleMenu, WithoutASavedMatchTheCampaignOpensAndTheTitleClosesAfterFourTenths) {
+    EXPECT_TRUE(game.Press(*Title().ButtonSinglePlayer));
+    EXPECT_TRUE(CampaignOpen());
+    EXPECT_EQ(game.Device().alertsShown, 0);
+    RunFor(0.35);
+    EXPECT_EQ(PanelState("DialogTitle"), "Shown");
+    RunFor(0.1);
+    EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
+    RunFor(1);
+    EXPECT_EQ(Game().Tasks.size(), 1u);
+    EXPECT_EQ(Task("DIALOGCAMPAIGNAI"), 1);
+}
+
+TEST_F(TitleMenu, WithASavedMatchTheSinglePlayerButtonAsksToResumeInsteadOfOpeningTheCampaign) {
+    game.GetSettings().SetString("AutoSave", "a saved match");
+    EXPECT_TRUE(game.Press(*Title().ButtonSinglePlayer));
+    RunFor(1);
+    HeadlessDevice& device = game.Device();
+    EXPECT_EQ(device.alertsShown, 1);
+    EXPECT_EQ(device.alertTitle, "");
+    EXPECT_EQ(device.alertMessage, Game().Localize("Do you want to resume the game?"));
+    EXPECT_EQ(device.alertPositive, Game().Localize("NewGame"));
+    EXPECT_EQ(device.alertNegative, Game().Localize("Resume"));
+    EXPECT_FALSE(CampaignOpen());
+    EXPECT_EQ(PanelState("DialogTitle"), "Shown");
+}
+
+TEST_F(TitleMenu, TheResumeQuestionSpeaksThePlayersLanguage) {
+    GetEngine().Text().SetLanguage("Deutsch");
+    game.GetSettings().SetString("AutoSave", "a saved match");
+    Title().StartSinglePlayer();
+    EXPECT_EQ(game.Device().alertMessage, "Möchtest du das Spiel fortsetzen?");
+    EXPECT_EQ(game.Device().alertPositive, "Neues Spiel");
+}
+
+TEST_F(TitleMenu, OpeningItDuringAMatchEndsTheMatchAndEveryTaskAlsoThoseOfRunningRoutines) {
+    StartSinglePlayerMatch();
+    Game().AddPauseTask("a held move");
+    Game().AddPauseTask("a held move");
+    // A banner is a routine that holds its own task until its last line has been shown.
+    Game().Message->Converse("one|two|three", 1);
+    ASSERT_GT(Task("MESSAGEAI:CONVERSE"), 0);
+    Title().Show();
+    EXPECT_EQ(Game().Mode, GameMode::None);
+    EXPECT_EQ(Game().Tasks.size(), 1u);
+    EXPECT_EQ(Task("SHOWHIDEAI: DialogTitle"), 1);
+    // The banner closes its task later; that leaves only the title's.
+    RunFor(5);
+    EXPECT_EQ(Game().Tasks.size(), 1u);
+    EXPECT_EQ(Task("SHOWHIDEAI: DialogTitle"), 1);
+    for (CardAI* card : AllCards())
+        EXPECT_EQ(card->CardStatus, "Deck") << card->Object().Name();
+}
+
+TEST_F(TitleMenu, ASecondTapOnTheTwoPlayerButtonWithinASecondFindsItDisabled) {
+    Game().OnAuthenticationComplete();
+    Button& twoPlayers = *Title().ButtonTwoPlayers;
+    EXPECT_TRUE(game.Press(twoPlayers));
+    RunFor(0.9);
+    EXPECT_FALSE(twoPlayers.IsEnabled());
+    EXPECT_FALSE(twoPlayers.Press());
+    RunFor(0.2);
+    EXPECT_TRUE(twoPlayers.IsEnabled());
+}
+
+TEST_F(TitleMenu, CollectAndResetGivesADisabledTwoPlayerButtonBackDisabled) {
+    Title().CollectAndReset();
+    RunFor(2);
+    EXPECT_FALSE(Title().ButtonTwoPlayers->IsEnabled());
+    EXPECT_EQ(Game().Mode, GameMode::None);
+}
+
+TEST_F(TitleMenu, TheCampaignsBackButtonReturnsToIt) {
+    Title().StartSinglePlayer();
+    RunFor(1);
+    ASSERT_EQ(PanelState("DialogTitle"), "Hidden");
+    EXPECT_TRUE(game.Press(*Game().DialogCampaign->ButtonBack));
+    RunFor(1);
+    EXPECT_EQ(PanelState("DialogTitle"), "Shown");
+    EXPECT_FALSE(CampaignOpen());
+    EXPECT_FALSE(game.Device().quitRequested);
+}
+
+TEST_F(TitleMenu, ItsQuitButtonEndsTheProgram) {
+    EXPECT_TRUE(game.Press(ButtonOf("DialogTitle", "ButtonQuit")));
+    EXPECT_TRUE(game.Device().quitRequested);
+}
+
+// Each page opened from the title closes with the back key, and only the page; with none open
+// the back key quits.
+class TitleBackKey : public TitleMenu, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TitleBackKey, ClosesTheOpenPageOnly) {
+    const std::string page = GetParam();
+    const std::string button = page == "DialogTutorial" ? "ButtonRules"
+                               : page == "DialogAbout"  ? "ButtonAbout"
+                                                        : "ButtonOptions";
+    EXPECT_TRUE(game.Press(ButtonOf("DialogTitle", button)));
+    RunFor(1);
+    ASSERT_EQ(PanelState(page), "Shown");
+    game.PressBack();
+    RunFor(1);
+    EXPECT_EQ(PanelState(page), "Hidden");
+    EXPECT_EQ(PanelState("DialogTitle"), "Shown");
+    EXPECT_FALSE(game.Device().quitRequested);
+    game.PressBack();
+    EXPECT_TRUE(game.Device().quitRequested);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, TitleBackKey,
+                         ::testing::Values("DialogTutorial", "DialogAbout", "DialogGameOptions"),
+                         [](const auto& page) { return std::string(page.param); });
+
+}  // namespace
+}  // namespace pelumo::test
