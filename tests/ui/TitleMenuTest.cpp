@@ -112,12 +112,12 @@ TEST_F(TitleMenu, TheCampaignsBackButtonReturnsToIt) {
     RunFor(1);
     EXPECT_EQ(PanelState("DialogTitle"), "Shown");
     EXPECT_FALSE(CampaignOpen());
-    EXPECT_FALSE(game.Device().quitRequested);
+    EXPECT_EQ(game.Device().quits, 0);
 }
 
 TEST_F(TitleMenu, ItsQuitButtonEndsTheProgram) {
     EXPECT_TRUE(game.Press(ButtonOf("DialogTitle", "ButtonQuit")));
-    EXPECT_TRUE(game.Device().quitRequested);
+    EXPECT_EQ(game.Device().quits, 1);
 }
 
 // Each page opened from the title closes with the back key, and only the page; with none open
@@ -136,9 +136,9 @@ TEST_P(TitleBackKey, ClosesTheOpenPageOnly) {
     RunFor(1);
     EXPECT_EQ(PanelState(page), "Hidden");
     EXPECT_EQ(PanelState("DialogTitle"), "Shown");
-    EXPECT_FALSE(game.Device().quitRequested);
+    EXPECT_EQ(game.Device().quits, 0);
     game.PressBack();
-    EXPECT_TRUE(game.Device().quitRequested);
+    EXPECT_EQ(game.Device().quits, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TitleBackKey,
