@@ -9,6 +9,7 @@
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
+#include "support/CaseNames.h"
 #include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
@@ -152,7 +153,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanDestroy,
                                            DestroyCase{"PELU", "PELU", "black", true},
                                            DestroyCase{"QUAR", "QUAR", "black", true},
                                            DestroyCase{"SALT", "SALT", "black", false},
-                                           DestroyCase{"QUAR", "RENO", "black", false}));
+                                           DestroyCase{"QUAR", "RENO", "black", false}),
+                         [](const auto& test) {
+                             return CaseName(test.param.first, test.param.second, "On",
+                                             test.param.bridgeState);
+                         });
 
 TEST(Highlights, OneSelectedCardCannotDestroy) {
     SmallBoard board = Star();

@@ -10,6 +10,7 @@
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "sound/SoundBank.h"
+#include "support/CaseNames.h"
 #include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
@@ -51,7 +52,8 @@ TEST_P(Majority, MoreThanHalfHoldsAndHalfOrLessIsLost) {
 
 INSTANTIATE_TEST_SUITE_P(OneToSix, Majority,
                          ::testing::Values(Threshold{1, 1}, Threshold{2, 2}, Threshold{3, 2},
-                                           Threshold{4, 3}, Threshold{5, 3}, Threshold{6, 4}));
+                                           Threshold{4, 3}, Threshold{5, 3}, Threshold{6, 4}),
+                         [](const auto& test) { return CaseName(test.param.total, "Bridges"); });
 
 // Four islands with no bridges between them: holders and counts are set by hand.
 SmallBoard FourIslands() {
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, AllOwned,
                                            OwnedCase{{"white", "white", "white", "neutral"}, false},
                                            OwnedCase{{"neutral", "white", "white", "white"}, false},
                                            OwnedCase{{"white", "black", "white", "white"}, false},
-                                           OwnedCase{{"black", "black", "black", "white"}, false}));
+                                           OwnedCase{{"black", "black", "black", "white"}, false}),
+                         [](const auto& test) { return CaseName(Joined(test.param.states)); });
 
 TEST(IslandControl, CardsInPlayFallWithDiscardsAndRefillEachRound) {
     SmallBoard board = FourIslands();

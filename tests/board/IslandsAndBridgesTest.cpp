@@ -10,6 +10,7 @@
 #include "cards/PlayerAI.h"
 #include "platform/GameObject.h"
 #include "sound/SoundBank.h"
+#include "support/CaseNames.h"
 #include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
@@ -66,7 +67,8 @@ TEST_P(CounterRule, OccupyingAndFreeingChangeBothIslandsAndReverseExactly) {
     EXPECT_FALSE(bridge.StickBlack->ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothColours, CounterRule, ::testing::Values("white", "black"));
+INSTANTIATE_TEST_SUITE_P(BothColours, CounterRule, ::testing::Values("white", "black"),
+                         ValueName());
 
 TEST(IslandsAndBridges, OccupyingPlaysTheBridgeSoundAndSplashAndDestroyingTheSmoke) {
     SmallBoard board = Triangle();
@@ -156,7 +158,8 @@ TEST_P(Relevancy, AddsUpOnFreeAndWhiteBridgesAndStaysZeroOnBlack) {
 INSTANTIATE_TEST_SUITE_P(States, Relevancy,
                          ::testing::Values(RelevancyCase{"sleep", 2.25f},
                                            RelevancyCase{"white", 2.25f},
-                                           RelevancyCase{"black", 0}));
+                                           RelevancyCase{"black", 0}),
+                         [](const auto& test) { return CaseName(test.param.state); });
 
 TEST(IslandsAndBridges, OccupyingClearsTheRating) {
     SmallBoard board = Triangle();

@@ -9,6 +9,7 @@
 #include "frontend/headless/LogRecorder.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
+#include "support/CaseNames.h"
 #include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
@@ -136,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CampaignListing,
                                                   12,
                                                   850},
                                          ListCase{"2,1,3,0,1,0,0,0,0,0,0,0", {1, 2, 3, 4}, 4, 155},
-                                         ListCase{"0,3,3,3,3,3,3,3,3,3,3,3", {1}, 1, 15}));
+                                         ListCase{"0,3,3,3,3,3,3,3,3,3,3,3", {1}, 1, 15}),
+                         [](const auto& test) { return CaseName("Stored", test.param.stored); });
 
 TEST(Campaign, StarsAndFacesFollowTheStoredStars) {
     Campaign c;
@@ -278,7 +280,11 @@ INSTANTIATE_TEST_SUITE_P(Table, CampaignRecord,
                                                    {"WhiteWon", "WhiteWon", "BlackWon"},
                                                    3,
                                                    3,
-                                                   "1,0,0,0,0,0,0,0,0,0,0,0"}));
+                                                   "1,0,0,0,0,0,0,0,0,0,0,0"}),
+                         [](const auto& test) {
+                             return CaseName("From", test.param.before, "Totals", test.param.white,
+                                             test.param.black);
+                         });
 
 TEST(Campaign, AWinOpensTheNextCharacterOnTheNextShow) {
     Campaign c;
@@ -323,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"3,3", "3,3,0,0,0,0,0,0,0,0,0,0", 3},
                     DamagedCase{"", "0,0,0,0,0,0,0,0,0,0,0,0", 1},
                     DamagedCase{"2,2,2,2,2,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,2", 12},
-                    DamagedCase{"1, 2,3abc,2,0,0,0,0,0,0,0,0", "1,0,0,2,0,0,0,0,0,0,0,0", 2}));
+                    DamagedCase{"1, 2,3abc,2,0,0,0,0,0,0,0,0", "1,0,0,2,0,0,0,0,0,0,0,0", 2}),
+    [](const auto& test) { return CaseName("Stored", test.param.stored); });
 
 TEST(Campaign, AWellFormedScoreGivesNoWarning) {
     Campaign c;

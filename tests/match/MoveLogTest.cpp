@@ -4,6 +4,7 @@
 
 #include "match/MatchFixture.h"
 #include "platform/Engine.h"
+#include "support/CaseNames.h"
 
 namespace pelumo::test {
 namespace {
@@ -70,7 +71,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LogEdit{"", "", "D", "D"}, LogEdit{"CA", "", "D", "CA,D"},
                       LogEdit{"CA,", "", "E", "CA,E"}, LogEdit{"CA,CB", "A", "", "CB"},
                       LogEdit{"CB,CA", "A", "", "CB,"}, LogEdit{"CB,CA,D", "A", "", "CB,D"},
-                      LogEdit{"CA", "A", "", ""}, LogEdit{"CB,D", "A", "", "CB,D"}));
+                      LogEdit{"CA", "A", "", ""}, LogEdit{"CB,D", "A", "", "CB,D"}),
+    [](const auto& test) {
+        const auto& c = test.param;
+        return *c.removeCard ? CaseName("From", c.before, "Remove", c.removeCard)
+                             : CaseName("From", c.before, "Append", c.appendStep);
+    });
 
 TEST_F(MoveLog, NothingIsLoggedDuringAReplay) {
     CardAI& card = Give(White(), "DUDA");

@@ -5,6 +5,7 @@
 #include "match/MatchFixture.h"
 #include "online/GameHubAI.h"
 #include "opponent/RulesAI.h"
+#include "support/CaseNames.h"
 #include "ui/DialogScoreAI.h"
 
 namespace pelumo::test {
@@ -344,7 +345,8 @@ TEST_P(TurnsAgainstTheComputer, EachWhiteTurnGetsOneComputerTurnBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, TurnsAgainstTheComputer, ::testing::Values(1u, 2u, 3u, 4u));
+INSTANTIATE_TEST_SUITE_P(Seeds, TurnsAgainstTheComputer, ::testing::Values(1u, 2u, 3u, 4u),
+                         [](const auto& test) { return CaseName("Seed", test.param); });
 
 class RoundEnd : public TurnCycle, public ::testing::WithParamInterface<int> {};
 
@@ -361,7 +363,8 @@ TEST_P(RoundEnd, TheLastDrawEndsRoundsOneAndTwoButNotThree) {
     EXPECT_EQ(ScoreShown(), round <= 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rounds, RoundEnd, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Rounds, RoundEnd, ::testing::Values(1, 2, 3),
+                         [](const auto& test) { return CaseName("Round", test.param); });
 
 TEST_F(TurnCycle, AfterTheLastDrawOfRoundOneTheOtherPlayerOpensRoundTwo) {
     EmptyPiles(1);

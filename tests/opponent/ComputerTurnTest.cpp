@@ -10,6 +10,7 @@
 #include "frontend/headless/LogRecorder.h"
 #include "match/ButtonEndTurnAI.h"
 #include "opponent/ComputerFixture.h"
+#include "support/CaseNames.h"
 #include "support/HandBuiltBoard.h"
 
 namespace pelumo::test {
@@ -84,7 +85,8 @@ TEST_P(Reach, SetsHowManyMovesItMakes) {
     EXPECT_EQ(Black().NrOfCards(), 2 - reach);
 }
 
-INSTANTIATE_TEST_SUITE_P(Moves, Reach, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Moves, Reach, ::testing::Values(1, 2),
+                         [](const auto& test) { return CaseName(test.param, "Moves"); });
 
 TEST_F(ComputerTurn, WithNothingToDoItPassesThroughTheEndTurnButton) {
     StartSinglePlayerMatch();
@@ -133,7 +135,8 @@ TEST_P(DamagedProfile, TheComputerStillFinishesItsTurn) {
 
 INSTANTIATE_TEST_SUITE_P(Profiles, DamagedProfile,
                          ::testing::Values("", "3,5", "1,2,x,4,5,6,7,8,9,10,11,4",
-                                           "1.5,2,3,4,5,6,7,8,9,10,11,4"));
+                                           "1.5,2,3,4,5,6,7,8,9,10,11,4"),
+                         [](const auto& test) { return CaseName("Profile", test.param); });
 
 }  // namespace
 }  // namespace pelumo::test

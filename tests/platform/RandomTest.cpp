@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Random.h"
+#include "support/CaseNames.h"
 
 namespace pelumo {
 namespace {
@@ -90,7 +91,10 @@ TEST_P(RandomIntRangeTest, NeverGivesTheUpperEndAndCoversEveryValue) {
 INSTANTIATE_TEST_SUITE_P(GameRanges, RandomIntRangeTest,
                          ::testing::Values(IntRangeCase{0, 1}, IntRangeCase{0, 2},
                                            IntRangeCase{-4, 4}, IntRangeCase{-12, 12},
-                                           IntRangeCase{170, 190}, IntRangeCase{0, 37}));
+                                           IntRangeCase{170, 190}, IntRangeCase{0, 37}),
+                         [](const auto& test) {
+                             return test::CaseName("From", test.param.min, "To", test.param.max);
+                         });
 
 TEST(RandomTest, EmptyOrReversedIntRangeGivesTheLowerEnd) {
     Random random(5);

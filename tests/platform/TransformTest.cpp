@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/headless/HeadlessEngine.h"
+#include "support/CaseNames.h"
 
 namespace pelumo {
 namespace {
@@ -86,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // Turned over the top: the same turn with x back under 90 degrees.
                       EulerCase{{180, 0, 0}, {0, 180, 180}}, EulerCase{{100, 0, 0}, {80, 180, 180}},
                       // Straight down: y and z turn about the same line, z is folded into y.
-                      EulerCase{{90, 30, 0}, {90, 30, 0}}, EulerCase{{90, 0, 30}, {90, 330, 0}}));
+                      EulerCase{{90, 30, 0}, {90, 30, 0}}, EulerCase{{90, 0, 30}, {90, 330, 0}}),
+    [](const auto& test) {
+        const Vec3& a = test.param.in;
+        return test::CaseName(a.x, a.y, a.z);
+    });
 
 TEST(Transform, TurnAddsToTheLocalAngles) {
     HeadlessEngine f;

@@ -6,6 +6,7 @@
 
 #include "frontend/headless/HeadlessEngine.h"
 #include "platform/Widgets.h"
+#include "support/CaseNames.h"
 
 namespace pelumo {
 namespace {
@@ -57,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         SpanCase{"[12345]x[]", {{"[12345]x[]", kWhite}}, "[12345]x[]"},
         SpanCase{"[ff00001]x", {{"[ff00001]x", kWhite}}, "[ff00001]x"},
         SpanCase{"open [ff0000", {{"open [ff0000", kWhite}}, "open [ff0000"},
-        SpanCase{"[1[ff0000]2]", {{"[1", kWhite}, {"2]", kRed}}, "[12]"}));
+        SpanCase{"[1[ff0000]2]", {{"[1", kWhite}, {"2]", kRed}}, "[12]"}),
+    [](const auto& test) { return test::CaseName(test.param.text); });
 
 TEST(Label, TagColoursKeepTheLabelsTransparency) {
     HeadlessEngine f;

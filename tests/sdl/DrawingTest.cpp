@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
+#include "support/CaseNames.h"
 
 namespace pelumo {
 namespace {
@@ -79,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FacingCase{"lying face down", {0, 0, 0}, false, true},
                       FacingCase{"turned over", {0, 0, 180}, false, false},
                       FacingCase{"turned over, double-sided", {0, 0, 180}, true, true},
-                      FacingCase{"fanned about y", {0, 35, 0}, false, true}));
+                      FacingCase{"fanned about y", {0, 35, 0}, false, true}),
+    test::NamedCase());
 
 TEST(DrawingTest, MissingArtIsLoggedOnceAndDrawnAsAPlainBox) {
     LogRecorder log;
@@ -156,7 +158,8 @@ TEST_P(PanelTest, PanelAlphaAndClippingReachTheirWidgets) {
 INSTANTIATE_TEST_SUITE_P(Panels, PanelTest,
                          ::testing::Values(PanelCase{"opaque", 1, false, true, true},
                                            PanelCase{"faded out", 0, false, false, false},
-                                           PanelCase{"clipped", 1, true, true, false}));
+                                           PanelCase{"clipped", 1, true, true, false}),
+                         test::NamedCase());
 
 TEST(DrawingTest, TheFaderCoversEverything) {
     SdlTestTable t;

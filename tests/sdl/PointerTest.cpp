@@ -10,6 +10,7 @@
 #include "platform/Camera.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
+#include "support/CaseNames.h"
 
 namespace pelumo {
 namespace {
@@ -127,7 +128,11 @@ TEST_P(PointerTest, PressOnTheButtonPressesItAndKeepsItFromTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, PointerTest,
                          ::testing::Values(WindowSize{1136, 640}, WindowSize{1704, 960},
-                                           WindowSize{900, 700}, WindowSize{1600, 640}));
+                                           WindowSize{900, 700}, WindowSize{1600, 640}),
+                         [](const auto& test) {
+                             return test::CaseName(std::to_string(test.param.width) + "x" +
+                                                   std::to_string(test.param.height));
+                         });
 
 TEST(BackKeyTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
     SdlTestTable t;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "sound/ClipMeasures.h"
+#include "support/CaseNames.h"
 
 namespace pelumo {
 namespace {
@@ -44,7 +45,8 @@ TEST_P(MusicLoop, JoinsWithoutAClick) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLoops, MusicLoop, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(BothLoops, MusicLoop, ::testing::Values(0, 1),
+                         [](const auto& test) { return test::CaseName("Clip", test.param); });
 
 // The biggest rise in loudness from one 50 ms window to the next.
 double SharpestAttack(const std::vector<double>& x) {

@@ -6,6 +6,7 @@
 #include "match/GameAI.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
+#include "support/CaseNames.h"
 #include "support/HandBuiltBoard.h"
 #include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
@@ -111,7 +112,13 @@ INSTANTIATE_TEST_SUITE_P(Table, MessageSuppression,
                                          SuppressionCase{true, false, "PrematureEnding", true},
                                          SuppressionCase{true, true, "LastMove", true},
                                          SuppressionCase{false, false, "LastMove", true},
-                                         SuppressionCase{false, false, "", true}));
+                                         SuppressionCase{false, false, "", true}),
+                         [](const auto& test) {
+                             const auto& c = test.param;
+                             return CaseName(c.computerOnTurn ? "ComputerMoves" : "PlayerMoves",
+                                             c.newGame ? "NewMatch" : "InMatch",
+                                             c.key.empty() ? "NoKey" : c.key);
+                         });
 
 TEST(Message, TwoBannersShareTheLabelAndTheFirstToFinishClosesThePanel) {
     Banner b;

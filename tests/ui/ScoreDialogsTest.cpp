@@ -9,6 +9,7 @@
 #include "match/GameAI.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
+#include "support/CaseNames.h"
 #include "support/HandBuiltBoard.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogScoreAI.h"
@@ -86,8 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RoundCase{1, {"white", "white", "black"}, "2", "1", "1", "0", "YOU"},
                     RoundCase{2, {"black", "neutral", "black"}, "0", "2", "0", "2", "FISHERMAN"},
                     RoundCase{3, {"white", "white", "white"}, "3", "0", "3", "0", "YOU"},
-                    RoundCase{
-                        2, {"white", "black", "neutral"}, "1", "1", "0", "0", "Nobody wins"}));
+                    RoundCase{2, {"white", "black", "neutral"}, "1", "1", "0", "0", "Nobody wins"}),
+    [](const auto& test) {
+        return CaseName("Round", test.param.round, Joined(test.param.holders));
+    });
 
 TEST(ScoreDialog, WinnerNamesAreUpperCasedWithTheirAccents) {
     Dialogs d;
@@ -189,7 +192,10 @@ TEST_P(EndOfMatch, ShowsTotalsAndWinnerAndRemovesTheSavedMatch) {
 INSTANTIATE_TEST_SUITE_P(Table, EndOfMatch,
                          testing::Values(EndCase{4, 1, "YOU", "white", "win"},
                                          EndCase{1, 3, "FISHERMAN", "black", "loss"},
-                                         EndCase{2, 2, "Nobody wins", "", "tie"}));
+                                         EndCase{2, 2, "Nobody wins", "", "tie"}),
+                         [](const auto& test) {
+                             return CaseName(test.param.word, test.param.white, test.param.black);
+                         });
 
 TEST(EndOfMatch, NextAfterASinglePlayerMatchRecordsTheStarsAndOpensTheCampaign) {
     Dialogs d;
