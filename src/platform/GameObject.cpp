@@ -41,6 +41,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent_)
         parent_->children_.push_back(this);
     RefreshActiveInHierarchy();
+    transform_.Invalidate();
     if (!keepWorld)
         return;
     transform_.SetPosition(worldPosition);

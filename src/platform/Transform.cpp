@@ -1,22 +1,44 @@
-// World placement computed through the parent chain.
+// World placement computed through the parent chain, and kept until something moves.
 #include "platform/Transform.h"
 
 #include "platform/GameObject.h"
 
 namespace pelumo {
 
-Mat4 Transform::ParentToWorld() const {
-    const GameObject* parent = owner_.Parent();
-    return parent ? parent->GetTransform().LocalToWorld() : Mat4{};
+namespace {
+const Mat4 kIdentity{};
+const Quat kUnturned{};
+}  // namespace
+
+void Transform::Invalidate() {
+    if (stale_)
+        return;
+    stale_ = true;
+    for (GameObject* child : owner_.Children())
+        child->GetTransform().Invalidate();
 }
 
-Quat Transform::ParentRotation() const {
-    const GameObject* parent = owner_.Parent();
-    return parent ? parent->GetTransform().Rotation() : Quat{};
+void Transform::Refresh() const {
+    if (!stale_)
+        return;
+    world_ = ParentToWorld() * Trs(localPosition_, QuatFromEuler(localEuler_), localScale_);
+    worldRotation_ = ParentRotation() * QuatFromEuler(localEuler_);
+    stale_ = false;
 }
 
-Mat4 Transform::LocalToWorld() const {
-    return ParentToWorld() * Trs(localPosition_, QuatFromEuler(localEuler_), localScale_);
+const Mat4& Transform::ParentToWorld() const {
+    const GameObject* parent = owner_.Parent();
+    return parent ? parent->GetTransform().LocalToWorld() : kIdentity;
+}
+
+const Quat& Transform::ParentRotation() const {
+    const GameObject* parent = owner_.Parent();
+    return parent ? parent->GetTransform().Rotation() : kUnturned;
+}
+
+const Mat4& Transform::LocalToWorld() const {
+    Refresh();
+    return world_;
 }
 
 Vec3 Transform::Position() const {
@@ -24,15 +46,16 @@ Vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vec3& p) {
-    localPosition_ = TransformPoint(InverseAffine(ParentToWorld()), p);
+    SetLocalPosition(TransformPoint(InverseAffine(ParentToWorld()), p));
 }
 
-Quat Transform::Rotation() const {
-    return ParentRotation() * QuatFromEuler(localEuler_);
+const Quat& Transform::Rotation() const {
+    Refresh();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quat& q) {
-    localEuler_ = EulerFromQuat(Inverse(ParentRotation()) * q);
+    SetLocalEulerAngles(EulerFromQuat(Inverse(ParentRotation()) * q));
 }
 
 }  // namespace pelumo

@@ -8,7 +8,9 @@ namespace pelumo {
 
 class GameObject;
 
-// The placement of one scene object relative to its parent.
+// The placement of one scene object relative to its parent. The world matrix and rotation are
+// worked out when first asked for after a change of this object or of one of its ancestors,
+// and kept until the next change.
 class Transform {
   public:
     // Makes the transform of `owner` at the origin, unturned, at scale 1.
@@ -17,41 +19,62 @@ class Transform {
     // Returns the position relative to the parent.
     const Vec3& LocalPosition() const { return localPosition_; }
     // Sets the position relative to the parent.
-    void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        Invalidate();
+    }
     // Returns the Euler angles in degrees relative to the parent (z, then x, then y).
     const Vec3& LocalEulerAngles() const { return localEuler_; }
     // Sets the Euler angles relative to the parent.
-    void SetLocalEulerAngles(const Vec3& e) { localEuler_ = e; }
+    void SetLocalEulerAngles(const Vec3& e) {
+        localEuler_ = e;
+        Invalidate();
+    }
     // Returns the scale relative to the parent.
     const Vec3& LocalScale() const { return localScale_; }
     // Sets the scale relative to the parent.
-    void SetLocalScale(const Vec3& s) { localScale_ = s; }
+    void SetLocalScale(const Vec3& s) {
+        localScale_ = s;
+        Invalidate();
+    }
 
     // Returns the position in the scene.
     Vec3 Position() const;
     // Moves the object so that its scene position becomes `p`.
     void SetPosition(const Vec3& p);
     // Returns the rotation in the scene.
-    Quat Rotation() const;
+    const Quat& Rotation() const;
     // Turns the object so that its scene rotation becomes `q`.
     void SetRotation(const Quat& q);
     // Returns the scene rotation as Euler angles in degrees.
     Vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
     // Returns the matrix from this object's space to the scene.
-    Mat4 LocalToWorld() const;
+    const Mat4& LocalToWorld() const;
     // Returns the matrix from the scene to this object's space.
     Mat4 WorldToLocal() const { return InverseAffine(LocalToWorld()); }
     // Adds `delta` degrees to the local Euler angles.
-    void Turn(const Vec3& delta) { localEuler_ += delta; }
+    void Turn(const Vec3& delta) {
+        localEuler_ += delta;
+        Invalidate();
+    }
+    // Forgets the world values of this object and its descendants (the object changed place or
+    // parent); they are worked out again when next asked for.
+    void Invalidate();
 
   private:
-    Mat4 ParentToWorld() const;
-    Quat ParentRotation() const;
+    const Mat4& ParentToWorld() const;
+    const Quat& ParentRotation() const;
+    void Refresh() const;
 
     GameObject& owner_;
     Vec3 localPosition_;
     Vec3 localEuler_;
     Vec3 localScale_{1, 1, 1};
+    // The world values, valid while `stale_` is false. A stale transform's descendants are all
+    // stale too, so that invalidating can stop at a branch that already is.
+    mutable Mat4 world_;
+    mutable Quat worldRotation_;
+    mutable bool stale_ = true;
 };
 
 }  // namespace pelumo

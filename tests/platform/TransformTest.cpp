@@ -1,6 +1,10 @@
 // Transforms: scene placement through the parent chain, and Euler angles to rotations and back.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "frontend/headless/HeadlessEngine.h"
 #include "support/CaseNames.h"
 
@@ -37,6 +41,86 @@ TEST(Transform, ScenePositionFollowsAMovedAndTurnedParent) {
     room.GetTransform().SetLocalEulerAngles({0, 0, 90});  // x to y
     room.GetTransform().SetLocalPosition({0, 10, 0});
     ExpectNear(card.GetTransform().Position(), {-3, 15, -1});
+}
+
+// The world matrix and rotation of an object worked out from scratch from the locals up its
+// chain, to hold the kept values against.
+Mat4 ChainMatrix(const GameObject& o) {
+    const Transform& t = o.GetTransform();
+    Mat4 own = Trs(t.LocalPosition(), QuatFromEuler(t.LocalEulerAngles()), t.LocalScale());
+    return o.Parent() ? ChainMatrix(*o.Parent()) * own : own;
+}
+
+Quat ChainRotation(const GameObject& o) {
+    Quat own = QuatFromEuler(o.GetTransform().LocalEulerAngles());
+    return o.Parent() ? ChainRotation(*o.Parent()) * own : own;
+}
+
+TEST(Transform, KeptWorldValuesFollowEveryChangeUpTheChain) {
+    HeadlessEngine f;
+    Scene& scene = f.engine.GetScene();
+    GameObject& table = scene.Create("Table");
+    GameObject& other = scene.Create("OtherTable");
+    GameObject& deck = scene.Create("Deck", &table);
+    GameObject& card = scene.Create("Card", &deck);
+    GameObject& face = scene.Create("Face", &card);
+    other.GetTransform().SetLocalPosition({-5, 1, 2});
+    other.GetTransform().SetLocalEulerAngles({0, 45, 0});
+    face.GetTransform().SetLocalPosition({0, 0.1f, 0});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the table moves",
+         [&] {
+             table.GetTransform().SetLocalPosition({1, 2, 3});
+         }},
+        {"the deck turns",
+         [&] {
+             deck.GetTransform().SetLocalEulerAngles({0, 90, 10});
+         }},
+        {"the deck turns on",
+         [&] {
+             deck.GetTransform().Turn({5, 0, 0});
+         }},
+        {"the table grows",
+         [&] {
+             table.GetTransform().SetLocalScale({2, 1, 2});
+         }},
+        {"the card goes to the other table", [&] { card.SetParent(&other); }},
+        {"the other table moves",
+         [&] {
+             other.GetTransform().SetPosition({0, 0, 9});
+         }},
+        {"the card is placed in the scene",
+         [&] {
+             card.GetTransform().SetPosition({4, 4, 4});
+         }},
+        {"the card is turned in the scene",
+         [&] {
+             card.GetTransform().SetRotation(QuatFromEuler({0, 30, 180}));
+         }},
+        {"the deck goes to the root", [&] { deck.SetParent(nullptr); }},
+        {"the card comes back to the deck", [&] { card.SetParent(&deck, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        // Ask first, so that the values are kept, then change something above.
+        (void)face.GetTransform().LocalToWorld();
+        change();
+        SCOPED_TRACE(what);
+        // Worked out in the same order as the kept values, so equal to the last bit.
+        for (const GameObject* o : {&deck, &card, &face}) {
+            const Mat4& kept = o->GetTransform().LocalToWorld();
+            const Mat4 fresh = ChainMatrix(*o);
+            for (int r = 0; r < 4; ++r) {
+                for (int c = 0; c < 4; ++c)
+                    EXPECT_EQ(kept.m[r][c], fresh.m[r][c]) << o->Name() << " " << r << c;
+            }
+            const Quat& rotation = o->GetTransform().Rotation();
+            const Quat freshRotation = ChainRotation(*o);
+            EXPECT_EQ(rotation.w, freshRotation.w) << o->Name();
+            EXPECT_EQ(rotation.x, freshRotation.x) << o->Name();
+            EXPECT_EQ(rotation.y, freshRotation.y) << o->Name();
+            EXPECT_EQ(rotation.z, freshRotation.z) << o->Name();
+        }
+    }
 }
 
 TEST(Transform, SettingTheScenePositionUnderATurnedParentLandsThere) {
