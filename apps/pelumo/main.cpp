@@ -30,6 +30,7 @@
 #include "platform/SqliteSettings.h"
 #include "platform/Version.h"
 #include "sound/SoundBank.h"
+#include "ui/PlayerSettings.h"
 #include "ui/ShowHideAI.h"
 
 #if __has_include("content/LoaderAI.h")
@@ -169,8 +170,11 @@ int RunEmptyWindow(const AppOptions& options, StartupTimes& startup) {
 }
 
 int Run(const AppOptions& options, StartupTimes& startup) {
+    std::unique_ptr<Settings> settings = OpenSettings();
     WindowOptions windowOptions;
-    windowOptions.fullscreen = options.fullscreen.value_or(false);
+    // The command line wins over the player's stored choice of full screen or a window.
+    windowOptions.fullscreen =
+        options.fullscreen.value_or(StoredFullScreen(*settings).value_or(false));
     std::string error;
     std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
     if (!window) {
@@ -182,7 +186,6 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     startup.Mark("window opened");
     const std::string contentDir = FindContentDir();
 
-    std::unique_ptr<Settings> settings = OpenSettings();
     window->OnBackground([&settings] { settings->Flush(); });
     Localization localization;
     localization.LoadCsvFile(contentDir + "/localization.csv");

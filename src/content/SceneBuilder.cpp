@@ -7,6 +7,7 @@
 #include "content/ComponentFactory.h"
 #include "content/LayoutValues.h"
 #include "content/SceneLayout.h"
+#include "match/ButtonDebugMoveAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
 #include "platform/Csv.h"
@@ -147,6 +148,8 @@ void BindMenuButtons(Scene& scene) {
         Bind(scene, "DialogAbout/Container/Panel/ButtonShop", [shop] { shop->Open(); });
     if (auto* privacy = Find<OpenGDPR>(scene, "DialogAbout/Container/Panel/ButtonPrivacy/Caption"))
         Bind(scene, "DialogAbout/Container/Panel/ButtonPrivacy", [privacy] { privacy->OnClick(); });
+    if (auto* step = scene.FindObjectOfType<ButtonDebugMoveAI>())
+        Bind(scene, "DialogDebugInfo/ButtonStep", [step] { step->MakeMove(); });
     for (PlayerOptionsAI* options : scene.FindObjectsOfType<PlayerOptionsAI>())
         BindPlayerOptions(*options);
 }

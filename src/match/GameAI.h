@@ -173,6 +173,8 @@ class GameAI : public Component {
     void CheckInput();
     // The back key: closes the page or dialog on top, leaves a match, or quits at the title.
     void BackKeyPressed();
+    // The debug key: switches debug mode and its overlay (not in two-player matches).
+    void DebugKeyPressed();
     // A touch on a card (on one of its faces when NeedParent is true).
     void CardTouched(GameObject* Card, bool NeedParent = true);
     // A touch on a bridge highlight: plays the selected cards onto its bridge.

@@ -12,6 +12,7 @@
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "ui/DialogDebugAI.h"
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/MessageAI.h"
@@ -24,6 +25,8 @@ void GameAI::CheckInput() {
     InputState& input = engine.Input();
     if (input.backDown)
         BackKeyPressed();
+    if (input.debugDown)
+        DebugKeyPressed();
     if (!input.pointerDown || input.pointerTaken)
         return;
     if (Paused || Replaying)
@@ -73,6 +76,15 @@ void GameAI::BackKeyPressed() {
         // Never in the middle of a move: a routine still under way would go on over the menus.
         InGameOptions->Back();
     }
+}
+
+void GameAI::DebugKeyPressed() {
+    // Debug mode would show the computer's thinking in a match against a person: refused there.
+    if (Mode == GameMode::MultiPlayer)
+        return;
+    DebugModeOn = !DebugModeOn;
+    if (DialogDebug)
+        DialogDebug->Follow();
 }
 
 void GameAI::CardTouched(GameObject* Card, bool NeedParent) {

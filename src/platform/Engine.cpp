@@ -72,6 +72,7 @@ void Engine::FrameAt(double time) {
     scene_.CollectDestroyed();
     input_.pointerDown = false;
     input_.backDown = false;
+    input_.debugDown = false;
 }
 
 double Engine::NextEventTime() const {

@@ -13,6 +13,8 @@ struct InputState {
     Vec2 pointer;
     // The back key (Escape, or the phone's back button) went down this frame.
     bool backDown = false;
+    // The debug key (F3) went down this frame.
+    bool debugDown = false;
     // A UI button took this frame's pointer press; the scene does not see it.
     bool pointerTaken = false;
 };

@@ -47,6 +47,18 @@ void DialogDebugAI::PlaceLines() {
     }
 }
 
+void DialogDebugAI::Follow() {
+    bool on = Game && Game->DebugModeOn;
+    Object().SetActive(on);
+    if (!on)
+        return;
+    PlaceLines();
+    if (GameObject* bridges = GetScene().Find("Bridges")) {
+        for (GameObject* bridge : bridges->Children())
+            Show(bridge->GetComponent<BridgeAI>());
+    }
+}
+
 void DialogDebugAI::Show(BridgeAI* Bridge) {
     if (!Bridge || !Game || !Game->DebugModeOn)
         return;

@@ -24,6 +24,8 @@ class DialogDebugAI : public Component {
 
     // Writes the bridge's current rating into its line, while debug mode is on.
     void Show(BridgeAI* Bridge);
+    // Shows the overlay exactly while debug mode is on, every line up to date.
+    void Follow();
 
   private:
     // Puts each line on the screen over its bridge, where the table's camera shows it.

@@ -4,6 +4,8 @@
 
 #include "MenusFixture.h"
 #include "board/BridgeAI.h"
+#include "cards/PlayerAI.h"
+#include "match/ButtonEndTurnAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Visuals.h"
@@ -179,6 +181,39 @@ TEST_F(ScreenFitting, WithDebugModeOffRatingChangesLeaveTheLinesAsTheyWere) {
     Bridge("PELUDUDA").UpdateRelevancy(2);
     Game().Rules->ResetRelevancy();
     EXPECT_EQ(InfoLabel("PELUDUDA").text, "3");
+}
+
+TEST_F(ScreenFitting, TheDebugKeyShowsTheOverlayWithTheCurrentRatingsAndHidesItAgain) {
+    StartSinglePlayerMatch();
+    Bridge("PELUDUDA").UpdateRelevancy(1.5f);
+    game.PressDebugKey();
+    EXPECT_TRUE(Game().DebugModeOn);
+    EXPECT_TRUE(Object("DialogDebugInfo").ActiveSelf());
+    EXPECT_EQ(InfoLabel("PELUDUDA").text, "1.5");
+    game.PressDebugKey();
+    EXPECT_FALSE(Game().DebugModeOn);
+    EXPECT_FALSE(Object("DialogDebugInfo").ActiveSelf());
+}
+
+TEST_F(ScreenFitting, TheDebugKeyIsRefusedInATwoPlayerMatch) {
+    StartSinglePlayerMatch();
+    Game().Mode = GameMode::MultiPlayer;
+    game.PressDebugKey();
+    EXPECT_FALSE(Game().DebugModeOn);
+    EXPECT_FALSE(Object("DialogDebugInfo").ActiveSelf());
+}
+
+TEST_F(ScreenFitting, InDebugModeTheComputerMovesOnlyWhenTheStepButtonIsPressed) {
+    StartSinglePlayerMatch();
+    game.PressDebugKey();
+    Game().ButtonEndTurn->EndTurn();
+    RunFor(20);
+    ASSERT_EQ(Game().CurrentPlayer->Color, "black");
+    for (int press = 0; press < 10 && Game().CurrentPlayer->Color == "black"; ++press) {
+        EXPECT_TRUE(game.Press(ButtonOf("DialogDebugInfo", "ButtonStep")));
+        RunFor(10);
+    }
+    EXPECT_EQ(Game().CurrentPlayer->Color, "white");
 }
 
 }  // namespace

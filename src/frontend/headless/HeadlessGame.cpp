@@ -107,4 +107,9 @@ void HeadlessGame::PressBack() {
     engine_->Frame(0);
 }
 
+void HeadlessGame::PressDebugKey() {
+    engine_->Input().debugDown = true;
+    engine_->Frame(0);
+}
+
 }  // namespace pelumo

@@ -48,6 +48,8 @@ class HeadlessGame {
     bool Press(Button& button);
     // Presses the back key for one frame.
     void PressBack();
+    // Presses the debug key for one frame.
+    void PressDebugKey();
 
     Engine& GetEngine() { return *engine_; }
     GameAI& Game();

@@ -119,6 +119,11 @@ WindowEvents SdlWindow::PumpEvents(InputState& input) {
                 if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                                       e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
                     input.backDown = true;
+                // Ctrl+Q quits as closing the window does; F3 switches debug mode.
+                if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL))
+                    result.quit = true;
+                if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F3)
+                    input.debugDown = true;
                 break;
             default:
                 break;
