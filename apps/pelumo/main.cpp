@@ -33,6 +33,10 @@
 #include "ui/PlayerSettings.h"
 #include "ui/ShowHideAI.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #if __has_include("content/LoaderAI.h")
 #include "content/LoaderAI.h"
 #define PELUMO_HAS_SCENE_BUILDER 1
@@ -171,6 +175,7 @@ int RunEmptyWindow(const AppOptions& options, StartupTimes& startup) {
 
 int Run(const AppOptions& options, StartupTimes& startup) {
     std::unique_ptr<Settings> settings = OpenSettings();
+    startup.Mark("settings opened");
     WindowOptions windowOptions;
     // The command line wins over the player's stored choice of full screen or a window.
     windowOptions.fullscreen =
@@ -184,6 +189,10 @@ int Run(const AppOptions& options, StartupTimes& startup) {
         return 2;
     }
     startup.Mark("window opened");
+    // The mixer opens and the clips are made on a worker while the game starts; the music the
+    // game asks for starts when it is in.
+    SdlAudio audio(kGameClipCount,
+                   [](int clip) { return SynthesizeGameClip(static_cast<ClipId>(clip)); });
     const std::string contentDir = FindContentDir();
 
     window->OnBackground([&settings] { settings->Flush(); });
@@ -192,9 +201,7 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     auto seed = options.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     RandomStreams random(seed);
-    startup.Mark("settings and texts read");
-    SdlAudio audio(SynthesizeGameClips());
-    startup.Mark("sound made");
+    startup.Mark("texts read");
     SdlDevice device(options.language);
     device.SetWindow(window->Window());
 
@@ -234,6 +241,7 @@ int Run(const AppOptions& options, StartupTimes& startup) {
             break;
         if (autoplay)
             autoplay(engine);
+        audio.Poll();
         engine.Frame(dt);
         Uint64 updated = SDL_GetPerformanceCounter();
         renderer.Draw(engine);
@@ -264,10 +272,12 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     engine.Shutdown();
     settings->Flush();
     if (options.frameStats) {
-        char caches[120];
-        std::snprintf(caches, sizeof caches, "; textures: pictures %.1f MB, texts %.1f MB",
+        char caches[160];
+        std::snprintf(caches, sizeof caches,
+                      "; textures: pictures %.1f MB, texts %.1f MB; sound samples %.1f MB",
                       static_cast<double>(renderer.Pictures().TextureBytes()) / 1e6,
-                      static_cast<double>(renderer.Texts().TextureBytes()) / 1e6);
+                      static_cast<double>(renderer.Texts().TextureBytes()) / 1e6,
+                      static_cast<double>(audio.HeldBytes()) / 1e6);
         PrintFigures(*window, startup, stats, memory, caches);
     }
     return exitCode;
@@ -277,6 +287,12 @@ int Run(const AppOptions& options, StartupTimes& startup) {
 
 int main(int argc, char** argv) {
     StartupTimes::MarkProgramStart();
+#if defined(__GLIBC__)
+    // Big buffers (the music while it is made, pictures while they are drawn) are given back to
+    // the system when freed; without this the C library raises the limit after the first one and
+    // keeps every later one in the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     StartupTimes startup;
     AppOptions options;
     CommandLine line = AppCommandLine(options);

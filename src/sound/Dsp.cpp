@@ -351,21 +351,21 @@ void Reverb(Stereo& buf, float wet, float feedback, float damping) {
     ReverbChannel l(0);
     ReverbChannel r(23);
     const size_t n = buf.Frames();
-    const std::vector<float> dryL = buf.left;
-    const std::vector<float> dryR = buf.right;
     // A loop is run through twice so the tail of the end rings on into the start.
     // The echoes die away within a few seconds, so the last few seconds are enough to warm up.
+    // Each frame is read before it is overwritten, so the dry signal needs no copy of its own.
     const int passes = buf.loop ? 2 : 1;
     const size_t warm = std::min(n, FramesOf(4.0));
     for (int pass = 0; pass < passes; ++pass) {
         const bool keep = pass == passes - 1;
         for (size_t i = keep ? 0 : n - warm; i < n; ++i) {
-            const float in = 0.5f * (dryL[i] + dryR[i]);
+            const float dryL = buf.left[i], dryR = buf.right[i];
+            const float in = 0.5f * (dryL + dryR);
             const float wl = l.Run(in, feedback, damping);
             const float wr = r.Run(in, feedback, damping);
             if (keep) {
-                buf.left[i] = dryL[i] + wet * wl;
-                buf.right[i] = dryR[i] + wet * wr;
+                buf.left[i] = dryL + wet * wl;
+                buf.right[i] = dryR + wet * wr;
             }
         }
     }

@@ -46,35 +46,49 @@ float SoundClip::Seconds() const {
     return static_cast<float>(samples.size()) / static_cast<float>(sampleRate * channels);
 }
 
-std::vector<SoundClip> SynthesizeGameClips(uint32_t seed) {
+SoundClip SynthesizeGameClip(ClipId clip, uint32_t seed) {
     // Each clip draws from its own generator, so changing one sound leaves the others alone.
-    auto rngFor = [seed](uint32_t index) {
-        return synth::Rng(seed * 2654435761u + index * 40503u + 1u);
-    };
+    const auto index = static_cast<uint32_t>(clip);
+    synth::Rng rng(seed * 2654435761u + index * 40503u + 1u);
+    switch (clip) {
+        case ClipId::Theme:
+            return ToClip("Theme", synth::ThemeMusic(rng));
+        case ClipId::Beach:
+            return ToClip("Beach", synth::BeachMusic(rng));
+        case ClipId::WinningStone:
+            return ToClip("WinningStone", synth::WinningStoneSound(rng));
+        case ClipId::LosingBridge:
+            return ToClip("LosingBridge", synth::LosingBridgeSound(rng));
+        case ClipId::Bridge:
+            return ToClip("Bridge", synth::BridgeSound(rng));
+        case ClipId::SelectLow:
+            return ToClip("Select", synth::SelectSound(0, rng));
+        case ClipId::SelectHigh:
+            return ToClip("Select", synth::SelectSound(1, rng));
+        case ClipId::SpareTickA:
+        case ClipId::SpareTickB:
+            return ToClip("Tick", synth::TickSound(rng));
+        case ClipId::Score:
+            return ToClip("Score", synth::ScoreSound(rng));
+        case ClipId::EndGame:
+            return ToClip("EndGame", synth::EndGameSound(rng));
+        case ClipId::CardFlick:
+            return ToClip("Card", synth::CardSound(0, rng));
+        case ClipId::CardSlide:
+            return ToClip("Card", synth::CardSound(1, rng));
+        case ClipId::Draw:
+            return ToClip("Draw", synth::DrawSound(rng));
+        case ClipId::Achievement:
+            return ToClip("Achievement", synth::AchievementSound(rng));
+    }
+    return {};
+}
+
+std::vector<SoundClip> SynthesizeGameClips(uint32_t seed) {
     std::vector<SoundClip> clips;
     clips.reserve(kGameClipCount);
-    auto add = [&clips](const char* name, const synth::Stereo& s) {
-        clips.push_back(ToClip(name, s));
-    };
-    synth::Rng r0 = rngFor(0), r1 = rngFor(1), r2 = rngFor(2), r3 = rngFor(3), r4 = rngFor(4);
-    synth::Rng r5 = rngFor(5), r6 = rngFor(6), r7 = rngFor(7), r8 = rngFor(8), r9 = rngFor(9);
-    synth::Rng r10 = rngFor(10), r11 = rngFor(11), r12 = rngFor(12), r13 = rngFor(13);
-    synth::Rng r14 = rngFor(14);
-    add("Theme", synth::ThemeMusic(r0));
-    add("Beach", synth::BeachMusic(r1));
-    add("WinningStone", synth::WinningStoneSound(r2));
-    add("LosingBridge", synth::LosingBridgeSound(r3));
-    add("Bridge", synth::BridgeSound(r4));
-    add("Select", synth::SelectSound(0, r5));
-    add("Select", synth::SelectSound(1, r6));
-    add("Tick", synth::TickSound(r7));
-    add("Score", synth::ScoreSound(r8));
-    add("EndGame", synth::EndGameSound(r9));
-    add("Card", synth::CardSound(0, r10));
-    add("Card", synth::CardSound(1, r11));
-    add("Tick", synth::TickSound(r12));
-    add("Draw", synth::DrawSound(r13));
-    add("Achievement", synth::AchievementSound(r14));
+    for (int i = 0; i < kGameClipCount; ++i)
+        clips.push_back(SynthesizeGameClip(static_cast<ClipId>(i), seed));
     return clips;
 }
 

@@ -43,6 +43,9 @@ enum class ClipId : int {
 // Number of entries in the game's clip table.
 inline constexpr int kGameClipCount = 15;
 
+// Makes one clip of the game's clip table, the same as that entry of SynthesizeGameClips(seed).
+SoundClip SynthesizeGameClip(ClipId clip, uint32_t seed = 7);
+
 // Makes all of the game's clips, indexed as the game's clip table: returns exactly 15 entries.
 std::vector<SoundClip> SynthesizeGameClips(uint32_t seed = 7);
 

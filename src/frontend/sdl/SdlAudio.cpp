@@ -1,15 +1,19 @@
-// One-shot clips and looping music on SDL2_mixer channels.
+// One-shot clips and looping music on SDL2_mixer channels; the mixer and the clips come from a
+// worker thread.
 #include "frontend/sdl/SdlAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <cstring>
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "platform/Log.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace pelumo {
 
@@ -56,24 +60,67 @@ int MixerVolume(float volume) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(std::vector<SoundClip> clips, bool silent) : clips_(std::move(clips)) {
-    if (!silent)
-        open_ = Open();
+SdlAudio::SdlAudio(int count, ClipMaker make, bool silent)
+    : clips_(static_cast<size_t>(std::max(0, count))) {
+    worker_ = std::thread([this, make = std::move(make), silent] { Work(make, silent); });
+}
+
+SdlAudio::SdlAudio(std::vector<SoundClip> clips, bool silent) : clips_(clips.size()) {
+    auto made = std::make_shared<std::vector<SoundClip>>(std::move(clips));
+    ClipMaker take = [made](int index) { return std::move((*made)[static_cast<size_t>(index)]); };
+    worker_ = std::thread([this, take = std::move(take), silent] { Work(take, silent); });
+    WaitUntilReady();
 }
 
 SdlAudio::~SdlAudio() {
+    stop_ = true;
+    if (worker_.joinable())
+        worker_.join();
+    TakeIn();
     if (!open_)
         return;
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : chunks_) {
-        if (chunk)
-            Mix_FreeChunk(chunk);
+    for (Clip& clip : clips_) {
+        if (clip.chunk)
+            Mix_FreeChunk(clip.chunk);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudio::Open() {
+void SdlAudio::Work(ClipMaker make, bool silent) {
+    const bool open = !silent && OpenMixer();
+    {
+        std::lock_guard lock(handover_.mutex);
+        handover_.deviceKnown = true;
+        handover_.deviceOpen = open;
+    }
+    waiting_ = true;
+    handover_.changed.notify_all();
+    std::vector<bool> made(clips_.size(), false);
+    for (size_t left = clips_.size(); left > 0 && !stop_; --left) {
+        int next = wanted_.exchange(-1);
+        if (next < 0 || next >= static_cast<int>(made.size()) || made[static_cast<size_t>(next)]) {
+            next = static_cast<int>(std::find(made.begin(), made.end(), false) - made.begin());
+        }
+        made[static_cast<size_t>(next)] = true;
+        Clip clip = Hold(make(next), open);
+        {
+            std::lock_guard lock(handover_.mutex);
+            handover_.clips.emplace_back(next, std::move(clip));
+            ++handover_.made;
+        }
+        waiting_ = true;
+        handover_.changed.notify_all();
+    }
+#if defined(__GLIBC__)
+    // The music is made in buffers several times the size of its samples; give their pages back
+    // to the system rather than keep them for allocations that never come.
+    malloc_trim(0);
+#endif
+}
+
+bool SdlAudio::OpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warn(std::string("no sound: ") + SDL_GetError() + "; the game plays silently");
         return false;
@@ -85,44 +132,110 @@ bool SdlAudio::Open() {
     }
     Mix_AllocateChannels(kChannels);
     Mix_ReserveChannels(1);
-    chunks_.resize(clips_.size(), nullptr);
-    for (size_t i = 0; i < clips_.size(); ++i) {
-        if (clips_[i].samples.empty())
-            continue;
-        std::vector<uint8_t> wav = WavBytes(clips_[i]);
-        SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-        chunks_[i] = Mix_LoadWAV_RW(rw, 1);
-        if (!chunks_[i])
-            Log::Warn("sound clip " + clips_[i].name + " cannot be played: " + Mix_GetError());
-    }
     return true;
+}
+
+SdlAudio::Clip SdlAudio::Hold(SoundClip made, bool open) {
+    Clip clip;
+    clip.in = true;
+    clip.seconds = made.Seconds();
+    if (!open || made.samples.empty())
+        return clip;
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    if (rate == made.sampleRate && channels == made.channels && format == AUDIO_S16SYS) {
+        // The device plays our samples as they are: the chunk points into them, no copy.
+        clip.samples = std::move(made.samples);
+        clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
+                                       static_cast<Uint32>(clip.samples.size() * 2));
+    } else {
+        // Another format: the mixer keeps its converted copy and ours goes.
+        std::vector<uint8_t> wav = WavBytes(made);
+        made.samples = {};
+        SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+        clip.chunk = Mix_LoadWAV_RW(rw, 1);
+    }
+    if (!clip.chunk) {
+        Log::Warn("sound clip " + made.name + " cannot be played: " + Mix_GetError());
+        clip.samples = {};
+    }
+    return clip;
+}
+
+void SdlAudio::TakeIn() {
+    if (!waiting_.exchange(false))
+        return;
+    std::lock_guard lock(handover_.mutex);
+    if (handover_.deviceKnown && !deviceKnown_) {
+        deviceKnown_ = true;
+        open_ = handover_.deviceOpen;
+        if (open_) {
+            Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
+            for (const Shot& shot : shots_)
+                ApplyVolume(shot);
+        }
+    }
+    for (auto& [index, clip] : handover_.clips) {
+        clips_[static_cast<size_t>(index)] = std::move(clip);
+        ++clipsIn_;
+    }
+    handover_.clips.clear();
+}
+
+void SdlAudio::Poll() {
+    TakeIn();
+    StartMusicWhenIn();
+}
+
+void SdlAudio::WaitUntilReady() {
+    {
+        std::unique_lock lock(handover_.mutex);
+        handover_.changed.wait(
+            lock, [this] { return handover_.deviceKnown && handover_.made == clips_.size(); });
+    }
+    Poll();
+}
+
+uint64_t SdlAudio::HeldBytes() const {
+    uint64_t bytes = 0;
+    for (const Clip& clip : clips_) {
+        if (!clip.samples.empty())
+            bytes += clip.samples.size() * sizeof(int16_t);
+        else if (clip.chunk)
+            bytes += clip.chunk->alen;
+    }
+    return bytes;
 }
 
 float SdlAudio::ClipLength(int clip) const {
     if (clip < 0 || clip >= static_cast<int>(clips_.size()))
         return 0;
-    return clips_[static_cast<size_t>(clip)].Seconds();
+    return clips_[static_cast<size_t>(clip)].seconds;
 }
 
 SoundHandle SdlAudio::PlayOnce(int clip, float volume) {
     if (clip < 0 || clip >= static_cast<int>(clips_.size()))
         return 0;
+    Poll();
     Shot shot;
     shot.handle = nextHandle_++;
     shot.volume = volume;
-    auto index = static_cast<size_t>(clip);
-    if (open_) {
-        if (!chunks_[index])
+    const Clip& played = clips_[static_cast<size_t>(clip)];
+    if (!played.in) {
+        // Skipped, but made next so that the following one is heard.
+        wanted_ = clip;
+    } else if (open_) {
+        if (!played.chunk)
             return shot.handle;
-        shot.channel = Mix_PlayChannel(-1, chunks_[index], 0);
+        shot.channel = Mix_PlayChannel(-1, played.chunk, 0);
         if (shot.channel < 0)
             return shot.handle;  // every channel busy: the clip is skipped
         // A channel that is reused forgets the shot that played on it before.
         std::erase_if(shots_, [&](const Shot& s) { return s.channel == shot.channel; });
         ApplyVolume(shot);
     } else {
-        auto length = static_cast<uint64_t>(clips_[index].Seconds() * 1000.0f);
-        shot.endsAt = SDL_GetTicks64() + length;
+        shot.endsAt = SDL_GetTicks64() + static_cast<uint64_t>(played.seconds * 1000.0f);
     }
     shots_.push_back(shot);
     if (shots_.size() > kShotMemory)
@@ -158,8 +271,8 @@ bool SdlAudio::IsPlaying(SoundHandle handle) const {
     const Shot* shot = FindShot(handle);
     if (!shot)
         return false;
-    if (open_)
-        return shot->channel >= 0 && Mix_Playing(shot->channel) != 0;
+    if (shot->channel >= 0)
+        return Mix_Playing(shot->channel) != 0;
     return SDL_GetTicks64() < shot->endsAt;
 }
 
@@ -172,24 +285,31 @@ void SdlAudio::SetEffectsVolume(float volume) {
 void SdlAudio::SetMusicClip(int clip) {
     if (clip < -1 || clip >= static_cast<int>(clips_.size()))
         clip = -1;
+    Poll();
     musicClip_ = clip;
     musicPlaying_ = false;
     musicStarted_ = false;
     if (open_)
         Mix_HaltChannel(kMusicChannel);
+    if (clip >= 0 && !clips_[static_cast<size_t>(clip)].in)
+        wanted_ = clip;
 }
 
 void SdlAudio::PlayMusic() {
     if (musicClip_ < 0)
         return;
+    Poll();
     musicPlaying_ = true;
-    if (!open_)
-        return;
-    if (musicStarted_) {
+    if (open_ && musicStarted_)
         Mix_Resume(kMusicChannel);
+    else
+        StartMusicWhenIn();
+}
+
+void SdlAudio::StartMusicWhenIn() {
+    if (!open_ || musicClip_ < 0 || !musicPlaying_ || musicStarted_)
         return;
-    }
-    if (Mix_Chunk* chunk = chunks_[static_cast<size_t>(musicClip_)]) {
+    if (Mix_Chunk* chunk = clips_[static_cast<size_t>(musicClip_)].chunk) {
         Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
         musicStarted_ = Mix_PlayChannel(kMusicChannel, chunk, -1) >= 0;
     }
