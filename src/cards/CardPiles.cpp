@@ -8,11 +8,15 @@ namespace pelumo {
 
 std::vector<CardAI*> CardsOf(const GameObject& container) {
     std::vector<CardAI*> cards;
+    CardsOf(container, cards);
+    return cards;
+}
+
+void CardsOf(const GameObject& container, std::vector<CardAI*>& cards) {
     for (GameObject* child : container.Children()) {
         if (auto* card = child->GetComponent<CardAI>())
             cards.push_back(card);
     }
-    return cards;
 }
 
 int CountCardsOf(const GameObject& container) {

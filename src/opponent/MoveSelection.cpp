@@ -9,13 +9,16 @@
 
 #include "board/BridgeAI.h"
 #include "cards/CardAI.h"
+#include "cards/CardPiles.h"
 #include "cards/DeckAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
+#include "opponent/RuleQueries.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 namespace pelumo {
 
@@ -44,33 +47,48 @@ size_t Neglected(const PlayerAI* computer) {
 
 }  // namespace
 
+void RulesAI::RankBridges(std::vector<BridgeAI*>& found, bool (*selected)(const BridgeAI&)) const {
+    // A stable insertion: equal ratings keep the list order. The board has a few dozen
+    // bridges, and the list's storage is kept from one move to the next.
+    found.clear();
+    for (BridgeAI* bridge : Bridges()) {
+        if (!selected(*bridge))
+            continue;
+        auto place = found.end();
+        while (place != found.begin() && (*(place - 1))->Relevancy < bridge->Relevancy)
+            --place;
+        found.insert(place, bridge);
+    }
+}
+
 std::vector<BridgeAI*> RulesAI::GetBestBridgesForState(const std::string& State) const {
     std::vector<BridgeAI*> found;
-    for (BridgeAI* bridge : Bridges()) {
-        if (bridge->State == State)
-            found.push_back(bridge);
+    if (State == kSleep) {
+        RankBridges(found, IsFree);
+    } else if (State == kWhite) {
+        RankBridges(found, IsWhite);
+    } else {
+        std::vector<BridgeAI*> all;
+        RankBridges(all, [](const BridgeAI&) { return true; });
+        for (BridgeAI* bridge : all) {
+            if (bridge->State == State)
+                found.push_back(bridge);
+        }
     }
-    std::stable_sort(found.begin(), found.end(), [](const BridgeAI* a, const BridgeAI* b) {
-        return a->Relevancy > b->Relevancy;
-    });
     return found;
 }
 
 std::vector<BridgeAI*> RulesAI::GetBestBridges() const {
     std::vector<BridgeAI*> found;
-    for (BridgeAI* bridge : Bridges()) {
-        if (bridge->State == kSleep || bridge->State == kWhite)
-            found.push_back(bridge);
-    }
-    std::stable_sort(found.begin(), found.end(), [](const BridgeAI* a, const BridgeAI* b) {
-        return a->Relevancy > b->Relevancy;
-    });
+    RankBridges(found, IsFreeOrWhite);
     return found;
 }
 
 CardAI* RulesAI::DetermineBestCard() {
-    Cards = Computer ? Computer->Cards() : std::vector<CardAI*>{};
-    BestBridges = GetBestBridgesForState(kSleep);
+    Cards.clear();
+    if (Computer)
+        CardsOf(Computer->Object(), Cards);
+    RankBridges(BestBridges, IsFree);
 
     CardAI* first = nullptr;
     CardAI* second = nullptr;
@@ -94,11 +112,17 @@ CardAI* RulesAI::DetermineBestCard() {
         // Of two cards for the same bridge, spend the one whose island has less to offer
         // elsewhere; the other keeps its better bridges for later.
         const auto average = [this](const CardAI* card) {
-            const std::vector<BridgeAI*> bridges = GetBridgesForCard(card->CardName);
+            const BridgeIndex& index = Index();
             int32_t sum = 0;
-            for (const BridgeAI* bridge : bridges)
+            int32_t count = 0;
+            for (size_t k : index.BridgesAt(index.SlotOf(card->CardName))) {
+                const BridgeAI* bridge = index.Bridges()[k];
+                if (!IsFree(*bridge))
+                    continue;
                 sum = Truncate(static_cast<float>(sum) + bridge->Relevancy);
-            return bridges.empty() ? 0 : sum / static_cast<int32_t>(bridges.size());
+                ++count;
+            }
+            return count == 0 ? 0 : sum / count;
         };
         if (average(second) < average(first))
             chosen = second;
@@ -109,11 +133,15 @@ CardAI* RulesAI::DetermineBestCard() {
 }
 
 std::pair<CardAI*, CardAI*> RulesAI::DetermineBestTwoCards() {
-    Cards = Computer ? Computer->Cards() : std::vector<CardAI*>{};
-    BestBridges = GetBestBridgesForState(kWhite);
+    Cards.clear();
+    if (Computer)
+        CardsOf(Computer->Object(), Cards);
+    RankBridges(BestBridges, IsWhite);
     const PlayerAI* opponent = Game ? Game->OtherPlayer : nullptr;
-    const std::vector<CardAI*> opponentCards =
-        opponent ? opponent->Cards() : std::vector<CardAI*>{};
+    std::vector<CardAI*>& opponentCards = scratchOpponentCards_;
+    opponentCards.clear();
+    if (opponent)
+        CardsOf(opponent->Object(), opponentCards);
 
     for (size_t i = Neglected(Computer); i < BestBridges.size(); ++i) {
         BridgeAI* bridge = BestBridges[i];
@@ -147,7 +175,7 @@ std::pair<CardAI*, CardAI*> RulesAI::DetermineBestTwoCards() {
 }
 
 CardAI* RulesAI::DetermineBestCardToDraw() {
-    BestBridges = GetBestBridges();
+    RankBridges(BestBridges, IsFreeOrWhite);
     if (BestBridges.empty() || !Game || !Game->OpenCards)
         return nullptr;
 
@@ -159,12 +187,14 @@ CardAI* RulesAI::DetermineBestCardToDraw() {
 
     CardAI* answer = nullptr;
     if (Computer && Computer->NrOfCards() <= 4) {
+        scratchCards_.clear();
+        CardsOf(Game->OpenCards->Object(), scratchCards_);
         for (BridgeAI* bridge : BestBridges) {
-            for (int i = 0; i < Game->OpenCards->NrOpenCards() && !answer; ++i) {
-                CardAI* card = Game->OpenCards->Card(i);
-                if (card && Matches(card, bridge)) {
+            for (CardAI* card : scratchCards_) {
+                if (Matches(card, bridge)) {
                     answer = card;
                     BridgeCandidate1 = bridge;
+                    break;
                 }
             }
             if (answer)
@@ -194,15 +224,18 @@ ActionType RulesAI::DetermineAction() {
     if (r3 != 0 && n < patience && r3 < r1 && r3 < r2 && !ActionDone) {
         const float c = 2.0f - static_cast<float>(n + 1) / static_cast<float>(patience);
         if (c > 1.0f) {
-            Game->Log("adding multiplier", kDeveloper);
+            if (Log::DeveloperEnabled())
+                Game->Log("adding multiplier", kDeveloper);
             r3 = Truncate(static_cast<double>(static_cast<float>(r3) * c));
         }
     }
 
     const int32_t best = std::max({r1, r2, r3});
-    Game->Log("Relevancies: " + std::to_string(r1) + " : " + std::to_string(r2) + " : " +
-                  std::to_string(r3),
-              kDeveloper);
+    if (Log::DeveloperEnabled()) {
+        Game->Log("Relevancies: " + std::to_string(r1) + " : " + std::to_string(r2) + " : " +
+                      std::to_string(r3),
+                  kDeveloper);
+    }
     if (best <= 0)
         return ActionType::DrawOpenCard;
 

@@ -10,10 +10,12 @@
 #include "board/IslandAI.h"
 #include "board/IslandsControllerAI.h"
 #include "cards/CardAI.h"
+#include "cards/CardPiles.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
+#include "opponent/RuleQueries.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -60,14 +62,6 @@ std::vector<std::string_view> SplitAtCommas(std::string_view text) {
     }
 }
 
-bool Names(const std::vector<std::string>& names, const std::string& island) {
-    for (const std::string& name : names) {
-        if (name == island)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::vector<float> RulesAI::ParseRelevancyProfile(const std::string& profile) {
@@ -88,6 +82,16 @@ std::vector<float> RulesAI::ParseRelevancyProfile(const std::string& profile) {
     return weights;
 }
 
+const std::vector<float>& RulesAI::ProfileWeights() {
+    const std::string& profile = Computer->AIProfileRelevancies;
+    if (!weightsRead_ || profile != weightsProfile_) {
+        weights_ = ParseRelevancyProfile(profile);
+        weightsProfile_ = profile;
+        weightsRead_ = true;
+    }
+    return weights_;
+}
+
 void RulesAI::ResetRelevancy() {
     DialogDebugAI* overlay = Game ? Game->DialogDebug : nullptr;
     for (BridgeAI* bridge : Bridges()) {
@@ -101,10 +105,14 @@ void RulesAI::ResetRelevancy() {
 
 void RulesAI::DetermineRelevancy() {
     ResetRelevancy();
-    BlackBridges = GetOccupiedBridges(kBlack);
+    BlackBridges.clear();
+    for (BridgeAI* bridge : Bridges()) {
+        if (bridge->State == kBlack)
+            BlackBridges.push_back(bridge);
+    }
     if (!Computer)
         return;
-    const std::vector<float> w = ParseRelevancyProfile(Computer->AIProfileRelevancies);
+    const std::vector<float>& w = ProfileWeights();
     RelevancyRuleNeighbor(w[0]);
     RelevancyRuleRadiation(w[1]);
     RelevancyRuleVictory(w[2]);
@@ -120,9 +128,11 @@ void RulesAI::DetermineRelevancy() {
 }
 
 void RulesAI::RelevancyRuleNeighbor(float Weight) {
+    const BridgeIndex& index = Index();
     for (const BridgeAI* black : BlackBridges) {
-        for (const std::string* island : {&black->Island1, &black->Island2}) {
-            for (BridgeAI* bridge : GetBridgesForIsland(*island)) {
+        for (int island : index.IslandsOf(*black)) {
+            for (size_t k : index.BridgesAt(island)) {
+                BridgeAI* bridge = index.Bridges()[k];
                 if (bridge->State == kSleep)
                     bridge->UpdateRelevancy(Weight);
             }
@@ -131,152 +141,187 @@ void RulesAI::RelevancyRuleNeighbor(float Weight) {
 }
 
 void RulesAI::RelevancyRuleRadiation(float Weight) {
-    for (BridgeAI* black : BlackBridges) {
-        for (const std::string* island : {&black->Island1, &black->Island2}) {
-            for (BridgeAI* next : GetBridgesForIsland(*island))
-                RelevancyRuleRadationExpand(next, black, Weight);
+    const BridgeIndex& index = Index();
+    for (const BridgeAI* black : BlackBridges) {
+        for (int island : index.IslandsOf(*black)) {
+            for (size_t next : index.BridgesAt(island)) {
+                if (IsFreeOrWhite(*index.Bridges()[next]))
+                    ExpandRadiation(index.IslandsOf(next), *black, Weight);
+            }
         }
     }
 }
 
 void RulesAI::RelevancyRuleRadationExpand(BridgeAI* BridgeDistance2, BridgeAI* BridgeDistance1,
                                           float Weight) {
+    ExpandRadiation(Index().IslandsOf(*BridgeDistance2), *BridgeDistance1, Weight);
+}
+
+void RulesAI::ExpandRadiation(const std::array<int, 2>& islands, const BridgeAI& nearer,
+                              float Weight) {
+    const BridgeIndex& index = Index();
+    // The bridge the ring starts from is skipped by name; listed bridges compare their names'
+    // numbers instead of the names themselves.
+    const size_t nearerIndex = index.IndexOf(&nearer);
+    auto isNearer = [&](size_t k) {
+        if (nearerIndex != BridgeIndex::npos)
+            return index.NameNumber(k) == index.NameNumber(nearerIndex);
+        return index.Bridges()[k]->Object().Name() == nearer.Object().Name();
+    };
     // The nearer bridge is met again at both of its own islands, which is why bridges next to
     // black ones weigh twice as much as the ring beyond them.
-    for (const std::string* island : {&BridgeDistance2->Island1, &BridgeDistance2->Island2}) {
-        for (BridgeAI* bridge : GetBridgesForIsland(*island)) {
-            if (bridge->Object().Name() == BridgeDistance1->Object().Name())
+    for (int island : islands) {
+        for (size_t k : index.BridgesAt(island)) {
+            BridgeAI* bridge = index.Bridges()[k];
+            if (!IsFreeOrWhite(*bridge) || isNearer(k))
                 continue;
-            if (bridge->State == kSleep || bridge->State == kWhite)
-                bridge->UpdateRelevancy(Weight);
+            bridge->UpdateRelevancy(Weight);
         }
     }
 }
 
-void RulesAI::RelevancyRuleVictory(float Weight) {
+void RulesAI::RateBridgesAt(int island, bool (*selected)(const BridgeAI&), float Weight) {
+    const BridgeIndex& index = Index();
+    for (size_t k : index.BridgesAt(island)) {
+        BridgeAI* bridge = index.Bridges()[k];
+        if (selected(*bridge))
+            bridge->UpdateRelevancy(Weight);
+    }
+}
+
+const std::vector<IslandAI*>* RulesAI::IndexedIslands() {
     if (!Game || !Game->IslandsController)
+        return nullptr;
+    Index();
+    index_.UseIslands(Game->IslandsController->IslandsAI);
+    return &Game->IslandsController->IslandsAI;
+}
+
+void RulesAI::RelevancyRuleVictory(float Weight) {
+    const std::vector<IslandAI*>* islands = IndexedIslands();
+    if (!islands)
         return;
-    for (const IslandAI* island : Game->IslandsController->IslandsAI) {
+    for (size_t i = 0; i < islands->size(); ++i) {
+        const IslandAI* island = (*islands)[i];
         if (island->State != kNeutral || island->NrBridgesBlack + 1 < island->NrFreeBridges)
             continue;
-        for (BridgeAI* bridge : GetBridgesForCard(island->Name))
-            bridge->UpdateRelevancy(Weight);
+        RateBridgesAt(index_.SlotOfIsland(i), IsFree, Weight);
     }
 }
 
 void RulesAI::RelevancyRulePrevent(float Weight) {
-    if (!Game || !Game->IslandsController)
+    const std::vector<IslandAI*>* islands = IndexedIslands();
+    if (!islands)
         return;
-    for (const IslandAI* island : Game->IslandsController->IslandsAI) {
+    for (size_t i = 0; i < islands->size(); ++i) {
+        const IslandAI* island = (*islands)[i];
         if (island->State != kNeutral || island->NrBridgesWhite + 1 < island->NrFreeBridges)
             continue;
-        for (BridgeAI* bridge : GetBridgesForCard(island->Name))
-            bridge->UpdateRelevancy(Weight);
+        RateBridgesAt(index_.SlotOfIsland(i), IsFree, Weight);
     }
 }
 
 void RulesAI::RelevancyRuleDestroy(float Weight) {
-    if (!Game || !Game->IslandsController)
+    const std::vector<IslandAI*>* islands = IndexedIslands();
+    if (!islands)
         return;
-    for (const IslandAI* island : Game->IslandsController->IslandsAI) {
+    for (size_t i = 0; i < islands->size(); ++i) {
+        const IslandAI* island = (*islands)[i];
         if (island->State != kNeutral || island->NrBridgesBlack + 1 < island->NrFreeBridges ||
             island->NrBridgesWhite < 1)
             continue;
-        for (BridgeAI* bridge : GetBridgesForCard(island->Name))
-            bridge->UpdateRelevancy(Weight);
+        RateBridgesAt(index_.SlotOfIsland(i), IsFree, Weight);
     }
 }
 
 void RulesAI::RelevancyRuleSteal(float Weight) {
-    if (!Game || !Game->IslandsController)
+    const std::vector<IslandAI*>* islands = IndexedIslands();
+    if (!islands)
         return;
-    for (const IslandAI* island : Game->IslandsController->IslandsAI) {
+    for (size_t i = 0; i < islands->size(); ++i) {
+        const IslandAI* island = (*islands)[i];
         // One white bridge less and white no longer holds more than half.
         if (island->State != kWhite || island->NrBridgesWhite - 1 > island->NrTotalBridges / 2)
             continue;
-        for (BridgeAI* bridge : GetBridgesForIsland(island->Name)) {
-            if (bridge->State == kWhite)
-                bridge->UpdateRelevancy(Weight);
-        }
+        RateBridgesAt(index_.SlotOfIsland(i), IsWhite, Weight);
     }
 }
 
 void RulesAI::RelevancyRuleConsolidate(float Weight) {
-    if (!Game || !Game->IslandsController)
+    const std::vector<IslandAI*>* islands = IndexedIslands();
+    if (!islands)
         return;
-    for (const IslandAI* island : Game->IslandsController->IslandsAI) {
-        if (island->State != kBlack)
-            continue;
-        for (BridgeAI* bridge : GetBridgesForCard(island->Name))
-            bridge->UpdateRelevancy(Weight);
+    for (size_t i = 0; i < islands->size(); ++i) {
+        if ((*islands)[i]->State == kBlack)
+            RateBridgesAt(index_.SlotOfIsland(i), IsFree, Weight);
     }
 }
 
 void RulesAI::RelevancyRuleCardsInPlayForIsland(float Weight) {
-    if (!Game || !Game->IslandsController)
+    const std::vector<IslandAI*>* islands = IndexedIslands();
+    if (!islands)
         return;
-    for (const IslandAI* island : Game->IslandsController->IslandsAI) {
-        const float weight = static_cast<float>(island->CardsInPlayForIsland) * Weight;
-        for (BridgeAI* bridge : GetBridgesForIsland(island->Name))
-            bridge->UpdateRelevancy(weight);
+    for (size_t i = 0; i < islands->size(); ++i) {
+        const float weight = static_cast<float>((*islands)[i]->CardsInPlayForIsland) * Weight;
+        RateBridgesAt(index_.SlotOfIsland(i), IsFreeOrWhite, weight);
     }
 }
 
 void RulesAI::RelevancyRuleCheapVictory(float Weight) {
-    if (!Game || !Game->IslandsController)
+    const std::vector<IslandAI*>* islands = IndexedIslands();
+    if (!islands)
         return;
-    for (const IslandAI* island : Game->IslandsController->IslandsAI) {
-        if (island->NrTotalBridges != 3)
-            continue;
-        for (BridgeAI* bridge : GetBridgesForIsland(island->Name))
-            bridge->UpdateRelevancy(Weight);
+    for (size_t i = 0; i < islands->size(); ++i) {
+        if ((*islands)[i]->NrTotalBridges == 3)
+            RateBridgesAt(index_.SlotOfIsland(i), IsFreeOrWhite, Weight);
     }
 }
 
+void RulesAI::CollectReachableCards() {
+    scratchCards_.clear();
+    if (Computer)
+        CardsOf(Computer->Object(), scratchCards_);
+    if (Game && Game->OpenCards)
+        CardsOf(Game->OpenCards->Object(), scratchCards_);
+}
+
 void RulesAI::RelevancyRuleNeighborCards(float Weight) {
-    std::vector<std::string> reachable;
-    if (Computer) {
-        for (const CardAI* card : Computer->Cards())
-            reachable.push_back(card->CardName);
+    // An island is reachable when a card of the computer's hand or of the open row names it.
+    const BridgeIndex& index = Index();
+    CollectReachableCards();
+    scratchReachable_.assign(index.SlotCount(), 0);
+    for (const CardAI* card : scratchCards_) {
+        const int island = index.SlotOf(card->CardName);
+        if (island >= 0)
+            scratchReachable_[static_cast<size_t>(island)] = 1;
     }
-    if (Game && Game->OpenCards) {
-        for (int i = 0; i < Game->OpenCards->NrOpenCards(); ++i) {
-            if (const CardAI* card = Game->OpenCards->Card(i))
-                reachable.push_back(card->CardName);
-        }
-    }
-    for (BridgeAI* bridge : Bridges()) {
-        if (Names(reachable, bridge->Island1) && Names(reachable, bridge->Island2))
-            bridge->UpdateRelevancy(Weight);
+    for (size_t k = 0; k < index.Bridges().size(); ++k) {
+        const std::array<int, 2>& islands = index.IslandsOf(k);
+        if (scratchReachable_[static_cast<size_t>(islands[0])] &&
+            scratchReachable_[static_cast<size_t>(islands[1])])
+            index.Bridges()[k]->UpdateRelevancy(Weight);
     }
 }
 
 void RulesAI::RelevancyRuleIslandPreference(float Weight) {
     if (!Computer)
         return;
-    const std::string& favourite = Computer->AIProfileName;
-    for (BridgeAI* bridge : Bridges()) {
-        if (bridge->Island1 == favourite || bridge->Island2 == favourite)
-            bridge->UpdateRelevancy(Weight);
+    const BridgeIndex& index = Index();
+    const int favourite = index.SlotOf(Computer->AIProfileName);
+    if (favourite < 0)
+        return;
+    for (size_t k = 0; k < index.Bridges().size(); ++k) {
+        const std::array<int, 2>& islands = index.IslandsOf(k);
+        if (islands[0] == favourite || islands[1] == favourite)
+            index.Bridges()[k]->UpdateRelevancy(Weight);
     }
 }
 
 void RulesAI::RelevancyRuleCardsOnHandOrTable(float Weight) {
-    std::vector<const CardAI*> cards;
-    if (Computer) {
-        for (const CardAI* card : Computer->Cards())
-            cards.push_back(card);
-    }
-    if (Game && Game->OpenCards) {
-        for (int i = 0; i < Game->OpenCards->NrOpenCards(); ++i) {
-            if (const CardAI* card = Game->OpenCards->Card(i))
-                cards.push_back(card);
-        }
-    }
-    for (const CardAI* card : cards) {
-        for (BridgeAI* bridge : GetAllBridgesForCard(card->CardName))
-            bridge->UpdateRelevancy(Weight);
-    }
+    const BridgeIndex& index = Index();
+    CollectReachableCards();
+    for (const CardAI* card : scratchCards_)
+        RateBridgesAt(index.SlotOf(card->CardName), IsFreeOrWhite, Weight);
 }
 
 }  // namespace pelumo

@@ -11,18 +11,13 @@
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
 #include "match/MatchTicket.h"
+#include "opponent/RuleQueries.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "ui/DialogEndGameAI.h"
 
 namespace pelumo {
-
-namespace {
-bool Touches(const BridgeAI& bridge, const std::string& island) {
-    return bridge.Island1 == island || bridge.Island2 == island;
-}
-}  // namespace
 
 void RulesAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
@@ -96,10 +91,10 @@ bool RulesAI::LastCardDrawn() const {
 bool RulesAI::CannotPlayACard(const PlayerAI* Player) const {
     if (!Player)
         return true;
-    const std::vector<BridgeAI*> bridges = Bridges();
+    const BridgeIndex& index = Index();
     for (const CardAI* card : Player->Cards()) {
-        for (const BridgeAI* bridge : bridges) {
-            if (bridge->State == kSleep && Touches(*bridge, card->CardName))
+        for (size_t k : index.BridgesAt(index.SlotOf(card->CardName))) {
+            if (index.Bridges()[k]->State == kSleep)
                 return false;
         }
     }
@@ -112,14 +107,14 @@ std::string RulesAI::BridgeName(const std::string& Name) const {
     return first + "-" + second;
 }
 
-std::vector<BridgeAI*> RulesAI::Bridges() const {
-    std::vector<BridgeAI*> bridges;
-    bridges.reserve(AllBridges.size());
-    for (GameObject* object : AllBridges) {
-        if (auto* bridge = object->GetComponent<BridgeAI>())
-            bridges.push_back(bridge);
-    }
-    return bridges;
+const BridgeIndex& RulesAI::Index() const {
+    if (!index_.BuiltFrom(AllBridges))
+        index_.Build(AllBridges);
+    return index_;
+}
+
+const std::vector<BridgeAI*>& RulesAI::Bridges() const {
+    return Index().Bridges();
 }
 
 std::vector<BridgeAI*> RulesAI::GetOccupiedBridges(const std::string& Color) const {
@@ -132,19 +127,21 @@ std::vector<BridgeAI*> RulesAI::GetOccupiedBridges(const std::string& Color) con
 }
 
 std::vector<BridgeAI*> RulesAI::GetBridgesForCard(const std::string& Island) const {
+    const BridgeIndex& index = Index();
     std::vector<BridgeAI*> found;
-    for (BridgeAI* bridge : Bridges()) {
-        if (bridge->State == kSleep && Touches(*bridge, Island))
-            found.push_back(bridge);
+    for (size_t k : index.BridgesAt(index.SlotOf(Island))) {
+        if (IsFree(*index.Bridges()[k]))
+            found.push_back(index.Bridges()[k]);
     }
     return found;
 }
 
 std::vector<BridgeAI*> RulesAI::GetAllBridgesForCard(const std::string& Island) const {
+    const BridgeIndex& index = Index();
     std::vector<BridgeAI*> found;
-    for (BridgeAI* bridge : Bridges()) {
-        if ((bridge->State == kSleep || bridge->State == kWhite) && Touches(*bridge, Island))
-            found.push_back(bridge);
+    for (size_t k : index.BridgesAt(index.SlotOf(Island))) {
+        if (IsFreeOrWhite(*index.Bridges()[k]))
+            found.push_back(index.Bridges()[k]);
     }
     return found;
 }

@@ -5,11 +5,13 @@
 // MoveExecution.cpp.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "opponent/BridgeIndex.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -20,6 +22,7 @@ class ButtonDebugMoveAI;
 class CardAI;
 class GameAI;
 class GameObject;
+class IslandAI;
 class PlayerAI;
 
 // The computer's actions.
@@ -130,9 +133,34 @@ class RulesAI : public Component {
     void RuleCheckAllIslandsOwnedByOne();
 
     // Returns the bridges of the list as bridge records.
-    std::vector<BridgeAI*> Bridges() const;
+    const std::vector<BridgeAI*>& Bridges() const;
     // Returns the weights of a relevancy profile: items 0 to 10 (missing or unreadable: 0).
     static std::vector<float> ParseRelevancyProfile(const std::string& profile);
+
+  private:
+    // Returns the bridge index, built again when the bridge list has changed.
+    const BridgeIndex& Index() const;
+    // Rates the free and white bridges at two islands (a bridge's), except the nearer bridge.
+    void ExpandRadiation(const std::array<int, 2>& islands, const BridgeAI& nearer, float Weight);
+    // Returns the weights of the computer's profile, read again only when the profile changes.
+    const std::vector<float>& ProfileWeights();
+    // Adds `Weight` to the rating of the bridges at an island slot that `selected` accepts.
+    void RateBridgesAt(int island, bool (*selected)(const BridgeAI&), float Weight);
+    // Returns the board's islands with the index told their order, or none without islands.
+    const std::vector<IslandAI*>* IndexedIslands();
+    // Lists the cards of the computer's hand, then of the open row, in scratchCards_.
+    void CollectReachableCards();
+    // Fills `found` with the bridges that `selected` accepts, best rated first.
+    void RankBridges(std::vector<BridgeAI*>& found, bool (*selected)(const BridgeAI&)) const;
+
+    mutable BridgeIndex index_;
+    std::string weightsProfile_;
+    std::vector<float> weights_;
+    bool weightsRead_ = false;
+    // Lists kept between passes so that a rating pass allocates nothing.
+    std::vector<CardAI*> scratchCards_;
+    std::vector<CardAI*> scratchOpponentCards_;
+    std::vector<char> scratchReachable_;
 };
 
 }  // namespace pelumo
