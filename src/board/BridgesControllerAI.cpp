@@ -1,6 +1,7 @@
 // All bridges together: lighting them for the mover's selection, the destroy test, the removal
 // of the loser's bridges after a conquest, and the reset for a new match.
 #include "board/BridgesControllerAI.h"
+#include "match/PauseTasks.h"
 
 #include "board/BridgeAI.h"
 #include "cards/CardAI.h"
@@ -15,7 +16,6 @@
 namespace pelumo {
 
 namespace {
-constexpr const char* kRemoveBridgesTask = "BridgesController: RemoveBridges";
 
 bool NameHas(const BridgeAI& bridge, const std::string& island) {
     return bridge.Object().Name().find(island) != std::string::npos;
@@ -87,13 +87,13 @@ Routine BridgesControllerAI::RemoveBridges(std::string IslandName, bool CheckRul
         // Tested right before freeing: another removal for this island may have got here first.
         if (!NameHas(*bridge, IslandName) || !HeldByOpponent(*bridge, MoverColor()))
             continue;
-        Game->AddPauseTask(kRemoveBridgesTask);
+        Game->AddPauseTask(kTaskRemoveBridges);
         Game->PlaySound("LosingBridge");
         bridge->HideStick(true);
         if (!co_await ticket.Wait(1))
-            co_return ticket.RemovePauseTask(kRemoveBridgesTask);
+            co_return ticket.RemovePauseTask(kTaskRemoveBridges);
         removedAny = true;
-        Game->RemovePauseTask(kRemoveBridgesTask);
+        Game->RemovePauseTask(kTaskRemoveBridges);
     }
     if (removedAny && CheckRules && Game->Rules)
         Game->Rules->CheckRules();

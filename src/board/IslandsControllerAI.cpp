@@ -1,6 +1,7 @@
 // Island control: the majority rule, who gained or lost it, the conquest and loss walks that
 // chain into each other through the rule checks, and the per-round card counts.
 #include "board/IslandsControllerAI.h"
+#include "match/PauseTasks.h"
 
 #include "board/BridgesControllerAI.h"
 #include "board/IslandAI.h"
@@ -15,8 +16,6 @@
 namespace pelumo {
 
 namespace {
-constexpr const char* kConquerTask = "ISLANDSCONTROLLERAI:CONQUERISLAND";
-constexpr const char* kLoseTask = "ISLANDSCONTROLLERAI:OPPONENTLOSESISLAND";
 
 int32_t BridgesOf(const IslandAI& island, const std::string& color) {
     if (color == kWhite)
@@ -100,12 +99,12 @@ Routine IslandsControllerAI::ConquerIsland() {
         for (const std::string& color : {kWhite, kBlack}) {
             if (!HoldsMajority(*island, color))
                 continue;
-            Game->AddPauseTask(kConquerTask);
+            Game->AddPauseTask(kTaskConquerIsland);
             island->Highlight(color, true);
             conqueredLast = island->Name;
             if (!co_await ticket.Wait(1))
-                co_return ticket.RemovePauseTask(kConquerTask);
-            Game->RemovePauseTask(kConquerTask);
+                co_return ticket.RemovePauseTask(kTaskConquerIsland);
+            Game->RemovePauseTask(kTaskConquerIsland);
         }
         // The island conquered last keeps its name for the rest of the walk, so its removal
         // starts again at every neutral island reached later; the repeats only find fewer
@@ -130,11 +129,11 @@ Routine IslandsControllerAI::OpponentLosesIsland() {
                                      (mover == kBlack && island->State == kWhite);
         if (!opponentsIsland || !HasLostMajority(*island))
             continue;
-        Game->AddPauseTask(kLoseTask);
+        Game->AddPauseTask(kTaskLoseIsland);
         island->Highlight(kNeutral, true);
         if (!co_await ticket.Wait(1))
-            co_return ticket.RemovePauseTask(kLoseTask);
-        Game->RemovePauseTask(kLoseTask);
+            co_return ticket.RemovePauseTask(kTaskLoseIsland);
+        Game->RemovePauseTask(kTaskLoseIsland);
     }
 }
 

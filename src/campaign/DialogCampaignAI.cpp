@@ -1,6 +1,7 @@
 // The campaign dialog: the twelve characters with their profiles and ratings, the player's
 // stars and the locks they open, and the start of a match against the chosen character.
 #include "campaign/DialogCampaignAI.h"
+#include "match/PauseTasks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,7 +21,6 @@
 namespace pelumo {
 
 namespace {
-const std::string kTask = "DIALOGCAMPAIGNAI";
 const std::string kSetting = "CampaignScore";
 constexpr size_t kNrCharacters = 12;
 
@@ -88,7 +88,7 @@ void DialogCampaignAI::Back() {
 }
 
 void DialogCampaignAI::Hide() {
-    Game->RemovePauseTask(kTask);
+    Game->RemovePauseTask(kTaskCampaign);
     SetDialogChildrenActive(Object(), false);
 }
 
@@ -148,7 +148,7 @@ void DialogCampaignAI::Select(GameObject* Character, bool Triggered) {
 }
 
 void DialogCampaignAI::Show() {
-    Game->AddPauseTask(kTask);
+    Game->AddPauseTask(kTaskCampaign);
     LoadCampaignScore();
     Transform& t = Object().GetTransform();
     Vec3 p = t.LocalPosition();

@@ -1,6 +1,7 @@
 // The draw pile: its layout, the draw order carried by the cards' names, the count display and
 // the shuffles that start a match or a round.
 #include "cards/DeckAI.h"
+#include "match/PauseTasks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,6 @@
 namespace pelumo {
 
 namespace {
-const char* const kReshuffleTask = "DeckAI: Reshuffle";
 
 std::string TwoDigits(int n) {
     char buffer[16];
@@ -168,12 +168,12 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
         ticket = MatchTicket::ForRound(*Game);
     auto lapsed = [&ticket] { return ticket && !ticket->Valid(); };
     if (Game)
-        Game->AddPauseTask(kReshuffleTask);
+        Game->AddPauseTask(kTaskReshuffle);
     GameObject* source = FromDiscardPile ? GetScene().Find("Discarded") : &Object();
     if (!source) {
         Log::Warn("DeckAI: there is no discard pile to shuffle");
         if (Game)
-            Game->RemovePauseTask(kReshuffleTask);
+            Game->RemovePauseTask(kTaskReshuffle);
         co_return;
     }
 
@@ -188,13 +188,13 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
     }
     co_await Wait(0.75);
     if (lapsed())
-        co_return ticket->RemovePauseTask(kReshuffleTask);
+        co_return ticket->RemovePauseTask(kTaskReshuffle);
 
     std::vector<CardAI*> cards = CardsOf(*source);
     const int n = static_cast<int>(cards.size());
     if (n == 0) {
         if (Game)
-            Game->RemovePauseTask(kReshuffleTask);
+            Game->RemovePauseTask(kTaskReshuffle);
         co_return;
     }
 
@@ -217,7 +217,7 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
         }
         co_await ExchangeAnimation(&a->Object(), &b->Object());
         if (lapsed())
-            co_return ticket->RemovePauseTask(kReshuffleTask);
+            co_return ticket->RemovePauseTask(kTaskReshuffle);
         animate = false;
     }
 
@@ -242,7 +242,7 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
     }
     co_await Wait(2);
     if (lapsed())
-        co_return ticket->RemovePauseTask(kReshuffleTask);
+        co_return ticket->RemovePauseTask(kTaskReshuffle);
 
     if (FromDiscardPile) {
         anim.Move(*source, sourceHome, 0.2);
@@ -263,7 +263,7 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
         Game->IslandsController->StartNewRound();
     ShowCardsInDeck();
     if (Game)
-        Game->RemovePauseTask(kReshuffleTask);
+        Game->RemovePauseTask(kTaskReshuffle);
 }
 
 Routine DeckAI::ExchangeAnimation(GameObject* a, GameObject* b) {

@@ -1,6 +1,7 @@
 // The open row: dealt from the deck, refilled one card per turn into the place of the card last
 // taken, and laid out face up.
 #include "cards/OpenCardsAI.h"
+#include "match/PauseTasks.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void OpenCardsAI::CreateOpenCards() {
 }
 
 void OpenCardsAI::DrawCard() {
-    Game->AddPauseTask("OPENCARDS:DRAWCARD");
+    Game->AddPauseTask(kTaskOpenRowDraw);
     if (Game->Deck) {
         if (NrOpenCards() <= 2) {
             // The card keeps its deck status until Show turns it over: that marks it as the
@@ -56,14 +57,14 @@ void OpenCardsAI::DrawCard() {
         Game->Deck->ShowCardsInDeck();
     }
     Show(true);
-    Game->RemovePauseTask("OPENCARDS:DRAWCARD");
+    Game->RemovePauseTask(kTaskOpenRowDraw);
 }
 
 void OpenCardsAI::RedealOpenCards() {
-    Game->AddPauseTask("OPENCARDSAI: RedealOpenCards");
+    Game->AddPauseTask(kTaskRedealOpenRow);
     CreateOpenCards();
     Show();
-    Game->RemovePauseTask("OPENCARDSAI: RedealOpenCards");
+    Game->RemovePauseTask(kTaskRedealOpenRow);
 }
 
 Routine OpenCardsAI::Show() {
@@ -72,7 +73,7 @@ Routine OpenCardsAI::Show() {
 
 Routine OpenCardsAI::Show(bool OneCard) {
     Tweens& anim = GetEngine().Animations();
-    Game->AddPauseTask("OPENCARDSAI: Show");
+    Game->AddPauseTask(kTaskShowOpenRow);
     size_t slot = 0;
     bool moved = false;
     for (CardAI* card : CardsOf(Object())) {
@@ -94,7 +95,7 @@ Routine OpenCardsAI::Show(bool OneCard) {
     const MatchTicket ticket = MatchTicket::ForMatch(*Game);
     if (moved)
         co_await Wait(1.5);
-    ticket.RemovePauseTask("OPENCARDSAI: Show");
+    ticket.RemovePauseTask(kTaskShowOpenRow);
 }
 
 }  // namespace pelumo

@@ -1,6 +1,7 @@
 // A player's hand: selecting, drawing, dealing, discarding and the shade over cards that may not
 // be played.
 #include "cards/PlayerAI.h"
+#include "match/PauseTasks.h"
 
 #include "board/BridgesControllerAI.h"
 #include "board/IslandsControllerAI.h"
@@ -83,7 +84,7 @@ Routine PlayerAI::DrawCard(CardAI* Card) {
     // The round's last draw hands the turn over behind the round-score dialog, also when the
     // next round has begun meanwhile; never in the next match.
     const MatchTicket ticket = MatchTicket::ForMatch(*Game);
-    Game->AddPauseTask("PLAYERAI:DRAWCARD");
+    Game->AddPauseTask(kTaskPlayerDraw);
     DeselectCards();
     if (!Card) {
         Log::Warn("PlayerAI: there is no card to draw");
@@ -100,11 +101,11 @@ Routine PlayerAI::DrawCard(CardAI* Card) {
     } else if (Game->Message) {
         Game->Message->Converse("> You cannot have more than 5 cards <", 2, "HandFull");
     }
-    Game->RemovePauseTask("PLAYERAI:DRAWCARD");
+    Game->RemovePauseTask(kTaskPlayerDraw);
 }
 
 void PlayerAI::DrawCards() {
-    Game->AddPauseTask("PlayerAI: DrawCards");
+    Game->AddPauseTask(kTaskPlayerDrawCards);
     int32_t inHand = NrOfCards();
     if (inHand <= 2 && Game->Deck) {
         for (int32_t k = 0; k < 3 - inHand; ++k) {
@@ -115,11 +116,11 @@ void PlayerAI::DrawCards() {
             card->Object().SetParent(&Object());
         }
     }
-    Game->RemovePauseTask("PlayerAI: DrawCards");
+    Game->RemovePauseTask(kTaskPlayerDrawCards);
 }
 
 Routine PlayerAI::DiscardCard(CardAI* Card) {
-    Game->AddPauseTask("PlayerAI: DiscardCard");
+    Game->AddPauseTask(kTaskDiscardCard);
     if (Card && Card->Selected && Game->Discarded) {
         Tweens& anim = GetEngine().Animations();
         Vec3 place = Game->Discarded->GetNewPosition();
@@ -142,7 +143,7 @@ Routine PlayerAI::DiscardCard(CardAI* Card) {
         MadeFinalMove = true;
     const MatchTicket ticket = MatchTicket::ForMatch(*Game);
     co_await Wait(0.75);
-    ticket.RemovePauseTask("PlayerAI: DiscardCard");
+    ticket.RemovePauseTask(kTaskDiscardCard);
 }
 
 void PlayerAI::DiscardSelectedCards() {
@@ -156,7 +157,7 @@ void PlayerAI::DiscardSelectedCards() {
 
 Routine PlayerAI::DiscardSelectedCards(bool FaceDown) {
     const MatchTicket ticket = MatchTicket::ForRound(*Game);
-    Game->AddPauseTask("PlayerAI: DiscardSelectedCards");
+    Game->AddPauseTask(kTaskDiscardSelected);
     if (FaceDown) {
         CardDiscardedInTurn = true;
         for (CardAI* card : Cards()) {
@@ -168,9 +169,9 @@ Routine PlayerAI::DiscardSelectedCards(bool FaceDown) {
         }
     }
     if (!co_await ticket.Wait(0.3))
-        co_return ticket.RemovePauseTask("PlayerAI: DiscardSelectedCards");
+        co_return ticket.RemovePauseTask(kTaskDiscardSelected);
     DiscardSelectedCards();
-    Game->RemovePauseTask("PlayerAI: DiscardSelectedCards");
+    Game->RemovePauseTask(kTaskDiscardSelected);
 }
 
 void PlayerAI::EnableCards() {

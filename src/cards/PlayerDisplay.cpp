@@ -7,6 +7,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTasks.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -40,7 +41,7 @@ void PlayerAI::ShowName() {
 }
 
 Routine PlayerAI::ShowCards(bool ResumingMatch) {
-    Game->AddPauseTask("PLAYERAI:SHOWCARDS");
+    Game->AddPauseTask(kTaskShowHand);
     std::vector<CardAI*> hand = Cards();
     std::stable_sort(hand.begin(), hand.end(),
                      [](const CardAI* a, const CardAI* b) { return a->CardName > b->CardName; });
@@ -71,7 +72,7 @@ Routine PlayerAI::ShowCards(bool ResumingMatch) {
     }
     const MatchTicket ticket = MatchTicket::ForMatch(*Game);
     co_await Wait(1);
-    ticket.RemovePauseTask("PLAYERAI:SHOWCARDS");
+    ticket.RemovePauseTask(kTaskShowHand);
 }
 
 void PlayerAI::SetAvatarPicture() {

@@ -1,6 +1,7 @@
 // The match controller's own part: construction, finding the other parts, the pause-task table,
 // the localised text, the diagnostic log and the history line.
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 
 #include "board/BridgesControllerAI.h"
 #include "board/IslandsControllerAI.h"
@@ -64,7 +65,7 @@ void GameAI::WireScene() {
     Players = GetScene().Find("Players");
     NrPauseTasks = 0;
     CurrentRound = 1;
-    AddPauseTask("GAMEAI:Start");
+    AddPauseTask(kTaskStartUp);
     CreatePlayers();
     CreateOpenCards();
     CreateDeck();
@@ -74,7 +75,7 @@ void GameAI::WireScene() {
     if (ResultsController)
         ResultsController->Show();
     ButtonEndTurn = GetScene().FindObjectOfType<ButtonEndTurnAI>();
-    RemovePauseTask("GAMEAI:Start");
+    RemovePauseTask(kTaskStartUp);
 }
 
 void GameAI::OpenMenus() {

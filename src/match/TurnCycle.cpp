@@ -8,6 +8,7 @@
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTasks.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -18,15 +19,13 @@
 
 namespace pelumo {
 
-namespace {
-const std::string kPrematureEndingTask = "GAMEAI: Preturnconditions";
-}  // namespace
+namespace {}  // namespace
 
 void GameAI::ChangeTurn() {
-    AddPauseTask("GAME:CHANGETURN");
+    AddPauseTask(kTaskChangeTurn);
     FirstTurnPlayed = true;
     PreTurnConditions();
-    RemovePauseTask("GAME:CHANGETURN");
+    RemovePauseTask(kTaskChangeTurn);
 }
 
 Routine GameAI::PreTurnConditions() {
@@ -34,24 +33,24 @@ Routine GameAI::PreTurnConditions() {
     if (CurrentRound >= 2 &&
         (Rules->GetOccupiedBridges(kBlack).empty() || Rules->GetOccupiedBridges(kWhite).empty())) {
         const MatchTicket ticket = MatchTicket::ForRound(*this);
-        AddPauseTask(kPrematureEndingTask);
+        AddPauseTask(kTaskPrematureEnding);
         DialogScore->TotalDefeat = true;
         if (!co_await ticket.Wait(4))
-            co_return ticket.RemovePauseTask(kPrematureEndingTask);
+            co_return ticket.RemovePauseTask(kTaskPrematureEnding);
         Message->Converse("Premature Ending", 2, "PrematureEnding");
         if (!co_await ticket.Wait(3))
-            co_return ticket.RemovePauseTask(kPrematureEndingTask);
+            co_return ticket.RemovePauseTask(kTaskPrematureEnding);
         // When the hand-over follows the round's last draw, that draw has scored the round
         // already, and the score dialog's next leads to the end of the match from there.
         DialogScore->ShowScore();
-        RemovePauseTask(kPrematureEndingTask);
+        RemovePauseTask(kTaskPrematureEnding);
     }
     if (!DialogScore->TotalDefeat)
         PerformTurn();
 }
 
 Routine GameAI::PerformTurn() {
-    AddPauseTask("GAME:CHANGETURN");
+    AddPauseTask(kTaskChangeTurn);
     CurrentPlayer->DisableCards();
     for (GameObject* child : Players->Children()) {
         auto* player = child->GetComponent<PlayerAI>();
@@ -84,7 +83,7 @@ Routine GameAI::PerformTurn() {
         ClearHistory();
         Rules->ResetRelevancy();
     }
-    RemovePauseTask("GAME:CHANGETURN");
+    RemovePauseTask(kTaskChangeTurn);
     // The hand-over may wait behind the round-score dialog into the next round, never into the
     // next match.
     const MatchTicket ticket = MatchTicket::ForMatch(*this);
@@ -115,12 +114,12 @@ void GameAI::StartNewRound() {
     DialogScore->Reset();
     if (Mode == GameMode::MultiPlayer && CurrentPlayer != Me)
         return;
-    AddPauseTask("GAME:STARTNEWROUND");
+    AddPauseTask(kTaskStartNewRound);
     Message->Converse("> READY FOR NEW ROUND <|> SHUFFLING CARDS <|> GOOD LUCK! <", 2, "Ready");
     ++CurrentRound;
     ShowRound();
     Deck->Reshuffle(true);
-    RemovePauseTask("GAME:STARTNEWROUND");
+    RemovePauseTask(kTaskStartNewRound);
 }
 
 void GameAI::ShowRound() {

@@ -15,6 +15,7 @@
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTasks.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -22,13 +23,6 @@
 namespace pelumo {
 
 namespace {
-
-const std::string kTaskMove = "RulesAI: MakeAIMove";
-const std::string kTaskPlayOneCard = "RulesAI: ActionRulePlayOneCard";
-const std::string kTaskPlayRandomCard = "RulesAI: ActionRulePlayRandomCard";
-const std::string kTaskDiscardCard = "RulesAI: ActionRuleDiscardCard";
-const std::string kTaskDrawCardFromDeck = "RulesAI: ActionRuleDrawCardFromDeck";
-const std::string kTaskDrawOpenCard = "RulesAI: ActionRuleDrawOpenCard";
 
 // Touches a card as a finger would, on its face.
 void TouchCard(GameAI& game, CardAI& card) {
@@ -51,13 +45,13 @@ Routine RulesAI::MakeAIMove() {
     BridgeCandidate1 = nullptr;
     BridgeCandidate2 = nullptr;
     const MatchTicket ticket = MatchTicket::ForRound(*Game);
-    Game->AddPauseTask(kTaskMove);
+    Game->AddPauseTask(kTaskComputerMove);
     DetermineRelevancy();
 
     // In debug mode every move waits for a press of the step button.
     while (ButtonDebugMove && ButtonDebugMove->Paused && Game->DebugModeOn) {
         if (!co_await ticket.Wait(1))
-            co_return ticket.RemovePauseTask(kTaskMove);
+            co_return ticket.RemovePauseTask(kTaskComputerMove);
     }
     if (ButtonDebugMove)
         ButtonDebugMove->Paused = true;
@@ -86,62 +80,62 @@ Routine RulesAI::MakeAIMove() {
             ActionRuleDrawCardFromDeck();
             break;
     }
-    Game->RemovePauseTask(kTaskMove);
+    Game->RemovePauseTask(kTaskComputerMove);
 }
 
 Routine RulesAI::ActionRulePlayOneCard() {
     const MatchTicket ticket = MatchTicket::ForRound(*Game);
-    Game->AddPauseTask(kTaskPlayOneCard);
+    Game->AddPauseTask(kTaskComputerPlayOneCard);
     // With the other candidates cleared only the chosen bridge lights up.
     BridgeCandidate1 = nullptr;
     BridgeCandidate2 = nullptr;
     CardAI* card = CardCandidate0;
     BridgeAI* bridge = BridgeCandidate0;
     if (!card || !bridge) {
-        Game->RemovePauseTask(kTaskPlayOneCard);
+        Game->RemovePauseTask(kTaskComputerPlayOneCard);
         co_return;
     }
     ActionDone = true;
     TouchCard(*Game, *card);
     if (!co_await ticket.Wait(1))
-        co_return ticket.RemovePauseTask(kTaskPlayOneCard);
+        co_return ticket.RemovePauseTask(kTaskComputerPlayOneCard);
     TouchBridge(*Game, *bridge);
     BridgeCandidate0 = nullptr;
     CardCandidate0 = nullptr;
-    Game->RemovePauseTask(kTaskPlayOneCard);
+    Game->RemovePauseTask(kTaskComputerPlayOneCard);
 }
 
 Routine RulesAI::ActionRulePlayTwoCards() {
     // The destroy shares the one-card task name, so whatever waits for one waits for both.
     const MatchTicket ticket = MatchTicket::ForRound(*Game);
-    Game->AddPauseTask(kTaskPlayOneCard);
+    Game->AddPauseTask(kTaskComputerPlayOneCard);
     // The board may have changed since the move was chosen, so the pair is chosen again.
     const std::pair<CardAI*, CardAI*> pair = DetermineBestTwoCards();
     if (!pair.first || !pair.second) {
         ActionRulePlayOneCard();
-        Game->RemovePauseTask(kTaskPlayOneCard);
+        Game->RemovePauseTask(kTaskComputerPlayOneCard);
         co_return;
     }
     BridgeAI* target = BridgeCandidate1;
     ActionDone = true;
     Computer->SelectCard(pair.first);
     if (!co_await ticket.Wait(0.5))
-        co_return ticket.RemovePauseTask(kTaskPlayOneCard);
+        co_return ticket.RemovePauseTask(kTaskComputerPlayOneCard);
     Computer->SelectCard(pair.second);
     if (Game->BridgesController)
         Game->BridgesController->HighlightBridges();
     if (Game->Discarded)
         Game->Discarded->Highlight();
     if (!co_await ticket.Wait(0.5))
-        co_return ticket.RemovePauseTask(kTaskPlayOneCard);
+        co_return ticket.RemovePauseTask(kTaskComputerPlayOneCard);
     if (target)
         TouchBridge(*Game, *target);
-    Game->RemovePauseTask(kTaskPlayOneCard);
+    Game->RemovePauseTask(kTaskComputerPlayOneCard);
 }
 
 Routine RulesAI::ActionRulePlayRandomCard() {
     const MatchTicket ticket = MatchTicket::ForRound(*Game);
-    Game->AddPauseTask(kTaskPlayRandomCard);
+    Game->AddPauseTask(kTaskComputerPlayRandomCard);
     for (CardAI* card : Computer->Cards()) {
         const std::vector<BridgeAI*> bridges = GetBridgesForCard(card->CardName);
         if (bridges.empty())
@@ -150,20 +144,20 @@ Routine RulesAI::ActionRulePlayRandomCard() {
         ActionDone = true;
         TouchCard(*Game, *card);
         if (!co_await ticket.Wait(1))
-            co_return ticket.RemovePauseTask(kTaskPlayRandomCard);
+            co_return ticket.RemovePauseTask(kTaskComputerPlayRandomCard);
         TouchBridge(*Game, *bridge);
-        Game->RemovePauseTask(kTaskPlayRandomCard);
+        Game->RemovePauseTask(kTaskComputerPlayRandomCard);
         co_return;
     }
-    Game->RemovePauseTask(kTaskPlayRandomCard);
+    Game->RemovePauseTask(kTaskComputerPlayRandomCard);
 }
 
 Routine RulesAI::ActionRuleDiscardCard() {
     const MatchTicket ticket = MatchTicket::ForRound(*Game);
-    Game->AddPauseTask(kTaskDiscardCard);
+    Game->AddPauseTask(kTaskComputerDiscard);
     const int32_t n = Computer->NrOfCards();
     if (n <= 0) {
-        Game->RemovePauseTask(kTaskDiscardCard);
+        Game->RemovePauseTask(kTaskComputerDiscard);
         co_return;
     }
     // The newest card, last in the hand, is never the one thrown away.
@@ -172,10 +166,10 @@ Routine RulesAI::ActionRuleDiscardCard() {
     ActionDone = true;
     Computer->SelectCard(card);
     if (!co_await ticket.Wait(1))
-        co_return ticket.RemovePauseTask(kTaskDiscardCard);
+        co_return ticket.RemovePauseTask(kTaskComputerDiscard);
     if (card->Object().Parent() == &Computer->Object())
         Computer->DiscardCard(card);
-    Game->RemovePauseTask(kTaskDiscardCard);
+    Game->RemovePauseTask(kTaskComputerDiscard);
 }
 
 void RulesAI::ActionRulePassTurn() {
@@ -187,19 +181,19 @@ void RulesAI::ActionRulePassTurn() {
 }
 
 void RulesAI::ActionRuleDrawCardFromDeck() {
-    Game->AddPauseTask(kTaskDrawCardFromDeck);
+    Game->AddPauseTask(kTaskComputerDrawFromDeck);
     CardAI* top = Game->Deck ? Game->Deck->DrawCard() : nullptr;
     if (Computer->NrOfCards() < 5 && top) {
         ActionDone = true;
         TouchCard(*Game, *top);
     }
-    Game->RemovePauseTask(kTaskDrawCardFromDeck);
+    Game->RemovePauseTask(kTaskComputerDrawFromDeck);
 }
 
 void RulesAI::ActionRuleDrawOpenCard() {
-    Game->AddPauseTask(kTaskDrawOpenCard);
+    Game->AddPauseTask(kTaskComputerDrawOpenCard);
     if (Computer->NrOfCards() >= 5) {
-        Game->RemovePauseTask(kTaskDrawOpenCard);
+        Game->RemovePauseTask(kTaskComputerDrawOpenCard);
         return;
     }
     CardAI* card = DetermineBestCardToDraw();
@@ -209,7 +203,7 @@ void RulesAI::ActionRuleDrawOpenCard() {
         ActionDone = true;
         TouchCard(*Game, *card);
     }
-    Game->RemovePauseTask(kTaskDrawOpenCard);
+    Game->RemovePauseTask(kTaskComputerDrawOpenCard);
 }
 
 }  // namespace pelumo

@@ -1,6 +1,7 @@
 // The round-score dialog: the islands and points of the round just played, its winner, and the
 // way on to the next round or to the end of the match.
 #include "ui/DialogScoreAI.h"
+#include "match/PauseTasks.h"
 
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
@@ -17,7 +18,6 @@ namespace pelumo {
 
 namespace {
 const std::string kPanel = "Container/Panel/";
-const std::string kTask = "DIALOGSCORE:NEXTROUND";
 
 std::string UpperName(const GameAI& game, const std::string& color) {
     PlayerAI* player = game.PlayerOfColor(color);
@@ -78,14 +78,14 @@ Routine DialogScoreAI::NextRound() {
     Game->StopSound();
     if (Game->CurrentRound > 2 || TotalDefeat) {
         const MatchTicket ticket = MatchTicket::ForRound(*Game);
-        Game->AddPauseTask(kTask);
+        Game->AddPauseTask(kTaskNextRound);
         if (!co_await ticket.Wait(2.5))
-            co_return ticket.RemovePauseTask(kTask);
+            co_return ticket.RemovePauseTask(kTaskNextRound);
         if (GameObject* end = GetScene().Find("DialogEndGame")) {
             if (auto* dialog = end->GetComponent<DialogEndGameAI>())
                 dialog->Show();
         }
-        Game->RemovePauseTask(kTask);
+        Game->RemovePauseTask(kTaskNextRound);
         co_return;
     }
     // In an online match the next round arrives with the opponent's turn, unless it is a replay.

@@ -1,5 +1,6 @@
 // The message banner: lines of a text shown one after the other, each for a fixed time.
 #include "ui/MessageAI.h"
+#include "match/PauseTasks.h"
 
 #include <vector>
 
@@ -13,7 +14,6 @@
 namespace pelumo {
 
 namespace {
-const std::string kTask = "MESSAGEAI:CONVERSE";
 
 // Splits at every "|"; empty pieces are lines of their own.
 std::vector<std::string> Lines(const std::string& text) {
@@ -48,7 +48,7 @@ Routine MessageAI::Converse(std::string Conversation, float Delay, std::string K
         co_return;
     const MatchTicket ticket = MatchTicket::ForMatch(*Game);
     const uint64_t banner = ++started_;
-    Game->AddPauseTask(kTask);
+    Game->AddPauseTask(kTaskConverse);
     ShowHideAI* panel = Object().GetComponent<ShowHideAI>();
     if (panel)
         panel->Show();
@@ -64,7 +64,7 @@ Routine MessageAI::Converse(std::string Conversation, float Delay, std::string K
     }
     if (panel)
         panel->Hide(true, true);
-    Game->RemovePauseTask(kTask);
+    Game->RemovePauseTask(kTaskConverse);
 }
 
 void MessageAI::Show(const std::string& Msg) {

@@ -2,6 +2,8 @@
 // pause task that holds the match while it is open.
 #include "ui/ShowHideAI.h"
 
+#include "match/PauseTasks.h"
+
 #include "match/GameAI.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
@@ -27,7 +29,7 @@ void ShowHideAI::Awake() {
 }
 
 std::string ShowHideAI::TaskName() const {
-    return "SHOWHIDEAI: " + Object().Name();
+    return DialogTask(Object().Name());
 }
 
 void ShowHideAI::SetChildrenActive(bool active) {

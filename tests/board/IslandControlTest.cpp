@@ -7,6 +7,7 @@
 #include "board/IslandAI.h"
 #include "board/IslandsControllerAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "sound/SoundBank.h"
@@ -163,7 +164,7 @@ TEST(IslandControl, AThirdWhiteBridgeOfFourConquers) {
     board.Occupy("PELUSALT", "white");
     board.rules->CheckRules();
     EXPECT_EQ(board.Island("PELU").State, "white");
-    EXPECT_EQ(board.game->Tasks.count("ISLANDSCONTROLLERAI:CONQUERISLAND"), 1u);
+    EXPECT_EQ(board.game->Tasks.count(kTaskConquerIsland), 1u);
     board.RunFor(1.5);
     EXPECT_FALSE(board.game->Paused);
 }
@@ -187,12 +188,12 @@ TEST(IslandControl, AConquestRemovesTheLosersBridgesOneASecondAndTakesANeighbour
     board.rules->CheckRules();
     // The conquest happens inside the call that starts it.
     EXPECT_EQ(board.Island("XENO").State, "white");
-    EXPECT_EQ(board.game->Tasks.count("ISLANDSCONTROLLERAI:CONQUERISLAND"), 1u);
+    EXPECT_EQ(board.game->Tasks.count(kTaskConquerIsland), 1u);
     EXPECT_EQ(board.Bridge("XENOAMOR").State, "black");
 
     board.RunFor(1.02);
-    EXPECT_EQ(board.game->Tasks.count("ISLANDSCONTROLLERAI:CONQUERISLAND"), 0u);
-    EXPECT_EQ(board.game->Tasks.count("BridgesController: RemoveBridges"), 1u);
+    EXPECT_EQ(board.game->Tasks.count(kTaskConquerIsland), 0u);
+    EXPECT_EQ(board.game->Tasks.count(kTaskRemoveBridges), 1u);
     EXPECT_EQ(board.Bridge("XENOAMOR").State, "sleep");
     EXPECT_EQ(board.Bridge("XENOBELL").State, "black");
     EXPECT_TRUE(board.game->Paused);
@@ -206,8 +207,8 @@ TEST(IslandControl, AConquestRemovesTheLosersBridgesOneASecondAndTakesANeighbour
     EXPECT_EQ(board.Island("YOLK").State, "neutral");
     EXPECT_FALSE(board.Island("YOLK").StoneBlack->ActiveSelf());
     EXPECT_EQ(board.Playing("thunderbolt"), 1);
-    EXPECT_EQ(board.game->Tasks.count("ISLANDSCONTROLLERAI:OPPONENTLOSESISLAND"), 1u);
-    EXPECT_EQ(board.game->Tasks.count("BridgesController: RemoveBridges"), 0u);
+    EXPECT_EQ(board.game->Tasks.count(kTaskLoseIsland), 1u);
+    EXPECT_EQ(board.game->Tasks.count(kTaskRemoveBridges), 0u);
 
     board.RunFor(1.5);
     EXPECT_TRUE(board.game->Tasks.empty());

@@ -7,6 +7,7 @@
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
 #include "frontend/headless/LogRecorder.h"
+#include "match/PauseTasks.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
 #include "support/CaseNames.h"
@@ -101,7 +102,7 @@ TEST(Campaign, AFreshInstallOpensTheFirstCharacterOnly) {
     EXPECT_EQ(c.campaign.Rating->text, "[ccff55]Rating 15");
     EXPECT_EQ(c.campaign.CurrentAIOpponent, 0);
     EXPECT_EQ(c.black->AIProfileName, "ABBA");
-    EXPECT_EQ(c.Count("DIALOGCAMPAIGNAI"), 1);
+    EXPECT_EQ(c.Count(kTaskCampaign), 1);
     EXPECT_TRUE(c.campaign.Object().FindChild("Container")->ActiveSelf());
     EXPECT_TRUE(c.campaign.ButtonPlay->IsEnabled());
     EXPECT_TRUE(c.campaign.ButtonBack->IsEnabled());
@@ -344,7 +345,7 @@ TEST(Campaign, BackClosesTheDialogAndItsTaskWithoutQuitting) {
     Campaign c;
     c.campaign.Show();
     EXPECT_TRUE(c.campaign.ButtonBack->Press());
-    EXPECT_EQ(c.Count("DIALOGCAMPAIGNAI"), 0);
+    EXPECT_EQ(c.Count(kTaskCampaign), 0);
     EXPECT_FALSE(c.campaign.Object().FindChild("Container")->ActiveSelf());
     EXPECT_EQ(c.device.quits, 0);
 }

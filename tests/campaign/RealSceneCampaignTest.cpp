@@ -7,6 +7,7 @@
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "support/GameFixture.h"
@@ -31,7 +32,7 @@ class RealCampaign : public GameFixture {
 
 TEST_F(RealCampaign, AFreshInstallGreetsWithTheFirstCharacterOpenAndSelected) {
     ASSERT_EQ(Campaign().Characters.size(), 12u);
-    EXPECT_EQ(Game().Tasks.count("DIALOGCAMPAIGNAI"), 1u);
+    EXPECT_EQ(Game().Tasks.count(kTaskCampaign), 1u);
     EXPECT_TRUE(Character(0).Button_->IsEnabled());
     for (size_t i = 1; i < 12; ++i)
         EXPECT_FALSE(Character(i).Button_->IsEnabled()) << i;
@@ -61,7 +62,7 @@ TEST_F(RealCampaign, PlayStartsTheMatchAgainstTheSelectedCharacter) {
     ASSERT_TRUE(play.Press());
     RunUntilIdle();
     EXPECT_EQ(Game().Mode, GameMode::SinglePlayer);
-    EXPECT_EQ(Game().Tasks.count("DIALOGCAMPAIGNAI"), 0u);
+    EXPECT_EQ(Game().Tasks.count(kTaskCampaign), 0u);
     EXPECT_EQ(Player("black").Rating, 110);
     EXPECT_EQ(Player("black").AIReach, 2);
     EXPECT_EQ(Player("black").AIPatience, 3);

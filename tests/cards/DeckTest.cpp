@@ -11,6 +11,7 @@
 #include "cards/PlayerAI.h"
 #include "frontend/headless/LogRecorder.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
@@ -250,9 +251,9 @@ TEST(Deck, OneCardSourcePileGoesIntoTheDeckUnchanged) {
 TEST(Deck, EmptySourcePileEndsAfterTheGatheringWithItsTaskClosed) {
     CardTable table({"01DUDA"});
     table.deck->Reshuffle(true);
-    EXPECT_EQ(table.game->Tasks.count("DeckAI: Reshuffle"), 1u);
+    EXPECT_EQ(table.game->Tasks.count(kTaskReshuffle), 1u);
     table.RunUntil(0.7);
-    EXPECT_EQ(table.game->Tasks.count("DeckAI: Reshuffle"), 1u);
+    EXPECT_EQ(table.game->Tasks.count(kTaskReshuffle), 1u);
     table.RunUntil(5);
     EXPECT_TRUE(table.game->Tasks.empty());
     // No refill of the row and no count refresh.
@@ -266,10 +267,10 @@ TEST(Deck, ReshuffleHoldsItsTaskUntilTheStackHasArrived) {
     table.deck->Reshuffle(false);
     // 0.75 s gathering, the shown exchanges (0.15 s for every second of 23), 2 s sliding.
     table.RunUntil(0.75 + 11 * 0.15 + 1.9);
-    EXPECT_EQ(table.game->Tasks.count("DeckAI: Reshuffle"), 1u);
+    EXPECT_EQ(table.game->Tasks.count(kTaskReshuffle), 1u);
     EXPECT_EQ(table.white->NrOfCards(), 0);
     table.RunUntil(0.75 + 11 * 0.15 + 2.05);
-    EXPECT_EQ(table.game->Tasks.count("DeckAI: Reshuffle"), 0u);
+    EXPECT_EQ(table.game->Tasks.count(kTaskReshuffle), 0u);
     EXPECT_EQ(table.white->NrOfCards(), 3);
 }
 

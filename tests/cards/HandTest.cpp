@@ -7,6 +7,7 @@
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "online/GameHubAI.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -133,9 +134,9 @@ TEST(Hand, ResumedLayoutPlacesAtOnceButHoldsItsTaskForASecond) {
     std::vector<CardAI*> hand = table.white->Cards();
     for (size_t i = 0; i < hand.size(); ++i)
         EXPECT_NEAR(PositionOf(hand[i]).z, table.white->SlotPositions[i].z, 1e-4) << "card " << i;
-    EXPECT_EQ(table.game->Tasks.count("PLAYERAI:SHOWCARDS"), 1u);
+    EXPECT_EQ(table.game->Tasks.count(kTaskShowHand), 1u);
     table.RunUntil(0.95);
-    EXPECT_EQ(table.game->Tasks.count("PLAYERAI:SHOWCARDS"), 1u);
+    EXPECT_EQ(table.game->Tasks.count(kTaskShowHand), 1u);
     table.RunUntil(1.05);
     EXPECT_TRUE(table.game->Tasks.empty());
 }
@@ -210,7 +211,7 @@ TEST(Hand, DiscardingTwoSelectedCardsMovesBothToThePile) {
     EXPECT_EQ(table.white->NrSelectedCards, 0);
     EXPECT_EQ(table.white->NrOfCards(), 2);
     EXPECT_EQ(table.discarded->NrOfCards(), 2);
-    EXPECT_EQ(table.game->Tasks.at("PlayerAI: DiscardCard"), 2);
+    EXPECT_EQ(table.game->Tasks.at(kTaskDiscardCard), 2);
     table.RunUntil(2);
     EXPECT_TRUE(table.game->Tasks.empty());
     for (CardAI* card : {hand[0], hand[2]}) {
@@ -247,7 +248,7 @@ TEST(Hand, FaceDownDiscardTurnsTheCardsOverFirst) {
     EXPECT_TRUE(table.white->CardDiscardedInTurn);
     table.RunUntil(2.25);
     EXPECT_EQ(card->Object().Parent(), &table.white->Object()) << "leaves after 0.3 s";
-    EXPECT_EQ(table.game->Tasks.count("PlayerAI: DiscardSelectedCards"), 1u);
+    EXPECT_EQ(table.game->Tasks.count(kTaskDiscardSelected), 1u);
     table.RunUntil(2.35);
     EXPECT_EQ(card->Object().Parent(), &table.discarded->Object());
     EXPECT_NEAR(AnglesOf(card).z, 0, 1e-3);

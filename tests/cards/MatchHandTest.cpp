@@ -8,6 +8,7 @@
 #include "cards/DiscardedAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
 #include "support/GameFixture.h"
@@ -19,10 +20,10 @@ class MatchHand : public GameFixture {
   protected:
     // The hand's and the piles' own pause tasks are all closed again.
     void ExpectCardTasksClosed() {
-        for (const char* task :
-             {"PLAYERAI:DRAWCARD", "PLAYERAI:SHOWCARDS", "PlayerAI: DiscardCard",
-              "PlayerAI: DiscardSelectedCards", "PlayerAI: DrawCards", "OPENCARDS:DRAWCARD",
-              "OPENCARDSAI: RedealOpenCards", "OPENCARDSAI: Show", "DeckAI: Reshuffle"})
+        for (const std::string& task :
+             {kTaskPlayerDraw, kTaskShowHand, kTaskDiscardCard, kTaskDiscardSelected,
+              kTaskPlayerDrawCards, kTaskOpenRowDraw, kTaskRedealOpenRow, kTaskShowOpenRow,
+              kTaskReshuffle})
             EXPECT_EQ(Game().Tasks.count(task), 0u) << task;
     }
     // Moves the deck's next cards into white's hand until it holds `n`.

@@ -7,6 +7,7 @@
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
 #include "platform/Widgets.h"
@@ -64,9 +65,9 @@ TEST(OpenRow, RedealOnAFullRowOnlyLaysItOut) {
     std::vector<CardAI*> cards{table.openCards->Card(0), table.openCards->Card(1),
                                table.openCards->Card(2)};
     table.openCards->RedealOpenCards();
-    EXPECT_EQ(table.game->Tasks.count("OPENCARDSAI: Show"), 1u);
+    EXPECT_EQ(table.game->Tasks.count(kTaskShowOpenRow), 1u);
     table.RunUntil(1.4);
-    EXPECT_EQ(table.game->Tasks.count("OPENCARDSAI: Show"), 1u);
+    EXPECT_EQ(table.game->Tasks.count(kTaskShowOpenRow), 1u);
     table.RunUntil(1.6);
     EXPECT_TRUE(table.game->Tasks.empty());
     EXPECT_EQ(table.deck->NrOfCards(), 21);

@@ -6,6 +6,7 @@
 #include "cards/PlayerAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
 #include "ui/DialogInGameOptionsAI.h"
@@ -28,7 +29,7 @@ class LeaveMatch : public test::GameFixture {
         EXPECT_EQ(PanelState("DialogTitle"), "Shown");
         EXPECT_EQ(PanelState("DialogInGameOptions"), "Hidden");
         EXPECT_EQ(Game().Tasks.size(), 1u);
-        EXPECT_EQ(Game().Tasks.count("SHOWHIDEAI: DialogTitle"), 1u);
+        EXPECT_EQ(Game().Tasks.count(DialogTask("DialogTitle")), 1u);
         for (CardAI* card : AllCards())
             EXPECT_EQ(card->CardStatus, "Deck") << card->Object().Name();
         EXPECT_EQ(game.Audio().musicClip, 0);  // the title music

@@ -4,6 +4,7 @@
 
 #include "board/BridgesControllerAI.h"
 #include "match/MatchFixture.h"
+#include "match/PauseTasks.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "ui/DialogScoreAI.h"
@@ -187,14 +188,13 @@ TEST_F(MatchSetup, MPResetClearsTheBoardWithoutABannerOrADeal) {
     RunUntilIdle();
     ASSERT_FALSE(Game().ReplaySteps.empty());
     Game().NewGame = false;
-    const std::string bannerTask = "MESSAGEAI:CONVERSE";
 
     Game().MPReset();
     ExpectEveryCardInTheDeck();
     EXPECT_EQ(Game().CurrentRound, 1);
     EXPECT_EQ(Game().ReplaySteps, "");
     EXPECT_FALSE(Game().NewGame);
-    EXPECT_EQ(Task(bannerTask), 0);
+    EXPECT_EQ(Task(kTaskConverse), 0);
     EXPECT_EQ(Bridge("SEBANUFA").State, "sleep");
     EXPECT_EQ(Game().CurrentPlayer, &White());
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/MatchFixture.h"
+#include "match/PauseTasks.h"
 #include "platform/Engine.h"
 
 namespace pelumo::test {
@@ -151,7 +152,7 @@ TEST_F(PlayerInput, TheDiscardPileWithoutASelectionDoesNothing) {
     EXPECT_EQ(White().NrOfCards(), 1);
     EXPECT_FALSE(White().CardDiscardedInTurn);
     EXPECT_EQ(Game().ReplaySteps, steps);
-    EXPECT_EQ(Task("MESSAGEAI:CONVERSE"), 0);
+    EXPECT_EQ(Task(kTaskConverse), 0);
 }
 
 TEST_F(PlayerInput, AfterAPlayTheDiscardPileRefusesWithABanner) {

@@ -10,6 +10,7 @@
 
 #include "campaign/DialogCampaignAI.h"
 #include "match/MatchFixture.h"
+#include "match/PauseTasks.h"
 #include "opponent/RulesAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/MessageAI.h"
@@ -54,7 +55,7 @@ TEST_F(StaleRoutines, TheLastDrawOfRoundTwoWithAPrematureEndingScoresTheRoundOnc
     RunFor(10);  // the hand-over, the premature-ending banner and its score have all run
     EXPECT_TRUE(Game().DialogScore->TotalDefeat);
     EXPECT_TRUE(ScoreShown());
-    EXPECT_EQ(Task("SHOWHIDEAI: DialogScore"), 1);
+    EXPECT_EQ(Task(DialogTask("DialogScore")), 1);
     EXPECT_EQ(Game().Tasks.size(), 1u);
 
     // One press leads to the end of the match, which holds nothing but its own dialog.
@@ -63,12 +64,12 @@ TEST_F(StaleRoutines, TheLastDrawOfRoundTwoWithAPrematureEndingScoresTheRoundOnc
     EXPECT_FALSE(ScoreShown());
     ASSERT_TRUE(EndShown());
     EXPECT_EQ(Game().Tasks.size(), 1u);
-    EXPECT_EQ(Task("SHOWHIDEAI: DialogEndGame"), 1);
+    EXPECT_EQ(Task(DialogTask("DialogEndGame")), 1);
     ASSERT_TRUE(game.Press(Next("DialogEndGame")));
     RunFor(2);
     EXPECT_TRUE(CampaignOpen());
     EXPECT_EQ(Game().Tasks.size(), 1u);
-    EXPECT_EQ(Task("DIALOGCAMPAIGNAI"), 1);
+    EXPECT_EQ(Task(kTaskCampaign), 1);
 }
 
 TEST_F(StaleRoutines, AQuickClickThroughTheEndOfAMatchLeavesNothingForTheNext) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/MatchFixture.h"
+#include "match/PauseTasks.h"
 #include "online/GameHubAI.h"
 #include "opponent/RulesAI.h"
 #include "support/CaseNames.h"
@@ -40,7 +41,7 @@ TEST_F(TurnCycle, RoundTwoWithoutBlackBridgesEndsTheMatchEarly) {
     ASSERT_NE(bannerBefore, Game().Localize("PrematureEnding"));
 
     EndTurn().EndTurn();
-    EXPECT_EQ(Task("GAMEAI: Preturnconditions"), 1);
+    EXPECT_EQ(Task(kTaskPrematureEnding), 1);
     EXPECT_TRUE(Game().DialogScore->TotalDefeat);
     RunFor(3.9);
     EXPECT_EQ(Banner(), bannerBefore);
@@ -50,7 +51,7 @@ TEST_F(TurnCycle, RoundTwoWithoutBlackBridgesEndsTheMatchEarly) {
     EXPECT_FALSE(ScoreShown());
     RunFor(0.2);
     EXPECT_TRUE(ScoreShown());
-    EXPECT_EQ(Task("GAMEAI: Preturnconditions"), 0);
+    EXPECT_EQ(Task(kTaskPrematureEnding), 0);
 
     // No turn was handed over, and none follows.
     RunFor(10);
@@ -79,7 +80,7 @@ TEST_F(TurnCycle, ThePrematureEndingIsAnnouncedEvenWhenTheComputerEndsItsTurn) {
 TEST_F(TurnCycle, RoundOneWithAnEmptyBoardHandsTheTurnOver) {
     ASSERT_TRUE(Game().Rules->GetOccupiedBridges("white").empty());
     EndTurn().EndTurn();
-    EXPECT_EQ(Task("GAMEAI: Preturnconditions"), 0);
+    EXPECT_EQ(Task(kTaskPrematureEnding), 0);
     EXPECT_FALSE(Game().DialogScore->TotalDefeat);
     EXPECT_EQ(Game().CurrentPlayer, &Black());
     RunUntilIdle();
@@ -393,7 +394,7 @@ TEST_F(TurnCycle, StartNewRoundRaisesTheRoundClearsTheFinalMovesAndShowsTheBanne
     EXPECT_FALSE(Black().MadeFinalMove);
     EXPECT_EQ(Object("RoundNumber").GetComponent<Label>()->text, " 2");
     EXPECT_EQ(Banner(), Game().Localize("Ready").substr(0, Banner().size()));
-    EXPECT_EQ(Task("GAME:STARTNEWROUND"), 0);
+    EXPECT_EQ(Task(kTaskStartNewRound), 0);
     RunUntilIdle();
 }
 

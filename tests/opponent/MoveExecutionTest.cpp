@@ -8,6 +8,7 @@
 
 #include "match/ButtonDebugMoveAI.h"
 #include "match/ButtonEndTurnAI.h"
+#include "match/PauseTasks.h"
 #include "opponent/ComputerFixture.h"
 
 namespace pelumo::test {
@@ -28,7 +29,7 @@ TEST_F(ComputerMove, OneCardSelectsLightsOneBridgeAndOccupiesItASecondLater) {
     EXPECT_TRUE(Rules().ActionDone);
     EXPECT_TRUE(card.Selected);
     EXPECT_EQ(Lit("occupy"), std::vector<std::string>{"DUDAJOJO"});
-    EXPECT_EQ(Task("RulesAI: ActionRulePlayOneCard"), 1);
+    EXPECT_EQ(Task(kTaskComputerPlayOneCard), 1);
     EXPECT_EQ(Rules().BridgeCandidate1, nullptr);
 
     RunFor(0.9);
@@ -39,7 +40,7 @@ TEST_F(ComputerMove, OneCardSelectsLightsOneBridgeAndOccupiesItASecondLater) {
     EXPECT_EQ(Black().NrOfCards(), 1);
     EXPECT_EQ(Rules().CardCandidate0, nullptr);
     EXPECT_EQ(Rules().BridgeCandidate0, nullptr);
-    EXPECT_EQ(Task("RulesAI: ActionRulePlayOneCard"), 0);
+    EXPECT_EQ(Task(kTaskComputerPlayOneCard), 0);
 }
 
 TEST_F(ComputerMove, OneCardWithoutACandidateDoesNothing) {
@@ -48,7 +49,7 @@ TEST_F(ComputerMove, OneCardWithoutACandidateDoesNothing) {
     Rules().BridgeCandidate0 = &Bridge("DUDAJOJO");
     Rules().ActionRulePlayOneCard();
     EXPECT_FALSE(Rules().ActionDone);
-    EXPECT_EQ(Task("RulesAI: ActionRulePlayOneCard"), 0);
+    EXPECT_EQ(Task(kTaskComputerPlayOneCard), 0);
     EXPECT_EQ(Bridge("DUDAJOJO").State, "sleep");
 }
 
@@ -67,7 +68,7 @@ TEST_F(ComputerMove, TwoCardsSelectOneThenTheOtherThenDestroy) {
     EXPECT_TRUE(first.Selected);
     EXPECT_FALSE(second.Selected);
     EXPECT_EQ(Rules().BridgeCandidate1, &Bridge("SEBANUFA"));
-    EXPECT_EQ(Task("RulesAI: ActionRulePlayOneCard"), 1);
+    EXPECT_EQ(Task(kTaskComputerPlayOneCard), 1);
 
     RunFor(0.55);
     EXPECT_TRUE(second.Selected);
@@ -77,7 +78,7 @@ TEST_F(ComputerMove, TwoCardsSelectOneThenTheOtherThenDestroy) {
     RunFor(0.5);
     EXPECT_EQ(Bridge("SEBANUFA").State, "sleep");
     EXPECT_EQ(Black().NrOfCards(), 0);
-    EXPECT_EQ(Task("RulesAI: ActionRulePlayOneCard"), 0);
+    EXPECT_EQ(Task(kTaskComputerPlayOneCard), 0);
 }
 
 TEST_F(ComputerMove, TwoCardsWhosePairHasGoneFallBackOnTheOneCardMove) {
@@ -93,7 +94,7 @@ TEST_F(ComputerMove, TwoCardsWhosePairHasGoneFallBackOnTheOneCardMove) {
     RunFor(1.1);
     EXPECT_EQ(Bridge("PELUDUDA").State, "black");
     RunUntilIdle();
-    EXPECT_EQ(Task("RulesAI: ActionRulePlayOneCard"), 0);
+    EXPECT_EQ(Task(kTaskComputerPlayOneCard), 0);
 }
 
 TEST_F(ComputerMove, PlayRandomCardPlaysTheFirstCardThatFitsOnItsFirstFreeBridge) {
@@ -105,10 +106,10 @@ TEST_F(ComputerMove, PlayRandomCardPlaysTheFirstCardThatFitsOnItsFirstFreeBridge
     CardAI& fits = Give(Black(), "JOJO");
     Rules().ActionRulePlayRandomCard();
     EXPECT_TRUE(fits.Selected);
-    EXPECT_EQ(Task("RulesAI: ActionRulePlayRandomCard"), 1);
+    EXPECT_EQ(Task(kTaskComputerPlayRandomCard), 1);
     RunFor(1.1);
     EXPECT_EQ(Bridge("DUDAJOJO").State, "black");
-    EXPECT_EQ(Task("RulesAI: ActionRulePlayRandomCard"), 0);
+    EXPECT_EQ(Task(kTaskComputerPlayRandomCard), 0);
 }
 
 TEST_F(ComputerMove, DiscardNeverChoosesTheLastCardOfTheHand) {
@@ -125,9 +126,9 @@ TEST_F(ComputerMove, DiscardNeverChoosesTheLastCardOfTheHand) {
                 index = i;
         ASSERT_NE(index, -1);
         chosen.insert(index);
-        EXPECT_EQ(Task("RulesAI: ActionRuleDiscardCard"), 1);
+        EXPECT_EQ(Task(kTaskComputerDiscard), 1);
         RunFor(1.1);
-        EXPECT_EQ(Task("RulesAI: ActionRulePlayOneCard"), 0);
+        EXPECT_EQ(Task(kTaskComputerPlayOneCard), 0);
         CardAI* gone = hand[static_cast<size_t>(index)];
         EXPECT_EQ(gone->CardStatus, "Discarded");
         RunUntilIdle();
@@ -145,7 +146,7 @@ TEST_F(ComputerMove, DiscardFromOneCardTakesItAndFromNoneDoesNothing) {
     EmptyHand(Black());
     Rules().ActionRuleDiscardCard();
     EXPECT_FALSE(Rules().ActionDone);
-    EXPECT_EQ(Task("RulesAI: ActionRuleDiscardCard"), 0);
+    EXPECT_EQ(Task(kTaskComputerDiscard), 0);
 
     CardAI& only = Give(Black(), "PELU");
     Rules().ActionRuleDiscardCard();
@@ -153,7 +154,7 @@ TEST_F(ComputerMove, DiscardFromOneCardTakesItAndFromNoneDoesNothing) {
     EXPECT_TRUE(only.Selected);
     RunUntilIdle();
     EXPECT_EQ(only.CardStatus, "Discarded");
-    EXPECT_EQ(Task("RulesAI: ActionRuleDiscardCard"), 0);
+    EXPECT_EQ(Task(kTaskComputerDiscard), 0);
 }
 
 TEST_F(ComputerMove, DrawsWithAFullHandDoNothing) {
@@ -180,7 +181,7 @@ TEST_F(ComputerMove, DrawFromDeckTakesTheTopCardAndEndsTheTurn) {
     Rules().ActionRuleDrawCardFromDeck();
     EXPECT_TRUE(Rules().ActionDone);
     EXPECT_EQ(top->Object().Parent(), &Black().Object());
-    EXPECT_EQ(Task("RulesAI: ActionRuleDrawCardFromDeck"), 0);
+    EXPECT_EQ(Task(kTaskComputerDrawFromDeck), 0);
     RunFor(1.5);
     EXPECT_EQ(Game().CurrentPlayer, &White());
 }
@@ -203,7 +204,7 @@ TEST_F(ComputerMove, DrawOpenCardWithNothingToDrawDoesNothing) {
     Rules().ActionRuleDrawOpenCard();
     EXPECT_FALSE(Rules().ActionDone);
     EXPECT_EQ(Black().NrOfCards(), hand);
-    EXPECT_EQ(Task("RulesAI: ActionRuleDrawOpenCard"), 0);
+    EXPECT_EQ(Task(kTaskComputerDrawOpenCard), 0);
 }
 
 TEST_F(ComputerMove, PassIsRefusedRightAfterAPassWhileACardCanBePlayed) {
@@ -230,12 +231,12 @@ TEST_F(ComputerMove, DebugModeHoldsEachMoveUntilTheStepButtonIsPressed) {
     Rules().ButtonDebugMove->Paused = true;
     Rules().MakeAIMove();
     RunFor(3);
-    EXPECT_EQ(Task("RulesAI: MakeAIMove"), 1);
+    EXPECT_EQ(Task(kTaskComputerMove), 1);
     EXPECT_FALSE(Rules().ActionDone);
 
     Rules().ButtonDebugMove->Paused = false;
     RunFor(1.05);
-    EXPECT_EQ(Task("RulesAI: MakeAIMove"), 0);
+    EXPECT_EQ(Task(kTaskComputerMove), 0);
     EXPECT_TRUE(Rules().ButtonDebugMove->Paused);  // the next move waits again
     EXPECT_TRUE(Rules().ActionDone);
 }
@@ -251,7 +252,7 @@ TEST_F(ComputerMove, OneMoveRatesChoosesAndActsWithoutDebugMode) {
     EXPECT_NE(Rules().BridgeCandidate0, nullptr);
     const std::string target = Rules().BridgeCandidate0->Object().Name();
     EXPECT_NE(target.find("ZOKI"), std::string::npos);
-    EXPECT_EQ(Task("RulesAI: MakeAIMove"), 0);
+    EXPECT_EQ(Task(kTaskComputerMove), 0);
     RunUntilIdle();
     EXPECT_EQ(Bridge(target).State, "black");
 }

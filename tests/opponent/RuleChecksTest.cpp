@@ -13,6 +13,7 @@
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
@@ -90,7 +91,7 @@ TEST(RuleChecks, AMoveThatGainsAMajorityStartsOneConquest) {
     EXPECT_FALSE(board.rules->HasGainedAscendency("black"));
     board.rules->CheckRules();
     EXPECT_EQ(board.Island("PELU").State, "white");
-    EXPECT_EQ(board.game->Tasks.at("ISLANDSCONTROLLERAI:CONQUERISLAND"), 1);
+    EXPECT_EQ(board.game->Tasks.at(kTaskConquerIsland), 1);
     board.RunFor(5);
     EXPECT_TRUE(board.game->Tasks.empty());
     EXPECT_EQ(board.Island("QUAR").State, "neutral");
@@ -122,7 +123,7 @@ TEST(RuleChecks, FreeingABridgeOfAnIslandHeldByOneMoreThanHalfStartsTheLoss) {
     board.Bridge("QUARRENO").HideStick(true);
     board.rules->CheckRules();
     EXPECT_EQ(board.Island("RENO").State, "neutral");
-    EXPECT_EQ(board.game->Tasks.at("ISLANDSCONTROLLERAI:OPPONENTLOSESISLAND"), 1);
+    EXPECT_EQ(board.game->Tasks.at(kTaskLoseIsland), 1);
     board.RunFor(1.5);
     EXPECT_TRUE(board.game->Tasks.empty());
 }

@@ -5,6 +5,7 @@
 #include "MenusFixture.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
+#include "match/PauseTasks.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "ui/DialogInGameOptionsAI.h"
@@ -73,7 +74,7 @@ TEST_F(InGameOptions, AnsweringNewGameDropsTheSaveClosesTheTitleAndOpensTheCampa
     EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
     EXPECT_TRUE(CampaignOpen());
     EXPECT_EQ(Game().Tasks.size(), 1u);
-    EXPECT_EQ(Task("DIALOGCAMPAIGNAI"), 1);
+    EXPECT_EQ(Task(kTaskCampaign), 1);
 }
 
 // Before the first turn of a two-player match the way out is closed, whichever control is used.
@@ -92,9 +93,9 @@ TEST_P(BeforeTheFirstTurn, OnlyTheFinishTurnFirstBannerShows) {
     EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
     EXPECT_EQ(game.Device().alertsShown, 0);
     RunFor(2.9);
-    EXPECT_EQ(Task("MESSAGEAI:CONVERSE"), 1);
+    EXPECT_EQ(Task(kTaskConverse), 1);
     RunFor(1);
-    EXPECT_EQ(Task("MESSAGEAI:CONVERSE"), 0);
+    EXPECT_EQ(Task(kTaskConverse), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, BeforeTheFirstTurn, ::testing::Values("Back", "GiveUp"),

@@ -4,6 +4,7 @@
 
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
 #include "support/CaseNames.h"
@@ -14,8 +15,7 @@
 namespace pelumo::test {
 namespace {
 
-const std::string kConverse = "MESSAGEAI:CONVERSE";
-const std::string kPanel = "SHOWHIDEAI: DialogMessage";
+const std::string kPanel = DialogTask("DialogMessage");
 
 struct Banner : HandBuiltScene {
     MessageAI* message = nullptr;
@@ -53,9 +53,9 @@ TEST(Message, EachLineShowsForTheDelayAndTheMatchIsHeldMeanwhile) {
     EXPECT_TRUE(b.scene.Find("Container")->ActiveSelf());
     EXPECT_EQ(b.TextEachSecond(6),
               (std::vector<std::string>{"one", "one", "two", "two", "three", "three"}));
-    EXPECT_EQ(b.Count(kConverse), 1);
+    EXPECT_EQ(b.Count(kTaskConverse), 1);
     b.RunFor(0.6);  // 6.1 s
-    EXPECT_EQ(b.Count(kConverse), 0);
+    EXPECT_EQ(b.Count(kTaskConverse), 0);
     EXPECT_EQ(b.Count(kPanel), 1);  // the panel closes Speed + 0.2 later
     b.RunFor(0.4);
     EXPECT_EQ(b.Count(kPanel), 0);
@@ -68,7 +68,7 @@ TEST(Message, EmptyPiecesAreLinesOfTheirOwn) {
     b.message->Converse("a||b", 1);
     EXPECT_EQ(b.TextEachSecond(3), (std::vector<std::string>{"a", "", "b"}));
     b.RunFor(0.6);
-    EXPECT_EQ(b.Count(kConverse), 0);
+    EXPECT_EQ(b.Count(kTaskConverse), 0);
 }
 
 TEST(Message, AKeyReplacesTheTextAndItsBarsSplitIntoLines) {
@@ -76,7 +76,7 @@ TEST(Message, AKeyReplacesTheTextAndItsBarsSplitIntoLines) {
     b.message->Converse("> READY <", 1, "Ready");  // "Ready" reads "Set|Go"
     EXPECT_EQ(b.TextEachSecond(2), (std::vector<std::string>{"Set", "Go"}));
     b.RunFor(0.6);
-    EXPECT_EQ(b.Count(kConverse), 0);
+    EXPECT_EQ(b.Count(kTaskConverse), 0);
 }
 
 TEST(Message, TheTwoArgumentFormShowsTheTextAsGiven) {
@@ -100,7 +100,7 @@ TEST_P(MessageSuppression, ComputerTurnDropsBannersExceptThePrematureEnding) {
     b.game->CurrentPlayer = c.computerOnTurn ? b.black : b.white;
     b.game->NewGame = c.newGame;
     b.message->Converse("text", 2, c.key);
-    EXPECT_EQ(b.Count(kConverse), c.shown ? 1 : 0);
+    EXPECT_EQ(b.Count(kTaskConverse), c.shown ? 1 : 0);
     EXPECT_EQ(b.Count(kPanel), c.shown ? 1 : 0);
     std::string expected = c.key.empty() ? "text" : b.game->Localize(c.key);
     EXPECT_EQ(b.label->text, c.shown ? expected : "");
@@ -130,11 +130,11 @@ TEST(Message, TwoBannersShareTheLabelAndTheFirstToFinishClosesThePanel) {
     b.RunFor(1);  // 1.5 s
     EXPECT_EQ(b.label->text, "b2");
     b.RunFor(0.7);  // 2.2 s: the first banner is done and its panel is closing
-    EXPECT_EQ(b.Count(kConverse), 1);
+    EXPECT_EQ(b.Count(kTaskConverse), 1);
     EXPECT_EQ(b.Count(kPanel), 2);
     EXPECT_EQ(b.panel->State, "Hidden");
     b.RunFor(1.3);  // 3.5 s
-    EXPECT_EQ(b.Count(kConverse), 0);
+    EXPECT_EQ(b.Count(kTaskConverse), 0);
     EXPECT_EQ(b.Count(kPanel), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "support/GameFixture.h"
@@ -60,7 +61,7 @@ TEST_F(RealDialogs, AfterRoundThreeTheEndDialogLeadsBackToTheCampaignWithTheStar
     ASSERT_TRUE(Next("DialogEndGame").Press());
     RunFor(1);
     EXPECT_EQ(GetEngine().GetSettings().GetString("CampaignScore"), "3,0,0,0,0,0,0,0,0,0,0,0");
-    EXPECT_EQ(Game().Tasks.count("DIALOGCAMPAIGNAI"), 1u);
+    EXPECT_EQ(Game().Tasks.count(kTaskCampaign), 1u);
     // The beaten first character opens the second, which is now selected.
     DialogCampaignAI& campaign = *Game().DialogCampaign;
     EXPECT_EQ(campaign.CurrentAIOpponent, 1);

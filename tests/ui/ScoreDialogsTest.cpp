@@ -7,6 +7,7 @@
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
 #include "support/CaseNames.h"
@@ -17,8 +18,6 @@
 
 namespace pelumo::test {
 namespace {
-
-const std::string kNextRound = "DIALOGSCORE:NEXTROUND";
 
 struct Dialogs : HandBuiltScene {
     DialogScoreAI& score = AddScoreDialog();
@@ -78,7 +77,7 @@ TEST_P(RoundScore, ShowsTheRoundsIslandsPointsAndWinner) {
     EXPECT_EQ(d.score.EndOfRound->text, "Round " + std::to_string(c.round));
     EXPECT_EQ(d.score.ProfileName->text, c.winner);
     EXPECT_EQ(d.ScorePanel().State, "Shown");
-    EXPECT_EQ(d.Count("SHOWHIDEAI: DialogScore"), 1);
+    EXPECT_EQ(d.Count(DialogTask("DialogScore")), 1);
     EXPECT_NE(d.game->ScoreSound, 0u);
 }
 
@@ -113,12 +112,12 @@ TEST(ScoreDialog, AfterTheLastRoundTheEndOfMatchDialogFollowsAfterTwoAndAHalfSec
     EXPECT_EQ(d.ScorePanel().State, "Hidden");
     EXPECT_FLOAT_EQ(d.audio.VolumeOf(handle), 0);  // the score sound is silenced
     EXPECT_NE(scoreSound, 0u);
-    EXPECT_EQ(d.Count(kNextRound), 1);
+    EXPECT_EQ(d.Count(kTaskNextRound), 1);
     d.RunFor(2.4);
     EXPECT_EQ(d.EndPanel().State, "Hidden");
     d.RunFor(0.2);
     EXPECT_EQ(d.EndPanel().State, "Shown");
-    EXPECT_EQ(d.Count(kNextRound), 0);
+    EXPECT_EQ(d.Count(kTaskNextRound), 0);
     // Round 3 is worth the margin of two islands: 1 + 2 for white, 2 for black.
     EXPECT_EQ(d.end.TotalPointsWhite->text, "3");
     EXPECT_EQ(d.end.TotalPointsBlack->text, "2");
@@ -206,12 +205,12 @@ TEST(EndOfMatch, NextAfterASinglePlayerMatchRecordsTheStarsAndOpensTheCampaign) 
     d.audio.musicClip = 1;  // the match's beach music
     EXPECT_TRUE(d.end.ButtonNext->Press());
     EXPECT_EQ(d.settings.GetString("CampaignScore"), "2,0,0,0,0,0,0,0,0,0,0,0");
-    EXPECT_EQ(d.Count("DIALOGCAMPAIGNAI"), 1);
+    EXPECT_EQ(d.Count(kTaskCampaign), 1);
     EXPECT_EQ(d.audio.musicClip, 0);  // the theme
     EXPECT_EQ(d.EndPanel().State, "Hidden");
     d.RunFor(0.5);
     EXPECT_FALSE(d.end.Object().FindChild("Container")->ActiveSelf());
-    EXPECT_EQ(d.Count("SHOWHIDEAI: DialogEndGame"), 0);
+    EXPECT_EQ(d.Count(DialogTask("DialogEndGame")), 0);
 }
 
 TEST(EndOfMatch, AvatarsAreMirroredOntoBothDialogs) {

@@ -3,6 +3,7 @@
 
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
@@ -13,7 +14,7 @@
 namespace pelumo::test {
 namespace {
 
-const std::string kTask = "SHOWHIDEAI: DialogTest";
+const std::string kTask = DialogTask("DialogTest");
 
 struct Dialog : HandBuiltScene {
     ShowHideAI* panel = nullptr;

@@ -5,6 +5,7 @@
 #include "MenusFixture.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/CardAI.h"
+#include "match/PauseTasks.h"
 #include "platform/Engine.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/MessageAI.h"
@@ -22,7 +23,7 @@ TEST_F(TitleMenu, TheGameOpensOnItWithNoMatchAndTheTwoPlayerButtonsWaitingForASi
     EXPECT_EQ(PanelState("DialogTitle"), "Shown");
     EXPECT_FALSE(CampaignOpen());
     EXPECT_EQ(Game().Tasks.size(), 1u);
-    EXPECT_EQ(Task("SHOWHIDEAI: DialogTitle"), 1);
+    EXPECT_EQ(Task(DialogTask("DialogTitle")), 1);
     EXPECT_TRUE(Title().ButtonSinglePlayer->IsEnabled());
     EXPECT_TRUE(Title().ButtonRules->IsEnabled());
     EXPECT_FALSE(Title().ButtonTwoPlayers->IsEnabled());
@@ -42,7 +43,7 @@ TEST_F(TitleMenu, WithoutASavedMatchTheCampaignOpensAndTheTitleClosesAfterFourTe
     EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
     RunFor(1);
     EXPECT_EQ(Game().Tasks.size(), 1u);
-    EXPECT_EQ(Task("DIALOGCAMPAIGNAI"), 1);
+    EXPECT_EQ(Task(kTaskCampaign), 1);
 }
 
 TEST_F(TitleMenu, WithASavedMatchTheSinglePlayerButtonAsksToResumeInsteadOfOpeningTheCampaign) {
@@ -73,15 +74,15 @@ TEST_F(TitleMenu, OpeningItDuringAMatchEndsTheMatchAndEveryTaskAlsoThoseOfRunnin
     Game().AddPauseTask("a held move");
     // A banner is a routine that holds its own task until its last line has been shown.
     Game().Message->Converse("one|two|three", 1);
-    ASSERT_GT(Task("MESSAGEAI:CONVERSE"), 0);
+    ASSERT_GT(Task(kTaskConverse), 0);
     Title().Show();
     EXPECT_EQ(Game().Mode, GameMode::None);
     EXPECT_EQ(Game().Tasks.size(), 1u);
-    EXPECT_EQ(Task("SHOWHIDEAI: DialogTitle"), 1);
+    EXPECT_EQ(Task(DialogTask("DialogTitle")), 1);
     // The banner closes its task later; that leaves only the title's.
     RunFor(5);
     EXPECT_EQ(Game().Tasks.size(), 1u);
-    EXPECT_EQ(Task("SHOWHIDEAI: DialogTitle"), 1);
+    EXPECT_EQ(Task(DialogTask("DialogTitle")), 1);
     for (CardAI* card : AllCards())
         EXPECT_EQ(card->CardStatus, "Deck") << card->Object().Name();
 }

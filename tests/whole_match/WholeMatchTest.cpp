@@ -8,6 +8,7 @@
 #include "campaign/DialogCampaignAI.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/GameObject.h"
 #include "platform/Settings.h"
 #include "simulator/MatchRunner.h"
@@ -46,7 +47,7 @@ TEST_F(WholeMatch, ASeededMatchPlayedThroughTouchesEndsWithTotalsOfItsRounds) {
         EXPECT_EQ(last->TotalScorePlayerBlack, m.totalBlack);
         // Back on the campaign dialog, ready for the next match.
         EXPECT_TRUE(Object("DialogCampaign").Child(0)->ActiveSelf());
-        EXPECT_FALSE(Game().Paused && Game().Tasks.count("SHOWHIDEAI: DialogEndGame"));
+        EXPECT_FALSE(Game().Paused && Game().Tasks.count(DialogTask("DialogEndGame")));
     }
 }
 
