@@ -1,7 +1,6 @@
 // All bridges together: lighting them for the mover's selection, the destroy test, the removal
 // of the loser's bridges after a conquest, and the reset for a new match.
 #include "board/BridgesControllerAI.h"
-#include "match/PauseTasks.h"
 
 #include "board/BridgeAI.h"
 #include "cards/CardAI.h"
@@ -9,6 +8,7 @@
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTasks.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"

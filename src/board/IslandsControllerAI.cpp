@@ -1,7 +1,6 @@
 // Island control: the majority rule, who gained or lost it, the conquest and loss walks that
 // chain into each other through the rule checks, and the per-round card counts.
 #include "board/IslandsControllerAI.h"
-#include "match/PauseTasks.h"
 
 #include "board/BridgesControllerAI.h"
 #include "board/IslandAI.h"
@@ -9,6 +8,7 @@
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTasks.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"

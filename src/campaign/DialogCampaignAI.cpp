@@ -1,7 +1,6 @@
 // The campaign dialog: the twelve characters with their profiles and ratings, the player's
 // stars and the locks they open, and the start of a match against the chosen character.
 #include "campaign/DialogCampaignAI.h"
-#include "match/PauseTasks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,6 +10,7 @@
 #include "campaign/ComputerPlayer.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"

@@ -1,7 +1,6 @@
 // The draw pile: its layout, the draw order carried by the cards' names, the count display and
 // the shuffles that start a match or a round.
 #include "cards/DeckAI.h"
-#include "match/PauseTasks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTasks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"

@@ -1,7 +1,6 @@
 // The open row: dealt from the deck, refilled one card per turn into the place of the card last
 // taken, and laid out face up.
 #include "cards/OpenCardsAI.h"
-#include "match/PauseTasks.h"
 
 #include <algorithm>
 
@@ -10,6 +9,7 @@
 #include "cards/DeckAI.h"
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTasks.h"
 #include "platform/Engine.h"
 
 namespace pelumo {

@@ -1,7 +1,6 @@
 // A player's hand: selecting, drawing, dealing, discarding and the shade over cards that may not
 // be played.
 #include "cards/PlayerAI.h"
-#include "match/PauseTasks.h"
 
 #include "board/BridgesControllerAI.h"
 #include "board/IslandsControllerAI.h"
@@ -12,6 +11,7 @@
 #include "cards/OpenCardsAI.h"
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTasks.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -39,7 +39,7 @@ void PlayerAI::Awake() {
     AvatarTextureWhite = ComponentOn<Photo>(GetScene(), "PTextureWhite");
     GameHub = ComponentOn<GameHubAI>(GetScene(), "GameHub");
     // The wide phone screen leaves room to spread the hand.
-    if (GetEngine().GetDevice().ScreenWidth() == 1136)
+    if (GetEngine().GetDevice().ScreenWidth() == kLogicalScreenWidth)
         Spacer = 1.2f;
 }
 

@@ -1,7 +1,6 @@
 // The match controller's own part: construction, finding the other parts, the pause-task table,
 // the localised text, the diagnostic log and the history line.
 #include "match/GameAI.h"
-#include "match/PauseTasks.h"
 
 #include "board/BridgesControllerAI.h"
 #include "board/IslandsControllerAI.h"
@@ -13,6 +12,7 @@
 #include "cards/PlayerAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/EffectsAI.h"
+#include "match/PauseTasks.h"
 #include "online/GameHubAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"

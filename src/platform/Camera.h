@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Screen.h"
 
 namespace pelumo {
 
@@ -36,7 +37,8 @@ class Camera : public Component {
     Mat4 CameraToWorld() const;
 
   private:
-    float width_ = 1136, height_ = 640;
+    float width_ = static_cast<float>(kLogicalScreenWidth),
+          height_ = static_cast<float>(kLogicalScreenHeight);
 };
 
 // A box that rays can hit, in its object's local space.

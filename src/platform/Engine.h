@@ -11,6 +11,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
+#include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "platform/Tweens.h"
 
@@ -110,7 +111,8 @@ class Engine {
     uint64_t frames_ = 0;
     int framesWithoutTime_ = 0;
     uint64_t nudges_ = 0;
-    float screenWidth_ = 1136, screenHeight_ = 640;
+    float screenWidth_ = static_cast<float>(kLogicalScreenWidth),
+          screenHeight_ = static_cast<float>(kLogicalScreenHeight);
     Camera* camera_ = nullptr;
 };
 

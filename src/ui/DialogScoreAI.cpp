@@ -1,12 +1,12 @@
 // The round-score dialog: the islands and points of the round just played, its winner, and the
 // way on to the next round or to the end of the match.
 #include "ui/DialogScoreAI.h"
-#include "match/PauseTasks.h"
 
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "ui/DialogEndGameAI.h"

@@ -1,11 +1,11 @@
 // The message banner: lines of a text shown one after the other, each for a fixed time.
 #include "ui/MessageAI.h"
-#include "match/PauseTasks.h"
 
 #include <vector>
 
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTasks.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"

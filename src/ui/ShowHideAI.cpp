@@ -2,9 +2,8 @@
 // pause task that holds the match while it is open.
 #include "ui/ShowHideAI.h"
 
-#include "match/PauseTasks.h"
-
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Device.h"
+#include "platform/Screen.h"
 
 namespace pelumo {
 
@@ -33,7 +34,7 @@ class HeadlessDevice final : public Device {
     std::string language = "English";
     std::string languageOverride;
     bool fullScreen = false;
-    int width = 1136, height = 640;
+    int width = kLogicalScreenWidth, height = kLogicalScreenHeight;
     // How often the game asked to quit.
     int quits = 0;
     std::vector<std::string> openedUrls;

@@ -14,6 +14,7 @@
 #include "frontend/sdl/TextLayout.h"
 #include "platform/Color.h"
 #include "platform/Math.h"
+#include "platform/Screen.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -145,7 +146,8 @@ class FrameRenderer {
     std::unordered_map<std::string, uint64_t> exactSizes_;
     DrawCounts counts_;
     float outputScale_ = 1;
-    float screenWidth_ = 1136, screenHeight_ = 640;
+    float screenWidth_ = static_cast<float>(kLogicalScreenWidth),
+          screenHeight_ = static_cast<float>(kLogicalScreenHeight);
     // Pixels the interface atlas's pictures are rasterised from per output pixel (2: HD atlas).
     float atlasScale_ = 1;
     uint64_t frame_ = 0;

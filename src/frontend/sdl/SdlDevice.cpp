@@ -7,6 +7,7 @@
 
 #include "frontend/sdl/LanguageNames.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 
 namespace pelumo {
 
@@ -37,14 +38,14 @@ void SdlDevice::SetFullScreen(bool fullScreen) {
 }
 
 int SdlDevice::ScreenWidth() const {
-    int w = 1136, h = 640;
+    int w = kLogicalScreenWidth, h = kLogicalScreenHeight;
     if (window_)
         SDL_GetWindowSizeInPixels(window_, &w, &h);
     return w;
 }
 
 int SdlDevice::ScreenHeight() const {
-    int w = 1136, h = 640;
+    int w = kLogicalScreenWidth, h = kLogicalScreenHeight;
     if (window_)
         SDL_GetWindowSizeInPixels(window_, &w, &h);
     return h;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Screen.h"
+
 struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
@@ -17,7 +19,7 @@ struct InputState;
 // How the window is opened.
 struct WindowOptions {
     // Window size in screen coordinates.
-    int width = 1136, height = 640;
+    int width = kLogicalScreenWidth, height = kLogicalScreenHeight;
     // Fill the desktop instead of a window.
     bool fullscreen = false;
     // Use SDL's software renderer (tests, the dummy video driver).
@@ -38,7 +40,8 @@ struct WindowEvents {
 class SdlWindow {
   public:
     // The game's logical screen, which the renderer letterboxes.
-    static constexpr int kLogicalWidth = 1136, kLogicalHeight = 640;
+    static constexpr int kLogicalWidth = kLogicalScreenWidth;
+    static constexpr int kLogicalHeight = kLogicalScreenHeight;
 
     // Starts SDL's video and opens the window; none (and `error` set) when there is no display.
     static std::unique_ptr<SdlWindow> Open(const WindowOptions& options, std::string& error);
