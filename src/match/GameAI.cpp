@@ -37,8 +37,6 @@ T* ComponentOf(Scene& scene, const char* objectName) {
 }
 }  // namespace
 
-GameAI::GameAI() : PelumoVersion("V1.5.C") {}
-
 void GameAI::Awake() {
     Tasks.clear();
     ChooseLanguage();

@@ -47,8 +47,6 @@ class UIRootAI;
 // The one match controller of the game.
 class GameAI : public Component {
   public:
-    GameAI();
-
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
@@ -72,7 +70,6 @@ class GameAI : public Component {
     bool ShowTips = true;
     bool DebugModeOn = false;
     int32_t Quality = 1;
-    std::string PelumoVersion;
     std::optional<TweenId> endTurnAnimationId;
     // Counts the matches: raised when a match ends and when the board is reset for the next, so
     // that a waiting routine can tell that its match is over (MatchTicket).

@@ -3,8 +3,9 @@
 
 namespace pelumo {
 
+// The number comes from the project's version in the build; the letter names the edition.
 const char* PelumoVersionText() {
-    return "V1.5.C";
+    return "V" PELUMO_VERSION ".C";
 }
 
 }  // namespace pelumo
