@@ -4,6 +4,7 @@
 
 #include "match/GameAI.h"
 #include "platform/Camera.h"
+#include "platform/ClipTable.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "ui/PlayerSettings.h"
@@ -11,9 +12,8 @@
 namespace pelumo {
 
 namespace {
-// Indices of the game's clip table.
-constexpr int kTheme = 0, kBeach = 1, kWinningStone = 2, kLosingBridge = 3, kBridge = 4;
-constexpr int kSelectA = 5, kScore = 8, kEndGame = 9, kCardA = 10, kDraw = 13, kAchievement = 14;
+constexpr int kTheme = ClipIndex(ClipId::Theme);
+constexpr int kBeach = ClipIndex(ClipId::Beach);
 
 // A temporary object that plays one clip and removes itself when the clip has run.
 class TempAudio : public Component {
@@ -80,11 +80,11 @@ void GameAI::PlaySound(const std::string& Sound) {
         return;
     Vec3 at = CameraPosition(engine);
     static const std::array<std::pair<const char*, std::pair<int, float>>, 5> kOnce{{
-        {"WinningStone", {kWinningStone, 1.0f}},
-        {"LosingBridge", {kLosingBridge, 0.7f}},
-        {"Bridge", {kBridge, 1.0f}},
-        {"Draw", {kDraw, 0.6f}},
-        {"Achievement", {kAchievement, 1.0f}},
+        {"WinningStone", {ClipIndex(ClipId::WinningStone), 1.0f}},
+        {"LosingBridge", {ClipIndex(ClipId::LosingBridge), 0.7f}},
+        {"Bridge", {ClipIndex(ClipId::Bridge), 1.0f}},
+        {"Draw", {ClipIndex(ClipId::Draw), 0.6f}},
+        {"Achievement", {ClipIndex(ClipId::Achievement), 1.0f}},
     }};
     for (const auto& [name, clip] : kOnce) {
         if (Sound == name) {
@@ -93,15 +93,15 @@ void GameAI::PlaySound(const std::string& Sound) {
         }
     }
     if (Sound == "Select") {
-        PlayClipAt(kSelectA + engine.LooksRandom().Range(0, 2), at, 1.0f);
+        PlayClipAt(ClipIndex(ClipId::SelectLow) + engine.LooksRandom().Range(0, 2), at, 1.0f);
     } else if (Sound == "Card") {
-        PlayClipAt(kCardA + engine.LooksRandom().Range(0, 2), at, 0.8f);
+        PlayClipAt(ClipIndex(ClipId::CardFlick) + engine.LooksRandom().Range(0, 2), at, 0.8f);
     } else if (Sound == "Score") {
         Mute(GetScene(), audio, EndGameSound);
-        ScoreSound = PlayClipAt(kScore, at, 1.0f);
+        ScoreSound = PlayClipAt(ClipIndex(ClipId::Score), at, 1.0f);
     } else if (Sound == "EndGame") {
         Mute(GetScene(), audio, ScoreSound);
-        EndGameSound = PlayClipAt(kEndGame, at, 1.0f);
+        EndGameSound = PlayClipAt(ClipIndex(ClipId::EndGame), at, 1.0f);
     }
 }
 

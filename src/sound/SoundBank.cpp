@@ -30,11 +30,10 @@ SoundClip ToClip(std::string name, const synth::Stereo& s) {
     return clip;
 }
 
-// Writes an unsigned little-endian integer of the given byte count.
-void PutLe(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-        out.put(static_cast<char>((value >> (8 * i)) & 0xFFu));
-    }
+// Appends an unsigned little-endian integer of the given byte count.
+void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<uint8_t>((value >> (8 * i)) & 0xFFu));
 }
 
 }  // namespace
@@ -92,17 +91,15 @@ std::vector<SoundClip> SynthesizeGameClips(uint32_t seed) {
     return clips;
 }
 
-bool WriteWav(const SoundClip& clip, const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    if (!out) {
-        return false;
-    }
-    const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
-    const uint32_t channels = static_cast<uint32_t>(clip.channels);
-    const uint32_t rate = static_cast<uint32_t>(clip.sampleRate);
-    out.write("RIFF", 4);
+std::vector<uint8_t> WavBytes(const SoundClip& clip) {
+    const auto dataBytes = static_cast<uint32_t>(clip.samples.size() * sizeof(int16_t));
+    const auto channels = static_cast<uint32_t>(clip.channels);
+    const auto rate = static_cast<uint32_t>(clip.sampleRate);
+    std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes);
+    out.insert(out.end(), {'R', 'I', 'F', 'F'});
     PutLe(out, 36 + dataBytes, 4);
-    out.write("WAVEfmt ", 8);
+    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     PutLe(out, 16, 4);
     PutLe(out, 1, 2);
     PutLe(out, channels, 2);
@@ -110,11 +107,20 @@ bool WriteWav(const SoundClip& clip, const std::string& path) {
     PutLe(out, rate * channels * 2, 4);
     PutLe(out, channels * 2, 2);
     PutLe(out, 16, 2);
-    out.write("data", 4);
+    out.insert(out.end(), {'d', 'a', 't', 'a'});
     PutLe(out, dataBytes, 4);
-    for (int16_t s : clip.samples) {
-        PutLe(out, static_cast<uint32_t>(static_cast<uint16_t>(s)), 2);
-    }
+    for (int16_t s : clip.samples)
+        PutLe(out, static_cast<uint16_t>(s), 2);
+    return out;
+}
+
+bool WriteWav(const SoundClip& clip, const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    if (!out)
+        return false;
+    const std::vector<uint8_t> bytes = WavBytes(clip);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClipTable.h"
+
 namespace pelumo {
 
 // One playable clip of 16-bit PCM audio.
@@ -21,33 +23,14 @@ struct SoundClip {
     float Seconds() const;
 };
 
-// Index of each clip in the game's clip table.
-enum class ClipId : int {
-    Theme = 0,
-    Beach = 1,
-    WinningStone = 2,
-    LosingBridge = 3,
-    Bridge = 4,
-    SelectLow = 5,
-    SelectHigh = 6,
-    SpareTickA = 7,
-    Score = 8,
-    EndGame = 9,
-    CardFlick = 10,
-    CardSlide = 11,
-    SpareTickB = 12,
-    Draw = 13,
-    Achievement = 14,
-};
-
-// Number of entries in the game's clip table.
-inline constexpr int kGameClipCount = 15;
-
 // Makes one clip of the game's clip table, the same as that entry of SynthesizeGameClips(seed).
 SoundClip SynthesizeGameClip(ClipId clip, uint32_t seed = 7);
 
 // Makes all of the game's clips, indexed as the game's clip table: returns exactly 15 entries.
 std::vector<SoundClip> SynthesizeGameClips(uint32_t seed = 7);
+
+// Returns the clip as the bytes of a 16-bit PCM WAV file.
+std::vector<uint8_t> WavBytes(const SoundClip& clip);
 
 // Writes the clip as a 16-bit PCM WAV file; returns false when the file cannot be written.
 bool WriteWav(const SoundClip& clip, const std::string& path);

@@ -9,8 +9,8 @@
 #include "match/GameAI.h"
 #include "match/PauseTasks.h"
 #include "opponent/RulesAI.h"
+#include "platform/ClipTable.h"
 #include "platform/GameObject.h"
-#include "sound/SoundBank.h"
 #include "support/CaseNames.h"
 #include "support/HandBuiltBoard.h"
 

@@ -8,8 +8,8 @@
 #include "board/HighlightAI.h"
 #include "board/IslandAI.h"
 #include "cards/PlayerAI.h"
+#include "platform/ClipTable.h"
 #include "platform/GameObject.h"
-#include "sound/SoundBank.h"
 #include "support/CaseNames.h"
 #include "support/HandBuiltBoard.h"
 

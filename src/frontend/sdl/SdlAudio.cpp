@@ -25,35 +25,6 @@ constexpr int kChannels = 24;
 // How many finished one-shots are remembered before the oldest are dropped.
 constexpr size_t kShotMemory = 64;
 
-void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<uint8_t>((value >> (8 * i)) & 0xff));
-}
-
-// Wraps a clip in a WAV file in memory so that the mixer converts it to the device's format.
-std::vector<uint8_t> WavBytes(const SoundClip& clip) {
-    auto dataBytes = static_cast<uint32_t>(clip.samples.size() * sizeof(int16_t));
-    auto channels = static_cast<uint32_t>(clip.channels);
-    auto rate = static_cast<uint32_t>(clip.sampleRate);
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
-    PutLe(out, 36 + dataBytes, 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    PutLe(out, 16, 4);
-    PutLe(out, 1, 2);
-    PutLe(out, channels, 2);
-    PutLe(out, rate, 4);
-    PutLe(out, rate * channels * 2, 4);
-    PutLe(out, channels * 2, 2);
-    PutLe(out, 16, 2);
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
-    PutLe(out, dataBytes, 4);
-    for (int16_t s : clip.samples)
-        PutLe(out, static_cast<uint16_t>(s), 2);
-    return out;
-}
-
 int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
 }
