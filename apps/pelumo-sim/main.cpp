@@ -35,6 +35,7 @@ struct Options {
     uint64_t seed = 1;
     std::optional<int> blackComputer;
     bool quiet = false;
+    bool quick = false;
     bool describe = false;
     bool help = false;
 };
@@ -66,6 +67,10 @@ pelumo::CommandLine SimCommandLine(Options& o) {
                "who plays black: a random player (default) or the campaign\n"
                "computer of profile P, 0 (weakest) to 11 (strongest)",
                [&o](const std::string& v) { return ReadPlayer(v, o.blackComputer); });
+    line.Flag({"--quick"},
+              "answer the dialogs 1.2 s after they open, as a player who clicks\n"
+              "through, not once nothing else holds the match",
+              [&o] { o.quick = true; });
     line.Flag({"--quiet"}, "print only the summary", [&o] { o.quiet = true; });
     line.Flag({"--describe"}, "print the board the scene is built of and stop",
               [&o] { o.describe = true; });
@@ -140,6 +145,7 @@ int main(int argc, char** argv) {
         pelumo::MatchSetup setup;
         setup.seed = seed;
         setup.blackComputer = options.blackComputer;
+        setup.quickAnswers = options.quick;
         pelumo::MatchSummary m = pelumo::PlayMatch(game, setup);
         if (!m.breach.empty()) {
             ++breaches;

@@ -6,8 +6,10 @@
 namespace pelumo {
 
 namespace {
-Routine WhileHeld(const GameAI* game, double step) {
-    while (game->Paused)
+// Stops as soon as the ticket lapses too: the menus that follow a match hold the game for as
+// long as they are up, and a lapsed routine has nothing left to wait for.
+Routine WhileHeld(MatchTicket ticket, double step) {
+    while (ticket.Valid() && ticket.Game().Paused)
         co_await Wait(step);
 }
 }  // namespace
@@ -38,7 +40,7 @@ MatchTicket::Checked<Wait> MatchTicket::Wait(double seconds) const {
 }
 
 MatchTicket::Checked<Routine> MatchTicket::WhilePaused(double step) const {
-    return {WhileHeld(game_, step), *this};
+    return {WhileHeld(*this, step), *this};
 }
 
 MatchTicket::Checked<Routine> MatchTicket::Await(Routine other) const {

@@ -38,6 +38,8 @@ class MatchTicket {
     bool Valid() const;
     // Returns whether the ticket's match is still being played.
     bool SameMatch() const;
+    // Returns the match controller the ticket was taken from.
+    const GameAI& Game() const { return *game_; }
 
     // Closes a pause task that the routine opened, unless its match is over: the end of a match
     // drops every task at once, and the tasks open now belong to the next match.
@@ -50,7 +52,7 @@ class MatchTicket {
     // Waits `seconds` of game time, then answers whether the routine may go on.
     Checked<pelumo::Wait> Wait(double seconds) const;
     // Waits, in steps of `step` seconds, while anything holds the match, then answers whether
-    // the routine may go on. The end of a match frees the match, so the wait always ends.
+    // the routine may go on. The wait ends early when the match ends.
     Checked<Routine> WhilePaused(double step = 1) const;
     // Waits for another routine to end, then answers whether the routine may go on.
     Checked<Routine> Await(Routine other) const;

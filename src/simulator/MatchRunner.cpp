@@ -13,6 +13,7 @@
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
+#include "simulator/AfterTheMatch.h"
 #include "simulator/MatchInvariants.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogScoreAI.h"
@@ -22,6 +23,12 @@
 namespace pelumo {
 
 namespace {
+// Longer than any routine of a match waits before its next step (the premature ending's score
+// comes 7 s after its hand-over).
+constexpr double kWatchAfterTheMatch = 10;
+// How long a player who clicks through takes to press a dialog's button.
+constexpr double kQuickAnswerSeconds = 1.2;
+
 RoundSummary SummariseRound(GameAI& game) {
     RoundSummary r;
     if (ResultAI* result = game.ResultsController->Result(game.CurrentRound)) {
@@ -84,16 +91,39 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
     double start = engine.Time();
     double lastFree = start;
     int32_t decisions = game.Rules ? game.Rules->NrMovesChosen : 0;
+    // A patient player answers a dialog once nothing else holds the match; a quick one a
+    // moment after it opens, whatever else goes on.
+    double scoreSeen = -1, endSeen = -1;
+    auto answerable = [&](const WatchedDialog& dialog, double& seen) {
+        if (!dialog.Shown()) {
+            seen = -1;
+            return false;
+        }
+        if (seen < 0)
+            seen = engine.Time();
+        if (!setup.quickAnswers)
+            return dialog.WaitsForAnswer(game);
+        return dialog.next && dialog.next->IsEnabled() &&
+               engine.Time() - seen >= kQuickAnswerSeconds;
+    };
     auto fail = [&](const std::string& what) {
-        summary.breach = "seed " + std::to_string(setup.seed) + ", move " +
-                         std::to_string(summary.moves) + ": " + what;
+        if (summary.breach.empty()) {
+            summary.breach = "seed " + std::to_string(setup.seed) + ", move " +
+                             std::to_string(summary.moves) + ": " + what;
+        }
     };
     while (summary.breach.empty()) {
         if (engine.Time() - start > setup.timeLimit) {
             fail("the match did not end within " + std::to_string(setup.timeLimit) + " s");
             break;
         }
-        if (end.WaitsForAnswer(game)) {
+        if (game.Tasks.count(score.panel->TaskName()) &&
+            game.Tasks.at(score.panel->TaskName()) > 1) {
+            fail("the round-score dialog of round " + std::to_string(game.CurrentRound) +
+                 " is open twice");
+            break;
+        }
+        if (answerable(end, endSeen)) {
             const RoundSummary last = SummariseRound(game);
             if (ResultAI* r = game.ResultsController->Result(game.CurrentRound)) {
                 summary.totalWhite = r->TotalScorePlayerWhite;
@@ -103,10 +133,11 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
                 summary.rounds.push_back(last);
             }
             end.next->Press();
-            headless.RunFor(1);
+            for (const auto& b : WatchAfterTheMatch(headless, kWatchAfterTheMatch))
+                fail(b);
             break;
         }
-        if (score.WaitsForAnswer(game)) {
+        if (answerable(score, scoreSeen)) {
             summary.rounds.push_back(SummariseRound(game));
             score.next->Press();
             lastFree = engine.Time();
@@ -136,7 +167,8 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
             lastFree = engine.Time();
             for (const auto& b : CheckMatchInvariants(game, true))
                 fail(b);
-        } else if (engine.Time() - lastFree > 30 && !score.Shown() && !end.Shown()) {
+        } else if (engine.Time() - lastFree > 30) {
+            // Nobody could move and no dialog could be answered for that long.
             std::string open;
             for (const auto& [task, count] : game.Tasks)
                 open += " '" + task + "'";

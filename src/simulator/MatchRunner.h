@@ -46,6 +46,9 @@ struct MatchSetup {
     std::optional<int> blackComputer;
     // White touches the screen where things show instead of calling the game's operations.
     bool whiteTouches = false;
+    // The dialogs are answered a moment after they open (1.2 s), as by a player who clicks
+    // through, instead of once nothing else holds the match.
+    bool quickAnswers = false;
     // Game time after which a match counts as stuck.
     double timeLimit = 3600;
     // Called before each move of a random player, with its colour (tools that study positions).

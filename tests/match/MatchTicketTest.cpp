@@ -55,13 +55,14 @@ TEST_F(Ticket, AWaitAnswersWhetherTheRoutineMayGoOn) {
     EXPECT_EQ(lapsed, false);
 }
 
-TEST_F(Ticket, AWaitWhileHeldEndsWhenTheMatchEnds) {
+TEST_F(Ticket, AWaitWhileHeldEndsWhenTheMatchEndsThoughTheMenusHoldTheGame) {
     std::optional<bool> answer;
     Game().AddPauseTask("Test: Hold");
     WaitWhileHeldAndTell(MatchTicket::ForMatch(Game()), &answer);
     RunFor(5);
     EXPECT_FALSE(answer.has_value());
     Game().EndMatch();
+    Game().AddPauseTask("Test: The menus");
     RunFor(0.6);
     EXPECT_EQ(answer, false);
 }
