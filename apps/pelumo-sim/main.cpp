@@ -20,6 +20,7 @@
 #include "board/IslandsControllerAI.h"
 #include "cards/DeckAI.h"
 #include "cards/PlayerAI.h"
+#include "content/SceneBuilder.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
@@ -129,11 +130,19 @@ int main(int argc, char** argv) {
     double pointsWhite = 0, pointsBlack = 0, computerSeconds = 0;
     int computerMoves = 0;
     auto started = std::chrono::steady_clock::now();
+    // The content is read and parsed once; every match gets a fresh game built from it, so that
+    // nothing of one match reaches the next.
+    pelumo::SceneContent content;
+    std::string loadError;
+    if (!pelumo::LoadSceneContent(PELUMO_SOURCE_CONTENT_DIR, content, loadError)) {
+        std::cerr << "pelumo-sim: " << loadError << "\n";
+        return 2;
+    }
     for (int i = 0; i < options.matches; ++i) {
         uint64_t seed = options.seed + static_cast<uint64_t>(i);
         pelumo::HeadlessGame game(seed);
         std::string error;
-        if (!game.Build(error)) {
+        if (!game.Build(content, error)) {
             std::cerr << "pelumo-sim: " << error << "\n";
             return 2;
         }

@@ -54,18 +54,20 @@ bool Instantiate(Scene& scene, const LayoutNode& node, GameObject* parent,
     return true;
 }
 
-bool LoadLayout(Scene& scene, const std::string& path, std::vector<DeferredStep>& deferred,
-                std::string& error) {
+bool ParseLayoutFile(const std::string& path, SceneContent::Layout& layout, std::string& error) {
     std::string text;
     if (!ReadTextFile(path, text)) {
         error = path + ": cannot be read";
         return false;
     }
-    std::vector<LayoutNode> roots;
-    if (!ParseLayout(text, path, roots, error))
-        return false;
-    for (const auto& root : roots) {
-        if (!Instantiate(scene, root, nullptr, path, deferred, error))
+    layout.path = path;
+    return ParseLayout(text, path, layout.roots, error);
+}
+
+bool InstantiateLayout(Scene& scene, const SceneContent::Layout& layout,
+                       std::vector<DeferredStep>& deferred, std::string& error) {
+    for (const auto& root : layout.roots) {
+        if (!Instantiate(scene, root, nullptr, layout.path, deferred, error))
             return false;
     }
     return true;
@@ -227,31 +229,41 @@ void BindButtons(Scene& scene) {
 }
 }  // namespace
 
-bool BuildScene(Engine& engine, const std::string& contentDir, std::string& error,
-                const std::function<void(float)>& progress) {
-    constexpr float kSteps = 6;
-    float done = 0;
-    auto stepDone = [&] {
-        if (progress)
-            progress(++done / kSteps);
-    };
-    Scene& scene = engine.GetScene();
-    if (!engine.Text().LoadCsvFile(contentDir + "/localization.csv")) {
+bool LoadSceneContent(const std::string& contentDir, SceneContent& content, std::string& error) {
+    if (!content.text.LoadCsvFile(contentDir + "/localization.csv")) {
         Log::Warn("the localisation table " + contentDir +
                   "/localization.csv could not be read whole; missing texts show their keys");
     }
-    stepDone();
-    BoardData board;
-    if (!LoadBoardData(contentDir, board, error))
+    if (!LoadBoardData(contentDir, content.board, error))
         return false;
+    content.layouts.clear();
+    for (const char* layout : {"table.layout", "interface.layout"}) {
+        content.layouts.emplace_back();
+        if (!ParseLayoutFile(contentDir + "/scene/" + layout, content.layouts.back(), error))
+            return false;
+    }
+    return true;
+}
+
+bool BuildScene(Engine& engine, const SceneContent& content, std::string& error,
+                const std::function<void(float)>& progress) {
+    const float steps = static_cast<float>(content.layouts.size()) + 4;
+    float done = 0;
+    auto stepDone = [&] {
+        if (progress)
+            progress(++done / steps);
+    };
+    Scene& scene = engine.GetScene();
+    engine.Text().ShareTextsOf(content.text);
+    stepDone();
     stepDone();
     std::vector<DeferredStep> deferred;
-    for (const char* layout : {"table.layout", "interface.layout"}) {
-        if (!LoadLayout(scene, contentDir + "/scene/" + layout, deferred, error))
+    for (const SceneContent::Layout& layout : content.layouts) {
+        if (!InstantiateLayout(scene, layout, deferred, error))
             return false;
         stepDone();
     }
-    if (!BuildBoard(scene, board, error))
+    if (!BuildBoard(scene, content.board, error))
         return false;
     stepDone();
     for (auto& step : deferred) {
@@ -263,6 +275,14 @@ bool BuildScene(Engine& engine, const std::string& contentDir, std::string& erro
     BindButtons(scene);
     stepDone();
     return true;
+}
+
+bool BuildScene(Engine& engine, const std::string& contentDir, std::string& error,
+                const std::function<void(float)>& progress) {
+    SceneContent content;
+    if (!LoadSceneContent(contentDir, content, error))
+        return false;
+    return BuildScene(engine, content, error, progress);
 }
 
 }  // namespace pelumo

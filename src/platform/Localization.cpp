@@ -60,7 +60,7 @@ bool Localization::LoadCsvText(std::string_view text) {
         }
     }
 
-    std::map<std::string, Texts> table;
+    Table table;
     for (size_t row = 1; row < rows.size(); ++row) {
         const CsvRow& fields = rows[row];
         if (fields.empty() || (fields.size() == 1 && fields[0].empty())) {
@@ -84,9 +84,14 @@ bool Localization::LoadCsvText(std::string_view text) {
         }
         table[fields[0]] = std::move(texts);
     }
-    table_ = std::move(table);
+    table_ = std::make_shared<const Table>(std::move(table));
     reportedMissing_.clear();
     return complete;
+}
+
+void Localization::ShareTextsOf(const Localization& loaded) {
+    table_ = loaded.table_;
+    reportedMissing_.clear();
 }
 
 void Localization::SetLanguage(const std::string& language) {
@@ -104,17 +109,23 @@ const std::string& Localization::Language() const {
     return language_;
 }
 
+const Localization::Table& Localization::Entries() const {
+    static const Table kEmpty;
+    return table_ ? *table_ : kEmpty;
+}
+
 bool Localization::Has(const std::string& key) const {
-    return table_.count(key) != 0;
+    return Entries().count(key) != 0;
 }
 
 std::string Localization::Get(const std::string& key) const {
     // The empty key stands for "no text" (an alert without a title), not for a missing entry.
-    if (key.empty() && table_.count(key) == 0) {
+    const Table& table = Entries();
+    if (key.empty() && table.count(key) == 0) {
         return key;
     }
-    auto found = table_.find(key);
-    if (found == table_.end()) {
+    auto found = table.find(key);
+    if (found == table.end()) {
         if (reportedMissing_.insert(key).second) {
             Log::Warn("Localisation key \"" + key + "\" is missing; showing the key");
         }
@@ -126,8 +137,8 @@ std::string Localization::Get(const std::string& key) const {
 
 std::vector<std::string> Localization::Keys() const {
     std::vector<std::string> keys;
-    keys.reserve(table_.size());
-    for (const auto& entry : table_) {
+    keys.reserve(Entries().size());
+    for (const auto& entry : Entries()) {
         keys.push_back(entry.first);
     }
     return keys;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ class Localization {
     bool LoadCsvFile(const std::string& path);
     // Reads the table from text with the header "key,English,...,Espanol"; false when unusable.
     bool LoadCsvText(std::string_view text);
+    // Takes the texts of an already loaded table, keeping this table's language.
+    void ShareTextsOf(const Localization& loaded);
     // Switches to `language`; an unknown name logs a Warn line and keeps the current one.
     void SetLanguage(const std::string& language);
     // Gives the current language ("English" until changed).
@@ -35,7 +38,13 @@ class Localization {
     // Texts of one key, indexed like Languages().
     using Texts = std::vector<std::string>;
 
-    std::map<std::string, Texts> table_;
+    using Table = std::map<std::string, Texts>;
+    // Returns the table (empty before a load).
+    const Table& Entries() const;
+
+    // Shared by copies, which only ever replace it whole: copying a loaded table for each new
+    // game (the simulator builds one per match) copies no texts.
+    std::shared_ptr<const Table> table_;
     std::string language_ = "English";
     size_t languageIndex_ = 0;
     mutable std::set<std::string> reportedMissing_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/LoaderAI.h"
+#include "content/SceneBuilder.h"
 #include "match/GameAI.h"
 #include "platform/Camera.h"
 #include "platform/MemorySettings.h"
@@ -29,6 +30,13 @@ HeadlessGame::~HeadlessGame() {
 bool HeadlessGame::Build(std::string& error, const std::string& contentDir) {
     std::string dir = contentDir.empty() ? std::string(PELUMO_SOURCE_CONTENT_DIR) : contentDir;
     if (!LoaderAI().Load(*engine_, dir, error))
+        return false;
+    engine_->SetScreenSize(static_cast<float>(device_.width), static_cast<float>(device_.height));
+    return true;
+}
+
+bool HeadlessGame::Build(const SceneContent& content, std::string& error) {
+    if (!BuildScene(*engine_, content, error))
         return false;
     engine_->SetScreenSize(static_cast<float>(device_.width), static_cast<float>(device_.height));
     return true;

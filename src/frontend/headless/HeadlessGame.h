@@ -17,6 +17,7 @@ namespace pelumo {
 class Button;
 class GameAI;
 class GameObject;
+struct SceneContent;
 
 // A running game on the headless front end.
 class HeadlessGame {
@@ -30,6 +31,8 @@ class HeadlessGame {
 
     // Builds the scene from the content folder (the source tree's by default).
     bool Build(std::string& error, const std::string& contentDir = "");
+    // Builds the scene from content read and parsed before, reading no file.
+    bool Build(const SceneContent& content, std::string& error);
     // Starts the scene (creation and start steps of every object).
     void Start();
 
