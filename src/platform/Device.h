@@ -24,9 +24,12 @@ class Device {
     virtual void OpenUrl(const std::string& url) = 0;
     // Ends the program after the current frame.
     virtual void Quit() = 0;
+    // Which button of an alert keeps things as they are: the one that Return, Escape and closing
+    // the alert choose.
+    enum class Cautious { Positive, Negative };
     // Shows a two-button alert; `answer` gets the pressed button's text.
     virtual void Alert(const std::string& title, const std::string& message,
-                       const std::string& positive, const std::string& negative,
+                       const std::string& positive, const std::string& negative, Cautious cautious,
                        std::function<void(const std::string&)> answer) = 0;
     // Opens the mail composer with an attachment.
     virtual void ComposeMail(const std::string& to, const std::string& subject,

@@ -95,7 +95,7 @@ void DialogInGameOptionsAI::PromptResign() {
     GetEngine().GetDevice().Alert(
         Game->Localize("Resign from match"),
         Game->Localize("Do you really want to resign from the match?"),
-        Game->Localize("No, thanks"), Game->Localize("Yes, resign"),
+        Game->Localize("No, thanks"), Game->Localize("Yes, resign"), Device::Cautious::Positive,
         [this](const std::string& button) { AlertButtonClickedEvent(button); });
 }
 

@@ -57,7 +57,7 @@ Routine DialogTitleAI::NewGame() {
         engine.GetDevice().Alert(Game->Localize(""),
                                  Game->Localize("Do you want to resume the game?"),
                                  Game->Localize("NewGame"), Game->Localize("Resume"),
-                                 [options](const std::string& button) {
+                                 Device::Cautious::Negative, [options](const std::string& button) {
                                      if (options)
                                          options->AlertButtonClickedEvent(button);
                                  });

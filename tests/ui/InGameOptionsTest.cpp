@@ -120,6 +120,7 @@ TEST_F(InGameOptions, GivingUpATwoPlayerMatchAsksAndNoThanksChangesNothing) {
     EXPECT_EQ(device.alertMessage, Game().Localize("Do you really want to resign from the match?"));
     EXPECT_EQ(device.alertPositive, Game().Localize("No, thanks"));
     EXPECT_EQ(device.alertNegative, Game().Localize("Yes, resign"));
+    EXPECT_EQ(device.alertCautious, Device::Cautious::Positive);
     auto tasks = Game().Tasks;
     ASSERT_TRUE(device.AnswerAlert(Game().Localize("No, thanks")));
     RunFor(1);

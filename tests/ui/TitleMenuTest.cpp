@@ -56,6 +56,8 @@ TEST_F(TitleMenu, WithASavedMatchTheSinglePlayerButtonAsksToResumeInsteadOfOpeni
     EXPECT_EQ(device.alertMessage, Game().Localize("Do you want to resume the game?"));
     EXPECT_EQ(device.alertPositive, Game().Localize("NewGame"));
     EXPECT_EQ(device.alertNegative, Game().Localize("Resume"));
+    // A hurried Return or Escape keeps the saved match.
+    EXPECT_EQ(device.alertCautious, Device::Cautious::Negative);
     EXPECT_FALSE(CampaignOpen());
     EXPECT_EQ(PanelState("DialogTitle"), "Shown");
 }

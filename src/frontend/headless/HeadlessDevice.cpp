@@ -5,8 +5,9 @@ namespace pelumo {
 
 void HeadlessDevice::Alert(const std::string& title, const std::string& message,
                            const std::string& positive, const std::string& negative,
-                           std::function<void(const std::string&)> answer) {
+                           Cautious cautious, std::function<void(const std::string&)> answer) {
     ++alertsShown;
+    alertCautious = cautious;
     alertTitle = title;
     alertMessage = message;
     alertPositive = positive;

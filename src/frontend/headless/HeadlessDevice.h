@@ -21,7 +21,7 @@ class HeadlessDevice final : public Device {
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
     void Quit() override { ++quits; }
     void Alert(const std::string& title, const std::string& message, const std::string& positive,
-               const std::string& negative,
+               const std::string& negative, Cautious cautious,
                std::function<void(const std::string&)> answer) override;
     void ComposeMail(const std::string& to, const std::string& subject, const std::string& body,
                      const std::string& attachment) override;
@@ -40,6 +40,7 @@ class HeadlessDevice final : public Device {
     std::vector<std::string> openedUrls;
     // The last alert's texts and buttons and where its answer goes; the count of alerts shown.
     std::string alertTitle, alertMessage, alertPositive, alertNegative;
+    Cautious alertCautious = Cautious::Negative;
     int alertsShown = 0;
     std::function<void(const std::string&)> alertAnswer;
     std::vector<std::string> mails;

@@ -60,11 +60,16 @@ void SdlDevice::OpenUrl(const std::string& url) {
 }
 
 void SdlDevice::Alert(const std::string& title, const std::string& message,
-                      const std::string& positive, const std::string& negative,
+                      const std::string& positive, const std::string& negative, Cautious cautious,
                       std::function<void(const std::string&)> answer) {
+    // Return and Escape both choose the answer that keeps things as they are, so that a key
+    // pressed in a hurry never drops a saved match or resigns one.
+    const Uint32 keys =
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    const bool positiveCautious = cautious == Cautious::Positive;
     const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, negative.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, positive.c_str()},
+        {positiveCautious ? 0u : keys, 0, negative.c_str()},
+        {positiveCautious ? keys : 0u, 1, positive.c_str()},
     };
     SDL_MessageBoxData data{};
     data.flags = SDL_MESSAGEBOX_INFORMATION;
@@ -76,9 +81,12 @@ void SdlDevice::Alert(const std::string& title, const std::string& message,
     int pressed = 0;
     if (SDL_ShowMessageBox(&data, &pressed) != 0) {
         // No way to ask: take the cautious answer, as closing the box would.
-        Log::Warn(std::string("cannot show the question '") + title + "': " + SDL_GetError());
-        pressed = 0;
+        Log::Warn(std::string("cannot show the question '") + message + "': " + SDL_GetError());
+        pressed = positiveCautious ? 1 : 0;
     }
+    // Closing the box without a button counts as the cautious answer.
+    if (pressed != 0 && pressed != 1)
+        pressed = positiveCautious ? 1 : 0;
     if (answer)
         answer(pressed == 1 ? positive : negative);
 }

@@ -39,7 +39,7 @@ class SdlDevice final : public Device {
     void OpenUrl(const std::string& url) override;
     void Quit() override { quit_ = true; }
     void Alert(const std::string& title, const std::string& message, const std::string& positive,
-               const std::string& negative,
+               const std::string& negative, Cautious cautious,
                std::function<void(const std::string&)> answer) override;
     void ComposeMail(const std::string& to, const std::string& subject, const std::string& body,
                      const std::string& attachment) override;
