@@ -24,6 +24,7 @@ struct AutoplayState {
     RandomPlayer white;
     WatchedDialog score, end;
     Button* play = nullptr;
+    Button* singlePlayer = nullptr;
     double nextAction = 0;
     double dialogSince = -1;
 };
@@ -50,6 +51,8 @@ AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed) {
     state->end = WatchDialog(scene, "DialogEndGame");
     if (GameObject* play = scene.Find("PlayCampaign"))
         state->play = play->GetComponent<Button>();
+    if (GameObject* single = scene.Find("ButtonSinglePlayer"))
+        state->singlePlayer = single->GetComponent<Button>();
     auto* game = scene.FindObjectOfType<GameAI>();
     if (!game || !state->play) {
         Log::Warn("--autoplay: this scene has no match to play; the game waits for you");
@@ -63,6 +66,11 @@ AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed) {
         if (AnswerWhenDue(s, now, s.end.next, s.end.WaitsForAnswer(*game)))
             return;
         if (AnswerWhenDue(s, now, s.score.next, s.score.WaitsForAnswer(*game)))
+            return;
+        // At the title menu the player goes on to a single-player game.
+        bool titleOpen = s.singlePlayer && s.singlePlayer->Object().ActiveInHierarchy() &&
+                         game->Mode == GameMode::None && game->Tasks.size() == 1;
+        if (AnswerWhenDue(s, now, s.singlePlayer, titleOpen))
             return;
         bool campaignOpen = s.play->Object().ActiveInHierarchy() && s.play->IsEnabled();
         if (AnswerWhenDue(s, now, s.play, campaignOpen && game->Tasks.size() == 1))

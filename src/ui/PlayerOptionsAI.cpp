@@ -62,10 +62,11 @@ void PlayerOptionsAI::Refresh() {
     Caption("OptionTips", onOff("OptTips", Game->ShowTips));
     bool confirming = tipsResetAt_ >= 0 && engine.Time() - tipsResetAt_ < kConfirmation;
     Caption("OptionResetTips", Game->Localize(confirming ? "OptTipsReset" : "OptResetTips"));
-    Caption(
-        "OptionFullScreen",
-        Game->Localize(StoredFullScreen(settings).value_or(false) ? "OptFullScreen" : "OptWindow"));
-    Caption("OptionLanguage", NativeName(engine.Text().Language()));
+    bool fullScreen = StoredFullScreen(settings).value_or(false);
+    Caption("OptionFullScreen", Game->Localize("OptScreen") + ": " +
+                                    Game->Localize(fullScreen ? "OptFullScreen" : "OptWindow"));
+    Caption("OptionLanguage",
+            Game->Localize("OptLanguage") + ": " + NativeName(engine.Text().Language()));
     Caption("OptionSpeed", Game->Localize("OptSpeed") + ": " +
                                Game->Localize(SpeedKey(StoredGameSpeed(settings))));
 }
