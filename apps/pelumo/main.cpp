@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Autoplay.h"
@@ -209,6 +210,7 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     engine.SetScreenSize(SdlWindow::kLogicalWidth, SdlWindow::kLogicalHeight);
     RendererPaths paths;
     paths.artDir = contentDir + "/art";
+    paths.pictureWorkers = PictureWorkers::ThreadsFor(std::thread::hardware_concurrency());
     FrameRenderer renderer(window->Renderer(), paths);
     device.SetScreenshotWriter([&](const std::string& path) {
         renderer.Draw(engine);
@@ -223,12 +225,10 @@ int Run(const AppOptions& options, StartupTimes& startup) {
 
     ShownMoment moment(engine.GetScene(),
                        options.screenshotWhen == "end-of-match" ? "DialogEndGame" : "DialogScore");
-    // The window shows the sea while the art of the table, the cards and the interface is made,
-    // so that the opening frames and the first turned-up cards run at full pace.
-    ClearToSea(window->Renderer());
-    window->Present();
+    // The first frame makes the pictures it shows, with the workers' help; the rest follow over
+    // the next frames, before they are needed.
     renderer.WarmUp(engine);
-    startup.Mark("pictures made");
+    startup.Mark("pictures asked for");
     FrameStats stats;
     bool screenshotDone = options.screenshotPath.empty();
     int exitCode = 0;

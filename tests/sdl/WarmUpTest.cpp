@@ -1,5 +1,6 @@
-// The warm-up before play: after it the opening frame of the real table, and a card face first
-// shown in a hand, make no picture or text on the spot.
+// The warm-up before play: the first frame makes only the pictures it shows, the frames after it
+// make the rest a little at a time, and once they are done a card face first shown in a hand or
+// the open row makes no picture on the spot.
 #include <gtest/gtest.h>
 
 #include "SdlTestTable.h"
@@ -11,22 +12,41 @@
 namespace pelumo {
 namespace {
 
-TEST(WarmUpTest, TheFirstFrameOfTheRealTableMakesNothingNew) {
+// Steps until the warm-up is over; false when it never ends.
+bool StepThroughWarmUp(SdlTestTable& t) {
+    for (int frame = 0; frame < 5000 && t.renderer->WarmingUp(); ++frame)
+        t.Step();
+    return !t.renderer->WarmingUp();
+}
+
+TEST(WarmUpTest, TheFirstFrameMakesWhatItShowsAndTheFramesAfterItTheRest) {
     SdlTestTable t;
     ASSERT_TRUE(t.Ok());
     std::string error;
     ASSERT_TRUE(BuildScene(*t.engine, PELUMO_SOURCE_CONTENT_DIR, error)) << error;
     t.engine->Start();
     t.renderer->WarmUp(*t.engine);
+    EXPECT_EQ(t.renderer->Pictures().Rasterised(), 0u) << "nothing is made before the first frame";
+    const size_t asked = t.renderer->Pictures().Preparing();
+    ASSERT_GT(asked, 24u) << "the card faces alone are 24 pictures";
+
+    t.Step();
+    const uint64_t first = t.renderer->Pictures().Rasterised();
+    EXPECT_GT(first, 0u);
+    EXPECT_GT(t.renderer->Pictures().Preparing(), 0u) << "hidden pictures wait for later frames";
+    EXPECT_LT(first, asked);
+    EXPECT_GT(t.renderer->Counts().quads, 0);
+    EXPECT_GT(t.renderer->Counts().widgets, 0);
+
+    t.Step();
+    EXPECT_GT(t.renderer->Pictures().Rasterised(), first) << "the second frame goes on with them";
+    ASSERT_TRUE(StepThroughWarmUp(t));
     const uint64_t pictures = t.renderer->Pictures().Rasterised();
     const uint64_t texts = t.renderer->Texts().TexturesMade();
-    ASSERT_GT(pictures, 24u) << "the card faces alone are 24 pictures";
-
+    EXPECT_GE(pictures, asked);
     t.Step();
     EXPECT_EQ(t.renderer->Pictures().Rasterised(), pictures);
     EXPECT_EQ(t.renderer->Texts().TexturesMade(), texts);
-    EXPECT_GT(t.renderer->Counts().quads, 0);
-    EXPECT_GT(t.renderer->Counts().widgets, 0);
 }
 
 // A camera over a card lying on its deck, a sprite and a label: the small table of the
@@ -63,9 +83,8 @@ TEST(WarmUpTest, ACardFaceShowsInEitherHandAndTheOpenRowWithoutANewPicture) {
         ASSERT_TRUE(t.Ok());
         SmallTable table(t);
         t.renderer->WarmUp(*t.engine);
+        ASSERT_TRUE(StepThroughWarmUp(t));
         const uint64_t pictures = t.renderer->Pictures().Rasterised();
-        t.Step();
-        EXPECT_EQ(t.renderer->Pictures().Rasterised(), pictures) << "first frame";
         table.card->GetTransform().SetLocalPosition(place);
         t.Step();
         t.Step();

@@ -35,7 +35,7 @@ Color Multiply(const Color& a, const Color& b) {
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const RendererPaths& paths)
     : renderer_(renderer),
       texts_(renderer, paths.regularFont, paths.boldFont),
-      pictures_(renderer, paths.artDir, texts_) {}
+      pictures_(renderer, paths.artDir, texts_, paths.pictureWorkers) {}
 
 FrameRenderer::~FrameRenderer() {
     if (tableCache_)
@@ -57,6 +57,9 @@ void FrameRenderer::Draw(Engine& engine) {
     }
     DrawInterface(engine);
     DrawFader(engine);
+    // The first frame is out as soon as it can be; the frames after it carry on the warm-up.
+    if (frame_ > 1 && WarmingUp())
+        ContinueWarmUp(engine);
     texts_.EndFrame(frame_);
     if (exactSizes_.size() > 2000)
         std::erase_if(exactSizes_, [&](const auto& entry) { return frame_ - entry.second > 2; });

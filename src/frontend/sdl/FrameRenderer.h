@@ -34,6 +34,8 @@ struct RendererPaths {
     // The regular and the bold font files.
     std::string regularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // Threads that rasterise pictures ahead of the frames (none: the frames make them).
+    int pictureWorkers = 0;
 };
 
 // What the last frame drew, for the statistics and the tests.
@@ -52,9 +54,12 @@ class FrameRenderer {
 
     // Clears the target and draws the whole frame of `engine`.
     void Draw(Engine& engine);
-    // Makes ahead of the first frames the pictures and texts that the scene shows as it stands
-    // (and every card face at the places cards go), so those frames need not rasterise them.
+    // Asks for the pictures and texts that the scene shows as it stands, hidden ones included
+    // (and every card face at the places cards go): those the first frame shows are made first,
+    // the rest a little each following frame, so later frames need not rasterise them.
     void WarmUp(Engine& engine);
+    // Returns whether pictures or texts asked for by the warm-up are still to be made.
+    bool WarmingUp() const;
     // Returns what the last frame drew.
     const DrawCounts& Counts() const { return counts_; }
     // Returns the picture cache.
@@ -90,10 +95,15 @@ class FrameRenderer {
 
     // Reads the screen and output sizes of this frame.
     void MeasureOutput(Engine& engine);
-    // Warms the pictures of the table's quads and the letters of its labels.
-    void WarmUpTable(Engine& engine, Camera& camera);
-    // Warms the interface's pictures at their exact sizes and its labels' texts.
-    void WarmUpInterface(Engine& engine);
+    // Asks for the pictures of the table's quads of objects that are `shown` or not (and, with
+    // the hidden ones, the card faces at every place cards go).
+    void WarmUpTable(Engine& engine, Camera& camera, bool shown);
+    // Asks for the interface's pictures of objects that are `shown` or not, at their exact sizes.
+    void WarmUpInterface(Engine& engine, bool shown);
+    // Makes, for a few milliseconds, the textures and texts the warm-up asked for.
+    void ContinueWarmUp(Engine& engine);
+    // Writes the texts of the labels of `object`.
+    void WarmUpTexts(GameObject& object, Camera* camera);
     // Returns the texture size wished for a quad of `width` by `length` placed by `toWorld`.
     float QuadWish(Camera& camera, const Mat4& toWorld, float width, float length) const;
     // Returns the letter size of a table label of `size` placed by `toWorld`.
@@ -167,6 +177,8 @@ class FrameRenderer {
     DrawCounts cachedCounts_;
     size_t viewFingerprint_ = 0;
     std::vector<size_t> lastFingerprints_;
+    // The objects whose labels' texts the warm-up still has to write, the next one last.
+    std::vector<uint64_t> warmTexts_;
 };
 
 // Returns `a` with each channel multiplied by `b`'s.

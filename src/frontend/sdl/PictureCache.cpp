@@ -1,4 +1,5 @@
-// SVG art rasterised per name and size step; card faces composed from three parts.
+// SVG art rasterised per name and size step; card faces composed from three parts; pictures
+// prepared on the workers taken in by the frames.
 #include "frontend/sdl/PictureCache.h"
 
 #include <SDL.h>
@@ -76,54 +77,207 @@ SDL_Rect Scaled(const SDL_FRect& r, float kx, float ky) {
             static_cast<int>(std::lround(r.w * kx)), static_cast<int>(std::lround(r.h * ky))};
 }
 
+// Rasterises `svg` at about `width` by `height` (its shape kept); none when it cannot. Safe on
+// any thread: the reader keeps no state between calls.
+SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+    if (rw)
+        SDL_RWclose(rw);
+    return surface;
+}
+
+// Rasterises `svg` at exactly `width` by `height`: a stretched widget gets it scaled once here.
+SDL_Surface* RasteriseExact(const std::string& svg, int width, int height) {
+    SDL_Surface* fitted = RasteriseSvg(svg, width, height);
+    if (!fitted || (fitted->w == width && fitted->h == height))
+        return fitted;
+    SDL_Surface* exact = NewRgbaSurface(width, height);
+    if (exact) {
+        SDL_SetSurfaceBlendMode(fitted, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(fitted, nullptr, exact, nullptr);
+    }
+    SDL_FreeSurface(fitted);
+    return exact;
+}
+
+// Composes a card face `height` pixels high from the face art and the island's picture (the
+// island's name is written later, by the thread that owns the fonts).
+SDL_Surface* FaceWithIsland(const std::string* card, const std::string* island, int height) {
+    int width =
+        static_cast<int>(std::lround(static_cast<float>(height) * kFaceWidth / kFaceHeight));
+    SDL_Surface* face = NewRgbaSurface(width, height);
+    if (!face)
+        return nullptr;
+    float kx = static_cast<float>(width) / kFaceWidth,
+          ky = static_cast<float>(height) / kFaceHeight;
+    if (SDL_Surface* part = card ? RasteriseSvg(*card, width, height) : nullptr) {
+        BlitFitted(part, face, {0, 0, width, height});
+        SDL_FreeSurface(part);
+    } else {
+        SDL_FillRect(face, nullptr, SDL_MapRGBA(face->format, 246, 236, 214, 255));
+    }
+    SDL_Rect window = Scaled(kIslandWindow, kx, ky);
+    if (SDL_Surface* part = island ? RasteriseSvg(*island, window.w, window.h) : nullptr) {
+        BlitFitted(part, face, window);
+        SDL_FreeSurface(part);
+    }
+    return face;
+}
+
+bool IsCardFace(const std::string& name) {
+    return name.rfind(kCardFacePrefix, 0) == 0;
+}
+
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, TextCache& text)
-    : renderer_(renderer), artDir_(std::move(artDir)), text_(text) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, TextCache& text, int workers)
+    : renderer_(renderer), artDir_(std::move(artDir)), text_(text), workers_(workers) {}
 
 PictureCache::~PictureCache() {
     for (auto& [key, texture] : textures_) {
         if (texture)
             SDL_DestroyTexture(texture);
     }
-    for (auto& [key, texture] : exact_) {
-        if (texture)
-            SDL_DestroyTexture(texture);
-    }
+}
+
+SDL_Texture* PictureCache::Get(const std::string& name, float pixels) {
+    return Texture({false, name, SizeStep(pixels)});
 }
 
 SDL_Texture* PictureCache::GetExact(const std::string& name, int width, int height) {
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 ||
-        name.rfind(kCardFacePrefix, 0) == 0)
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || IsCardFace(name))
         return Get(name, static_cast<float>(std::max(width, height)));
-    auto key = std::make_pair(name, (static_cast<int64_t>(width) << 16) | height);
-    if (auto it = exact_.find(key); it != exact_.end())
-        return it->second;
+    return Texture({true, name, (static_cast<int64_t>(width) << 16) | height});
+}
+
+void PictureCache::Prepare(const std::string& name, float pixels) {
+    PrepareKey({false, name, SizeStep(pixels)});
+}
+
+void PictureCache::PrepareExact(const std::string& name, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || IsCardFace(name))
+        Prepare(name, static_cast<float>(std::max(width, height)));
+    else
+        PrepareKey({true, name, (static_cast<int64_t>(width) << 16) | height});
+}
+
+void PictureCache::PrepareKey(const Key& key) {
+    if (textures_.count(key) || pending_.count(key))
+        return;
+    PictureWorkers::Make make = Maker(key);
+    if (!make) {
+        textures_[key] = nullptr;
+        return;
+    }
+    pending_[key] = {workers_.Add(std::move(make)), IsCardFace(std::get<1>(key))};
+    pendingOrder_.push_back(key);
+}
+
+void PictureCache::AdoptPrepared(double milliseconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    bool any = false;
+    for (auto it = pendingOrder_.begin(); it != pendingOrder_.end();) {
+        auto pending = pending_.find(*it);
+        if (pending == pending_.end()) {
+            it = pendingOrder_.erase(it);  // a frame took it already
+            continue;
+        }
+        if (any && static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs >= milliseconds)
+            return;
+        if (workers_.Threads() > 0 && !workers_.Done(*pending->second.job)) {
+            ++it;
+            continue;
+        }
+        Texture(*it);
+        any = true;
+        it = pendingOrder_.erase(it);
+    }
+}
+
+bool PictureCache::Find(const Key& key, SDL_Texture*& texture) const {
+    auto it = textures_.find(key);
+    if (it == textures_.end())
+        return false;
+    texture = it->second;
+    return true;
+}
+
+SDL_Texture* PictureCache::Texture(const Key& key) {
+    SDL_Texture* texture = nullptr;
+    if (Find(key, texture))
+        return texture;
+    return Store(key, MakeNow(key));
+}
+
+PictureWorkers::Make PictureCache::Maker(const Key& key) {
+    const auto& [exact, name, size] = key;
+    if (IsCardFace(name)) {
+        const Source& card = Load("cards/face");
+        const Source& island = Load("islands/" + name.substr(9));
+        const std::string* cardSvg = card.ok ? &card.svg : nullptr;
+        const std::string* islandSvg = island.ok ? &island.svg : nullptr;
+        const int height = static_cast<int>(size);
+        return [cardSvg, islandSvg, height] { return FaceWithIsland(cardSvg, islandSvg, height); };
+    }
     const Source& source = Load(name);
     if (!source.ok)
-        return nullptr;
-    SDL_Texture* texture = nullptr;
-    if (SDL_Surface* fitted = Rasterise(source, width, height)) {
-        // The reader keeps the picture's shape; a stretched widget gets it scaled once here.
-        SDL_Surface* exact = fitted;
-        if (fitted->w != width || fitted->h != height) {
-            exact = NewRgbaSurface(width, height);
-            if (exact) {
-                SDL_SetSurfaceBlendMode(fitted, SDL_BLENDMODE_NONE);
-                SDL_BlitScaled(fitted, nullptr, exact, nullptr);
-            }
-            SDL_FreeSurface(fitted);
-        }
-        if (exact) {
-            texture = SDL_CreateTextureFromSurface(renderer_, exact);
-            if (texture)
-                textureBytes_ += static_cast<uint64_t>(exact->w) * exact->h * 4;
-            SDL_FreeSurface(exact);
-        }
-        if (texture)
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        return {};
+    const std::string* svg = &source.svg;
+    if (exact) {
+        const int width = static_cast<int>(size >> 16), height = static_cast<int>(size & 0xffff);
+        return [svg, width, height] { return RasteriseExact(*svg, width, height); };
     }
-    exact_[key] = texture;
+    float k = static_cast<float>(size) / std::max(source.width, source.height);
+    int w = std::max(1, static_cast<int>(std::lround(source.width * k)));
+    int h = std::max(1, static_cast<int>(std::lround(source.height * k)));
+    return [svg, w, h, name = name] {
+        SDL_Surface* surface = RasteriseSvg(*svg, w, h);
+        if (!surface)
+            Log::Warn("picture " + name + " cannot be drawn: " + IMG_GetError());
+        return surface;
+    };
+}
+
+SDL_Surface* PictureCache::MakeNow(const Key& key) {
+    SDL_Surface* surface = nullptr;
+    if (auto it = pending_.find(key); it != pending_.end()) {
+        surface = workers_.Take(*it->second.job);
+        pending_.erase(it);
+    } else if (PictureWorkers::Make make = Maker(key)) {
+        surface = make();
+    }
+    if (surface && IsCardFace(std::get<1>(key)))
+        WriteCardName(surface, std::get<1>(key).substr(9));
+    return surface;
+}
+
+void PictureCache::WriteCardName(SDL_Surface* face, const std::string& island) {
+    float kx = static_cast<float>(face->w) / kFaceWidth,
+          ky = static_cast<float>(face->h) / kFaceHeight;
+    SDL_Rect band = Scaled(kNameBand, kx, ky);
+    int letters = std::max(6, static_cast<int>(static_cast<float>(band.h) * 0.72f));
+    if (SDL_Surface* name = text_.RenderSurface(island, letters, true)) {
+        // The writer gives white letters; the name is printed in the card's dark ink.
+        SDL_SetSurfaceColorMod(name, 58, 40, 24);
+        BlitFitted(name, face, {band.x + band.w / 20, band.y, band.w - band.w / 10, band.h});
+        SDL_FreeSurface(name);
+    }
+}
+
+SDL_Texture* PictureCache::Store(const Key& key, SDL_Surface* surface) {
+    SDL_Texture* texture = nullptr;
+    if (surface) {
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            textureBytes_ += static_cast<uint64_t>(surface->w) * surface->h * 4;
+        }
+        SDL_FreeSurface(surface);
+        ++rasterised_;
+    }
+    textures_[key] = texture;
     return texture;
 }
 
@@ -160,82 +314,11 @@ const PictureCache::Source& PictureCache::Load(const std::string& name) {
     return sources_[name] = std::move(source);
 }
 
-SDL_Surface* PictureCache::Rasterise(const Source& source, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromConstMem(source.svg.data(), static_cast<int>(source.svg.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
-    if (rw)
-        SDL_RWclose(rw);
-    ++rasterised_;
-    return surface;
-}
-
 Vec2 PictureCache::NaturalSize(const std::string& name) {
-    if (name.rfind(kCardFacePrefix, 0) == 0)
+    if (IsCardFace(name))
         return {kFaceWidth, kFaceHeight};
     const Source& source = Load(name);
     return source.ok ? Vec2{source.width, source.height} : Vec2{0, 0};
-}
-
-SDL_Surface* PictureCache::ComposeCardFace(const std::string& island, int height) {
-    int width =
-        static_cast<int>(std::lround(static_cast<float>(height) * kFaceWidth / kFaceHeight));
-    SDL_Surface* face = NewRgbaSurface(width, height);
-    if (!face)
-        return nullptr;
-    float kx = static_cast<float>(width) / kFaceWidth,
-          ky = static_cast<float>(height) / kFaceHeight;
-    const Source& card = Load("cards/face");
-    if (SDL_Surface* part = card.ok ? Rasterise(card, width, height) : nullptr) {
-        BlitFitted(part, face, {0, 0, width, height});
-        SDL_FreeSurface(part);
-    } else {
-        SDL_FillRect(face, nullptr, SDL_MapRGBA(face->format, 246, 236, 214, 255));
-    }
-    SDL_Rect window = Scaled(kIslandWindow, kx, ky);
-    const Source& picture = Load("islands/" + island);
-    if (SDL_Surface* part = picture.ok ? Rasterise(picture, window.w, window.h) : nullptr) {
-        BlitFitted(part, face, window);
-        SDL_FreeSurface(part);
-    }
-    SDL_Rect band = Scaled(kNameBand, kx, ky);
-    int letters = std::max(6, static_cast<int>(static_cast<float>(band.h) * 0.72f));
-    if (SDL_Surface* name = text_.RenderSurface(island, letters, true)) {
-        // The writer gives white letters; the name is printed in the card's dark ink.
-        SDL_SetSurfaceColorMod(name, 58, 40, 24);
-        BlitFitted(name, face, {band.x + band.w / 20, band.y, band.w - band.w / 10, band.h});
-        SDL_FreeSurface(name);
-    }
-    ++rasterised_;
-    return face;
-}
-
-SDL_Texture* PictureCache::Get(const std::string& name, float pixels) {
-    int step = SizeStep(pixels);
-    auto key = std::make_pair(name, step);
-    if (auto it = textures_.find(key); it != textures_.end())
-        return it->second;
-    SDL_Surface* surface = nullptr;
-    if (name.rfind(kCardFacePrefix, 0) == 0) {
-        surface = ComposeCardFace(name.substr(9), step);
-    } else if (const Source& source = Load(name); source.ok) {
-        float k = static_cast<float>(step) / std::max(source.width, source.height);
-        int w = std::max(1, static_cast<int>(std::lround(source.width * k)));
-        int h = std::max(1, static_cast<int>(std::lround(source.height * k)));
-        surface = Rasterise(source, w, h);
-        if (!surface)
-            Log::Warn("picture " + name + " cannot be drawn: " + IMG_GetError());
-    }
-    SDL_Texture* texture = nullptr;
-    if (surface) {
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        if (texture)
-            textureBytes_ += static_cast<uint64_t>(surface->w) * surface->h * 4;
-        SDL_FreeSurface(surface);
-        if (texture)
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    textures_[key] = texture;
-    return texture;
 }
 
 }  // namespace pelumo

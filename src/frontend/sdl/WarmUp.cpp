@@ -1,7 +1,10 @@
-// Rasterising ahead of play: the art and texts the opening frames and the first turned-up cards
-// would otherwise make on the spot, each costing a slow frame.
+// Rasterising ahead of play. Before the first frame the pictures are only asked for, what the
+// scene shows first; the workers make them while the first frame takes the ones it shows. After
+// it, a little each frame: the finished pictures become textures and the texts of the labels are
+// written, so that the dialogs and cards shown later make nothing on the spot.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -14,6 +17,9 @@
 namespace pelumo {
 
 namespace {
+
+// The time each frame after the first gives to the warm-up.
+constexpr double kWarmUpMillisecondsPerFrame = 3.0;
 
 // Where the cards go during a match besides where they lie now: both hands' slots (spread out
 // from the table's middle), the open row and the discard pile's first card.
@@ -55,55 +61,102 @@ Mat4 MovedTo(const Mat4& card, const Mat4& part, const Vec3& place) {
     return moved * (InverseAffine(card) * part);
 }
 
+bool HasLabel(const GameObject& object) {
+    for (const auto& c : object.Components()) {
+        if (dynamic_cast<const Label*>(c.get()) || dynamic_cast<const Label3D*>(c.get()))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void FrameRenderer::WarmUp(Engine& engine) {
     MeasureOutput(engine);
-    if (Camera* camera = engine.MainCamera())
-        WarmUpTable(engine, *camera);
-    WarmUpInterface(engine);
-    // The labels were written with nothing showing; the next frame clears the target anyway.
+    // What shows now first: the workers take the queue in order, so the first frame's pictures
+    // are made first.
+    for (bool shown : {true, false}) {
+        if (Camera* camera = engine.MainCamera())
+            WarmUpTable(engine, *camera, shown);
+        WarmUpInterface(engine, shown);
+    }
+    Scene& scene = engine.GetScene();
+    warmTexts_.clear();
+    for (size_t i = 0; i < scene.Size(); ++i) {
+        if (HasLabel(scene.At(i)))
+            warmTexts_.push_back(scene.At(i).Order());
+    }
+    std::reverse(warmTexts_.begin(), warmTexts_.end());
+}
+
+bool FrameRenderer::WarmingUp() const {
+    return pictures_.Preparing() > 0 || !warmTexts_.empty();
+}
+
+void FrameRenderer::ContinueWarmUp(Engine& engine) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (pictures_.Preparing() > 0)
+        pictures_.AdoptPrepared(kWarmUpMillisecondsPerFrame);
+    const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    Camera* camera = engine.MainCamera();
+    while (!warmTexts_.empty() && static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs <
+                                      kWarmUpMillisecondsPerFrame) {
+        GameObject* object = engine.GetScene().FindByOrder(warmTexts_.back());
+        warmTexts_.pop_back();
+        if (object)
+            WarmUpTexts(*object, camera);
+    }
+    // The labels were written with nothing showing; the next frame starts with a clear target.
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void FrameRenderer::WarmUpTable(Engine& engine, Camera& camera) {
+void FrameRenderer::WarmUpTexts(GameObject& object, Camera* camera) {
+    for (const auto& c : object.Components()) {
+        if (auto* label = dynamic_cast<const Label*>(c.get())) {
+            // Written fully transparent: only its letters are wanted.
+            DrawLabel(*label, 0, {1, 1, 1, 1});
+        } else if (auto* label3d = dynamic_cast<const Label3D*>(c.get());
+                   label3d && camera && !label3d->text.empty()) {
+            const Mat4 toWorld = object.GetTransform().LocalToWorld();
+            texts_.Get(label3d->text, LabelPixels(*camera, toWorld, label3d->size), true);
+        }
+    }
+}
+
+void FrameRenderer::WarmUpTable(Engine& engine, Camera& camera, bool shown) {
     Scene& scene = engine.GetScene();
-    const std::vector<Vec3> cardPlaces = CardPlaces(scene);
+    const std::vector<Vec3> cardPlaces = shown ? std::vector<Vec3>{} : CardPlaces(scene);
     for (size_t i = 0; i < scene.Size(); ++i) {
         GameObject& object = scene.At(i);
+        const bool active = object.ActiveInHierarchy();
         const Mat4 toWorld = object.GetTransform().LocalToWorld();
         for (const auto& c : object.Components()) {
-            if (auto* label = dynamic_cast<const Label3D*>(c.get())) {
-                if (!label->text.empty())
-                    texts_.Get(label->text, LabelPixels(camera, toWorld, label->size), true);
-                continue;
-            }
             auto* quad = dynamic_cast<const Quad3D*>(c.get());
             if (!quad || quad->picture.empty())
                 continue;
-            pictures_.Get(quad->picture, QuadWish(camera, toWorld, quad->width, quad->length));
-            GameObject* card = OwningCard(object);
+            if (active == shown)
+                pictures_.Prepare(quad->picture,
+                                  QuadWish(camera, toWorld, quad->width, quad->length));
+            GameObject* card = shown ? nullptr : OwningCard(object);
             if (!card)
                 continue;
             const Mat4 cardToWorld = card->GetTransform().LocalToWorld();
             for (const Vec3& place : cardPlaces) {
                 Mat4 there = MovedTo(cardToWorld, toWorld, place);
-                pictures_.Get(quad->picture, QuadWish(camera, there, quad->width, quad->length));
+                pictures_.Prepare(quad->picture,
+                                  QuadWish(camera, there, quad->width, quad->length));
             }
         }
     }
 }
 
-void FrameRenderer::WarmUpInterface(Engine& engine) {
+void FrameRenderer::WarmUpInterface(Engine& engine, bool shown) {
     Scene& scene = engine.GetScene();
     const float k = OutputScale();
     for (size_t i = 0; i < scene.Size(); ++i) {
+        if (scene.At(i).ActiveInHierarchy() != shown)
+            continue;
         for (const auto& c : scene.At(i).Components()) {
-            if (auto* label = dynamic_cast<const Label*>(c.get())) {
-                // Written fully transparent: only its letters are wanted.
-                DrawLabel(*label, 0, {1, 1, 1, 1});
-                continue;
-            }
             const std::string* name = nullptr;
             if (auto* sprite = dynamic_cast<const Sprite*>(c.get()))
                 name = &sprite->spriteName;
@@ -117,7 +170,7 @@ void FrameRenderer::WarmUpInterface(Engine& engine) {
             int pixelsH = static_cast<int>(std::lround(size.y * k));
             if (pixelsW <= 0 || pixelsH <= 0)
                 continue;
-            pictures_.GetExact(*name, pixelsW, pixelsH);
+            pictures_.PrepareExact(*name, pixelsW, pixelsH);
             // Seen as steady, so the first frame copies the exact picture made here.
             exactSizes_[ExactSizeKey(*name, pixelsW, pixelsH)] = frame_;
         }
