@@ -180,13 +180,13 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
     // Gather the source pile in the middle of the table, face down.
     const Vec3 sourceHome = source->GetTransform().Position();
     const Vec3 middle{0, 0.9f, 0};
-    anim.Move(*source, middle, 0.75).SetEase(Ease::EaseInOutSine);
+    anim.Move(*source, middle, kGatherSeconds).SetEase(Ease::EaseInOutSine);
     for (CardAI* card : CardsOf(*source)) {
         anim.Rotate(card->Object(), Vec3{0, 180, 0}, 0.3);
         if (!FromDiscardPile)
-            anim.Move(card->Object(), middle, 0.75);
+            anim.Move(card->Object(), middle, kGatherSeconds);
     }
-    co_await Wait(0.75);
+    co_await Wait(kGatherSeconds);
     if (lapsed())
         co_return ticket->RemovePauseTask(kTaskReshuffle);
 
@@ -235,12 +235,12 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
     int k = 0;
     for (CardAI* card : CardsOf(Object())) {
         Vec3 p = card->Object().GetTransform().Position();
-        anim.Move(card->Object(), Vec3{-2, p.y, -6.15f}, 1).SetDelay(k * 0.01);
+        anim.Move(card->Object(), Vec3{-2, p.y, -6.15f}, kSlideSeconds).SetDelay(k * 0.01);
         if (GameObject* mask = card->Object().FindChild("Mask"))
             mask->SetActive(false);
         ++k;
     }
-    co_await Wait(2);
+    co_await Wait(kSlideSettledSeconds);
     if (lapsed())
         co_return ticket->RemovePauseTask(kTaskReshuffle);
 

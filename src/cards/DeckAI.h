@@ -18,6 +18,13 @@ class Label;
 // On the object "Deck"; its cards are the deck object's children.
 class DeckAI : public Component {
   public:
+    // How long the pile to shuffle takes to gather in the middle of the table.
+    static constexpr double kGatherSeconds = 0.75;
+    // How long the shuffled stack takes to slide to its place, and how long the deal holds the
+    // match for it (the stack's cards start one after another).
+    static constexpr double kSlideSeconds = 1.0;
+    static constexpr double kSlideSettledSeconds = 2.0;
+
     DeckAI();
     void Awake() override;
 

@@ -88,13 +88,15 @@ Routine OpenCardsAI::Show(bool OneCard) {
             target = SlotPositions[std::min(slot, SlotPositions.size() - 1)];
             ++slot;
         }
-        anim.Move(card->Object(), target, 1).SetEase(Ease::EaseInOutBack);
-        anim.RotateAxis(card->Object(), 2, 180, 1).SetEase(Ease::EaseInOutCubic).SetDelay(0.3);
+        anim.Move(card->Object(), target, kRowMoveSeconds).SetEase(Ease::EaseInOutBack);
+        anim.RotateAxis(card->Object(), 2, 180, kRowMoveSeconds)
+            .SetEase(Ease::EaseInOutCubic)
+            .SetDelay(kRowTurnDelaySeconds);
         moved = true;
     }
     const MatchTicket ticket = MatchTicket::ForMatch(*Game);
     if (moved)
-        co_await Wait(1.5);
+        co_await Wait(kRowSettledSeconds);
     ticket.RemovePauseTask(kTaskShowOpenRow);
 }
 

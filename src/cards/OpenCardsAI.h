@@ -15,6 +15,13 @@ class GameAI;
 // On the object "OpenCards"; its cards are the object's children.
 class OpenCardsAI : public Component {
   public:
+    // How long a card of the row takes to move to its slot, and how long after it starts it
+    // begins to turn face up (taking as long again).
+    static constexpr double kRowMoveSeconds = 1.0;
+    static constexpr double kRowTurnDelaySeconds = 0.3;
+    // How long the row holds the match while its cards move and turn: a little past the turn.
+    static constexpr double kRowSettledSeconds = 1.5;
+
     void Awake() override;
 
     GameAI* Game = nullptr;

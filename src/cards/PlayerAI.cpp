@@ -94,7 +94,7 @@ Routine PlayerAI::DrawCard(CardAI* Card) {
         if (Game->Deck)
             Game->Deck->ShowCardsInDeck();
         ShowCards();
-        if (!co_await ticket.Wait(1))
+        if (!co_await ticket.Wait(kHandLayoutSeconds))
             co_return;
         // A draw is a whole turn.
         Game->ChangeTurn();
@@ -125,8 +125,8 @@ Routine PlayerAI::DiscardCard(CardAI* Card) {
         Tweens& anim = GetEngine().Animations();
         Vec3 place = Game->Discarded->GetNewPosition();
         float angle = Game->Discarded->GetNewRotation();
-        anim.Move(Card->Object(), place, 0.75).SetEase(Ease::EaseOutCirc);
-        anim.RotateAxis(Card->Object(), 1, angle, 0.75).SetEase(Ease::EaseOutCirc);
+        anim.Move(Card->Object(), place, kDiscardFlightSeconds).SetEase(Ease::EaseOutCirc);
+        anim.RotateAxis(Card->Object(), 1, angle, kDiscardFlightSeconds).SetEase(Ease::EaseOutCirc);
         Card->Selected = false;
         Card->CardStatus = kStatusDiscarded;
         Card->Object().SetParent(&Game->Discarded->Object());
@@ -142,7 +142,7 @@ Routine PlayerAI::DiscardCard(CardAI* Card) {
     if (Game->CurrentRound == 3 && rowEmpty && deckEmpty)
         MadeFinalMove = true;
     const MatchTicket ticket = MatchTicket::ForMatch(*Game);
-    co_await Wait(0.75);
+    co_await Wait(kDiscardFlightSeconds);
     ticket.RemovePauseTask(kTaskDiscardCard);
 }
 
@@ -164,11 +164,11 @@ Routine PlayerAI::DiscardSelectedCards(bool FaceDown) {
             if (card->Selected)
                 GetEngine()
                     .Animations()
-                    .RotateAxis(card->Object(), 2, 0, 0.3)
+                    .RotateAxis(card->Object(), 2, 0, kFaceDownSeconds)
                     .SetEase(Ease::EaseOutCirc);
         }
     }
-    if (!co_await ticket.Wait(0.3))
+    if (!co_await ticket.Wait(kFaceDownSeconds))
         co_return ticket.RemovePauseTask(kTaskDiscardSelected);
     DiscardSelectedCards();
     Game->RemovePauseTask(kTaskDiscardSelected);

@@ -23,6 +23,13 @@ class Sprite;
 // On each player object under "Players"; its hand is the object's card children.
 class PlayerAI : public Component {
   public:
+    // How long the hand's cards take to move to their places; the turn waits for it after a draw.
+    static constexpr double kHandLayoutSeconds = 1.0;
+    // How long a discarded card flies to the discard pile.
+    static constexpr double kDiscardFlightSeconds = 0.75;
+    // How long the selected cards take to turn face down before they go to the discard pile.
+    static constexpr double kFaceDownSeconds = 0.3;
+
     void Awake() override;
 
     int32_t AIHand = 0;

@@ -54,7 +54,7 @@ Routine PlayerAI::ShowCards(bool ResumingMatch) {
         (Game->Mode == GameMode::SinglePlayer && Color == kBlack) ||
         (Game->Mode == GameMode::MultiPlayer && (!GameHub || PlayerID != GameHub->LocalPlayerId));
     float face = hidden ? 0.0f : 180.0f;
-    double t = ResumingMatch ? 0.0 : 1.0;
+    double t = ResumingMatch ? 0.0 : kHandLayoutSeconds;
     float side = static_cast<float>(Side);
 
     Tweens& anim = GetEngine().Animations();
@@ -71,7 +71,7 @@ Routine PlayerAI::ShowCards(bool ResumingMatch) {
         hand[i]->Selected = false;
     }
     const MatchTicket ticket = MatchTicket::ForMatch(*Game);
-    co_await Wait(1);
+    co_await Wait(kHandLayoutSeconds);
     ticket.RemovePauseTask(kTaskShowHand);
 }
 
