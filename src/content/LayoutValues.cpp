@@ -1,27 +1,29 @@
 // Conversions of layout setting texts.
 #include "content/LayoutValues.h"
 
-#include <charconv>
-#include <sstream>
+#include <optional>
+#include <string_view>
 #include <vector>
+
+#include "platform/Parse.h"
 
 namespace pelumo {
 
 namespace {
 bool ParseFloat(const std::string& text, float& value) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size();
+    const std::optional<float> read = ReadDecimalNumber<float>(text);
+    if (read)
+        value = *read;
+    return read.has_value();
 }
 
 bool ParseFloats(const std::string& text, size_t count, std::vector<float>& values) {
     values.clear();
-    std::stringstream in(text);
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        float v = 0;
-        if (!ParseFloat(item, v))
+    for (std::string_view item : SplitAt(text, ',')) {
+        const std::optional<float> read = ReadDecimalNumber<float>(item);
+        if (!read)
             return false;
-        values.push_back(v);
+        values.push_back(*read);
     }
     return values.size() == count;
 }
@@ -51,14 +53,12 @@ float LayoutReader::Number(const std::string& key, float fallback) {
 int LayoutReader::Whole(const std::string& key, int fallback) {
     if (!Has(key))
         return fallback;
-    std::string t = Text(key);
-    int v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (ec != std::errc() || end != t.data() + t.size()) {
+    const std::optional<int> read = ReadWholeNumber<int>(Text(key));
+    if (!read) {
         Fail(key, "not a whole number");
         return fallback;
     }
-    return v;
+    return *read;
 }
 
 bool LayoutReader::Flag(const std::string& key, bool fallback) {

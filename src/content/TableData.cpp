@@ -1,10 +1,10 @@
 // Reads content tables and turns their fields into numbers, naming the file and line of a fault.
 #include "content/TableData.h"
 
-#include <charconv>
-#include <cmath>
+#include <optional>
 
 #include "platform/Csv.h"
+#include "platform/Parse.h"
 
 namespace pelumo {
 
@@ -88,9 +88,10 @@ const std::string& TableData::Field(std::size_t row, std::size_t column) const {
 bool TableData::Number(std::size_t row, std::size_t column, float& value,
                        std::string& error) const {
     const std::string& text = Field(row, column);
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
+    const std::optional<float> read = ReadDecimalNumber<float>(text);
+    if (read)
+        value = *read;
+    if (!read) {
         error = Where(row) + ": column '" + header_[column] + "' holds '" + text +
                 "', which is not a number";
         return false;
@@ -100,9 +101,10 @@ bool TableData::Number(std::size_t row, std::size_t column, float& value,
 
 bool TableData::Integer(std::size_t row, std::size_t column, int& value, std::string& error) const {
     const std::string& text = Field(row, column);
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) {
+    const std::optional<int> read = ReadWholeNumber<int>(text);
+    if (read)
+        value = *read;
+    if (!read) {
         error = Where(row) + ": column '" + header_[column] + "' holds '" + text +
                 "', which is not a whole number";
         return false;

@@ -1,7 +1,7 @@
 // The computer's rating of every bridge before each of its moves: twelve rules that each add
 // a weight to the bridges they select, weighted by the character's relevancy profile.
-#include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +19,7 @@
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Parse.h"
 #include "ui/DialogDebugAI.h"
 
 namespace pelumo {
@@ -30,53 +31,35 @@ constexpr size_t kWeightedRules = 11;
 // Every character gives cards in hand or on the table the same weight.
 constexpr float kCardsOnHandOrTableWeight = 4;
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
-// Reads a whole decimal number in 32-bit range; anything else is unreadable.
-bool ReadWhole(std::string_view text, int32_t& value) {
+// Reads a weight: a whole number in 32-bit range, with spaces around it and a "+" before it.
+std::optional<int32_t> ReadWeight(std::string_view text) {
     text = Trim(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
-    if (text.empty())
-        return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
-    std::vector<std::string_view> items;
-    size_t start = 0;
-    while (true) {
-        const size_t comma = text.find(',', start);
-        items.push_back(
-            text.substr(start, comma == std::string_view::npos ? comma : comma - start));
-        if (comma == std::string_view::npos)
-            return items;
-        start = comma + 1;
-    }
+    return ReadWholeNumber<int32_t>(text);
 }
 
 }  // namespace
 
-std::vector<float> RulesAI::ParseRelevancyProfile(const std::string& profile) {
-    const std::vector<std::string_view> items = SplitAtCommas(profile);
-    std::vector<float> weights(kWeightedRules, 0.0f);
-    bool damaged = false;
+bool RulesAI::ReadRelevancyProfile(const std::string& profile, std::vector<float>& weights) {
+    const std::vector<std::string_view> items = SplitAt(profile, ',');
+    weights.assign(kWeightedRules, 0.0f);
+    bool whole = true;
     for (size_t i = 0; i < kWeightedRules; ++i) {
-        int32_t value = 0;
-        if (i < items.size() && ReadWhole(items[i], value))
-            weights[i] = static_cast<float>(value);
+        const std::optional<int32_t> value =
+            i < items.size() ? ReadWeight(items[i]) : std::optional<int32_t>();
+        if (value)
+            weights[i] = static_cast<float>(*value);
         else
-            damaged = true;
+            whole = false;
     }
+    return whole;
+}
+
+std::vector<float> RulesAI::ParseRelevancyProfile(const std::string& profile) {
+    std::vector<float> weights;
     // A damaged profile still leaves a computer that plays; it only ignores the lost weights.
-    if (damaged)
+    if (!ReadRelevancyProfile(profile, weights))
         Log::Warn("Relevancy profile \"" + profile +
                   "\" does not hold eleven whole numbers; the unreadable weights count as 0");
     return weights;

@@ -136,6 +136,9 @@ class RulesAI : public Component {
     const std::vector<BridgeAI*>& Bridges() const;
     // Returns the weights of a relevancy profile: items 0 to 10 (missing or unreadable: 0).
     static std::vector<float> ParseRelevancyProfile(const std::string& profile);
+    // Reads a profile's weights as ParseRelevancyProfile does, quietly; returns whether every
+    // weight could be read.
+    static bool ReadRelevancyProfile(const std::string& profile, std::vector<float>& weights);
 
   private:
     // Returns the bridge index, built again when the bridge list has changed.

@@ -6,17 +6,6 @@
 
 namespace pelumo {
 
-std::optional<double> ReadDecimalNumber(std::string_view text, double min, double max) {
-    if (text.empty() || text.front() == '+')
-        return std::nullopt;
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-        value < min || value > max)
-        return std::nullopt;
-    return value;
-}
-
 CommandLine::CommandLine(std::string program, std::string synopsis)
     : program_(std::move(program)), synopsis_(std::move(synopsis)) {}
 

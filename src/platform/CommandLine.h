@@ -1,5 +1,5 @@
-// Reading a program's command line from one table of options, and the strict number readers
-// that both programs use, so that a mistyped number is refused instead of half read.
+// Reading a program's command line from one table of options; its numbers are read with the
+// strict readers of platform/Parse.h, so that a mistyped number is refused instead of half read.
 //
 // To add an option, add one line to the program's table: `Flag` for a switch, `Value` for an
 // option that takes a value (its reader stores the value and returns what is wrong with it, or
@@ -8,7 +8,6 @@
 // table, so it cannot forget an option.
 #pragma once
 
-#include <charconv>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -19,26 +18,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Parse.h"
+
 namespace pelumo {
-
-// Returns the whole number that `text` is, in plain decimal with nothing before or after it
-// (no sign on unsigned types, no spaces, no exponent), when it lies within [min, max].
-template <class T>
-std::optional<T> ReadWholeNumber(std::string_view text, T min = std::numeric_limits<T>::min(),
-                                 T max = std::numeric_limits<T>::max()) {
-    static_assert(std::is_integral_v<T>);
-    if (text.empty() || text.front() == '+')
-        return std::nullopt;
-    T value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max)
-        return std::nullopt;
-    return value;
-}
-
-// Returns the finite decimal number that `text` is (digits with an optional point and exponent;
-// no "inf", no "nan", no sign but a leading "-"), when it lies within [min, max].
-std::optional<double> ReadDecimalNumber(std::string_view text, double min, double max);
 
 // The options a program understands, read from its arguments and shown as its usage.
 class CommandLine {
