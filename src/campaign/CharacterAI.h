@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "campaign/CharacterProfile.h"
 #include "platform/Component.h"
 
 namespace pelumo {
@@ -33,6 +34,8 @@ class CharacterAI : public Component {
     Label* Name = nullptr;
     // The localisation key of the character's display name.
     std::string OriginalProfileName;
+    // How the character plays, from the characters' table.
+    CharacterProfile Profile;
 
     void Lock();
     void Unlock();

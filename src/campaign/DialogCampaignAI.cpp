@@ -3,7 +3,8 @@
 #include "campaign/DialogCampaignAI.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
+#include <string_view>
 
 #include "board/ResultAI.h"
 #include "campaign/CharacterAI.h"
@@ -14,6 +15,7 @@
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Parse.h"
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
 #include "ui/DialogTitleAI.h"
@@ -23,24 +25,6 @@ namespace pelumo {
 namespace {
 const std::string kSetting = "CampaignScore";
 constexpr size_t kNrCharacters = 12;
-
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', from)) {
-        parts.push_back(text.substr(from, comma - from));
-        from = comma + 1;
-    }
-    parts.push_back(text.substr(from));
-    return parts;
-}
-
-// Reads a whole text as a decimal integer.
-bool ReadInt(const std::string& text, int32_t& value) {
-    const char* end = text.data() + text.size();
-    auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && at == end && !text.empty();
-}
 
 std::string Join(const std::vector<int32_t>& entries) {
     std::string text;
@@ -52,16 +36,6 @@ std::string Join(const std::vector<int32_t>& entries) {
     return text;
 }
 }  // namespace
-
-DialogCampaignAI::DialogCampaignAI()
-    : ActionProfiles{"2,4,0,1,1", "2,3,1,1,0", "2,1,3,0,0", "3,0,4,0,0", "3,0,4,0,0", "3,0,4,0,0",
-                     "4,0,5,0,0", "4,0,5,0,0", "4,0,5,0,0", "5,0,5,0,0", "5,0,5,0,0", "5,0,5,0,0"},
-      RelevancyProfiles{
-          "1,1,1,2,1,1,4,0,0,1,0,4", "1,1,1,1,1,0,4,0,4,1,0,4", "2,1,4,1,1,1,4,4,1,1,0,4",
-          "1,1,4,1,1,1,1,1,1,2,0,4", "1,1,4,1,1,1,4,4,1,1,0,4", "2,1,4,4,1,1,1,1,1,1,0,4",
-          "2,1,4,1,1,1,4,4,1,4,0,4", "2,1,4,1,2,1,4,4,1,4,0,4", "2,1,4,1,1,4,1,1,1,1,0,4",
-          "2,1,4,4,1,4,1,8,1,8,0,4", "2,1,4,4,1,4,4,4,1,8,0,4", "3,1,4,4,1,10,1,8,1,1,0,4"},
-      RatingProfiles{15, 65, 110, 155, 225, 300, 375, 485, 595, 605, 715, 850} {}
 
 void DialogCampaignAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
@@ -113,33 +87,35 @@ void DialogCampaignAI::Select(GameObject* Character, bool Triggered) {
     if (!character)
         return;
     const std::string& name = object->Name();
-    int32_t number = 0;
-    if (name.size() < 2 || !ReadInt(name.substr(0, 2), number) || number < 1 ||
-        number > static_cast<int32_t>(kNrCharacters)) {
+    const std::optional<int32_t> read =
+        name.size() < 2 ? std::nullopt
+                        : ReadWholeNumber<int32_t>(std::string_view(name).substr(0, 2), 1,
+                                                   static_cast<int32_t>(kNrCharacters));
+    if (!read) {
         Log::Warn("Campaign character \"" + name + "\" has no profile number 01 to 12; ignored");
         return;
     }
+    const int32_t number = *read;
     if (character != PreviousSelectedCharacter) {
         if (PreviousSelectedCharacter)
             PreviousSelectedCharacter->HideAvatar();
         character->ShowAvatar();
     }
-    const auto p = static_cast<size_t>(number - 1);
+    const CharacterProfile& profile = character->Profile;
     if (PlayerAI* computer = ComputerPlayer(*Game)) {
         computer->AIProfileNumber = number - 1;
-        computer->AIProfileActions = ActionProfiles[p];
-        computer->AIProfileRelevancies = RelevancyProfiles[p];
+        computer->AIProfileActions = profile.actions;
+        computer->AIProfileRelevancies = profile.relevancies;
         computer->AIProfileName = name.substr(2);
-        std::vector<std::string> actions = Split(ActionProfiles[p]);
-        int32_t* targets[] = {&computer->AIReach, &computer->AINeglect, &computer->AIPatience,
-                              &computer->AIHand, &computer->AINoise};
-        for (size_t k = 0; k < std::size(targets) && k < actions.size(); ++k)
-            ReadInt(actions[k], *targets[k]);
-        computer->Rating = RatingProfiles[p];
+        computer->AIReach = profile.reach;
+        computer->AINeglect = profile.neglect;
+        computer->AIPatience = profile.patience;
+        computer->AIHand = profile.hand;
+        computer->AINoise = profile.noise;
+        computer->Rating = profile.rating;
     }
     if (Rating)
-        Rating->text =
-            "[ccff55]" + Game->Localize("Rating") + " " + std::to_string(RatingProfiles[p]);
+        Rating->text = "[ccff55]" + Game->Localize("Rating") + " " + std::to_string(profile.rating);
     if (PreviousSelectedCharacter)
         PreviousSelectedCharacter->HideHighlight();
     character->ShowHighlight();
@@ -226,14 +202,14 @@ void DialogCampaignAI::UpdateScore() {
 }
 
 std::vector<int32_t> DialogCampaignAI::ScoreEntries() const {
-    std::vector<std::string> parts = Split(Score);
+    const std::vector<std::string_view> parts = SplitAt(Score, ',');
     std::vector<int32_t> entries(kNrCharacters, 0);
     bool damaged = parts.size() != kNrCharacters;
     for (size_t i = 0; i < kNrCharacters && i < parts.size(); ++i) {
-        if (!ReadInt(parts[i], entries[i])) {
-            entries[i] = 0;
+        if (std::optional<int32_t> stars = ReadWholeNumber<int32_t>(parts[i]))
+            entries[i] = *stars;
+        else
             damaged = true;
-        }
     }
     if (damaged)
         Log::Warn("Campaign score \"" + Score +

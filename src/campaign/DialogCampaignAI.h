@@ -2,7 +2,6 @@
 // the locks, and the start of a match against the chosen character.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,7 +19,6 @@ class Label;
 // On the object "DialogCampaign".
 class DialogCampaignAI : public Component {
   public:
-    DialogCampaignAI();
     void Awake() override;
 
     Button* ButtonBack = nullptr;
@@ -29,9 +27,6 @@ class DialogCampaignAI : public Component {
     int32_t CurrentAIOpponent = 0;
     GameAI* Game = nullptr;
     CharacterAI* PreviousSelectedCharacter = nullptr;
-    std::array<std::string, 12> ActionProfiles;
-    std::array<std::string, 12> RelevancyProfiles;
-    std::array<int32_t, 12> RatingProfiles{};
     GameObject* Results = nullptr;
     std::string Score = "0,0,0,0,0,0,0,0,0,0,0,0";
     Label* Rating = nullptr;

@@ -173,7 +173,9 @@ void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& d
     name.color = {0.23f, 0.14f, 0.06f, 1};
     auto& lock = Child(scene, o, "Lock", {52, 70, 0}, false);
     AddSprite(lock, "ui/lock", 34, 34, 18);
-    o.AddComponent<CharacterAI>().OriginalProfileName = data.displayKey;
+    auto& character = o.AddComponent<CharacterAI>();
+    character.OriginalProfileName = data.displayKey;
+    character.Profile = data.profile;
 }
 
 void BuildEffects(Scene& scene, GameObject& effects) {

@@ -143,7 +143,9 @@ bool ParseCharacterTable(std::string_view text, const std::string& fileName,
     TableData table;
     std::vector<std::size_t> col;
     if (!table.Parse(text, fileName, error) ||
-        !Columns(table, {"object_name", "display_key", "avatar"}, col, error)) {
+        !Columns(table,
+                 {"object_name", "display_key", "avatar", "actions", "relevancies", "rating"}, col,
+                 error)) {
         return false;
     }
     for (std::size_t r = 0; r < table.RowCount(); ++r) {
@@ -152,8 +154,15 @@ bool ParseCharacterTable(std::string_view text, const std::string& fileName,
             !NotEmpty(table, r, col[2], "avatar", error)) {
             return false;
         }
-        characters.push_back(
-            {table.Field(r, col[0]), table.Field(r, col[1]), table.Field(r, col[2])});
+        CharacterData character{
+            table.Field(r, col[0]), table.Field(r, col[1]), table.Field(r, col[2]), {}};
+        std::string problem;
+        if (!ReadCharacterProfile(table.Field(r, col[3]), table.Field(r, col[4]),
+                                  table.Field(r, col[5]), character.profile, problem)) {
+            error = table.Where(r) + ": " + problem;
+            return false;
+        }
+        characters.push_back(std::move(character));
     }
     return true;
 }

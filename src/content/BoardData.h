@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign/CharacterProfile.h"
+
 namespace pelumo {
 
 // One island: its four-character name, its centre on the table and its cell in the face atlas.
@@ -31,9 +33,11 @@ struct AtlasOffset {
     float u = 0, v = 0;
 };
 
-// One campaign character: its object name, the localisation key of its name and its picture.
+// One campaign character: its object name, the localisation key of its name, its picture and
+// its way of playing.
 struct CharacterData {
     std::string objectName, displayKey, avatar;
+    CharacterProfile profile;
 };
 
 // Everything the board files hold, in file order.

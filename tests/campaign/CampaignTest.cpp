@@ -210,8 +210,8 @@ TEST(Campaign, TheActionProfileIsParsedIntoTheFiveSettingsForEveryCharacter) {
         EXPECT_EQ(b.AIProfileNumber, static_cast<int32_t>(p));
     }
     EXPECT_EQ(c.black->AIProfileRelevancies, "3,1,4,4,1,10,1,8,1,1,0,4");
-    EXPECT_EQ(c.campaign.RelevancyProfiles[0], "1,1,1,2,1,1,4,0,0,1,0,4");
-    EXPECT_EQ(c.campaign.RelevancyProfiles[9], "2,1,4,4,1,4,1,8,1,8,0,4");
+    EXPECT_EQ(c.Character(0).Profile.relevancies, "1,1,1,2,1,1,4,0,0,1,0,4");
+    EXPECT_EQ(c.Character(9).Profile.relevancies, "2,1,4,4,1,4,1,8,1,8,0,4");
 }
 
 TEST(Campaign, TappingTheSelectedCharacterKeepsItsAvatarAndReappliesItsProfile) {

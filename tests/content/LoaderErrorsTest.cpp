@@ -7,6 +7,7 @@
 
 #include "content/BoardData.h"
 #include "content/LocalizationData.h"
+#include "support/CaseNames.h"
 
 namespace pelumo {
 namespace {
@@ -80,14 +81,65 @@ TEST(BoardLoader, UnclosedQuoteNamesTheFile) {
     EXPECT_NE(error.find("unclosed"), std::string::npos) << error;
 }
 
+const char* const kCharacterHeader = "object_name,display_key,avatar,actions,relevancies,rating\n";
+const char* const kGoodCharacter =
+    "01AAAA,CharA,AAAA,\"2,4,0,1,1\",\"1,1,1,2,1,1,4,0,0,1,0,4\",15\n";
+
 TEST(BoardLoader, ShortRowNamesItsLine) {
     std::vector<CharacterData> characters;
     std::string error;
     EXPECT_FALSE(
-        ParseCharacterTable("object_name,display_key,avatar\n01AAAA,CharA,AAAA\n02BBBB,CharB\n",
+        ParseCharacterTable(std::string(kCharacterHeader) + kGoodCharacter + "02BBBB,CharB\n",
                             "characters.csv", characters, error));
     EXPECT_NE(error.find("characters.csv:3:"), std::string::npos) << error;
 }
+
+TEST(BoardLoader, ACharacterReadsItsProfile) {
+    std::vector<CharacterData> characters;
+    std::string error;
+    ASSERT_TRUE(ParseCharacterTable(std::string(kCharacterHeader) + kGoodCharacter,
+                                    "characters.csv", characters, error))
+        << error;
+    ASSERT_EQ(characters.size(), 1u);
+    const CharacterProfile& p = characters[0].profile;
+    EXPECT_EQ((std::vector<int32_t>{p.reach, p.neglect, p.patience, p.hand, p.noise, p.rating}),
+              (std::vector<int32_t>{2, 4, 0, 1, 1, 15}));
+    EXPECT_EQ(p.actions, "2,4,0,1,1");
+    EXPECT_EQ(p.relevancies, "1,1,1,2,1,1,4,0,0,1,0,4");
+}
+
+struct DamagedProfileCase {
+    const char* name;
+    const char* profile;  // the row's last three fields
+    const char* problem;
+};
+
+class DamagedCharacterProfile : public testing::TestWithParam<DamagedProfileCase> {};
+
+TEST_P(DamagedCharacterProfile, IsRefusedNamingItsLineAndField) {
+    std::vector<CharacterData> characters;
+    std::string error;
+    EXPECT_FALSE(ParseCharacterTable(std::string(kCharacterHeader) + kGoodCharacter +
+                                         "02BBBB,CharB,BBBB," + GetParam().profile + "\n",
+                                     "characters.csv", characters, error));
+    EXPECT_NE(error.find("characters.csv:3:"), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().problem), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, DamagedCharacterProfile,
+    testing::Values(
+        DamagedProfileCase{"FourActions", "\"2,4,0,1\",\"1,1,1,2,1,1,4,0,0,1,0,4\",15", "actions"},
+        DamagedProfileCase{"ActionNotANumber", "\"2,x,0,1,1\",\"1,1,1,2,1,1,4,0,0,1,0,4\",15",
+                           "actions"},
+        DamagedProfileCase{"ShortRelevancies", "\"2,4,0,1,1\",\"1,1,1\",15", "relevancies"},
+        DamagedProfileCase{"RelevancyNotANumber", "\"2,4,0,1,1\",\"1,1,1,2,1,1,4,0,y,1,0,4\",15",
+                           "relevancies"},
+        DamagedProfileCase{"NegativeRating", "\"2,4,0,1,1\",\"1,1,1,2,1,1,4,0,0,1,0,4\",-5",
+                           "rating"},
+        DamagedProfileCase{"RatingNotANumber", "\"2,4,0,1,1\",\"1,1,1,2,1,1,4,0,0,1,0,4\",high",
+                           "rating"}),
+    test::NamedCase());
 
 TEST(BoardLoader, EmptyNameIsRefused) {
     std::vector<BridgeData> bridges;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <map>
 
+#include <gtest/gtest.h>
+
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/HighlightAI.h"
@@ -19,6 +21,7 @@
 #include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
+#include "content/BoardData.h"
 #include "match/ButtonDebugMoveAI.h"
 #include "match/EffectsAI.h"
 #include "match/GameAI.h"
@@ -213,6 +216,12 @@ DialogCampaignAI& HandBuiltBoard::AddCampaign() {
     Path(dialog, "Container/Panel/Rating").AddComponent<Label>();
     GameObject& characters = Path(dialog, "Container/Panel/Characters");
     auto& ai = dialog.AddComponent<DialogCampaignAI>();
+    // The characters play as the shipped table says.
+    BoardData shipped;
+    std::string error;
+    if (!LoadBoardData(PELUMO_SOURCE_CONTENT_DIR, shipped, error) || shipped.characters.size() < 12)
+        ADD_FAILURE() << "the shipped characters cannot be read: " << error;
+    shipped.characters.resize(12);
     for (int i = 11; i >= 0; --i) {
         std::string island = HandBuiltScene::CharacterIslands()[static_cast<size_t>(i)];
         std::string prefix = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);
@@ -226,7 +235,9 @@ DialogCampaignAI& HandBuiltBoard::AddCampaign() {
         Path(character, "Container/CharacterAvatar").AddComponent<Sprite>().spriteName =
             "avatars/" + island;
         Path(character, "Container/CharacterName").AddComponent<Label>();
-        character.AddComponent<CharacterAI>().OriginalProfileName = "Name" + island;
+        auto& characterAI = character.AddComponent<CharacterAI>();
+        characterAI.OriginalProfileName = "Name" + island;
+        characterAI.Profile = shipped.characters[static_cast<size_t>(i)].profile;
     }
     back.SetAction([&ai] { ai.Back(); });
     play.SetAction([&ai] { ai.Play(); });

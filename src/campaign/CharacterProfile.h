@@ -1,0 +1,26 @@
+// How a campaign character plays and how strong it is rated, as the characters' table gives it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pelumo {
+
+// One character's way of playing, loaded into the computer player when the character is chosen.
+struct CharacterProfile {
+    // The moves per turn and the character's four habits, as the table writes them, and read.
+    std::string actions;
+    int32_t reach = 0, neglect = 0, patience = 0, hand = 0, noise = 0;
+    // The weights of the computer's rating rules, as the table writes them.
+    std::string relevancies;
+    // The rating shown on the campaign.
+    int32_t rating = 0;
+};
+
+// Reads a profile from its three texts; returns false and says what is wrong in `problem` when
+// one of them does not read (five whole numbers, the rule weights, one whole number).
+bool ReadCharacterProfile(const std::string& actions, const std::string& relevancies,
+                          const std::string& rating, CharacterProfile& profile,
+                          std::string& problem);
+
+}  // namespace pelumo
