@@ -10,6 +10,7 @@
 #include "platform/Scene.h"
 #include "platform/Visuals.h"
 #include "ui/DialogDebugAI.h"
+#include "tips/TipsAI.h"
 
 namespace pelumo {
 
@@ -69,6 +70,8 @@ void BridgeAI::ShowStick(const std::string& NewState, bool NotDeserializing) {
         Relevancy = 0;
         if (Game && Game->DialogDebug)
             Game->DialogDebug->Show(this);
+        if (Game && Game->Tips)
+            Game->Tips->CheckTip(2);
     } else if (NewState == kSleep) {
         SetShown(StickWhite, false);
         SetShown(StickBlack, false);

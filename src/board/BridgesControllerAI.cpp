@@ -12,6 +12,7 @@
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "tips/TipsAI.h"
 
 namespace pelumo {
 
@@ -126,6 +127,8 @@ void BridgesControllerAI::HighlightOne(const std::string& IslandName) {
             }
         }
     }
+    if (Game && Game->Tips)
+        Game->Tips->CheckTip(1);
 }
 
 void BridgesControllerAI::HighlightTwo(const std::string& IslandName1,

@@ -2,6 +2,7 @@
 // chain into each other through the rule checks, and the per-round card counts.
 #include "board/IslandsControllerAI.h"
 
+#include "achievements/AchievementsAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/IslandAI.h"
 #include "cards/PlayerAI.h"
@@ -100,6 +101,11 @@ Routine IslandsControllerAI::ConquerIsland() {
             if (!HoldsMajority(*island, color))
                 continue;
             Game->AddPauseTask(kTaskConquerIsland);
+            if (AchievementsAI* achievements = Game->Achievements) {
+                achievements->UpdateIslandsConqueredInGame(1);
+                for (int32_t nr : {0, 19, 20, 21})
+                    achievements->CheckAchievement(nr);
+            }
             island->Highlight(color, true);
             conqueredLast = island->Name;
             if (!co_await ticket.Wait(1))
@@ -130,6 +136,8 @@ Routine IslandsControllerAI::OpponentLosesIsland() {
         if (!opponentsIsland || !HasLostMajority(*island))
             continue;
         Game->AddPauseTask(kTaskLoseIsland);
+        if (Game->Achievements)
+            Game->Achievements->UpdateIslandsConqueredInGame(-1);
         island->Highlight(kNeutral, true);
         if (!co_await ticket.Wait(1))
             co_return ticket.RemovePauseTask(kTaskLoseIsland);

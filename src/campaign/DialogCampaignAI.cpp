@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "achievements/AchievementsAI.h"
 #include "board/ResultAI.h"
 #include "campaign/CharacterAI.h"
 #include "campaign/ComputerPlayer.h"
@@ -25,6 +26,8 @@ namespace pelumo {
 namespace {
 const std::string kSetting = "CampaignScore";
 constexpr size_t kNrCharacters = 12;
+// The profile of the character whose clean defeat has an achievement of its own.
+constexpr int32_t kMakoProfile = 7;
 
 std::string Join(const std::vector<int32_t>& entries) {
     std::string text;
@@ -167,11 +170,42 @@ void DialogCampaignAI::ShowCharacters() {
             character->Lock();
         }
     }
+    CountStars(entries);
+}
+
+void DialogCampaignAI::CountStars(const std::vector<int32_t>& entries) {
+    AchievementsAI* achievements = Game ? Game->Achievements : nullptr;
+    if (!achievements)
+        return;
+    int32_t stars = 0;
+    for (int32_t entry : entries)
+        stars += std::max(entry, 0);
+    achievements->NrStarsCollected = stars;
+    for (int32_t nr : {15, 16, 17})
+        achievements->CheckAchievement(nr);
+}
+
+// The achievements that the way a match was won can earn.
+void DialogCampaignAI::CheckMatchAchievements(int32_t won, bool comeback) {
+    AchievementsAI* achievements = Game ? Game->Achievements : nullptr;
+    if (!achievements)
+        return;
+    if (comeback)
+        achievements->CheckAchievement(24);
+    if (won == 3) {
+        PlayerAI* computer = ComputerPlayer(*Game);
+        const bool againstMako = Game->Mode == GameMode::SinglePlayer && computer &&
+                                 computer->AIProfileNumber == kMakoProfile;
+        achievements->CheckAchievement(againstMako ? 18 : 23);
+        achievements->CheckAchievement(25);
+        achievements->CheckAchievement(26);
+    }
 }
 
 void DialogCampaignAI::UpdateScore() {
     std::vector<int32_t> entries = ScoreEntries();
     int32_t won = 0;
+    bool wonRound[3] = {false, false, false};
     ResultAI* last = nullptr;
     if (Results) {
         int round = 0;
@@ -181,12 +215,18 @@ void DialogCampaignAI::UpdateScore() {
                 continue;
             if (++round > 3)
                 break;
-            if (result->Outcome == "WhiteWon")
+            if (result->Outcome == "WhiteWon") {
                 ++won;
+                wonRound[round - 1] = true;
+            }
         }
         if (GameObject* third = Results->FindChild("Result3"))
             last = third->GetComponent<ResultAI>();
     }
+    CountStars(entries);
+    const bool comeback =
+        Game->Mode == GameMode::SinglePlayer && !wonRound[0] && !wonRound[1] && wonRound[2];
+    CheckMatchAchievements(won, comeback);
     bool matchWon = last && last->TotalScorePlayerWhite > last->TotalScorePlayerBlack;
     if (matchWon) {
         if (CurrentAIOpponent < 0 || CurrentAIOpponent >= static_cast<int32_t>(kNrCharacters)) {

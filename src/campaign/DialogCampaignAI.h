@@ -52,6 +52,13 @@ class DialogCampaignAI : public Component {
 
     // Returns the star counts of Score (twelve entries; missing or unreadable entries are 0).
     std::vector<int32_t> ScoreEntries() const;
+
+  private:
+    // Tells the achievements the stars collected and checks the ones that count them.
+    void CountStars(const std::vector<int32_t>& entries);
+    // Checks the achievements of how the match was won: all three rounds (won = 3), or a
+    // comeback in the last round.
+    void CheckMatchAchievements(int32_t won, bool comeback);
 };
 
 }  // namespace pelumo

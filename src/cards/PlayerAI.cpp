@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "tips/TipsAI.h"
 #include "ui/MessageAI.h"
 
 namespace pelumo {
@@ -98,8 +99,11 @@ Routine PlayerAI::DrawCard(CardAI* Card) {
             co_return;
         // A draw is a whole turn.
         Game->ChangeTurn();
-    } else if (Game->Message) {
-        Game->Message->Converse("> You cannot have more than 5 cards <", 2, "HandFull");
+    } else {
+        if (Game->Message)
+            Game->Message->Converse("> You cannot have more than 5 cards <", 2, "HandFull");
+        if (Game->Tips)
+            Game->Tips->CheckTip(4);
     }
     Game->RemovePauseTask(kTaskPlayerDraw);
 }

@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "achievements/AchievementsAI.h"
+#include "achievements/DialogAchievementAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/IslandsControllerAI.h"
 #include "board/RandomPosition.h"
@@ -26,6 +28,8 @@
 #include "platform/Widgets.h"
 #include "ui/ChangeTexture.h"
 #include "ui/DialogDebugAI.h"
+#include "tips/DialogTipAI.h"
+#include "tips/TipsAI.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogRulesAI.h"
@@ -196,6 +200,27 @@ const std::map<std::string, Builder>& Builders() {
         {"InfoAI", Plain<InfoAI>()},
         {"OpenGDPR", Plain<OpenGDPR>()},
         {"ChangeTexture", Plain<ChangeTexture>()},
+        {"TipsAI",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& t = o.AddComponent<TipsAI>();
+             t.FlashColor1 = r.Colour("FlashColor1", t.FlashColor1);
+             t.FlashColor2 = r.Colour("FlashColor2", t.FlashColor2);
+         }},
+        {"DialogTipAI",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
+             auto& d = o.AddComponent<DialogTipAI>();
+             later.push_back(
+                 FindLater(o, r.Text("Message"), "DialogTipAI of " + o.Name(), &d.Message));
+         }},
+        {"DialogAchievementAI",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
+             auto& d = o.AddComponent<DialogAchievementAI>();
+             std::string where = "DialogAchievementAI of " + o.Name();
+             later.push_back(FindLater(o, r.Text("Title"), where, &d.Title));
+             later.push_back(FindLater(o, r.Text("Message"), where, &d.Message));
+             later.push_back(FindLater(o, r.Text("Icon"), where, &d.Icon));
+         }},
+        {"AchievementsAI", Plain<AchievementsAI>()},
         {"GameAI", Plain<GameAI>()},
         {"MessageAI", Plain<MessageAI>()},
         {"DialogScoreAI", Plain<DialogScoreAI>()},

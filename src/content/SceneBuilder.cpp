@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Version.h"
 #include "platform/Widgets.h"
+#include "tips/DialogTipAI.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogRulesAI.h"
@@ -202,6 +203,10 @@ void BindButtons(Scene& scene) {
     if (auto* b = Find<Button>(scene, "DialogEndGame/Container/Panel/ButtonNext")) {
         auto* end = Find<DialogEndGameAI>(scene, "DialogEndGame");
         b->SetAction([end] { end->Next(); });
+    }
+    if (auto* b = Find<Button>(scene, "DialogTip/Container/Panel/ButtonCloseTip")) {
+        auto* tip = Find<DialogTipAI>(scene, "DialogTip");
+        b->SetAction([tip] { tip->HideTipDialog(); });
     }
     auto* campaign = Find<DialogCampaignAI>(scene, "DialogCampaign");
     if (auto* b = Find<Button>(scene, "DialogCampaign/Container/Panel/PlayCampaign")) {

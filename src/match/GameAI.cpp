@@ -2,6 +2,7 @@
 // the localised text, the diagnostic log and the history line.
 #include "match/GameAI.h"
 
+#include "achievements/AchievementsAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/IslandsControllerAI.h"
 #include "board/ResultsAI.h"
@@ -20,6 +21,7 @@
 #include "platform/Widgets.h"
 #include "ui/DialogDebugAI.h"
 #include "ui/DialogInGameOptionsAI.h"
+#include "tips/TipsAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/MessageAI.h"
@@ -39,6 +41,7 @@ T* ComponentOf(Scene& scene, const char* objectName) {
 
 void GameAI::Awake() {
     Tasks.clear();
+    Tips = GetScene().FindObjectOfType<TipsAI>();
     ChooseLanguage();
     LocalizeFixedTexts();
     ApplyStoredChoices(*this);
@@ -102,6 +105,7 @@ void GameAI::FindReferences() {
     DialogGameOptionsShowHide = ComponentOf<ShowHideAI>(scene, "DialogGameOptions");
     DialogAboutShowHide = ComponentOf<ShowHideAI>(scene, "DialogAbout");
     DialogTutorialShowHide = ComponentOf<ShowHideAI>(scene, "DialogTutorial");
+    Achievements = ComponentOf<AchievementsAI>(scene, "Achievements");
 }
 
 // The title menu does the match-side work of leaving: no match, no task held, an empty board.

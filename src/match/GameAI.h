@@ -20,6 +20,7 @@
 
 namespace pelumo {
 
+class AchievementsAI;
 class AudioSource;
 class BridgesControllerAI;
 class ButtonEndTurnAI;
@@ -42,6 +43,7 @@ class PlayerAI;
 class ResultsAI;
 class RulesAI;
 class ShowHideAI;
+class TipsAI;
 class UIRootAI;
 
 // The one match controller of the game.
@@ -119,6 +121,9 @@ class GameAI : public Component {
     ShowHideAI* DialogGameOptionsShowHide = nullptr;
     ShowHideAI* DialogAboutShowHide = nullptr;
     ShowHideAI* DialogTutorialShowHide = nullptr;
+    // The tutorial tips (found when the controller is created) and the achievements.
+    TipsAI* Tips = nullptr;
+    AchievementsAI* Achievements = nullptr;
 
     // --- Controller and pause tasks ---
     // Finds every other part of the game in the scene and creates the players when the scene
@@ -240,6 +245,7 @@ class GameAI : public Component {
     void FindReferences();
     void SetMatchButtonsEnabled(bool endTurn, bool menu);
     void AfterPlay(int32_t n);
+    void TipsHighlightsOff();
     void ClearHistory();
 };
 

@@ -1,4 +1,5 @@
 // Creating the players, choosing the local player, and resetting the board for a new match.
+#include "achievements/AchievementsAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/IslandsControllerAI.h"
 #include "board/ResultsAI.h"
@@ -12,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "tips/TipsAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/MessageAI.h"
@@ -145,7 +147,12 @@ Routine GameAI::StartSinglePlayer() {
     }
     PlaySound("Beach");
     Reset("> READY FOR ROUND 1! <|> SHUFFLING CARDS <|> GOOD LUCK! <");
+    const int32_t match = MatchNumber;
     co_await Wait(6);
+    if (MatchNumber != match)
+        co_return;
+    if (Tips)
+        Tips->CheckTip(0);
 }
 
 void GameAI::StartMultiPlayer() {
@@ -166,6 +173,8 @@ void ResetParts(GameAI& game) {
     game.IslandsController->Reset();
     game.BridgesController->Reset();
     game.ResultsController->Reset();
+    if (game.Achievements)
+        game.Achievements->Reset();
 }
 
 void GatherCardsIntoDeck(GameAI& game) {

@@ -1,5 +1,6 @@
 // Touches, clicks and the back key turned into moves: selecting, drawing, playing onto a bridge
 // and discarding. The player, the computer and a replay all come through these operations.
+#include "achievements/AchievementsAI.h"
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/HighlightAI.h"
@@ -14,6 +15,7 @@
 #include "platform/Engine.h"
 #include "ui/DialogDebugAI.h"
 #include "ui/DialogInGameOptionsAI.h"
+#include "tips/TipsAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
@@ -40,11 +42,15 @@ void GameAI::CheckInput() {
     if (!hit.object)
         return;
     const std::string& tag = hit.object->Tag();
+    // A touch on what a tip made flash ends the flashing.
     if (tag == "Discarded") {
+        TipsHighlightsOff();
         DiscardPileTouched();
     } else if (tag == "Front" || tag == "Back") {
+        TipsHighlightsOff();
         CardTouched(hit.object);
     } else if (tag == "Highlight") {
+        TipsHighlightsOff();
         HighlightTouched(hit.object);
     }
 }
@@ -170,21 +176,38 @@ void GameAI::HighlightTouched(GameObject* Highlight, bool WaitWhenPaused) {
         AddReplayStep("H", Highlight);
         bridge->ShowStick(CurrentPlayer->Color, true);
         AfterPlay(1);
+        if (Achievements)
+            Achievements->CheckAchievement(2);
     }
     if (highlight->State == "destroy") {
         AddReplayStep("H", Highlight);
         bridge->HideStick(true);
+        if (Tips)
+            Tips->CheckTip(6);
+        if (Achievements) {
+            Achievements->UpdateBridgesDestroyed(1);
+            Achievements->CheckAchievement(1);
+        }
         PlaySound("LosingBridge");
         AfterPlay(2);
+        if (Achievements)
+            Achievements->CheckAchievement(2);
     }
 }
 
-void GameAI::AfterPlay(int32_t /*n*/) {
+void GameAI::AfterPlay(int32_t n) {
     CurrentPlayer->DiscardSelectedCards();
     CurrentPlayer->ShowCards();
     BridgesController->HighlightBridges();
     Discarded->Highlight();
     Rules->CheckRules();
+    if (Achievements)
+        Achievements->AddCardsPlayedInTurn(n);
+}
+
+void GameAI::TipsHighlightsOff() {
+    if (Tips)
+        Tips->HighlightsOff();
 }
 
 void GameAI::DiscardPileTouched() {

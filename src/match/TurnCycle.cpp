@@ -1,5 +1,6 @@
 // The hand-over between the players: the premature ending, the refill of the open row, the
 // last-move phase, new rounds and the end-turn pulse.
+#include "achievements/AchievementsAI.h"
 #include "board/BridgesControllerAI.h"
 #include "cards/DeckAI.h"
 #include "cards/DiscardedAI.h"
@@ -35,6 +36,8 @@ Routine GameAI::PreTurnConditions() {
         const MatchTicket ticket = MatchTicket::ForRound(*this);
         AddPauseTask(kTaskPrematureEnding);
         DialogScore->TotalDefeat = true;
+        if (Achievements)
+            Achievements->CheckAchievement(22);
         if (!co_await ticket.Wait(4))
             co_return ticket.RemovePauseTask(kTaskPrematureEnding);
         Message->Converse("Premature Ending", 2, "PrematureEnding");
@@ -64,6 +67,8 @@ Routine GameAI::PerformTurn() {
     CurrentPlayer->ShowCards();
     DialogScore->Reset();
     OtherPlayer->ShowCards();
+    if (Achievements)
+        Achievements->ResetTurn();
     CurrentPlayer->CardPlayedInTurn = false;
     CurrentPlayer->CardDiscardedInTurn = false;
     OpenCards->DrawCard();

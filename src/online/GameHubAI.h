@@ -2,6 +2,7 @@
 // Sign-in and online matches are not started by this program.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -27,6 +28,10 @@ class GameHubAI : public Component {
     void QuitGame() {}
     // Leaves for the title menu with its music.
     void BackToMenu();
+
+    // Reports an earned achievement (0 to 26) to the game services. No service is connected
+    // yet, so the report goes nowhere; the game calls it all the same.
+    void GetAchievement(int32_t achievementNr) { (void)achievementNr; }
 };
 
 }  // namespace pelumo

@@ -1,6 +1,7 @@
 // The end-of-match dialog: the match totals and the winner, and the way back to the campaign.
 #include "ui/DialogEndGameAI.h"
 
+#include "achievements/AchievementsAI.h"
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
 #include "campaign/DialogCampaignAI.h"
@@ -79,11 +80,36 @@ std::string DialogEndGameAI::ResultWord() const {
     return Game->Me && ColorWon == Game->Me->Color ? "win" : "loss";
 }
 
-// The match counters that this step keeps all belong to the achievements, which the game does
-// not keep yet; the step stays in the flow of Next so that they slot in here.
-void DialogEndGameAI::CheckAchievements() {}
+// Counts the finished match: the wins in a row of its mode (a loss or a draw starts them again)
+// and the matches played, each with the achievements it can earn.
+void DialogEndGameAI::CheckAchievements() {
+    AchievementsAI* achievements = Game->Achievements;
+    const bool single = Game->Mode == GameMode::SinglePlayer;
+    if (!achievements || (!single && Game->Mode != GameMode::MultiPlayer))
+        return;
+    // The achievements of each mode: wins in a row first, then matches played.
+    static constexpr int32_t kSingle[] = {9, 10, 11, 3, 4, 5};
+    static constexpr int32_t kMulti[] = {12, 13, 14, 6, 7, 8};
+    const int32_t* checks = single ? kSingle : kMulti;
+    int32_t& wins =
+        single ? achievements->NrGamesWonSinglePlayer : achievements->NrGamesWonMultiPlayer;
+    if (Game->Me && Game->Me->Color == ColorWon) {
+        ++wins;
+        for (int i = 0; i < 3; ++i)
+            achievements->CheckAchievement(checks[i]);
+    } else {
+        wins = 0;
+    }
+    ++(single ? achievements->NrGamesSinglePlayer : achievements->NrGamesMultiPlayer);
+    for (int i = 3; i < 6; ++i)
+        achievements->CheckAchievement(checks[i]);
+    achievements->CryptOut();
+}
 
 void DialogEndGameAI::Next() {
+    // The match is counted once: a second press while the dialog closes finds the button off.
+    if (ButtonNext)
+        ButtonNext->SetEnabled(false);
     if (auto* panel = Object().GetComponent<ShowHideAI>())
         panel->Hide(false, true);
     CheckAchievements();
