@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
@@ -13,7 +14,6 @@
 namespace pelumo {
 
 namespace {
-const std::string kTask = "MESSAGEAI:CONVERSE";
 // The pause before the dialog opens, so that it does not cover the moment that earned it.
 constexpr double kOpenDelay = 1;
 
@@ -76,7 +76,7 @@ Routine DialogAchievementAI::GreetInTurn() {
 Routine DialogAchievementAI::Present(std::string TitleText, std::string Conversation, float Delay,
                                      std::string IconName, bool HoldMatch) {
     if (HoldMatch && Game)
-        Game->AddPauseTask(kTask);
+        Game->AddPauseTask(kTaskConverse);
     co_await Wait(kOpenDelay);
     ShowHideAI* panel = Object().GetComponent<ShowHideAI>();
     if (panel) {
@@ -91,7 +91,7 @@ Routine DialogAchievementAI::Present(std::string TitleText, std::string Conversa
     if (panel)
         panel->Hide(true, true);
     if (HoldMatch && Game)
-        Game->RemovePauseTask(kTask);
+        Game->RemovePauseTask(kTaskConverse);
 }
 
 }  // namespace pelumo

@@ -9,6 +9,7 @@
 #include "cards/PlayerAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
+#include "match/MatchTicket.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -147,9 +148,8 @@ Routine GameAI::StartSinglePlayer() {
     }
     PlaySound("Beach");
     Reset("> READY FOR ROUND 1! <|> SHUFFLING CARDS <|> GOOD LUCK! <");
-    const int32_t match = MatchNumber;
-    co_await Wait(6);
-    if (MatchNumber != match)
+    const MatchTicket ticket = MatchTicket::ForMatch(*this);
+    if (!co_await ticket.Wait(6))
         co_return;
     if (Tips)
         Tips->CheckTip(0);

@@ -2,7 +2,10 @@
 // pages at "|", closing at "*" and chaining to the next tip at ">".
 #include "tips/DialogTipAI.h"
 
+#include <optional>
+
 #include "match/GameAI.h"
+#include "match/MatchTicket.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "tips/TipsAI.h"
@@ -50,7 +53,9 @@ void DialogTipAI::Converse(std::string Conversation, float /*Delay*/) {
 
 Routine DialogTipAI::Show(std::string Msg) {
     const int32_t thread = ++CurrentThread;
-    const int32_t match = Game ? Game->MatchNumber : 0;
+    // A text that outlives its match says nothing more.
+    const std::optional<MatchTicket> ticket =
+        Game ? std::optional<MatchTicket>(MatchTicket::ForMatch(*Game)) : std::nullopt;
     if (MessageLbl)
         MessageLbl->text.clear();
     std::string typed;
@@ -59,8 +64,7 @@ Routine DialogTipAI::Show(std::string Msg) {
         if (c == '|') {
             ++at;
             co_await Wait(kPageWait);
-            // A text that outlives its match says nothing more.
-            if (Game && Game->MatchNumber != match)
+            if (ticket && !ticket->Valid())
                 co_return;
             typed.clear();
             continue;
@@ -87,7 +91,7 @@ Routine DialogTipAI::Show(std::string Msg) {
         if (MessageLbl)
             MessageLbl->text = typed;
         co_await Wait(kLetterWait);
-        if (Game && Game->MatchNumber != match)
+        if (ticket && !ticket->Valid())
             co_return;
     }
 }

@@ -2,8 +2,6 @@
 // progress that makes every tip show once per installation.
 #include "tips/TipsAI.h"
 
-#include <climits>
-
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/HighlightAI.h"
@@ -17,16 +15,17 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
+#include "match/MatchTicket.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Visuals.h"
 #include "tips/DialogTipAI.h"
+#include "ui/PlayerSettings.h"
 
 namespace pelumo {
 
 namespace {
-const std::string kStatusKey = "TipStatus";
-const std::string kTipsKey = "Tips";
+const std::string kStatusKey = kTipStatusKey;
 constexpr float kFlashFrequency = 1.5f;
 // While the computer is on turn a check waits in steps of half a second, ten seconds at most.
 constexpr double kTurnWait = 0.5;
@@ -67,17 +66,10 @@ void TipsAI::Awake() {
     TipStatus.assign(kNrEntries, "0");
 }
 
+// Whether tips are wanted at all is the player's choice, read with the other choices when the
+// controller is created; here only the progress is read.
 void TipsAI::Start() {
     TipStatus.assign(kNrEntries, "0");
-    Settings& settings = GetEngine().GetSettings();
-    if (settings.Has(kTipsKey)) {
-        int32_t wanted = settings.GetInt(kTipsKey, INT32_MIN);
-        if (wanted == INT32_MIN) {
-            Log::Warn("the stored \"Tips\" setting is not a number; tips stay as they were");
-        } else if (Game) {
-            Game->ShowTips = wanted == 1;
-        }
-    }
     ReadStoredStatus();
 }
 
@@ -119,10 +111,6 @@ bool TipsAI::ShownBefore(int32_t Nr) const {
     return true;
 }
 
-bool TipsAI::Stale(int32_t matchNumber, int32_t round) const {
-    return Game->MatchNumber != matchNumber || Game->CurrentRound != round;
-}
-
 void TipsAI::HideAll() {
     if (!Game || Game->Mode == GameMode::MultiPlayer)
         return;
@@ -148,9 +136,8 @@ Routine TipsAI::NextTip() {
     }
     if (next < 0 || !Game)
         co_return;
-    const int32_t match = Game->MatchNumber, round = Game->CurrentRound;
-    co_await Wait(kTipPause);
-    if (Stale(match, round))
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
+    if (!co_await ticket.Wait(kTipPause))
         co_return;
     CheckTip(next);
 }
@@ -163,12 +150,11 @@ Routine TipsAI::CheckTip(int32_t Nr) {
     // A tip already shown stays shown, so its check ends at once instead of waiting first.
     if (!TipsWanted() || Nr < 0 || Nr >= kNrTips || Shown(Nr))
         co_return;
-    const int32_t match = Game->MatchNumber, round = Game->CurrentRound;
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
     // A tip speaks to the local player, so it waits for the player's turn, but not forever: a
     // computer that keeps the turn does not swallow it.
     for (int waits = 0; Game->CurrentPlayer != Game->Me && waits < kTurnWaits; ++waits) {
-        co_await Wait(kTurnWait);
-        if (Stale(match, round))
+        if (!co_await ticket.Wait(kTurnWait))
             co_return;
     }
     // Between matches there is nothing for a tip to talk about.
@@ -254,9 +240,10 @@ void TipsAI::HighlightsOff() {
 }
 
 Routine TipsAI::CheckTip0() {
-    const int32_t match = Game->MatchNumber, round = Game->CurrentRound;
-    co_await Wait(kTipPause);
-    if (Stale(match, round) || Shown(0) || !TipsWanted() || Game->Mode == GameMode::None)
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
+    if (!co_await ticket.Wait(kTipPause))
+        co_return;
+    if (Shown(0) || !TipsWanted() || Game->Mode == GameMode::None)
         co_return;
     CompleteTip(0);
 }

@@ -73,8 +73,6 @@ class TipsAI : public Component {
     void ReadStoredStatus();
     void StoreStatus();
     void FlashObjectsOf(int32_t Nr);
-    // Whether a waiting routine's match is over (left, reset or in another round).
-    bool Stale(int32_t matchNumber, int32_t round) const;
 };
 
 }  // namespace pelumo

@@ -6,6 +6,7 @@
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
+#include "tips/TipsAI.h"
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogParts.h"
 #include "ui/ShowHideAI.h"
@@ -75,6 +76,8 @@ void DialogTitleAI::Show() {
     GetScene().CollectDestroyed();
     Game->Mode = GameMode::None;
     Game->ResetTasks();
+    if (Game->Tips)
+        Game->Tips->HideAll();
     if (auto* panel = Object().GetComponent<ShowHideAI>())
         panel->Show(false, false);
     HidePanelOf(DialogAbout);

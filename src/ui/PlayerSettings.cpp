@@ -8,6 +8,7 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "tips/TipsAI.h"
 
 namespace pelumo {
 
@@ -107,7 +108,11 @@ void SetTips(GameAI& game, bool on) {
 }
 
 void ResetTips(GameAI& game) {
-    game.GetEngine().GetSettings().Delete(kTipStatusKey);
+    if (game.Tips) {
+        game.Tips->ResetTips();
+    } else {
+        game.GetEngine().GetSettings().Delete(kTipStatusKey);
+    }
 }
 
 void SetFullScreen(GameAI& game, bool on) {

@@ -20,13 +20,20 @@ class MatchEnd : public AchievementsFixture {
         Begin();
     }
     DialogEndGameAI& End() { return *Object("DialogEndGame").GetComponent<DialogEndGameAI>(); }
+    // Makes the campaign's character of that profile the computer's.
+    void PlayAgainst(int profile) {
+        Game().DialogCampaign->Select(Object("Characters").Child(profile), false);
+    }
     Button& Next() {
         return *Object("DialogEndGame").Find("Container/Panel/ButtonNext")->GetComponent<Button>();
     }
     // Plays a match to its end dialog with the given outcomes of the three rounds ("WhiteWon",
-    // "BlackWon" or "Draw") and leaves the dialog.
-    void FinishMatch(std::initializer_list<const char*> outcomes) {
+    // "BlackWon" or "Draw") and leaves the dialog; against the character of `profile` when one
+    // is given.
+    void FinishMatch(std::initializer_list<const char*> outcomes, int profile = -1) {
         StartMatch();
+        if (profile >= 0)
+            PlayAgainst(profile);
         Game().CurrentRound = 3;
         ResultsAI& results = *Game().ResultsController;
         int n = 1;
@@ -139,9 +146,9 @@ class WayOfWinning : public MatchEnd, public ::testing::WithParamInterface<WayOf
 
 TEST_P(WayOfWinning, EarnsTheCampaignsAchievements) {
     const WayOfWinningCase& c = GetParam();
-    Game().DialogCampaign->Select(Object("Characters").Child(c.profile), false);
     Ach().BridgesDestroyedInGame = c.bridgesDestroyed;
     StartMatch();
+    PlayAgainst(c.profile);
     Game().CurrentRound = 3;
     ResultsAI& results = *Game().ResultsController;
     for (int n = 1; n <= 3; ++n) {
@@ -184,9 +191,7 @@ TEST_F(MatchEnd, TheCampaignCountsItsStarsWhenItListsItsCharacters) {
 
 TEST_F(MatchEnd, RecordingAMatchCountsTheStarsHeldBeforeIt) {
     game.GetSettings().SetString("CampaignScore", "3,3,3,3,3,3,3,2,0,0,0,0");
-    Game().DialogCampaign->LoadCampaignScore();
-    Game().DialogCampaign->Select(Object("Characters").Child(7), false);
-    FinishMatch({"WhiteWon", "WhiteWon", "WhiteWon"});
+    FinishMatch({"WhiteWon", "WhiteWon", "WhiteWon"}, 7);
     // 23 stars before the match: inside the first range only; the campaign then lists 24.
     EXPECT_TRUE(Ach().Earned(15));
     EXPECT_TRUE(Ach().Earned(16)) << "the list after the match holds 24 stars";

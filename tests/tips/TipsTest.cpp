@@ -13,6 +13,8 @@
 #include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
 #include "match/GameTypes.h"
+#include "ui/DialogTitleAI.h"
+#include "ui/PlayerSettings.h"
 
 namespace pelumo::test {
 namespace {
@@ -337,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, StoredWish,
                          ::testing::Values(StoredWishCase{"Absent", false, 0, true},
                                            StoredWishCase{"One", true, 1, true},
                                            StoredWishCase{"Zero", true, 0, false},
-                                           StoredWishCase{"Two", true, 2, false}),
+                                           StoredWishCase{"Two", true, 2, true}),
                          [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(TipMoments, ATipsSettingStoredAsTextIsReportedAndLeavesTipsOn) {
@@ -443,6 +445,27 @@ TEST_F(TipMoments, HidingAllClosesTheDialogAndEndsTheFlashingOutsideTwoPlayerMat
     EXPECT_FALSE(DialogShown());
     EXPECT_TRUE(FlashingObjects().empty());
     EXPECT_FALSE(Game().Paused);
+}
+
+TEST_F(TipMoments, OpeningTheTitleMenuHidesTheTip) {
+    Begin();
+    StartMatch();
+    RunUntilMatchTime(10);
+    ASSERT_TRUE(DialogShown());
+    Game().DialogTitle->Show();
+    RunFor(1);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_TRUE(FlashingObjects().empty());
+}
+
+TEST_F(TipMoments, TheOptionsResetBringsTheTipsBackAtOnce) {
+    Begin([](Settings& s) { s.SetString("TipStatus", Progress(7)); });
+    ResetTips(Game());
+    EXPECT_FALSE(game.GetSettings().Has("TipStatus"));
+    EXPECT_EQ(Tips().TipStatus, std::vector<std::string>(TipsAI::kNrEntries, "0"));
+    StartMatch();
+    RunUntilMatchTime(10);
+    EXPECT_TRUE(DialogShown());
 }
 
 TEST_F(TipMoments, TheCloseButtonHidesTheTip) {
