@@ -9,8 +9,8 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Visuals.h"
-#include "ui/DialogDebugAI.h"
 #include "tips/TipsAI.h"
+#include "ui/DialogDebugAI.h"
 
 namespace pelumo {
 
