@@ -25,6 +25,7 @@ void BridgeAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
     StickWhite = Object().FindChild("StickWhite");
     StickBlack = Object().FindChild("StickBlack");
+    highlight_ = Object().GetComponentInChildren<HighlightAI>();
     SetShown(StickWhite, false);
     SetShown(StickBlack, false);
 }
@@ -93,7 +94,8 @@ void BridgeAI::HideStick(bool NotDeserializing) {
 }
 
 HighlightAI* BridgeAI::GetHighlight() const {
-    return Object().GetComponentInChildren<HighlightAI>();
+    // A bridge built without a highlight may be given one later (hand-built boards).
+    return highlight_ ? highlight_ : Object().GetComponentInChildren<HighlightAI>();
 }
 
 void BridgeAI::PlayEffect(const std::string& effect) {

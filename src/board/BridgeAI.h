@@ -44,6 +44,8 @@ class BridgeAI : public Component {
 
   private:
     void PlayEffect(const std::string& effect);
+    // The highlight among the bridge's children, found when the bridge wakes.
+    HighlightAI* highlight_ = nullptr;
 };
 
 }  // namespace pelumo

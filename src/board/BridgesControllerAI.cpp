@@ -33,13 +33,17 @@ void BridgesControllerAI::Awake() {
     HighlightNone();
 }
 
-std::vector<BridgeAI*> BridgesControllerAI::Bridges() const {
-    std::vector<BridgeAI*> bridges;
-    for (GameObject* child : Object().Children()) {
+const std::vector<BridgeAI*>& BridgesControllerAI::Bridges() const {
+    if (listed_ && listedChildren_ == Object().Children())
+        return bridges_;
+    listed_ = true;
+    listedChildren_ = Object().Children();
+    bridges_.clear();
+    for (GameObject* child : listedChildren_) {
         if (auto* bridge = child->GetComponent<BridgeAI>())
-            bridges.push_back(bridge);
+            bridges_.push_back(bridge);
     }
-    return bridges;
+    return bridges_;
 }
 
 std::string BridgesControllerAI::MoverColor() const {

@@ -13,6 +13,7 @@ namespace pelumo {
 class BridgeAI;
 class CardAI;
 class GameAI;
+class GameObject;
 
 // The one object whose children are the bridges.
 class BridgesControllerAI : public Component {
@@ -37,13 +38,18 @@ class BridgesControllerAI : public Component {
     void HighlightBridges();
 
     // Returns the bridges in list order.
-    std::vector<BridgeAI*> Bridges() const;
+    const std::vector<BridgeAI*>& Bridges() const;
 
   private:
     // Returns the two cards that a two-card selection acts with (A last selected, B before it).
     bool SelectedPair(CardAI*& a, CardAI*& b) const;
     // Returns the colour of the player to move ("" before a match).
     std::string MoverColor() const;
+
+    // The bridges among the children, listed again only when the children change.
+    mutable std::vector<GameObject*> listedChildren_;
+    mutable std::vector<BridgeAI*> bridges_;
+    mutable bool listed_ = false;
 };
 
 }  // namespace pelumo

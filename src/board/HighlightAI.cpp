@@ -18,14 +18,15 @@ void SetShown(GameObject* marker, bool shown) {
 
 // Only a lit highlight can be touched: a touch on an unlit bridge is no play, and the ray goes
 // on to whatever lies below it.
-void SetTouchable(GameObject& highlight, bool touchable) {
-    if (auto* box = highlight.GetComponent<BoxCollider>())
+void SetTouchable(BoxCollider* box, bool touchable) {
+    if (box)
         box->enabled = touchable;
 }
 }  // namespace
 
 void HighlightAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
+    collider_ = Object().GetComponent<BoxCollider>();
 }
 
 void HighlightAI::Start() {
@@ -37,7 +38,7 @@ void HighlightAI::Start() {
     HighlightRed = Object().FindChild("HIGHLIGHTred");
     SetShown(HighlightYellow, false);
     SetShown(HighlightRed, false);
-    SetTouchable(Object(), false);
+    SetTouchable(collider_, false);
 }
 
 void HighlightAI::Update(float dt) {
@@ -47,7 +48,7 @@ void HighlightAI::Update(float dt) {
 
 void HighlightAI::Highlight(const std::string& NewState) {
     State = NewState;
-    SetTouchable(Object(), State != kSleep);
+    SetTouchable(collider_, State != kSleep);
     if (!HighlightYellow && !HighlightRed)
         return;
     if (NewState == "occupy") {

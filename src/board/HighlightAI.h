@@ -7,6 +7,7 @@
 
 namespace pelumo {
 
+class BoxCollider;
 class GameAI;
 class GameObject;
 class OutlineHighlighter;
@@ -29,6 +30,10 @@ class HighlightAI : public Component {
 
     // Sets the state and shows its marker.
     void Highlight(const std::string& NewState);
+
+  private:
+    // The collider that takes touches while the highlight is lit, found when it wakes.
+    BoxCollider* collider_ = nullptr;
 };
 
 }  // namespace pelumo

@@ -46,6 +46,11 @@ bool IslandsControllerAI::HasLostMajority(const IslandAI& island) {
 }
 
 IslandAI* IslandsControllerAI::FindIsland(const std::string& name) const {
+    for (IslandAI* island : IslandsAI) {
+        if (island->Object().Name() == name)
+            return island;
+    }
+    // An island not in the list (a board built by hand) is still found by its object.
     GameObject* found = GetScene().Find(name);
     return found ? found->GetComponent<IslandAI>() : nullptr;
 }

@@ -31,11 +31,20 @@ ResultAI* ResultsAI::Result(int n) const {
     return record ? record->GetComponent<ResultAI>() : nullptr;
 }
 
-void ResultsAI::Reset() {
-    for (ResultAI* record : GetScene().FindObjectsOfType<ResultAI>()) {
-        if (record->Object().IsSelfOrDescendantOf(Object()))
+namespace {
+// Clears the round records on `object` and below it.
+void ResetRecords(GameObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* record = dynamic_cast<ResultAI*>(component.get()))
             record->Reset();
     }
+    for (GameObject* child : object.Children())
+        ResetRecords(*child);
+}
+}  // namespace
+
+void ResultsAI::Reset() {
+    ResetRecords(Object());
     Show();
 }
 

@@ -14,6 +14,7 @@ namespace pelumo {
 void CardAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
     Mask = Object().FindChild("Mask");
+    front_ = Object().FindChild("Front");
 }
 
 void CardAI::Start() {
@@ -31,7 +32,7 @@ int CardAI::OrderNumber() const {
 }
 
 GameObject* CardAI::Front() const {
-    return Object().FindChild("Front");
+    return front_ ? front_ : Object().FindChild("Front");
 }
 
 }  // namespace pelumo

@@ -37,6 +37,10 @@ class CardAI : public Component {
     int OrderNumber() const;
     // Returns the face the touch handlers take ("Front").
     GameObject* Front() const;
+
+  private:
+    // The face, found when the card wakes.
+    GameObject* front_ = nullptr;
 };
 
 }  // namespace pelumo

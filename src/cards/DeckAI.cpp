@@ -29,6 +29,11 @@ std::string TwoDigits(int n) {
     return buffer;
 }
 
+// The card's shade: found when the card woke, or looked for on a card that has not.
+GameObject* MaskOf(const CardAI& card) {
+    return card.Mask ? card.Mask : card.Object().FindChild("Mask");
+}
+
 // The order number at the start of a card's name; 0 for a name that lacks one, so that a
 // damaged card still takes part in the shuffle.
 int OrderOf(const CardAI& card) {
@@ -93,8 +98,14 @@ std::vector<CardAI*> DeckAI::SortedCards() const {
 }
 
 CardAI* DeckAI::DrawCard() const {
-    std::vector<CardAI*> cards = SortedCards();
-    return cards.empty() ? nullptr : cards.front();
+    // The first of the sorted cards: the lowest name, the earliest member among equal names.
+    CardAI* top = nullptr;
+    for (GameObject* child : Object().Children()) {
+        auto* card = child->GetComponent<CardAI>();
+        if (card && (!top || card->Object().Name() < top->Object().Name()))
+            top = card;
+    }
+    return top;
 }
 
 bool DeckAI::CardsLeft() const {
@@ -110,7 +121,7 @@ void DeckAI::CorrectPosition() {
     for (size_t i = 0; i < cards.size(); ++i) {
         float y = static_cast<float>(i + 1) / 5.0f;
         SetDeckHeight(Object(), cards[i]->Object(), y);
-        if (GameObject* mask = cards[i]->Object().FindChild("Mask"))
+        if (GameObject* mask = MaskOf(*cards[i]))
             SetDeckHeight(Object(), *mask, y - 0.02f);
     }
 }
@@ -236,7 +247,7 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
     for (CardAI* card : CardsOf(Object())) {
         Vec3 p = card->Object().GetTransform().Position();
         anim.Move(card->Object(), Vec3{-2, p.y, -6.15f}, kSlideSeconds).SetDelay(k * 0.01);
-        if (GameObject* mask = card->Object().FindChild("Mask"))
+        if (GameObject* mask = MaskOf(*card))
             mask->SetActive(false);
         ++k;
     }
