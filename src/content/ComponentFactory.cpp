@@ -12,9 +12,11 @@
 #include "board/ResultsAI.h"
 #include "board/Rotator.h"
 #include "campaign/DialogCampaignAI.h"
+#include "cards/CardView.h"
 #include "cards/DeckAI.h"
 #include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
+#include "cards/TableLabels.h"
 #include "content/LayoutValues.h"
 #include "match/ButtonDebugMoveAI.h"
 #include "match/ButtonEndTurnAI.h"
@@ -153,6 +155,7 @@ const std::map<std::string, Builder>& Builders() {
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& c = o.AddComponent<Camera>();
              c.fieldOfView = r.Number("fieldOfView", c.fieldOfView);
+             c.lensShift = r.Size("lensShift", c.lensShift);
          }},
         {"ScreenFader",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
@@ -232,6 +235,16 @@ const std::map<std::string, Builder>& Builders() {
         {"DeckAI", Plain<DeckAI>()},
         {"OpenCardsAI", Plain<OpenCardsAI>()},
         {"DiscardedAI", Plain<DiscardedAI>()},
+        {"TableLabels", Plain<TableLabels>()},
+        {"CardView",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& v = o.AddComponent<CardView>();
+             v.handCardHeight = r.Number("handCardHeight", v.handCardHeight);
+             v.tableCardHeight = r.Number("tableCardHeight", v.tableCardHeight);
+             v.opponentCardHeight = r.Number("opponentCardHeight", v.opponentCardHeight);
+             v.handOverlap = r.Number("handOverlap", v.handOverlap);
+             v.glideTime = r.Number("glideTime", v.glideTime);
+         }},
         {"IslandsControllerAI", Plain<IslandsControllerAI>()},
         {"BridgesControllerAI", Plain<BridgesControllerAI>()},
         {"RulesAI", Plain<RulesAI>()},

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/GameObject.h"
+#include "platform/Presentation.h"
 #include "platform/Scene.h"
 
 namespace pelumo {
@@ -28,19 +29,29 @@ Vec3 Camera::WorldToScreen(const Vec3& world) const {
         return {0, 0, v.z};
     float f = FocalLength(fieldOfView);
     float aspect = width_ / height_;
-    float ndcX = v.x * f / (aspect * v.z);
-    float ndcY = v.y * f / v.z;
+    float ndcX = v.x * f / (aspect * v.z) + lensShift.x;
+    float ndcY = v.y * f / v.z + lensShift.y;
     return {(ndcX + 1) * 0.5f * width_, (1 - ndcY) * 0.5f * height_, v.z};
 }
 
 Ray Camera::ScreenPointToRay(const Vec2& screen) const {
     float f = FocalLength(fieldOfView);
     float aspect = width_ / height_;
-    float ndcX = screen.x / width_ * 2 - 1;
-    float ndcY = 1 - screen.y / height_ * 2;
+    float ndcX = screen.x / width_ * 2 - 1 - lensShift.x;
+    float ndcY = 1 - screen.y / height_ * 2 - lensShift.y;
     Vec3 dirCamera{ndcX * aspect / f, ndcY / f, 1};
     Mat4 toWorld = CameraToWorld();
     return {TransformPoint(toWorld, {0, 0, 0}), Normalize(TransformDirection(toWorld, dirCamera))};
+}
+
+Vec3 Camera::ScreenToWorld(const Vec2& screen, float depth) const {
+    Ray ray = ScreenPointToRay(screen);
+    Vec3 forward = Normalize(TransformDirection(CameraToWorld(), {0, 0, 1}));
+    return ray.origin + ray.direction * (depth / Dot(ray.direction, forward));
+}
+
+float Camera::PixelsPerUnit(float depth) const {
+    return FocalLength(fieldOfView) * height_ / 2 / std::max(depth, 1e-3f);
 }
 
 RaycastHit Raycast(const Scene& scene, const Ray& ray, float maxDistance) {
@@ -51,7 +62,8 @@ RaycastHit Raycast(const Scene& scene, const Ray& ray, float maxDistance) {
         auto* box = object.GetComponent<BoxCollider>();
         if (!box || !box->enabled || !object.ActiveInHierarchy())
             continue;
-        Mat4 toWorld = object.GetTransform().LocalToWorld();
+        // Rays hit things where they are shown, which is where the player touches them.
+        Mat4 toWorld = ShownToWorld(object);
         Mat4 toLocal = InverseAffine(toWorld);
         Vec3 o = TransformPoint(toLocal, ray.origin);
         Vec3 d = TransformDirection(toLocal, ray.direction);

@@ -21,6 +21,9 @@ class Camera : public Component {
     float fieldOfView = 60;
     // Near and far clipping distances.
     float nearPlane = 0.3f, farPlane = 100;
+    // Moves the picture on the screen, in halves of the screen's width and height (x right,
+    // y up): the view keeps its perspective and only its centre moves.
+    Vec2 lensShift;
 
     // Sets the screen size in pixels (the logical screen of the game).
     void SetScreenSize(float width, float height) { width_ = width, height_ = height; }
@@ -33,6 +36,10 @@ class Camera : public Component {
     Vec3 WorldToScreen(const Vec3& world) const;
     // Returns the ray from the camera through a screen pixel.
     Ray ScreenPointToRay(const Vec2& screen) const;
+    // Returns the scene point shown at a screen pixel at `depth` in front of the camera.
+    Vec3 ScreenToWorld(const Vec2& screen, float depth) const;
+    // Returns how many screen pixels one scene unit spans at `depth` in front of the camera.
+    float PixelsPerUnit(float depth) const;
     // Returns the matrix from camera space (x right, y up, z forward) to the scene.
     Mat4 CameraToWorld() const;
 

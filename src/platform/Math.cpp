@@ -76,6 +76,47 @@ Vec3 Rotate(const Quat& q, const Vec3& v) {
     return {r.x, r.y, r.z};
 }
 
+Quat QuatFromAxes(const Vec3& x, const Vec3& y, const Vec3& z) {
+    // The matrix with the axes as columns, read as a quaternion (the largest-term branch keeps
+    // it exact for every turn).
+    float m00 = x.x, m11 = y.y, m22 = z.z;
+    float trace = m00 + m11 + m22;
+    Quat q;
+    if (trace > 0) {
+        float s = std::sqrt(trace + 1) * 2;
+        q = {0.25f * s, (y.z - z.y) / s, (z.x - x.z) / s, (x.y - y.x) / s};
+    } else if (m00 > m11 && m00 > m22) {
+        float s = std::sqrt(1 + m00 - m11 - m22) * 2;
+        q = {(y.z - z.y) / s, 0.25f * s, (y.x + x.y) / s, (z.x + x.z) / s};
+    } else if (m11 > m22) {
+        float s = std::sqrt(1 + m11 - m00 - m22) * 2;
+        q = {(z.x - x.z) / s, (y.x + x.y) / s, 0.25f * s, (z.y + y.z) / s};
+    } else {
+        float s = std::sqrt(1 + m22 - m00 - m11) * 2;
+        q = {(x.y - y.x) / s, (z.x + x.z) / s, (z.y + y.z) / s, 0.25f * s};
+    }
+    return q;
+}
+
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    float cosine = a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z;
+    Quat to = b;
+    if (cosine < 0) {
+        cosine = -cosine;
+        to = {-b.w, -b.x, -b.y, -b.z};
+    }
+    float wa = 1 - t, wb = t;
+    if (cosine < 0.9995f) {
+        float angle = std::acos(cosine);
+        float sine = std::sin(angle);
+        wa = std::sin((1 - t) * angle) / sine;
+        wb = std::sin(t * angle) / sine;
+    }
+    Quat r{wa * a.w + wb * to.w, wa * a.x + wb * to.x, wa * a.y + wb * to.y, wa * a.z + wb * to.z};
+    float len = std::sqrt(r.w * r.w + r.x * r.x + r.y * r.y + r.z * r.z);
+    return len > 0 ? Quat{r.w / len, r.x / len, r.y / len, r.z / len} : a;
+}
+
 Mat4 operator*(const Mat4& a, const Mat4& b) {
     Mat4 r;
     for (int i = 0; i < 4; ++i) {

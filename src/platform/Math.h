@@ -57,6 +57,11 @@ Vec3 EulerFromQuat(const Quat& q);
 Quat Inverse(const Quat& q);
 // Returns `v` rotated by `q`.
 Vec3 Rotate(const Quat& q, const Vec3& v);
+// Returns the rotation that carries the x, y and z axes onto the unit vectors `x`, `y`, `z`
+// (which must be at right angles and of the scene's handedness).
+Quat QuatFromAxes(const Vec3& x, const Vec3& y, const Vec3& z);
+// Returns the rotation a fraction `t` of the shortest way from `a` to `b`.
+Quat Slerp(const Quat& a, const Quat& b, float t);
 
 // An affine 4x4 matrix, column vectors, stored row-major: m[row][col].
 struct Mat4 {

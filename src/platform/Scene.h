@@ -11,6 +11,7 @@
 namespace pelumo {
 
 class Engine;
+class Presenter;
 
 // The one scene of the game: objects in a stable order, look-ups, Awake/Start/Update.
 class Scene {
@@ -75,11 +76,17 @@ class Scene {
 
     // Returns the engine.
     Engine& GetEngine() const { return engine_; }
+    // Sets what decides where objects are shown (none: where they lie); it outlives the scene's
+    // use.
+    void SetPresenter(const Presenter* presenter) { presenter_ = presenter; }
+    // Returns what decides where objects are shown, or none.
+    const Presenter* GetPresenter() const { return presenter_; }
     // Called by objects when a component is attached.
     void OnComponentAttached(Component& component);
 
   private:
     Engine& engine_;
+    const Presenter* presenter_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;
     // The components whose class has an Update, in scene order (object order, then the order
     // in which they were attached): the frame's update pass walks only these.

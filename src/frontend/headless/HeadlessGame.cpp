@@ -8,6 +8,7 @@
 #include "match/GameAI.h"
 #include "platform/Camera.h"
 #include "platform/MemorySettings.h"
+#include "platform/Presentation.h"
 #include "platform/SqliteSettings.h"
 #include "platform/Widgets.h"
 
@@ -63,7 +64,7 @@ Vec2 HeadlessGame::ScreenPointOf(const GameObject& object) {
     Camera* camera = engine_->MainCamera();
     if (!camera)
         return {};
-    Vec3 p = camera->WorldToScreen(object.GetTransform().Position());
+    Vec3 p = camera->WorldToScreen(TransformPoint(ShownToWorld(object), {0, 0, 0}));
     return {p.x, p.y};
 }
 
@@ -89,7 +90,8 @@ bool HeadlessGame::Touch(GameObject& object) {
             }
         }
     }
-    Mat4 toWorld = object.GetTransform().LocalToWorld();
+    // Aimed where the object is shown, which is where a player would touch it.
+    Mat4 toWorld = ShownToWorld(object);
     for (const Vec3& aim : aims) {
         Vec3 p = camera->WorldToScreen(TransformPoint(toWorld, aim));
         Vec2 pixel{p.x, p.y};

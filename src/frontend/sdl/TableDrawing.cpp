@@ -10,6 +10,7 @@
 #include "frontend/sdl/FrameRenderer.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Presentation.h"
 #include "platform/Visuals.h"
 
 namespace pelumo {
@@ -34,7 +35,8 @@ struct Placement {
 
 Placement PlacementOf(const GameObject& object) {
     Placement p;
-    p.toWorld = object.GetTransform().LocalToWorld();
+    // Drawn where the table shows it, which for a card in a hand is not where the rules keep it.
+    p.toWorld = ShownToWorld(object);
     p.center = TransformPoint(p.toWorld, {0, 0, 0});
     p.normal = Normalize(TransformDirection(p.toWorld, {0, 1, 0}));
     return p;
@@ -136,7 +138,7 @@ size_t FrameRenderer::Fingerprint(Engine& engine, const TableItem& item) {
         bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
     };
     add(item.component);
-    add(item.object->GetTransform().LocalToWorld());
+    add(ShownToWorld(*item.object));
     if (item.kind == TableItem::Kind::Quad) {
         auto* quad = static_cast<const Quad3D*>(item.component);
         bytes += quad->picture;
