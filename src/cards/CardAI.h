@@ -11,6 +11,9 @@ class GameAI;
 class GameObject;
 class OutlineHighlighter;
 
+// The size of a card on the table.
+inline constexpr float kCardWidth = 1.2f, kCardLength = 1.68f;
+
 // A card of the set. Its object name is its two-digit order number followed by `CardName`.
 class CardAI : public Component {
   public:

@@ -60,7 +60,7 @@ void PlayerAI::SelectCard(CardAI* Card) {
     ++NrSelectedCards;
     GetEngine()
         .Animations()
-        .MoveAxis(Card->Object(), 0, static_cast<float>(Side) * 5.2f, 0.7)
+        .MoveAxis(Card->Object(), 0, static_cast<float>(Side) * kSelectedX, 0.7)
         .SetEase(Ease::EaseOutCubic);
 }
 

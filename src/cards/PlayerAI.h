@@ -61,6 +61,8 @@ class PlayerAI : public Component {
                                        Vec3{5.8f, 1.0f, 2}}};
     float Spacer = 1;
     GameHubAI* GameHub = nullptr;
+    // The x of a selected card (times Side): it stands out of the hand towards the table.
+    static constexpr float kSelectedX = 5.2f;
 
     // Selects a hand card.
     void SelectCard(CardAI* Card);

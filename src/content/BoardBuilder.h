@@ -14,7 +14,4 @@ class Scene;
 // container is missing.
 bool BuildBoard(Scene& scene, const BoardData& board, std::string& error);
 
-// The size of a card on the table.
-inline constexpr float kCardWidth = 1.2f, kCardLength = 1.68f;
-
 }  // namespace pelumo

@@ -16,6 +16,7 @@
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
+#include "platform/Presentation.h"
 #include "ui/DialogTitleAI.h"
 
 namespace pelumo {
@@ -28,7 +29,7 @@ std::optional<SDL_Point> VisiblePointOf(Engine& engine, GameObject& object) {
     auto* box = object.GetComponent<BoxCollider>();
     if (!camera || !box)
         return std::nullopt;
-    Mat4 toWorld = object.GetTransform().LocalToWorld();
+    Mat4 toWorld = ShownToWorld(object);
     for (float u : {0.0f, -0.3f, 0.3f}) {
         for (float v : {0.0f, -0.3f, 0.3f, -0.4f, 0.4f}) {
             Vec3 local{box->center.x + u * box->size.x, box->center.y,

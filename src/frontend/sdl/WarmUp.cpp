@@ -11,6 +11,7 @@
 #include "frontend/sdl/FrameRenderer.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Presentation.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
 
@@ -129,7 +130,8 @@ void FrameRenderer::WarmUpTable(Engine& engine, Camera& camera, bool shown) {
     for (size_t i = 0; i < scene.Size(); ++i) {
         GameObject& object = scene.At(i);
         const bool active = object.ActiveInHierarchy();
-        const Mat4 toWorld = object.GetTransform().LocalToWorld();
+        const Mat4 toWorld = ShownToWorld(object);
+        const Mat4 placed = object.GetTransform().LocalToWorld();
         for (const auto& c : object.Components()) {
             auto* quad = dynamic_cast<const Quad3D*>(c.get());
             if (!quad || quad->picture.empty())
@@ -142,9 +144,16 @@ void FrameRenderer::WarmUpTable(Engine& engine, Camera& camera, bool shown) {
                 continue;
             const Mat4 cardToWorld = card->GetTransform().LocalToWorld();
             for (const Vec3& place : cardPlaces) {
-                Mat4 there = MovedTo(cardToWorld, toWorld, place);
+                Mat4 there = MovedTo(cardToWorld, placed, place);
                 pictures_.Prepare(quad->picture,
                                   QuadWish(camera, there, quad->width, quad->length));
+            }
+            // Where the table shows its cards away from their places, at those sizes too.
+            if (const Presenter* presenter = scene.GetPresenter()) {
+                for (const Mat4& offset : presenter->ShownOffsetsAhead(*card)) {
+                    pictures_.Prepare(quad->picture,
+                                      QuadWish(camera, offset * placed, quad->width, quad->length));
+                }
             }
         }
     }

@@ -1,0 +1,86 @@
+// Placing the names of the card places beside the cards.
+#include "cards/TableLabels.h"
+
+#include <algorithm>
+
+#include "cards/CardView.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Widgets.h"
+
+namespace pelumo {
+
+namespace {
+// Pixels between a name and the cards it names.
+constexpr float kGap = 6;
+
+float HalfHeight(const GameObject* object) {
+    auto* widget = object ? object->GetComponentInChildren<Widget>() : nullptr;
+    return widget ? widget->ScreenSize().y / 2 : 0;
+}
+
+float HalfWidth(const GameObject* object) {
+    auto* widget = object ? object->GetComponentInChildren<Widget>() : nullptr;
+    return widget ? widget->ScreenSize().x / 2 : 0;
+}
+}  // namespace
+
+void TableLabels::Start() {
+    game_ = GetScene().FindObjectOfType<GameAI>();
+    view_ = GetScene().FindObjectOfType<CardView>();
+    yourHand_ = Object().FindChild("PlaceYourHand");
+    opponentHand_ = Object().FindChild("OpponentHandName");
+    if (GameObject* text = opponentHand_ ? opponentHand_->FindChild("Text") : nullptr)
+        opponentName_ = text->GetComponent<Label>();
+    openCards_ = Object().FindChild("PlaceOpenCards");
+    drawPile_ = Object().FindChild("PlaceDrawPile");
+    discardPile_ = Object().FindChild("PlaceDiscardPile");
+    cardsLeft_ = Object().FindChild("CardsLeftGroup");
+    all_ = {yourHand_, opponentHand_, openCards_, drawPile_, discardPile_};
+    ShowAll(false);
+}
+
+void TableLabels::ShowAll(bool show) {
+    for (GameObject* o : all_) {
+        if (o && o->ActiveSelf() != show)
+            o->SetActive(show);
+    }
+}
+
+void TableLabels::PlaceAt(GameObject* object, Vec2 at) const {
+    if (!object)
+        return;
+    Engine& engine = GetEngine();
+    object->GetTransform().SetPosition(
+        {at.x - engine.ScreenWidth() / 2, engine.ScreenHeight() / 2 - at.y, 0});
+}
+
+void TableLabels::Update(float dt) {
+    bool inMatch = game_ && view_ && game_->Mode != GameMode::None &&
+                   game_->Mode != GameMode::Unset && game_->Me;
+    ShowAll(inMatch);
+    if (!inMatch)
+        return;
+    PlayerAI* me = game_->Me;
+    PlayerAI* opponent = game_->PlayerOfColor(me->Color == kWhite ? kBlack : kWhite);
+
+    ScreenBox hand = view_->PlayerHandBox(me->NrOfCards());
+    float k = std::clamp(dt * 8.0f, 0.0f, 1.0f);
+    handLeft_ = handLeft_ < 0 ? hand.left : handLeft_ + (hand.left - handLeft_) * k;
+    PlaceAt(yourHand_, {handLeft_ - kGap * 2 - HalfWidth(yourHand_), hand.Centre().y});
+
+    if (opponentName_ && opponent)
+        opponentName_->text = opponent->ProfileName;
+
+    ScreenBox open = view_->OpenCardBox(0);
+    PlaceAt(openCards_, {open.Centre().x, open.top - kGap - HalfHeight(openCards_)});
+    ScreenBox deck = view_->DeckBox();
+    PlaceAt(drawPile_, {deck.Centre().x, deck.top - kGap - HalfHeight(drawPile_)});
+    PlaceAt(cardsLeft_, {deck.right - 4, deck.top + 10});
+    ScreenBox discard = view_->DiscardBox();
+    PlaceAt(discardPile_, {discard.Centre().x, discard.top - kGap - HalfHeight(discardPile_)});
+}
+
+}  // namespace pelumo

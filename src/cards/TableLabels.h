@@ -1,0 +1,45 @@
+// The names of the places where cards lie: "Your hand", the opponent's name on their hand, the
+// open cards, the draw pile with its count and the discard pile. Each name stands by its place
+// as the card view shows it, whatever the size of the screen, and only while a match is on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace pelumo {
+
+class CardView;
+class GameAI;
+class GameObject;
+class Label;
+
+// On the heads-up display's "Hud"; moves the place names every frame.
+class TableLabels : public Component {
+  public:
+    void Start() override;
+    void Update(float dt) override;
+
+  private:
+    // Puts an interface object's centre on screen point `at` (origin top left, y down).
+    void PlaceAt(GameObject* object, Vec2 at) const;
+    // Shows or hides every place name.
+    void ShowAll(bool show);
+
+    GameAI* game_ = nullptr;
+    CardView* view_ = nullptr;
+    GameObject* yourHand_ = nullptr;
+    GameObject* opponentHand_ = nullptr;
+    Label* opponentName_ = nullptr;
+    GameObject* openCards_ = nullptr;
+    GameObject* drawPile_ = nullptr;
+    GameObject* discardPile_ = nullptr;
+    GameObject* cardsLeft_ = nullptr;
+    std::vector<GameObject*> all_;
+    // The shown left edge of the player's hand, which follows the number of cards smoothly.
+    float handLeft_ = -1;
+};
+
+}  // namespace pelumo
