@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/InstanceLock.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/MemorySettings.h"
@@ -71,16 +73,35 @@ class ShownMoment {
 
 using namespace pelumo;
 
-// The stored settings in the player's data folder, or in memory when there is none.
-std::unique_ptr<Settings> OpenSettings() {
-    if (char* folder = SDL_GetPrefPath("pelumo", "pelumo")) {
-        std::string path = std::string(folder) + "settings.db";
-        SDL_free(folder);
-        return std::make_unique<SqliteSettings>(path);
+// The player's data folder, where the settings live, or "" when the system gives none.
+std::string DataFolder() {
+    char* folder = SDL_GetPrefPath("pelumo", "pelumo");
+    if (!folder) {
+        Log::Warn(std::string("no folder for the settings (") + SDL_GetError() +
+                  "); they are kept until the game ends");
+        return "";
     }
-    Log::Warn(std::string("no folder for the settings (") + SDL_GetError() +
-              "); they are kept until the game ends");
-    return std::make_unique<MemorySettings>();
+    std::string path = folder;
+    SDL_free(folder);
+    return path;
+}
+
+// The stored settings in the data folder, or in memory when there is none.
+std::unique_ptr<Settings> OpenSettings(const std::string& folder) {
+    if (folder.empty())
+        return std::make_unique<MemorySettings>();
+    return std::make_unique<SqliteSettings>(folder + "settings.db");
+}
+
+// Tells the player that another copy already plays on these settings.
+void SayAlreadyRunning(const InstanceLock& lock, const std::string& folder) {
+    const std::string holder =
+        lock.Holder() > 0 ? " (process " + std::to_string(lock.Holder()) + ")" : "";
+    std::fprintf(stderr,
+                 "pelumo: the game is already running%s with the settings in %s; play on in "
+                 "that window. One copy at a time keeps either from undoing the other's "
+                 "progress.\n",
+                 holder.c_str(), folder.c_str());
 }
 
 bool BuildGame(Engine& engine, const std::string& contentDir, bool demo) {
@@ -175,7 +196,16 @@ int RunEmptyWindow(const AppOptions& options, StartupTimes& startup) {
 }
 
 int Run(const AppOptions& options, StartupTimes& startup) {
-    std::unique_ptr<Settings> settings = OpenSettings();
+    const std::string folder = DataFolder();
+    std::optional<InstanceLock> lock;
+    if (!folder.empty()) {
+        lock.emplace(folder);
+        if (lock->HeldElsewhere()) {
+            SayAlreadyRunning(*lock, folder);
+            return 1;
+        }
+    }
+    std::unique_ptr<Settings> settings = OpenSettings(folder);
     startup.Mark("settings opened");
     WindowOptions windowOptions;
     // The command line wins over the player's stored choice of full screen or a window.

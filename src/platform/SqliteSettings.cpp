@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <system_error>
@@ -44,10 +45,10 @@ SqliteSettings::SqliteSettings(std::string path) : path_(std::move(path)) {
     if (result == OpenResult::Damaged) {
         Close();
         cache_.clear();
-        std::string moveError;
-        if (MoveAside(moveError)) {
+        std::string moveError, target;
+        if (MoveAside(target, moveError)) {
             Log::Warn("Settings file " + path_ + " is damaged (" + reason + "); moved it to " +
-                      path_ + ".damaged and started with fresh settings");
+                      target + " and started with fresh settings");
             result = TryOpen(reason);
         } else {
             reason += "; " + moveError;
@@ -105,26 +106,8 @@ SqliteSettings::OpenResult SqliteSettings::TryOpen(std::string& reason) {
         return MeansDamaged(code) ? OpenResult::Damaged : OpenResult::Unusable;
     }
 
-    sqlite3_stmt* check = nullptr;
-    code = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
-    if (code == SQLITE_OK) {
-        code = sqlite3_step(check);
-        if (code == SQLITE_ROW) {
-            const unsigned char* verdict = sqlite3_column_text(check, 0);
-            std::string text = verdict != nullptr ? reinterpret_cast<const char*>(verdict) : "";
-            if (text != "ok") {
-                sqlite3_finalize(check);
-                reason = "integrity check: " + text;
-                return OpenResult::Damaged;
-            }
-            code = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(check);
-    if (code != SQLITE_OK && code != SQLITE_DONE) {
-        reason = ErrorText(db_);
-        return MeansDamaged(code) ? OpenResult::Damaged : OpenResult::Unusable;
-    }
+    if (OpenResult checked = CheckIntegrity(reason); checked != OpenResult::Ok)
+        return checked;
 
     code = Exec(db_,
                 "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind INTEGER, "
@@ -140,6 +123,66 @@ SqliteSettings::OpenResult SqliteSettings::TryOpen(std::string& reason) {
         return OpenResult::Unusable;
     }
     return OpenResult::Ok;
+}
+
+SqliteSettings::OpenResult SqliteSettings::CheckIntegrity(std::string& reason) {
+    // The full check, not the quick one: only it compares the table with its index, and a row
+    // that the index has lost cannot be found to be replaced or deleted (a deleted save would
+    // come back at the next start).
+    std::vector<std::string> problems;
+    int code = IntegrityProblems(problems);
+    if (code != SQLITE_OK) {
+        reason = ErrorText(db_);
+        return MeansDamaged(code) ? OpenResult::Damaged : OpenResult::Unusable;
+    }
+    if (problems.empty())
+        return OpenResult::Ok;
+    // An index holds nothing of its own: when it is all that is wrong, it is built again from
+    // the table and every value is kept. Anything else means the file is damaged.
+    const bool onlyTheIndex = std::all_of(problems.begin(), problems.end(), [](const auto& p) {
+        return p.find(" from index ") != std::string::npos ||
+               p.find(" in index ") != std::string::npos;
+    });
+    const std::string found = problems.front();
+    reason = "integrity check: " + found;
+    if (!onlyTheIndex)
+        return OpenResult::Damaged;
+    // A key written while the index had lost its row is in the table twice: the later row,
+    // written last, is the one to keep.
+    code = Exec(db_,
+                "BEGIN IMMEDIATE; "
+                "DELETE FROM settings NOT INDEXED WHERE rowid NOT IN "
+                "(SELECT max(rowid) FROM settings NOT INDEXED GROUP BY key); "
+                "REINDEX; COMMIT");
+    if (code != SQLITE_OK) {
+        reason += "; rebuilding the index failed: " + ErrorText(db_);
+        if (sqlite3_get_autocommit(db_) == 0)
+            Exec(db_, "ROLLBACK");
+        return OpenResult::Damaged;
+    }
+    problems.clear();
+    code = IntegrityProblems(problems);
+    if (code != SQLITE_OK || !problems.empty()) {
+        reason += "; still damaged after rebuilding the index";
+        return OpenResult::Damaged;
+    }
+    Log::Warn("Settings file " + path_ + " had a damaged index (" + found +
+              "); rebuilt it from the stored values, none was lost");
+    return OpenResult::Ok;
+}
+
+int SqliteSettings::IntegrityProblems(std::vector<std::string>& problems) {
+    sqlite3_stmt* check = nullptr;
+    int code = sqlite3_prepare_v2(db_, "PRAGMA integrity_check", -1, &check, nullptr);
+    while (code == SQLITE_OK && (code = sqlite3_step(check)) == SQLITE_ROW) {
+        const unsigned char* line = sqlite3_column_text(check, 0);
+        std::string text = line != nullptr ? reinterpret_cast<const char*>(line) : "";
+        if (text != "ok")
+            problems.push_back(text);
+        code = SQLITE_OK;
+    }
+    sqlite3_finalize(check);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
 bool SqliteSettings::LoadAll(std::string& reason) {
@@ -208,8 +251,19 @@ void SqliteSettings::Close() {
     }
 }
 
-bool SqliteSettings::MoveAside(std::string& reason) {
-    const std::string target = path_ + ".damaged";
+std::string SqliteSettings::FreeDamagedName() const {
+    // Each damaged file is kept: the first as ".damaged", later ones numbered from 2.
+    std::string target = path_ + ".damaged";
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(target, error) || error; ++n) {
+        target = path_ + ".damaged." + std::to_string(n);
+        error.clear();
+    }
+    return target;
+}
+
+bool SqliteSettings::MoveAside(std::string& target, std::string& reason) {
+    target = FreeDamagedName();
     std::error_code error;
     std::filesystem::rename(path_, target, error);
     if (error) {
@@ -283,11 +337,14 @@ void SqliteSettings::SetInt(const std::string& key, int32_t value) {
     if (db_ == nullptr) {
         return;
     }
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert_, 2, kKindInt);
-    sqlite3_bind_int(upsert_, 3, value);
-    sqlite3_bind_null(upsert_, 4);
-    RunInTransaction(upsert_, key);
+    const bool bound = BindKey(upsert_, key) &&
+                       sqlite3_bind_int(upsert_, 2, kKindInt) == SQLITE_OK &&
+                       sqlite3_bind_int(upsert_, 3, value) == SQLITE_OK &&
+                       sqlite3_bind_null(upsert_, 4) == SQLITE_OK;
+    if (bound)
+        RunInTransaction(upsert_, key);
+    else
+        Refuse(upsert_, key);
 }
 
 void SqliteSettings::SetString(const std::string& key, const std::string& value) {
@@ -295,11 +352,15 @@ void SqliteSettings::SetString(const std::string& key, const std::string& value)
     if (db_ == nullptr) {
         return;
     }
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert_, 2, kKindText);
-    sqlite3_bind_null(upsert_, 3);
-    sqlite3_bind_text64(upsert_, 4, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    RunInTransaction(upsert_, key);
+    const bool bound = BindKey(upsert_, key) &&
+                       sqlite3_bind_int(upsert_, 2, kKindText) == SQLITE_OK &&
+                       sqlite3_bind_null(upsert_, 3) == SQLITE_OK &&
+                       sqlite3_bind_text64(upsert_, 4, value.data(), value.size(), SQLITE_TRANSIENT,
+                                           SQLITE_UTF8) == SQLITE_OK;
+    if (bound)
+        RunInTransaction(upsert_, key);
+    else
+        Refuse(upsert_, key);
 }
 
 void SqliteSettings::Delete(const std::string& key) {
@@ -307,8 +368,28 @@ void SqliteSettings::Delete(const std::string& key) {
     if (db_ == nullptr) {
         return;
     }
-    sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    RunInTransaction(erase_, key);
+    if (BindKey(erase_, key))
+        RunInTransaction(erase_, key);
+    else
+        Refuse(erase_, key);
+}
+
+bool SqliteSettings::BindKey(sqlite3_stmt* statement, const std::string& key) {
+    return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_TRANSIENT,
+                               SQLITE_UTF8) == SQLITE_OK;
+}
+
+void SqliteSettings::Refuse(sqlite3_stmt* statement, const std::string& key) {
+    // Nothing is run with a value missing: the file keeps the last value it stored.
+    Log::Warn("Settings file " + path_ + ": refused to store \"" + key + "\" (" + ErrorText(db_) +
+              "); the file keeps its last stored value, this session the new one");
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+}
+
+void SqliteSettings::LimitValueSize(int bytes) {
+    if (db_ != nullptr)
+        sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, bytes);
 }
 
 void SqliteSettings::Flush() {

@@ -324,6 +324,126 @@ INSTANTIATE_TEST_SUITE_P(Damages, SqliteDamagedFileTest,
                                            DamageCase{"DamagedPages", WriteDamagedPages}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST(SqliteSettingsTest, EachDamagedFileIsKeptBesideTheEarlierOnes) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    LogRecorder capture;
+    std::vector<std::string> damaged;
+    for (int n = 0; n < 3; ++n) {
+        WriteGarbage(path);
+        damaged.push_back(ReadFile(path) + std::to_string(n));
+        WriteFile(path, damaged.back());
+        SqliteSettings settings(path);
+        ASSERT_TRUE(settings.IsOpen());
+    }
+    EXPECT_EQ(ReadFile(path + ".damaged"), damaged[0]);
+    EXPECT_EQ(ReadFile(path + ".damaged.2"), damaged[1]);
+    EXPECT_EQ(ReadFile(path + ".damaged.3"), damaged[2]);
+    ASSERT_EQ(capture.Warnings().size(), 3u);
+    EXPECT_NE(capture.Warnings()[2].find(path + ".damaged.3"), std::string::npos)
+        << capture.Warnings()[2];
+}
+
+// Runs SQL on the file directly, as another program (or a fault) would.
+void RunSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+        << (error ? error : "") << " in " << sql;
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// Writes one row behind the back of the key's index: the table is shown without its index
+// while the row is inserted, then the index is shown again, which now lacks that row.
+void InsertBehindTheIndex(const std::string& path, const std::string& row) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT rootpage FROM sqlite_master "
+                       "WHERE name = 'sqlite_autoindex_settings_1'",
+                       -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    const std::string root = std::to_string(sqlite3_column_int(query, 0));
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    const std::string columns = "kind INTEGER, int_value INTEGER, text_value TEXT)";
+    RunSql(path,
+           "PRAGMA writable_schema=ON; "
+           "UPDATE sqlite_master SET sql='CREATE TABLE settings(key TEXT, " +
+               columns + "' WHERE name='settings'; " +
+               "DELETE FROM sqlite_master WHERE name='sqlite_autoindex_settings_1'");
+    RunSql(path, "INSERT INTO settings VALUES(" + row + ")");
+    RunSql(path,
+           "PRAGMA writable_schema=ON; "
+           "UPDATE sqlite_master SET sql='CREATE TABLE settings(key TEXT PRIMARY KEY, " +
+               columns + "' WHERE name='settings'; " +
+               "INSERT INTO sqlite_master VALUES('index', 'sqlite_autoindex_settings_1', "
+               "'settings', " +
+               root + ", NULL)");
+}
+
+TEST(SqliteSettingsTest, ARowMissingFromTheIndexIsFoundAndTheIndexRebuilt) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    { SqliteSettings(path).SetInt("Music", 1); }
+    InsertBehindTheIndex(path, "'AutoSave', 2, NULL, 'a match in progress'");
+    LogRecorder capture;
+    {
+        SqliteSettings settings(path);
+        ASSERT_TRUE(settings.IsOpen());
+        EXPECT_EQ(settings.GetInt("Music"), 1);
+        EXPECT_EQ(settings.GetString("AutoSave"), "a match in progress");
+        // The finished match's save is deleted, and stays deleted.
+        settings.Delete("AutoSave");
+        settings.SetInt("Music", 0);
+    }
+    ASSERT_EQ(capture.Warnings().size(), 1u);
+    EXPECT_NE(capture.Warnings()[0].find("index"), std::string::npos) << capture.Warnings()[0];
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    SqliteSettings reopened(path);
+    EXPECT_FALSE(reopened.Has("AutoSave"));
+    EXPECT_EQ(reopened.GetInt("Music", 7), 0);
+    EXPECT_EQ(capture.Warnings().size(), 1u);
+}
+
+TEST(SqliteSettingsTest, AKeyStoredTwiceBehindALostIndexKeepsItsLaterValue) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    { SqliteSettings(path).SetString("AutoSave", "older"); }
+    InsertBehindTheIndex(path, "'AutoSave', 2, NULL, 'later'");
+    LogRecorder capture;
+    SqliteSettings settings(path);
+    ASSERT_TRUE(settings.IsOpen());
+    EXPECT_EQ(settings.GetString("AutoSave"), "later");
+    settings.Delete("AutoSave");
+    EXPECT_FALSE(SqliteSettings(path).Has("AutoSave"));
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+}
+
+TEST(SqliteSettingsTest, AValueTheFileRefusesLeavesTheStoredOneAndIsLogged) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    LogRecorder capture;
+    {
+        SqliteSettings settings(path);
+        settings.LimitValueSize(64);
+        settings.SetString("AutoSave", "a small save");
+        settings.SetString("AutoSave", std::string(100, 'x'));
+        EXPECT_EQ(settings.GetString("AutoSave"), std::string(100, 'x'));  // this session
+        settings.SetString("UndoSlot", "undo");
+    }
+    ASSERT_EQ(capture.Warnings().size(), 1u);
+    EXPECT_NE(capture.Warnings()[0].find("\"AutoSave\""), std::string::npos)
+        << capture.Warnings()[0];
+    SqliteSettings reopened(path);
+    EXPECT_EQ(reopened.GetString("AutoSave"), "a small save");
+    EXPECT_EQ(reopened.GetString("UndoSlot"), "undo");
+    EXPECT_EQ(capture.Warnings().size(), 1u);
+}
+
 TEST(SqliteSettingsTest, UnreachablePathWorksInMemoryAndLogsOnce) {
     TempFolder folder;
     const std::string blocker = folder.File("plain-file");
