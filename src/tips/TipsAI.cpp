@@ -226,17 +226,21 @@ void TipsAI::FlashObjectsOf(int32_t Nr) {
                 objects.push_back(&island->Object());
         }
     }
-    for (GameObject* object : objects)
-        OutlineOf(*object).FlashingOn(FlashColor1, FlashColor2, kFlashFrequency);
+    for (GameObject* object : objects) {
+        OutlineHighlighter& outline = OutlineOf(*object);
+        outline.FlashingOn(FlashColor1, FlashColor2, kFlashFrequency);
+        flashing_.push_back(&outline);
+    }
 }
 
 void TipsAI::HighlightsOff() {
     if (!Game || Game->Mode == GameMode::MultiPlayer)
         return;
-    for (OutlineHighlighter* outline : GetScene().FindObjectsOfType<OutlineHighlighter>()) {
+    for (OutlineHighlighter* outline : flashing_) {
         if (outline->IsOn())
             outline->Off();
     }
+    flashing_.clear();
 }
 
 Routine TipsAI::CheckTip0() {

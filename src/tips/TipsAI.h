@@ -14,6 +14,7 @@ namespace pelumo {
 
 class DialogTipAI;
 class GameAI;
+class OutlineHighlighter;
 
 // On the object "Tips", the only one of its kind.
 class TipsAI : public Component {
@@ -73,6 +74,10 @@ class TipsAI : public Component {
     void ReadStoredStatus();
     void StoreStatus();
     void FlashObjectsOf(int32_t Nr);
+
+    // The outlines that the tips set flashing: the only ones that are ever on, so switching
+    // them off needs no walk over the whole scene.
+    std::vector<OutlineHighlighter*> flashing_;
 };
 
 }  // namespace pelumo
