@@ -1,6 +1,7 @@
 // The warm-up before play: the first frame makes only the pictures it shows, the frames after it
 // make the rest a little at a time, and once they are done a card face first shown in a hand or
-// the open row makes no picture on the spot.
+// the open row makes no picture on the spot. A dialog's pictures are made when it shows, and let
+// go a while after it closed.
 #include <gtest/gtest.h>
 
 #include "SdlTestTable.h"
@@ -52,7 +53,7 @@ TEST(WarmUpTest, TheFirstFrameMakesWhatItShowsAndTheFramesAfterItTheRest) {
 // A camera over a card lying on its deck, a sprite and a label: the small table of the
 // remaining cases.
 struct SmallTable {
-    explicit SmallTable(SdlTestTable& t) {
+    explicit SmallTable(SdlTestTable& t, bool hiddenDialog = false) {
         Scene& scene = t.engine->GetScene();
         GameObject& cam = scene.Create("Main Camera");
         cam.GetTransform().SetLocalPosition({0, 14, -12});
@@ -71,9 +72,18 @@ struct SmallTable {
         sprite.spriteName = "ui/banner", sprite.width = 333, sprite.height = 77;
         auto& label = scene.Create("Title").AddComponent<Label>();
         label.text = "Round one", label.fontSize = 30;
+        if (hiddenDialog) {
+            dialog = &scene.Create("Dialog");
+            GameObject& panel = scene.Create("Panel");
+            panel.SetParent(dialog);
+            auto& picture = panel.AddComponent<Sprite>();
+            picture.spriteName = "ui/panel", picture.width = 400, picture.height = 300;
+            dialog->SetActive(false);
+        }
         t.engine->Start();
     }
     GameObject* card = nullptr;
+    GameObject* dialog = nullptr;
 };
 
 TEST(WarmUpTest, ACardFaceShowsInEitherHandAndTheOpenRowWithoutANewPicture) {
@@ -104,6 +114,34 @@ TEST(WarmUpTest, WithoutItTheFirstFrameRasterisesAndTheNextOnesCopyExactPictures
     t.Step();
     // The sprite, seen at the same size twice, is made once more at its exact size.
     EXPECT_EQ(t.renderer->Pictures().Rasterised(), afterFirst + 1);
+}
+
+TEST(WarmUpTest, ADialogsPicturesAreMadeWhenItShowsAtTheirExactSizeOnly) {
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    SmallTable table(t, true);
+    t.renderer->WarmUp(*t.engine);
+    ASSERT_TRUE(StepThroughWarmUp(t));
+    const uint64_t before = t.renderer->Pictures().Rasterised();
+    const uint64_t bytesBefore = t.renderer->Pictures().TextureBytes();
+
+    table.dialog->SetActive(true);
+    t.Step();
+    EXPECT_EQ(t.renderer->Pictures().Rasterised(), before + 1)
+        << "only the exact panel, no size step on the way";
+    EXPECT_EQ(t.renderer->Pictures().TextureBytes(), bytesBefore + 400 * 300 * 4);
+    t.Step();
+    EXPECT_EQ(t.renderer->Pictures().Rasterised(), before + 1);
+
+    table.dialog->SetActive(false);
+    for (int frame = 0; frame < 240; ++frame)
+        t.Step();
+    EXPECT_EQ(t.renderer->Pictures().TextureBytes(), bytesBefore) << "let go once long closed";
+
+    table.dialog->SetActive(true);
+    t.Step();
+    EXPECT_EQ(t.renderer->Pictures().Rasterised(), before + 2) << "made again when it shows";
+    EXPECT_EQ(t.renderer->Pictures().TextureBytes(), bytesBefore + 400 * 300 * 4);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ void FrameRenderer::Draw(Engine& engine) {
     ++frame_;
     counts_ = {};
     MeasureOutput(engine);
+    PrepareNewlyShown(engine);
 
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
     SDL_RenderClear(renderer_);
@@ -61,6 +62,7 @@ void FrameRenderer::Draw(Engine& engine) {
     if (frame_ > 1 && WarmingUp())
         ContinueWarmUp(engine);
     texts_.EndFrame(frame_);
+    pictures_.EndFrame(frame_);
     if (exactSizes_.size() > 2000)
         std::erase_if(exactSizes_, [&](const auto& entry) { return frame_ - entry.second > 2; });
     if (layouts_.size() > 400) {

@@ -23,6 +23,7 @@ namespace pelumo {
 
 class Camera;
 class Engine;
+class Scene;
 class GameObject;
 class Label;
 class Widget;
@@ -98,12 +99,23 @@ class FrameRenderer {
     // Asks for the pictures of the table's quads of objects that are `shown` or not (and, with
     // the hidden ones, the card faces at every place cards go).
     void WarmUpTable(Engine& engine, Camera& camera, bool shown);
-    // Asks for the interface's pictures of objects that are `shown` or not, at their exact sizes.
+    // Asks for the interface's pictures of the objects that show, at their exact sizes; with
+    // `shown` false, notes the hidden ones, whose pictures are prepared when they show.
     void WarmUpInterface(Engine& engine, bool shown);
+    // Prepares on the workers the exact pictures of interface widgets just shown, so that a
+    // dialog fading in finds them made when it becomes visible.
+    void PrepareNewlyShown(Engine& engine);
+    // Prepares the exact pictures of the widgets of `object`; `steady` lets the next frame copy
+    // them at once.
+    void PrepareExactPictures(GameObject& object, bool steady);
+    // Computes the output pixels at which `widget` shows picture `name`; false for none.
+    bool ExactPixels(const std::string& name, const Widget& widget, int& width, int& height);
+    // Reads how many pixels the interface atlas rasterises per output pixel.
+    void ReadAtlasScale(Scene& scene);
     // Makes, for a few milliseconds, the textures and texts the warm-up asked for.
     void ContinueWarmUp(Engine& engine);
-    // Writes the texts of the labels of `object`.
-    void WarmUpTexts(GameObject& object, Camera* camera);
+    // Writes the texts of the table labels of `object`.
+    void WarmUpTexts(GameObject& object, Camera& camera);
     // Returns the texture size wished for a quad of `width` by `length` placed by `toWorld`.
     float QuadWish(Camera& camera, const Mat4& toWorld, float width, float length) const;
     // Returns the letter size of a table label of `size` placed by `toWorld`.
@@ -177,8 +189,10 @@ class FrameRenderer {
     DrawCounts cachedCounts_;
     size_t viewFingerprint_ = 0;
     std::vector<size_t> lastFingerprints_;
-    // The objects whose labels' texts the warm-up still has to write, the next one last.
+    // The objects whose table labels' texts the warm-up still has to write, the next one last.
     std::vector<uint64_t> warmTexts_;
+    // The objects with interface pictures, and whether each showed last frame.
+    std::vector<std::pair<uint64_t, bool>> pictureWidgets_;
 };
 
 // Returns `a` with each channel multiplied by `b`'s.

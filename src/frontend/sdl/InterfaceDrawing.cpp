@@ -69,8 +69,7 @@ double ScreenAngle(const GameObject& object) {
 
 void FrameRenderer::DrawInterface(Engine& engine) {
     Scene& scene = engine.GetScene();
-    auto* atlas = scene.FindObjectOfType<InterfaceAtlas>();
-    atlasScale_ = atlas ? std::clamp(atlas->rasterScale, 1.0f, 4.0f) : 1.0f;
+    ReadAtlasScale(scene);
     std::vector<const Widget*> widgets;
     for (size_t i = 0; i < scene.Size(); ++i) {
         GameObject& object = scene.At(i);
@@ -89,6 +88,11 @@ void FrameRenderer::DrawInterface(Engine& engine) {
     for (const Widget* w : widgets)
         DrawWidget(engine, *w);
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void FrameRenderer::ReadAtlasScale(Scene& scene) {
+    auto* atlas = scene.FindObjectOfType<InterfaceAtlas>();
+    atlasScale_ = atlas ? std::clamp(atlas->rasterScale, 1.0f, 4.0f) : 1.0f;
 }
 
 void FrameRenderer::DrawWidget(Engine& engine, const Widget& widget) {
@@ -153,7 +157,9 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
     int pixelsW = static_cast<int>(std::lround(size.x * k * raster));
     int pixelsH = static_cast<int>(std::lround(size.y * k * raster));
     auto [seen, fresh] = exactSizes_.try_emplace(ExactSizeKey(name, pixelsW, pixelsH), frame_);
-    bool steady = !fresh && seen->second + 1 >= frame_;
+    // An exact picture made or on its way (a dialog that has just shown) is used at once.
+    bool steady =
+        (!fresh && seen->second + 1 >= frame_) || pictures_.HasExact(name, pixelsW, pixelsH);
     seen->second = frame_;
     SDL_Texture* texture = steady ? pictures_.GetExact(name, pixelsW, pixelsH)
                                   : pictures_.Get(name, std::max(size.x, size.y) * k * raster);

@@ -135,9 +135,9 @@ PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, TextCache
     : renderer_(renderer), artDir_(std::move(artDir)), text_(text), workers_(workers) {}
 
 PictureCache::~PictureCache() {
-    for (auto& [key, texture] : textures_) {
-        if (texture)
-            SDL_DestroyTexture(texture);
+    for (auto& [key, made] : textures_) {
+        if (made.texture)
+            SDL_DestroyTexture(made.texture);
     }
 }
 
@@ -167,7 +167,7 @@ void PictureCache::PrepareKey(const Key& key) {
         return;
     PictureWorkers::Make make = Maker(key);
     if (!make) {
-        textures_[key] = nullptr;
+        textures_[key] = {};
         return;
     }
     pending_[key] = {workers_.Add(std::move(make)), IsCardFace(std::get<1>(key))};
@@ -196,12 +196,40 @@ void PictureCache::AdoptPrepared(double milliseconds) {
     }
 }
 
-bool PictureCache::Find(const Key& key, SDL_Texture*& texture) const {
+bool PictureCache::Find(const Key& key, SDL_Texture*& texture) {
     auto it = textures_.find(key);
     if (it == textures_.end())
         return false;
-    texture = it->second;
+    it->second.lastUsed = frame_;
+    texture = it->second.texture;
     return true;
+}
+
+bool PictureCache::HasExact(const std::string& name, int width, int height) const {
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096 || IsCardFace(name))
+        return false;
+    Key key{true, name, (static_cast<int64_t>(width) << 16) | height};
+    return textures_.count(key) || pending_.count(key);
+}
+
+void PictureCache::EndFrame(uint64_t frame) {
+    // Looked at twice a second; a picture gone for three seconds is let go.
+    constexpr uint64_t kCheckEvery = 30, kUnusedFrames = 180;
+    frame_ = frame;
+    if (frame % kCheckEvery != 0)
+        return;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        const bool exact = std::get<0>(it->first);
+        if (!exact || frame_ - it->second.lastUsed <= kUnusedFrames) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture) {
+            SDL_DestroyTexture(it->second.texture);
+            textureBytes_ -= it->second.bytes;
+        }
+        it = textures_.erase(it);
+    }
 }
 
 SDL_Texture* PictureCache::Texture(const Key& key) {
@@ -267,18 +295,20 @@ void PictureCache::WriteCardName(SDL_Surface* face, const std::string& island) {
 }
 
 SDL_Texture* PictureCache::Store(const Key& key, SDL_Surface* surface) {
-    SDL_Texture* texture = nullptr;
+    Made made;
+    made.lastUsed = frame_;
     if (surface) {
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        if (texture) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            textureBytes_ += static_cast<uint64_t>(surface->w) * surface->h * 4;
+        made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (made.texture) {
+            SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+            made.bytes = static_cast<uint64_t>(surface->w) * static_cast<uint64_t>(surface->h) * 4;
+            textureBytes_ += made.bytes;
         }
         SDL_FreeSurface(surface);
         ++rasterised_;
     }
-    textures_[key] = texture;
-    return texture;
+    textures_[key] = made;
+    return made.texture;
 }
 
 int PictureCache::SizeStep(float pixels) {

@@ -50,13 +50,19 @@ class PictureCache {
     void AdoptPrepared(double milliseconds);
     // Returns how many prepared pictures are not textures yet.
     size_t Preparing() const { return pending_.size(); }
+    // Returns whether the exact picture is made or on its way.
+    bool HasExact(const std::string& name, int width, int height) const;
+    // Lets go of the exact pictures not drawn during the last few seconds (a dialog closed long
+    // ago): they are prepared again when their widgets show. Size steps stay: the table draws
+    // them only when its cached picture changes.
+    void EndFrame(uint64_t frame);
     // Returns the picture's own size in logical pixels, or 0 by 0 when it is missing.
     Vec2 NaturalSize(const std::string& name);
     // Returns the longer side, in pixels, of the texture made for a wish of `pixels`.
     static int SizeStep(float pixels);
     // Returns how many picture textures were made since the start (to check the cache works).
     uint64_t Rasterised() const { return rasterised_; }
-    // Returns the bytes of pixels that the textures made so far hold.
+    // Returns the bytes of pixels that the kept textures hold.
     uint64_t TextureBytes() const { return textureBytes_; }
 
   private:
@@ -68,6 +74,12 @@ class PictureCache {
     };
     // A texture of a picture: at a size step, or at an exact size (width << 16 | height).
     using Key = std::tuple<bool, std::string, int64_t>;
+    // A texture made, the frame that last drew it and its bytes.
+    struct Made {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastUsed = 0;
+        uint64_t bytes = 0;
+    };
     // A picture on its way: the worker's job and what the frame adds to it (a card's name).
     struct Pending {
         std::shared_ptr<PictureWorkers::Job> job;
@@ -85,8 +97,8 @@ class PictureCache {
     void WriteCardName(SDL_Surface* face, const std::string& island);
     // Turns the surface of `key` into its texture (none stays none) and frees the surface.
     SDL_Texture* Store(const Key& key, SDL_Surface* surface);
-    // Returns the texture of `key` made already, or whether there is none.
-    bool Find(const Key& key, SDL_Texture*& texture) const;
+    // Returns the texture of `key` made already (and marks it used), or whether there is none.
+    bool Find(const Key& key, SDL_Texture*& texture);
     // Returns the texture of `key`, made now when needed.
     SDL_Texture* Texture(const Key& key);
     // Starts making `key` unless it is made or on its way.
@@ -96,11 +108,12 @@ class PictureCache {
     std::string artDir_;
     TextCache& text_;
     std::unordered_map<std::string, Source> sources_;
-    std::map<Key, SDL_Texture*> textures_;
+    std::map<Key, Made> textures_;
     std::map<Key, Pending> pending_;
     std::deque<Key> pendingOrder_;
     uint64_t rasterised_ = 0;
     uint64_t textureBytes_ = 0;
+    uint64_t frame_ = 0;
     // Last, so that it stops before what its jobs read goes.
     PictureWorkers workers_;
 };

@@ -11,8 +11,9 @@
 namespace pelumo {
 
 namespace {
-// Textures kept before unused ones are dropped.
+// Textures (and their bytes) kept before unused ones are dropped.
 constexpr size_t kTextureBudget = 600;
+constexpr uint64_t kByteBudget = 2'000'000;
 constexpr uint64_t kUnusedFrames = 120;
 
 uint64_t Bytes(const TextTexture& text) {
@@ -106,7 +107,7 @@ const TextTexture* TextCache::Get(const std::string& text, int pixels, bool bold
 
 void TextCache::EndFrame(uint64_t frame) {
     frame_ = frame;
-    if (textures_.size() <= kTextureBudget)
+    if (textures_.size() <= kTextureBudget && textureBytes_ <= kByteBudget)
         return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed > kUnusedFrames) {

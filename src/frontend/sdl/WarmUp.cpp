@@ -1,7 +1,8 @@
 // Rasterising ahead of play. Before the first frame the pictures are only asked for, what the
 // scene shows first; the workers make them while the first frame takes the ones it shows. After
-// it, a little each frame: the finished pictures become textures and the texts of the labels are
-// written, so that the dialogs and cards shown later make nothing on the spot.
+// it, a little each frame: the finished pictures become textures and the texts of the table's
+// labels are written, so that the cards shown later make nothing on the spot. A dialog's
+// pictures are prepared when it starts to show, while it is still transparent.
 #include <SDL.h>
 
 #include <algorithm>
@@ -62,9 +63,26 @@ Mat4 MovedTo(const Mat4& card, const Mat4& part, const Vec3& place) {
     return moved * (InverseAffine(card) * part);
 }
 
-bool HasLabel(const GameObject& object) {
+// The picture a Sprite or Photo shows, or none for other components.
+const std::string* PictureName(const Component& c) {
+    if (auto* sprite = dynamic_cast<const Sprite*>(&c))
+        return &sprite->spriteName;
+    if (auto* photo = dynamic_cast<const Photo*>(&c))
+        return &photo->textureName;
+    return nullptr;
+}
+
+bool HasPicture(const GameObject& object) {
     for (const auto& c : object.Components()) {
-        if (dynamic_cast<const Label*>(c.get()) || dynamic_cast<const Label3D*>(c.get()))
+        if (PictureName(*c))
+            return true;
+    }
+    return false;
+}
+
+bool HasTableLabel(const GameObject& object) {
+    for (const auto& c : object.Components()) {
+        if (auto* label = dynamic_cast<const Label3D*>(c.get()); label && !label->text.empty())
             return true;
     }
     return false;
@@ -81,10 +99,12 @@ void FrameRenderer::WarmUp(Engine& engine) {
             WarmUpTable(engine, *camera, shown);
         WarmUpInterface(engine, shown);
     }
+    // The interface's labels are written when they show; the table's hidden ones (on cards and
+    // boards that turn up during a match) a few a frame from the second frame on.
     Scene& scene = engine.GetScene();
     warmTexts_.clear();
     for (size_t i = 0; i < scene.Size(); ++i) {
-        if (HasLabel(scene.At(i)))
+        if (!scene.At(i).ActiveInHierarchy() && HasTableLabel(scene.At(i)))
             warmTexts_.push_back(scene.At(i).Order());
     }
     std::reverse(warmTexts_.begin(), warmTexts_.end());
@@ -100,27 +120,22 @@ void FrameRenderer::ContinueWarmUp(Engine& engine) {
         pictures_.AdoptPrepared(kWarmUpMillisecondsPerFrame);
     const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     Camera* camera = engine.MainCamera();
+    if (!camera)
+        warmTexts_.clear();
     while (!warmTexts_.empty() && static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs <
                                       kWarmUpMillisecondsPerFrame) {
         GameObject* object = engine.GetScene().FindByOrder(warmTexts_.back());
         warmTexts_.pop_back();
         if (object)
-            WarmUpTexts(*object, camera);
+            WarmUpTexts(*object, *camera);
     }
-    // The labels were written with nothing showing; the next frame starts with a clear target.
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void FrameRenderer::WarmUpTexts(GameObject& object, Camera* camera) {
+void FrameRenderer::WarmUpTexts(GameObject& object, Camera& camera) {
+    const Mat4 toWorld = object.GetTransform().LocalToWorld();
     for (const auto& c : object.Components()) {
-        if (auto* label = dynamic_cast<const Label*>(c.get())) {
-            // Written fully transparent: only its letters are wanted.
-            DrawLabel(*label, 0, {1, 1, 1, 1});
-        } else if (auto* label3d = dynamic_cast<const Label3D*>(c.get());
-                   label3d && camera && !label3d->text.empty()) {
-            const Mat4 toWorld = object.GetTransform().LocalToWorld();
-            texts_.Get(label3d->text, LabelPixels(*camera, toWorld, label3d->size), true);
-        }
+        if (auto* label = dynamic_cast<const Label3D*>(c.get()); label && !label->text.empty())
+            texts_.Get(label->text, LabelPixels(camera, toWorld, label->size), true);
     }
 }
 
@@ -160,30 +175,60 @@ void FrameRenderer::WarmUpTable(Engine& engine, Camera& camera, bool shown) {
 }
 
 void FrameRenderer::WarmUpInterface(Engine& engine, bool shown) {
+    // Hidden widgets are left until they show: their dialogs are many, and only one is open.
     Scene& scene = engine.GetScene();
-    const float k = OutputScale();
-    for (size_t i = 0; i < scene.Size(); ++i) {
-        if (scene.At(i).ActiveInHierarchy() != shown)
-            continue;
-        for (const auto& c : scene.At(i).Components()) {
-            const std::string* name = nullptr;
-            if (auto* sprite = dynamic_cast<const Sprite*>(c.get()))
-                name = &sprite->spriteName;
-            else if (auto* photo = dynamic_cast<const Photo*>(c.get()))
-                name = &photo->textureName;
-            if (!name || name->empty())
-                continue;
-            auto* widget = static_cast<const Widget*>(c.get());
-            Vec2 size = PictureSize(*name, *widget);
-            int pixelsW = static_cast<int>(std::lround(size.x * k));
-            int pixelsH = static_cast<int>(std::lround(size.y * k));
-            if (pixelsW <= 0 || pixelsH <= 0)
-                continue;
-            pictures_.PrepareExact(*name, pixelsW, pixelsH);
-            // Seen as steady, so the first frame copies the exact picture made here.
-            exactSizes_[ExactSizeKey(*name, pixelsW, pixelsH)] = frame_;
+    ReadAtlasScale(scene);
+    if (!shown) {
+        pictureWidgets_.clear();
+        for (size_t i = 0; i < scene.Size(); ++i) {
+            if (HasPicture(scene.At(i)))
+                pictureWidgets_.emplace_back(scene.At(i).Order(), scene.At(i).ActiveInHierarchy());
         }
+        return;
     }
+    for (size_t i = 0; i < scene.Size(); ++i) {
+        if (scene.At(i).ActiveInHierarchy())
+            PrepareExactPictures(scene.At(i), true);
+    }
+}
+
+void FrameRenderer::PrepareNewlyShown(Engine& engine) {
+    if (pictureWidgets_.empty())
+        return;
+    ReadAtlasScale(engine.GetScene());
+    for (auto& [order, shown] : pictureWidgets_) {
+        GameObject* object = engine.GetScene().FindByOrder(order);
+        const bool now = object && object->ActiveInHierarchy();
+        if (now && !shown)
+            PrepareExactPictures(*object, false);
+        shown = now;
+    }
+}
+
+void FrameRenderer::PrepareExactPictures(GameObject& object, bool steady) {
+    for (const auto& c : object.Components()) {
+        const std::string* name = PictureName(*c);
+        int pixelsW = 0, pixelsH = 0;
+        if (!name || !ExactPixels(*name, static_cast<const Widget&>(*c), pixelsW, pixelsH))
+            continue;
+        pictures_.PrepareExact(*name, pixelsW, pixelsH);
+        // Seen as steady, so the first frame copies the exact picture made here.
+        if (steady)
+            exactSizes_[ExactSizeKey(*name, pixelsW, pixelsH)] = frame_;
+    }
+}
+
+bool FrameRenderer::ExactPixels(const std::string& name, const Widget& widget, int& width,
+                                int& height) {
+    if (name.empty())
+        return false;
+    Vec2 size = PictureSize(name, widget);
+    const float k = OutputScale();
+    // Sprites of the high-resolution atlas are drawn from pictures of more pixels than they cover.
+    const float raster = dynamic_cast<const Sprite*>(&widget) ? atlasScale_ : 1.0f;
+    width = static_cast<int>(std::lround(size.x * k * raster));
+    height = static_cast<int>(std::lround(size.y * k * raster));
+    return width > 0 && height > 0;
 }
 
 }  // namespace pelumo
