@@ -13,6 +13,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/PauseTasks.h"
+#include "match/TextKeys.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -118,7 +119,8 @@ void DialogCampaignAI::Select(GameObject* Character, bool Triggered) {
         computer->Rating = profile.rating;
     }
     if (Rating)
-        Rating->text = "[ccff55]" + Game->Localize("Rating") + " " + std::to_string(profile.rating);
+        Rating->text =
+            "[ccff55]" + Game->Localize(kTextRating) + " " + std::to_string(profile.rating);
     if (PreviousSelectedCharacter)
         PreviousSelectedCharacter->HideHighlight();
     character->ShowHighlight();

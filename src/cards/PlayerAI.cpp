@@ -12,6 +12,7 @@
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
 #include "match/PauseTasks.h"
+#include "match/TextKeys.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -101,7 +102,7 @@ Routine PlayerAI::DrawCard(CardAI* Card) {
         Game->ChangeTurn();
     } else {
         if (Game->Message)
-            Game->Message->Converse("> You cannot have more than 5 cards <", 2, "HandFull");
+            Game->Message->Announce(kTextHandFull, 2);
         if (Game->Tips)
             Game->Tips->CheckTip(4);
     }

@@ -8,6 +8,7 @@
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "opponent/RulesAI.h"
 #include "platform/Scene.h"
 #include "ui/MessageAI.h"
@@ -29,7 +30,7 @@ bool ButtonEndTurnAI::WouldRefuse() const {
 
 void ButtonEndTurnAI::EndTurn() {
     if (WouldRefuse()) {
-        Game->Message->Converse("You have to wait a turn...", 2, "WaitTurn");
+        Game->Message->Announce(kTextWaitTurn, 2);
         return;
     }
     Game->AddReplayStep("E", nullptr);

@@ -203,7 +203,7 @@ class GameAI : public Component {
     // Starts an online match.
     void StartMultiPlayer();
     // Resets the board for a new match and deals when StartGame.
-    Routine Reset(std::string Msg, bool StartGame = true);
+    Routine Reset(bool StartGame = true);
     // Clears the board without starting a match.
     void MPReset();
     // The controller's part of a completed sign-in.

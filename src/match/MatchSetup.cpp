@@ -10,6 +10,7 @@
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
+#include "match/TextKeys.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -32,7 +33,7 @@ void GameAI::CreatePlayers() {
     if (!Players)
         return;
     if (Players->ChildCount() == 0) {
-        CreatePlayer("1White", kWhite, Localize("YOU"), 1);
+        CreatePlayer("1White", kWhite, Localize(kTextYou), 1);
         CreatePlayer("2Black", kBlack, "Fisherman", -1);
     }
     CurrentPlayer = PlayerAt(Players, 0);
@@ -86,7 +87,7 @@ void GameAI::DetermineMe() {
                 continue;
             Me = p;
             p->PlayerID = localId;
-            p->ProfileName = Localize("YOU");
+            p->ProfileName = Localize(kTextYou);
         }
     } else if (Mode == GameMode::MultiPlayer) {
         for (GameObject* child : Players->Children()) {
@@ -135,7 +136,7 @@ void GameAI::ShowMultiPlayers(bool ResumingMatch) {
 Routine GameAI::StartSinglePlayer() {
     Mode = GameMode::SinglePlayer;
     if (PlayerAI* white = PlayerOfColor(kWhite)) {
-        white->ProfileName = Localize("YOU");
+        white->ProfileName = Localize(kTextYou);
         white->ShowName();
         if (GameHub && GameHub->isAuthenticated) {
             white->PlayerID = GameHub->LocalPlayerId;
@@ -147,7 +148,7 @@ Routine GameAI::StartSinglePlayer() {
         }
     }
     PlaySound("Beach");
-    Reset("> READY FOR ROUND 1! <|> SHUFFLING CARDS <|> GOOD LUCK! <");
+    Reset();
     const MatchTicket ticket = MatchTicket::ForMatch(*this);
     if (!co_await ticket.Wait(6))
         co_return;
@@ -162,7 +163,7 @@ void GameAI::StartMultiPlayer() {
     ReplaySteps.clear();
     ShowMultiPlayers();
     PlaySound("Beach");
-    Reset("> READY FOR ROUND 1! <|> SHUFFLING CARDS <|> GOOD LUCK! <");
+    Reset();
 }
 
 namespace {
@@ -190,7 +191,7 @@ void GatherCardsIntoDeck(GameAI& game) {
 }
 }  // namespace
 
-Routine GameAI::Reset(std::string Msg, bool StartGame) {
+Routine GameAI::Reset(bool StartGame) {
     ++MatchNumber;
     CurrentRound = 1;
     ShowRound();
@@ -198,7 +199,7 @@ Routine GameAI::Reset(std::string Msg, bool StartGame) {
     NewGame = true;
     Deck->ShowCardsInDeck(true);
     ReplaySteps.clear();
-    Message->Converse(Msg, 1.5f, "Ready");
+    Message->Announce(kTextReady, 1.5f);
     GatherCardsIntoDeck(*this);
     if (Mode == GameMode::SinglePlayer) {
         CurrentPlayer = PlayerAt(Players, 0);

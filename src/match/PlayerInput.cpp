@@ -10,6 +10,7 @@
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -167,8 +168,7 @@ void GameAI::HighlightTouched(GameObject* Highlight, bool WaitWhenPaused) {
     if (!highlight || !bridge)
         return;
     if (CurrentPlayer->CardDiscardedInTurn) {
-        Message->Converse("You have already discarded a card... | ...draw a card or pass turn!", 2,
-                          "AlreadyDiscarded");
+        Message->Announce(kTextAlreadyDiscarded, 2);
         return;
     }
     CurrentPlayer->CardPlayedInTurn = true;
@@ -216,7 +216,7 @@ void GameAI::DiscardPileTouched() {
     if (CurrentPlayer->NrSelectedCards <= 0)
         return;
     if (CurrentPlayer->CardPlayedInTurn) {
-        Message->Converse("> You cannot discard after playing a card! <", 2, "NoDiscard");
+        Message->Announce(kTextNoDiscard, 2);
         return;
     }
     AddReplayStep("D", nullptr);

@@ -10,6 +10,7 @@
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
 #include "match/PauseTasks.h"
+#include "match/TextKeys.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -40,7 +41,7 @@ Routine GameAI::PreTurnConditions() {
             Achievements->CheckAchievement(22);
         if (!co_await ticket.Wait(4))
             co_return ticket.RemovePauseTask(kTaskPrematureEnding);
-        Message->Converse("Premature Ending", 2, "PrematureEnding");
+        Message->Announce(kTextPrematureEnding, 2);
         if (!co_await ticket.Wait(3))
             co_return ticket.RemovePauseTask(kTaskPrematureEnding);
         // When the hand-over follows the round's last draw, that draw has scored the round
@@ -78,7 +79,7 @@ Routine GameAI::PerformTurn() {
         if (CurrentPlayer->MadeFinalMove && OtherPlayer->MadeFinalMove) {
             DialogScore->ShowScore();
         } else if (Mode != GameMode::MultiPlayer) {
-            Message->Converse("> Make your last move! <", 2, "LastMove");
+            Message->Announce(kTextLastMove, 2);
         }
     }
     if (ComputerIsPlaying()) {
@@ -106,7 +107,7 @@ void GameAI::PostConditions(bool AfterLoad) {
     }
     ClearHistory();
     if (IsRemoteTurn()) {
-        ShowShortMessage(Localize("WaitingForOpponent"));
+        ShowShortMessage(Localize(kTextWaitingForOpponent));
         if (UIRoot && UIRoot->ButtonEndTurn)
             UIRoot->ButtonEndTurn->SetEnabled(false);
     }
@@ -120,7 +121,7 @@ void GameAI::StartNewRound() {
     if (Mode == GameMode::MultiPlayer && CurrentPlayer != Me)
         return;
     AddPauseTask(kTaskStartNewRound);
-    Message->Converse("> READY FOR NEW ROUND <|> SHUFFLING CARDS <|> GOOD LUCK! <", 2, "Ready");
+    Message->Announce(kTextReady, 2);
     ++CurrentRound;
     ShowRound();
     Deck->Reshuffle(true);

@@ -15,6 +15,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
+#include "match/TextKeys.h"
 #include "opponent/RuleQueries.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
@@ -241,16 +242,16 @@ ActionType RulesAI::DetermineAction() {
 
     const std::string who = Computer ? Computer->ProfileName : std::string();
     if (r1 == best) {
-        Game->ShowShortMessage(who + " " + Game->Localize("Plays") + " " + card->CardName + " > " +
-                               BridgeName(BridgeCandidate0->Object().Name()));
+        Game->ShowShortMessage(who + " " + Game->Localize(kTextPlays) + " " + card->CardName +
+                               " > " + BridgeName(BridgeCandidate0->Object().Name()));
         return ActionType::PlayOneCard;
     }
     if (r2 == best) {
-        Game->ShowShortMessage(who + " " + Game->Localize("DestroysBridge") + " " +
+        Game->ShowShortMessage(who + " " + Game->Localize(kTextDestroysBridge) + " " +
                                BridgeName(destroyTarget->Object().Name()));
         return ActionType::PlayTwoCards;
     }
-    Game->ShowShortMessage(who + " " + Game->Localize("DrawsCard") + " " + drawn->CardName);
+    Game->ShowShortMessage(who + " " + Game->Localize(kTextDrawsCard) + " " + drawn->CardName);
     return drawn->CardStatus == kStatusDeck ? ActionType::DrawCardFromDeck
                                             : ActionType::DrawOpenCard;
 }

@@ -114,6 +114,15 @@ const Localization::Table& Localization::Entries() const {
     return table_ ? *table_ : kEmpty;
 }
 
+std::string Localization::TextIn(const std::string& key, const std::string& language) const {
+    const std::vector<std::string>& languages = Languages();
+    const auto column = std::find(languages.begin(), languages.end(), language);
+    const auto entry = Entries().find(key);
+    if (column == languages.end() || entry == Entries().end())
+        return "";
+    return entry->second[static_cast<size_t>(column - languages.begin())];
+}
+
 bool Localization::Has(const std::string& key) const {
     return Entries().count(key) != 0;
 }

@@ -31,6 +31,9 @@ class Localization {
     // Gives the text of `key` in the current language, falling back to English when that text is
     // empty; a missing key gives the key itself and is logged once.
     std::string Get(const std::string& key) const;
+    // Gives the text of `key` in `language` exactly as the table holds it: "" when the table lacks
+    // the key, the language or that text (no fallback to English, nothing logged).
+    std::string TextIn(const std::string& key, const std::string& language) const;
     // Gives every key of the table, sorted.
     std::vector<std::string> Keys() const;
 

@@ -7,6 +7,7 @@
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
@@ -64,7 +65,7 @@ void DialogEndGameAI::Show() {
             ProfileName->text = UpperName(*Game, kBlack);
             ColorWon = kBlack;
         } else {
-            ProfileName->text = Game->Localize("Draw");
+            ProfileName->text = Game->Localize(kTextDraw);
         }
     }
     if (Game->Mode == GameMode::MultiPlayer) {

@@ -4,6 +4,7 @@
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -35,11 +36,11 @@ void DialogInGameOptionsAI::Awake() {
 }
 
 void DialogInGameOptionsAI::AlertButtonClickedEvent(const std::string& Btn) {
-    if (Btn == Game->Localize("Yes, resign"))
+    if (Btn == Game->Localize(kTextYesResign))
         ResignConfirmed();
-    if (Btn == Game->Localize("Resume"))
+    if (Btn == Game->Localize(kTextResume))
         ResumeGame();
-    if (Btn == Game->Localize("NewGame")) {
+    if (Btn == Game->Localize(kTextNewGame)) {
         GetEngine().GetSettings().Delete("AutoSave");
         if (Game->DialogTitle)
             Game->DialogTitle->Hide();
@@ -66,12 +67,12 @@ void DialogInGameOptionsAI::LoadSavedMatch() {
 
 void DialogInGameOptionsAI::ShowBanner(const std::string& key) {
     if (Game->Message)
-        Game->Message->Converse(Game->Localize(key), 3);
+        Game->Message->Announce(key, 3);
 }
 
 void DialogInGameOptionsAI::Back() {
     if (Game->Mode == GameMode::MultiPlayer && !Game->FirstTurnPlayed) {
-        ShowBanner("finishTurnFirst");
+        ShowBanner(kTextFinishTurnFirst);
         return;
     }
     BackToMenu();
@@ -89,13 +90,12 @@ void DialogInGameOptionsAI::PromptResign() {
     std::string current = Game->CurrentPlayer ? Game->CurrentPlayer->PlayerID : "";
     std::string local = Game->GameHub ? Game->GameHub->LocalPlayerId : "";
     if (local != current) {
-        ShowBanner("WaitingForTurn");
+        ShowBanner(kTextWaitingForTurn);
         return;
     }
     GetEngine().GetDevice().Alert(
-        Game->Localize("Resign from match"),
-        Game->Localize("Do you really want to resign from the match?"),
-        Game->Localize("No, thanks"), Game->Localize("Yes, resign"), Device::Cautious::Positive,
+        Game->Localize(kTextResignTitle), Game->Localize(kTextResignQuestion),
+        Game->Localize(kTextNoThanks), Game->Localize(kTextYesResign), Device::Cautious::Positive,
         [this](const std::string& button) { AlertButtonClickedEvent(button); });
 }
 
@@ -112,7 +112,7 @@ void DialogInGameOptionsAI::GiveUp() {
         GetEngine().GetSettings().Delete("AutoSave");
         Back();
     } else if (!Game->FirstTurnPlayed) {
-        ShowBanner("finishTurnFirst");
+        ShowBanner(kTextFinishTurnFirst);
     } else {
         PromptResign();
     }

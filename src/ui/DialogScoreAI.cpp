@@ -7,6 +7,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/PauseTasks.h"
+#include "match/TextKeys.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "ui/DialogEndGameAI.h"
@@ -60,10 +61,10 @@ void DialogScoreAI::ShowScore() {
         } else if (result->Outcome == "BlackWon") {
             ProfileName->text = UpperName(*Game, kBlack);
         } else {
-            ProfileName->text = Game->Localize("Draw");
+            ProfileName->text = Game->Localize(kTextDraw);
         }
     }
-    EndOfRound->text = Game->Localize("Round") + " " + std::to_string(Game->CurrentRound);
+    EndOfRound->text = Game->Localize(kTextRound) + " " + std::to_string(Game->CurrentRound);
     if (auto* panel = Object().GetComponent<ShowHideAI>())
         panel->Show();
     results->Show();

@@ -3,6 +3,7 @@
 
 #include "campaign/DialogCampaignAI.h"
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
@@ -55,9 +56,8 @@ Routine DialogTitleAI::NewGame() {
     Engine& engine = GetEngine();
     if (engine.GetSettings().Has("AutoSave")) {
         DialogInGameOptionsAI* options = Game->InGameOptions;
-        engine.GetDevice().Alert(Game->Localize(""),
-                                 Game->Localize("Do you want to resume the game?"),
-                                 Game->Localize("NewGame"), Game->Localize("Resume"),
+        engine.GetDevice().Alert(Game->Localize(""), Game->Localize(kTextResumeQuestion),
+                                 Game->Localize(kTextNewGame), Game->Localize(kTextResume),
                                  Device::Cautious::Negative, [options](const std::string& button) {
                                      if (options)
                                          options->AlertButtonClickedEvent(button);

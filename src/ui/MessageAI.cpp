@@ -6,6 +6,7 @@
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
 #include "match/PauseTasks.h"
+#include "match/TextKeys.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
@@ -37,14 +38,16 @@ void MessageAI::Awake() {
 }
 
 Routine MessageAI::Converse(std::string Conversation, float Delay) {
-    return Converse(std::move(Conversation), Delay, "");
+    return Tell(std::move(Conversation), Delay, "");
 }
 
-Routine MessageAI::Converse(std::string Conversation, float Delay, std::string Key) {
-    if (!Key.empty())
-        Conversation = Game->Localize(Key);
+Routine MessageAI::Announce(const std::string& Key, float Delay) {
+    return Tell(Game->Localize(Key), Delay, Key);
+}
+
+Routine MessageAI::Tell(std::string Conversation, float Delay, std::string Key) {
     // The computer's own moves are not announced; only the end of the match always is.
-    if (Game->ComputerIsPlaying() && !Game->NewGame && Key != "PrematureEnding")
+    if (Game->ComputerIsPlaying() && !Game->NewGame && Key != kTextPrematureEnding)
         co_return;
     const MatchTicket ticket = MatchTicket::ForMatch(*Game);
     const uint64_t banner = ++started_;

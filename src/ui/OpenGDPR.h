@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "match/TextKeys.h"
 #include "platform/Component.h"
 
 namespace pelumo {
@@ -15,7 +16,7 @@ class OpenGDPR : public Component {
   public:
     void Awake() override;
 
-    std::string LinkKey = "PrivacyLink";
+    std::string LinkKey = kTextPrivacyLink;
     Label* Text = nullptr;
 
     // Opens the linked page, if the text has one.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/Widgets.h"
@@ -26,10 +27,10 @@ std::string NativeName(const std::string& language) {
 
 std::string SpeedKey(int32_t percent) {
     if (percent >= 200)
-        return "OptSpeedFaster";
+        return kTextOptSpeedFaster;
     if (percent > 100)
-        return "OptSpeedFast";
-    return "OptSpeedNormal";
+        return kTextOptSpeedFast;
+    return kTextOptSpeedNormal;
 }
 }  // namespace
 
@@ -54,20 +55,21 @@ void PlayerOptionsAI::Refresh() {
         return;
     Engine& engine = GetEngine();
     const Settings& settings = engine.GetSettings();
-    auto onOff = [this](const char* key, bool on) {
-        return Game->Localize(key) + ": " + Game->Localize(on ? "OptOn" : "OptOff");
+    auto onOff = [this](const std::string& key, bool on) {
+        return Game->Localize(key) + ": " + Game->Localize(on ? kTextOptOn : kTextOptOff);
     };
-    Caption("OptionMusic", onOff("OptMusic", StoredSwitch(settings, kMusicKey)));
-    Caption("OptionSound", onOff("OptSoundFX", StoredSwitch(settings, kSoundFXKey)));
-    Caption("OptionTips", onOff("OptTips", Game->ShowTips));
+    Caption("OptionMusic", onOff(kTextOptMusic, StoredSwitch(settings, kMusicKey)));
+    Caption("OptionSound", onOff(kTextOptSoundFX, StoredSwitch(settings, kSoundFXKey)));
+    Caption("OptionTips", onOff(kTextOptTips, Game->ShowTips));
     bool confirming = tipsResetAt_ >= 0 && engine.Time() - tipsResetAt_ < kConfirmation;
-    Caption("OptionResetTips", Game->Localize(confirming ? "OptTipsReset" : "OptResetTips"));
+    Caption("OptionResetTips", Game->Localize(confirming ? kTextOptTipsReset : kTextOptResetTips));
     bool fullScreen = StoredFullScreen(settings).value_or(false);
-    Caption("OptionFullScreen", Game->Localize("OptScreen") + ": " +
-                                    Game->Localize(fullScreen ? "OptFullScreen" : "OptWindow"));
+    Caption("OptionFullScreen",
+            Game->Localize(kTextOptScreen) + ": " +
+                Game->Localize(fullScreen ? kTextOptFullScreen : kTextOptWindow));
     Caption("OptionLanguage",
-            Game->Localize("OptLanguage") + ": " + NativeName(engine.Text().Language()));
-    Caption("OptionSpeed", Game->Localize("OptSpeed") + ": " +
+            Game->Localize(kTextOptLanguage) + ": " + NativeName(engine.Text().Language()));
+    Caption("OptionSpeed", Game->Localize(kTextOptSpeed) + ": " +
                                Game->Localize(SpeedKey(StoredGameSpeed(settings))));
 }
 

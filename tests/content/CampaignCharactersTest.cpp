@@ -12,15 +12,6 @@ namespace {
 
 using CampaignCharacters = ShippedContent;
 
-// Gives the English text of a key; empty when the table lacks it.
-std::string English(const LocalizationData& texts, const std::string& key) {
-    const LocalizedText* entry = texts.Find(key);
-    const int english = texts.LanguageIndex("English");
-    if (!entry || english < 0)
-        return {};
-    return entry->texts[static_cast<std::size_t>(english)];
-}
-
 TEST_F(CampaignCharacters, LadderRunsFromPipToZoki) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"01PELU", "Pip"},      {"02DUDA", "Nana Duda"}, {"03JOJO", "Jojo"},
@@ -32,7 +23,7 @@ TEST_F(CampaignCharacters, LadderRunsFromPipToZoki) {
         const CharacterData& character = Board().characters[i];
         SCOPED_TRACE(expected[i].first);
         EXPECT_EQ(character.objectName, expected[i].first);
-        EXPECT_EQ(English(Texts(), character.displayKey), expected[i].second);
+        EXPECT_EQ(Texts().TextIn(character.displayKey, "English"), expected[i].second);
     }
 }
 
@@ -57,11 +48,9 @@ TEST_F(CampaignCharacters, EachIslandHasOneCharacterWithItsPicture) {
 TEST_F(CampaignCharacters, DisplayNamesExistInEveryLanguage) {
     for (const CharacterData& character : Board().characters) {
         SCOPED_TRACE(character.objectName + " " + character.displayKey);
-        const LocalizedText* entry = Texts().Find(character.displayKey);
-        ASSERT_NE(entry, nullptr) << "key missing from the localisation table";
-        for (std::size_t l = 0; l < Texts().languages.size(); ++l) {
-            EXPECT_FALSE(entry->texts[l].empty()) << Texts().languages[l];
-        }
+        ASSERT_TRUE(Texts().Has(character.displayKey)) << "key missing from the localisation table";
+        for (const std::string& language : Localization::Languages())
+            EXPECT_FALSE(Texts().TextIn(character.displayKey, language).empty()) << language;
     }
 }
 

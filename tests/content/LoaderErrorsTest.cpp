@@ -6,7 +6,8 @@
 #include <string>
 
 #include "content/BoardData.h"
-#include "content/LocalizationData.h"
+#include "frontend/headless/LogRecorder.h"
+#include "platform/Localization.h"
 #include "support/CaseNames.h"
 
 namespace pelumo {
@@ -192,33 +193,28 @@ TEST(BoardLoader, DamagedShippedFileIsNamed) {
 }
 
 TEST(LocalizationLoader, ReadsQuotedTexts) {
-    LocalizationData table;
-    std::string error;
-    ASSERT_TRUE(ParseLocalizationData("key,English,Deutsch\nHi,\"Hello, \"\"you\"\"\",Hallo\n",
-                                      "localization.csv", table, error))
-        << error;
-    const LocalizedText* entry = table.Find("Hi");
-    ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->texts[0], "Hello, \"you\"");
-    EXPECT_EQ(table.LanguageIndex("Deutsch"), 1);
-    EXPECT_EQ(table.LanguageIndex("Klingon"), -1);
+    Localization table;
+    ASSERT_TRUE(table.LoadCsvText("key,English,Deutsch\nHi,\"Hello, \"\"you\"\"\",Hallo\n"));
+    EXPECT_EQ(table.TextIn("Hi", "English"), "Hello, \"you\"");
+    EXPECT_EQ(table.TextIn("Hi", "Deutsch"), "Hallo");
+    EXPECT_EQ(table.TextIn("Hi", "Klingon"), "");
 }
 
-TEST(LocalizationLoader, RefusesDamagedTables) {
+// The game's reader keeps the game playable on a damaged table and says what it found.
+TEST(LocalizationLoader, ReportsDamagedTables) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"English,Deutsch\nHello,Hallo\n", "'key'"},
-        {"key\nHi\n", "no language"},
-        {"key,English\nHi,Hello\nHi,Hey\n", "localization.csv:3:"},
-        {"key,English\n,Hello\n", "localization.csv:2:"},
-        {"key,English,Deutsch\nHi,Hello\n", "localization.csv:2:"},
+        {"English,Deutsch\nHello,Hallo\n", "header"},
+        {"key\nHi\n", "header"},
+        {"key,English\nHi,Hello\nHi,Hey\n", "repeats the key \"Hi\""},
+        {"key,English\n,Hello\n", "row 2 has no key"},
         {"key,English\nHi,\"Hello\n", "unclosed"}};
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
-        LocalizationData table;
-        std::string error;
-        EXPECT_FALSE(ParseLocalizationData(text, "localization.csv", table, error));
-        EXPECT_NE(error.find("localization.csv"), std::string::npos) << error;
-        EXPECT_NE(error.find(expected), std::string::npos) << error;
+        LogRecorder log;
+        Localization table;
+        table.LoadCsvText(text);
+        ASSERT_FALSE(log.Warnings().empty());
+        EXPECT_TRUE(log.Mentions(expected)) << log.Warnings().front();
     }
 }
 

@@ -125,7 +125,7 @@ TEST_F(MatchSetup, AResetWithoutADealLeavesEveryCardInTheDeck) {
     Bridge("DUDAJOJO").ShowStick("white", true);
     RunUntilIdle();
 
-    Game().Reset("Again", false);
+    Game().Reset(false);
     ExpectEveryCardInTheDeck();
     EXPECT_EQ(Game().CurrentPlayer, &White());
     EXPECT_EQ(Game().OtherPlayer, &Black());
@@ -141,7 +141,7 @@ TEST_F(MatchSetup, AResetWithoutADealLeavesEveryCardInTheDeck) {
 TEST_F(MatchSetup, AResetWithADealGathersFirstAndDealsLater) {
     StartMatch();
     WhiteDrawsAnOpenCard();
-    Game().Reset("Again");
+    Game().Reset();
     ExpectEveryCardInTheDeck();
     RunUntilIdle();
     ExpectDealt();
@@ -153,7 +153,7 @@ TEST_F(MatchSetup, AResetShowsTheReadyBannerAtOneAndAHalfSecondsALine) {
     const std::string ready = Game().Localize("Ready");
     const size_t bar = ready.find('|');
     ASSERT_NE(bar, std::string::npos) << ready;
-    Game().Reset("Not this text");
+    Game().Reset();
     EXPECT_EQ(Banner(), ready.substr(0, bar));
     RunFor(1.4);
     EXPECT_EQ(Banner(), ready.substr(0, bar));
@@ -170,7 +170,7 @@ TEST_F(MatchSetup, AResetOnlineKeepsTheRolesButMPResetRestoresThem) {
     Game().CurrentPlayer = &Black();
     Game().OtherPlayer = &White();
 
-    Game().Reset("Online", false);
+    Game().Reset(false);
     EXPECT_EQ(Game().CurrentPlayer, &Black());
     EXPECT_EQ(Game().OtherPlayer, &White());
     EXPECT_EQ(Game().Me, &White());

@@ -73,13 +73,13 @@ TEST(Message, EmptyPiecesAreLinesOfTheirOwn) {
 
 TEST(Message, AKeyReplacesTheTextAndItsBarsSplitIntoLines) {
     Banner b;
-    b.message->Converse("> READY <", 1, "Ready");  // "Ready" reads "Set|Go"
+    b.message->Announce("Ready", 1);  // "Ready" reads "Set|Go"
     EXPECT_EQ(b.TextEachSecond(2), (std::vector<std::string>{"Set", "Go"}));
     b.RunFor(0.6);
     EXPECT_EQ(b.Count(kTaskConverse), 0);
 }
 
-TEST(Message, TheTwoArgumentFormShowsTheTextAsGiven) {
+TEST(Message, ATextIsShownAsGiven) {
     Banner b;
     b.message->Converse("Ready", 1);
     EXPECT_EQ(b.label->text, "Ready");
@@ -99,7 +99,10 @@ TEST_P(MessageSuppression, ComputerTurnDropsBannersExceptThePrematureEnding) {
     Banner b;
     b.game->CurrentPlayer = c.computerOnTurn ? b.black : b.white;
     b.game->NewGame = c.newGame;
-    b.message->Converse("text", 2, c.key);
+    if (c.key.empty())
+        b.message->Converse("text", 2);
+    else
+        b.message->Announce(c.key, 2);
     EXPECT_EQ(b.Count(kTaskConverse), c.shown ? 1 : 0);
     EXPECT_EQ(b.Count(kPanel), c.shown ? 1 : 0);
     std::string expected = c.key.empty() ? "text" : b.game->Localize(c.key);

@@ -1,0 +1,70 @@
+// Every key of the localisation table that the code looks up, one constant each (kText<Name>),
+// and the list of them all, which the content tests check against the table in every language.
+//
+// To add a key: add one line X(Name, "key") to PELUMO_TEXT_KEYS, add the key's row with all six
+// languages to content/localization.csv, and look the text up with kTextName. Keys that the
+// content names itself (the layouts' key= settings, the characters' table) need no line here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// clang-format off
+#define PELUMO_TEXT_KEYS(X) \
+    X(AlreadyDiscarded, "AlreadyDiscarded") \
+    X(DestroysBridge, "DestroysBridge") \
+    X(Draw, "Draw") \
+    X(DrawsCard, "DrawsCard") \
+    X(FinishTurnFirst, "finishTurnFirst") \
+    X(HandFull, "HandFull") \
+    X(LastMove, "LastMove") \
+    X(NewGame, "NewGame") \
+    X(NoDiscard, "NoDiscard") \
+    X(NoThanks, "No, thanks") \
+    X(OptFullScreen, "OptFullScreen") \
+    X(OptLanguage, "OptLanguage") \
+    X(OptMusic, "OptMusic") \
+    X(OptOff, "OptOff") \
+    X(OptOn, "OptOn") \
+    X(OptResetTips, "OptResetTips") \
+    X(OptScreen, "OptScreen") \
+    X(OptSoundFX, "OptSoundFX") \
+    X(OptSpeed, "OptSpeed") \
+    X(OptSpeedFast, "OptSpeedFast") \
+    X(OptSpeedFaster, "OptSpeedFaster") \
+    X(OptSpeedNormal, "OptSpeedNormal") \
+    X(OptTips, "OptTips") \
+    X(OptTipsReset, "OptTipsReset") \
+    X(OptWindow, "OptWindow") \
+    X(Plays, "Plays") \
+    X(PrematureEnding, "PrematureEnding") \
+    X(PrivacyLink, "PrivacyLink") \
+    X(Rating, "Rating") \
+    X(Ready, "Ready") \
+    X(ResignQuestion, "Do you really want to resign from the match?") \
+    X(ResignTitle, "Resign from match") \
+    X(Resume, "Resume") \
+    X(ResumeQuestion, "Do you want to resume the game?") \
+    X(Round, "Round") \
+    X(WaitTurn, "WaitTurn") \
+    X(WaitingForOpponent, "WaitingForOpponent") \
+    X(WaitingForTurn, "WaitingForTurn") \
+    X(YesResign, "Yes, resign") \
+    X(You, "YOU")
+// clang-format on
+
+namespace pelumo {
+
+#define PELUMO_TEXT_KEY_CONSTANT(name, key) inline const std::string kText##name = key;
+PELUMO_TEXT_KEYS(PELUMO_TEXT_KEY_CONSTANT)
+#undef PELUMO_TEXT_KEY_CONSTANT
+
+// Returns every key of the list above, in its order.
+inline const std::vector<std::string>& CodeTextKeys() {
+#define PELUMO_TEXT_KEY_ENTRY(name, key) key,
+    static const std::vector<std::string> keys{PELUMO_TEXT_KEYS(PELUMO_TEXT_KEY_ENTRY)};
+#undef PELUMO_TEXT_KEY_ENTRY
+    return keys;
+}
+
+}  // namespace pelumo
