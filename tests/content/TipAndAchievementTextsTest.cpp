@@ -26,17 +26,18 @@ TEST_F(TipAndAchievementTexts, EveryTipHasItsTextWithTheSameMarksInEveryLanguage
     for (int tip = 1; tip <= 7; ++tip) {
         const std::string key = "Tip" + std::to_string(tip) + "D";
         SCOPED_TRACE(key);
-        const LocalizedText* entry = Texts().Find(key);
-        ASSERT_NE(entry, nullptr);
-        ASSERT_EQ(entry->texts.size(), Texts().languages.size());
-        const std::string marks = Marks(entry->texts[0]);
-        for (size_t l = 0; l < entry->texts.size(); ++l)
-            EXPECT_EQ(Marks(entry->texts[l]), marks) << Texts().languages[l];
+        ASSERT_TRUE(Texts().Has(key));
+        const std::string marks = Marks(Texts().TextIn(key, "English"));
+        for (const std::string& language : Localization::Languages())
+            EXPECT_EQ(Marks(Texts().TextIn(key, language)), marks) << language;
         // Tip 3 (the key Tip4D) has no moment of its own: the tip before it leads there.
         EXPECT_EQ(marks.find('>') != std::string::npos, key == "Tip3D") << marks;
         // The text starts with words, not with a pause.
-        for (const std::string& text : entry->texts)
+        for (const std::string& language : Localization::Languages()) {
+            const std::string text = Texts().TextIn(key, language);
+            ASSERT_FALSE(text.empty()) << language;
             EXPECT_NE(Marks(text.substr(0, 1)), std::string(1, text.front())) << text;
+        }
     }
 }
 
@@ -45,10 +46,9 @@ TEST_F(TipAndAchievementTexts, EveryAchievementHasATitleAndATextInEveryLanguage)
         for (const char* kind : {"T", "D"}) {
             const std::string key = "pel" + std::to_string(n) + kind;
             SCOPED_TRACE(key);
-            const LocalizedText* entry = Texts().Find(key);
-            ASSERT_NE(entry, nullptr);
-            for (const std::string& text : entry->texts)
-                EXPECT_FALSE(text.empty());
+            ASSERT_TRUE(Texts().Has(key));
+            for (const std::string& language : Localization::Languages())
+                EXPECT_FALSE(Texts().TextIn(key, language).empty()) << language;
         }
     }
 }
@@ -57,9 +57,9 @@ TEST_F(TipAndAchievementTexts, ProgressLinesNameBothNumbersInEveryLanguage) {
     for (const char* key :
          {"AchProgressMatches", "AchProgressWins", "AchProgressStars", "AchEarnedCount"}) {
         SCOPED_TRACE(key);
-        const LocalizedText* entry = Texts().Find(key);
-        ASSERT_NE(entry, nullptr);
-        for (const std::string& text : entry->texts) {
+        ASSERT_TRUE(Texts().Has(key));
+        for (const std::string& language : Localization::Languages()) {
+            const std::string text = Texts().TextIn(key, language);
             EXPECT_NE(text.find("%1"), std::string::npos) << text;
             EXPECT_NE(text.find("%2"), std::string::npos) << text;
         }
