@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "state/SavedObject.h"
 
 namespace pelumo {
 
@@ -13,7 +14,7 @@ class HighlightAI;
 class OutlineHighlighter;
 
 // One bridge; its object name is Island1 followed by Island2.
-class BridgeAI : public Component {
+class BridgeAI : public Component, public SavedObject {
   public:
     void Awake() override;
     void Start() override;
@@ -41,6 +42,11 @@ class BridgeAI : public Component {
     void HideStick(bool NotDeserializing);
     // Returns the bridge's highlight.
     HighlightAI* GetHighlight() const;
+
+    // Returns the bridge's record: its place, its occupant and its two islands.
+    std::optional<PropertyRecord> Serialize() override;
+    // Restores the bridge and shows its occupant's stick, leaving the island counters alone.
+    bool Deserialize(const PropertyRecord& Props) override;
 
   private:
     void PlayEffect(const std::string& effect);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "state/SavedObject.h"
 
 namespace pelumo {
 
@@ -13,7 +14,7 @@ class GameObject;
 class OutlineHighlighter;
 
 // On a child object of each bridge.
-class HighlightAI : public Component {
+class HighlightAI : public Component, public SavedObject {
   public:
     void Awake() override;
     void Start() override;
@@ -30,6 +31,11 @@ class HighlightAI : public Component {
 
     // Sets the state and shows its marker.
     void Highlight(const std::string& NewState);
+
+    // Returns the highlight's record: its place and its state.
+    std::optional<PropertyRecord> Serialize() override;
+    // Restores the highlight and shows the marker its state calls for.
+    bool Deserialize(const PropertyRecord& Props) override;
 
   private:
     // The collider that takes touches while the highlight is lit, found when it wakes.

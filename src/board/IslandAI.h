@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "state/SavedObject.h"
 
 namespace pelumo {
 
@@ -13,7 +14,7 @@ class GameObject;
 class OutlineHighlighter;
 
 // One island of the board; its object name is its four-character island name.
-class IslandAI : public Component {
+class IslandAI : public Component, public SavedObject {
   public:
     void Awake() override;
     void Start() override;
@@ -37,6 +38,11 @@ class IslandAI : public Component {
     void Reset();
     // Sets the holder and shows it (with effect and sound unless restoring a saved match).
     void Highlight(const std::string& NewState, bool NotDeserializing);
+
+    // Returns the island's record: its place, its holder and its counters.
+    std::optional<PropertyRecord> Serialize() override;
+    // Restores the island and shows its holder's stone without effect or sound.
+    bool Deserialize(const PropertyRecord& Props) override;
 
   private:
     void PlayEffect(const std::string& effect);

@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "state/SavedObject.h"
 
 namespace pelumo {
 
 class GameAI;
 
 // Under "Results", named "Result" followed by the round number.
-class ResultAI : public Component {
+class ResultAI : public Component, public SavedObject {
   public:
     void Awake() override;
 
@@ -31,6 +32,11 @@ class ResultAI : public Component {
 
     // Clears the record (the round number stays).
     void Reset();
+
+    // Returns the round's saved record: the players' names, islands, points and outcome.
+    std::optional<PropertyRecord> Serialize() override;
+    // Restores the round's result and shows the board's totals.
+    bool Deserialize(const PropertyRecord& Props) override;
 };
 
 }  // namespace pelumo

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "state/SavedObject.h"
 
 namespace pelumo {
 
@@ -17,7 +18,7 @@ class GameObject;
 class Label;
 
 // On the object "DialogCampaign".
-class DialogCampaignAI : public Component {
+class DialogCampaignAI : public Component, public SavedObject {
   public:
     void Awake() override;
 
@@ -52,6 +53,11 @@ class DialogCampaignAI : public Component {
 
     // Returns the star counts of Score (twelve entries; missing or unreadable entries are 0).
     std::vector<int32_t> ScoreEntries() const;
+
+    // Returns the dialog's record: its place, the stars and the chosen character.
+    std::optional<PropertyRecord> Serialize() override;
+    // Restores the stars and the chosen character; nothing is redrawn.
+    bool Deserialize(const PropertyRecord& Props) override;
 
   private:
     // Tells the achievements the stars collected and checks the ones that count them.

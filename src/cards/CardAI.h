@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "state/SavedObject.h"
 
 namespace pelumo {
 
@@ -15,7 +16,7 @@ class OutlineHighlighter;
 inline constexpr float kCardWidth = 1.2f, kCardLength = 1.68f;
 
 // A card of the set. Its object name is its two-digit order number followed by `CardName`.
-class CardAI : public Component {
+class CardAI : public Component, public SavedObject {
   public:
     void Awake() override;
     void Start() override;
@@ -40,6 +41,11 @@ class CardAI : public Component {
     int OrderNumber() const;
     // Returns the face the touch handlers take ("Front").
     GameObject* Front() const;
+
+    // Returns the card's record: its place, its names, its selection and shade.
+    std::optional<PropertyRecord> Serialize() override;
+    // Restores the card from its record: status, place, holder, face, names, selection, shade.
+    bool Deserialize(const PropertyRecord& Props) override;
 
   private:
     // The face, found when the card wakes.

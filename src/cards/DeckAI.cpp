@@ -18,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
 
 namespace pelumo {
 
@@ -273,6 +274,10 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
     if (Game && Game->IslandsController)
         Game->IslandsController->StartNewRound();
     ShowCardsInDeck();
+    // In an online match the device whose player starts the round keeps the round's state.
+    if (Game && Game->Mode == GameMode::MultiPlayer && Game->CurrentPlayer == Game->Me &&
+        !Game->NewGame && Game->GameStateManager)
+        Game->GameStateManager->SaveMatch(false);
     if (Game)
         Game->RemovePauseTask(kTaskReshuffle);
 }

@@ -7,6 +7,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "state/SavedObject.h"
 
 namespace pelumo {
 
@@ -16,7 +17,7 @@ class GameObject;
 class Label;
 
 // On the object "Deck"; its cards are the deck object's children.
-class DeckAI : public Component {
+class DeckAI : public Component, public SavedObject {
   public:
     // How long the pile to shuffle takes to gather in the middle of the table.
     static constexpr double kGatherSeconds = 0.75;
@@ -60,6 +61,11 @@ class DeckAI : public Component {
     void Shuffle();
     // Returns the deck's cards in draw order.
     std::vector<CardAI*> SortedCards() const;
+
+    // Returns the deck's record: its place and how many cards it holds.
+    std::optional<PropertyRecord> Serialize() override;
+    // Restores the deck's place and restacks the cards that came back into it.
+    bool Deserialize(const PropertyRecord& Props) override;
 
   private:
     Routine ExchangeAnimation(GameObject* a, GameObject* b);

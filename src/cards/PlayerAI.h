@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
+#include "state/SavedObject.h"
 
 namespace pelumo {
 
@@ -21,7 +22,7 @@ class Photo;
 class Sprite;
 
 // On each player object under "Players"; its hand is the object's card children.
-class PlayerAI : public Component {
+class PlayerAI : public Component, public SavedObject {
   public:
     // How long the hand's cards take to move to their places; the turn waits for it after a draw.
     static constexpr double kHandLayoutSeconds = 1.0;
@@ -100,6 +101,12 @@ class PlayerAI : public Component {
     void SetAvatarPicture(const std::string& SpriteName);
     // Shows the default avatar.
     void SetAvatarPictureDummy();
+
+    // Returns the player's record: place, flags, names and the computer's profile.
+    std::optional<PropertyRecord> Serialize() override;
+    // Restores the player from its record, shows its name and picture and settles who the
+    // local player is.
+    bool Deserialize(const PropertyRecord& Props) override;
 
     // Returns the hand's cards in hand order.
     std::vector<CardAI*> Cards() const;

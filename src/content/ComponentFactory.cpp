@@ -23,11 +23,13 @@
 #include "match/EffectsAI.h"
 #include "match/GameAI.h"
 #include "online/GameHubAI.h"
+#include "online/GameHubEvents.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
 #include "tips/DialogTipAI.h"
 #include "tips/TipsAI.h"
 #include "ui/ChangeTexture.h"
@@ -251,7 +253,13 @@ const std::map<std::string, Builder>& Builders() {
         {"ResultsAI", Plain<ResultsAI>()},
         {"ResultAI", Plain<ResultAI>()},
         {"EffectsAI", Plain<EffectsAI>()},
-        {"GameHubAI", Plain<GameHubAI>()},
+        {"GameHubAI",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& hub = o.AddComponent<GameHubAI>();
+             hub.IssueAddress = r.Text("issueAddress");
+         }},
+        {"GameHubEvents", Plain<GameHubEvents>()},
+        {"GameStateManagerAI", Plain<GameStateManagerAI>()},
         {"RandomPosition", Plain<RandomPosition>()},
         {"OutlineHighlighter", Plain<OutlineHighlighter>()},
     };

@@ -1,6 +1,8 @@
 // The scene made from content: layout files first, then the board, then the button bindings.
 #include "content/SceneBuilder.h"
 
+#include <functional>
+
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
 #include "content/BoardBuilder.h"
@@ -15,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/Version.h"
 #include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
 #include "tips/DialogTipAI.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogInGameOptionsAI.h"
@@ -185,6 +188,34 @@ void AddDebugLines(Scene& scene) {
     }
 }
 
+// Binds the undo control of the table and the saved-state panel's controls.
+void BindSavedStateButtons(Scene& scene) {
+    auto* manager = scene.FindObjectOfType<GameStateManagerAI>();
+    if (!manager)
+        return;
+    if (auto* b = Find<Button>(scene, "ButtonUndo")) {
+        b->SetAction([manager] {
+            if (manager->CanUndo())
+                manager->PerformUndo();
+        });
+    }
+    const std::string panel = manager->Object().Name() + "/Container/Panel/";
+    auto bind = [&](const std::string& name, std::function<void()> action) {
+        if (auto* b = Find<Button>(scene, (panel + name).c_str()))
+            b->SetAction(std::move(action));
+    };
+    for (const char* slot : {"AutoSave", "UndoSlot", "IssueSlot", "MatchState"}) {
+        std::string item = slot;
+        bind(std::string("Slot") + slot, [manager, item] { manager->OnSelectionChange(item); });
+    }
+    bind("ButtonSave", [manager] { manager->Save(); });
+    bind("ButtonLoad", [manager] { manager->LoadFromPanel(); });
+    bind("ButtonUndoState", [manager] { manager->PerformUndo(); });
+    bind("ButtonReportIssue", [manager] { manager->ReportIssue(); });
+    bind("ButtonDebugMode", [manager] { manager->ToggleDebugMode(); });
+    bind("ButtonCloseState", [manager] { manager->Close(); });
+}
+
 // Binds every button of the layouts to the operation it runs.
 void BindButtons(Scene& scene) {
     auto* game = scene.FindObjectOfType<GameAI>();
@@ -224,9 +255,11 @@ void BindButtons(Scene& scene) {
         }
     }
     BindMenuButtons(scene);
+    BindSavedStateButtons(scene);
     if (game) {
         game->PlayerTemplate = [](Scene& s) {
             GameObject& player = s.Create("Player");
+            player.SetTag("Player");
             player.AddComponent<PlayerAI>();
             return &player;
         };

@@ -19,6 +19,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
 #include "tips/TipsAI.h"
 #include "ui/DialogDebugAI.h"
 #include "ui/DialogInGameOptionsAI.h"
@@ -106,6 +107,7 @@ void GameAI::FindReferences() {
     DialogAboutShowHide = ComponentOf<ShowHideAI>(scene, "DialogAbout");
     DialogTutorialShowHide = ComponentOf<ShowHideAI>(scene, "DialogTutorial");
     Achievements = ComponentOf<AchievementsAI>(scene, "Achievements");
+    GameStateManager = scene.FindObjectOfType<GameStateManagerAI>();
 }
 
 // The title menu does the match-side work of leaving: no match, no task held, an empty board.
@@ -220,6 +222,9 @@ void GameAI::ToggleTips() {
 }
 
 void GameAI::Update(float /*dt*/) {
+    // A save that waited for the match to be free is written before a touch can change it.
+    if (GameStateManager)
+        GameStateManager->SaveWhatWaits();
     CheckInput();
 }
 

@@ -11,12 +11,14 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "match/GameTypes.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Tweens.h"
+#include "state/SavedObject.h"
 
 namespace pelumo {
 
@@ -35,6 +37,7 @@ class DiscardedAI;
 class EffectsAI;
 class GameHubAI;
 class GameObject;
+class GameStateManagerAI;
 class IslandsControllerAI;
 class Label;
 class MessageAI;
@@ -47,7 +50,7 @@ class TipsAI;
 class UIRootAI;
 
 // The one match controller of the game.
-class GameAI : public Component {
+class GameAI : public Component, public SavedObject {
   public:
     void Awake() override;
     void Start() override;
@@ -124,6 +127,7 @@ class GameAI : public Component {
     // The tutorial tips (found when the controller is created) and the achievements.
     TipsAI* Tips = nullptr;
     AchievementsAI* Achievements = nullptr;
+    GameStateManagerAI* GameStateManager = nullptr;
 
     // --- Controller and pause tasks ---
     // Finds every other part of the game in the scene and creates the players when the scene
@@ -236,6 +240,20 @@ class GameAI : public Component {
     void ChooseLanguage();
     // Gives the labels of fixed texts the text of the current language.
     void LocalizeFixedTexts();
+
+    // --- Saved state ---
+    // Returns the controller's record: who is to move, the round, the mode, the flags, the
+    // online match and where the match's random stream stands.
+    std::optional<PropertyRecord> Serialize() override;
+    // Restores the controller from its record, then shows the round and the board's totals.
+    bool Deserialize(const PropertyRecord& Props) override;
+    // Returns the text of a record.
+    static std::string Hash2String(const PropertyRecord& Hash);
+    // Reads the text form of a vector (RecordError when it holds fewer than three numbers).
+    static Vec3 String2Vector3(const std::string& rString);
+    // Returns whether the record holds every key of the list.
+    static bool PropertySetComplete(const std::vector<std::string_view>& Keys,
+                                    const PropertyRecord& Props);
 
     // --- Used by tests and the simulator ---
     // Returns the player object under "Players" of that colour, or none.

@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
 #include "tips/TipsAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
@@ -152,6 +153,8 @@ Routine GameAI::StartSinglePlayer() {
     const MatchTicket ticket = MatchTicket::ForMatch(*this);
     if (!co_await ticket.Wait(6))
         co_return;
+    if (GameStateManager)
+        GameStateManager->AutoSave();
     if (Tips)
         Tips->CheckTip(0);
 }

@@ -14,6 +14,7 @@
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "state/GameStateManagerAI.h"
 #include "tips/TipsAI.h"
 #include "ui/DialogDebugAI.h"
 #include "ui/DialogInGameOptionsAI.h"
@@ -133,6 +134,8 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
     if (card->CardStatus == kStatusOpenCard) {
         AddReplayStep("C", Card);
         PlaySound("Draw");
+        if (GameStateManager)
+            GameStateManager->AddUndoState();
         OpenCards->PreviousSlot = Card->GetTransform().Position();
         CurrentPlayer->DrawCard(card);
         BridgesController->HighlightNone();
@@ -171,6 +174,8 @@ void GameAI::HighlightTouched(GameObject* Highlight, bool WaitWhenPaused) {
         Message->Announce(kTextAlreadyDiscarded, 2);
         return;
     }
+    if (GameStateManager)
+        GameStateManager->AddUndoState();
     CurrentPlayer->CardPlayedInTurn = true;
     if (highlight->State == "occupy") {
         AddReplayStep("H", Highlight);

@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/MessageAI.h"
 #include "ui/UIRootAI.h"
@@ -75,6 +76,8 @@ Routine GameAI::PerformTurn() {
     OpenCards->DrawCard();
     if (ButtonEndTurn)
         ++ButtonEndTurn->TurnsPassed;
+    if (Mode == GameMode::SinglePlayer && CurrentPlayer->Color == kWhite && GameStateManager)
+        GameStateManager->AutoSave();
     if (CurrentRound == 3 && !OpenCards->CardsLeft() && !Deck->CardsLeft()) {
         if (CurrentPlayer->MadeFinalMove && OtherPlayer->MadeFinalMove) {
             DialogScore->ShowScore();
@@ -104,6 +107,8 @@ void GameAI::PostConditions(bool AfterLoad) {
     if (!NewGame && !AfterLoad && Mode == GameMode::MultiPlayer && CurrentPlayer != Me &&
         !TriggeredByReplay) {
         Log::Info("---------- GAMEAI: PostConditions: SaveMatch");
+        if (GameStateManager)
+            GameStateManager->SaveMatch(true);
     }
     ClearHistory();
     if (IsRemoteTurn()) {

@@ -1,4 +1,5 @@
-// The device services: language, screen, links, quitting, alerts, mail and screenshots.
+// The device services: language, screen, links, quitting, alerts, mail, screenshots, the
+// folder of the game's own files and the local time.
 #pragma once
 
 #include <functional>
@@ -31,11 +32,19 @@ class Device {
     virtual void Alert(const std::string& title, const std::string& message,
                        const std::string& positive, const std::string& negative, Cautious cautious,
                        std::function<void(const std::string&)> answer) = 0;
-    // Opens the mail composer with an attachment.
-    virtual void ComposeMail(const std::string& to, const std::string& subject,
+    // Opens the mail program with a new mail, naming the file to attach (empty: none); returns
+    // whether a mail program opened.
+    virtual bool ComposeMail(const std::string& to, const std::string& subject,
                              const std::string& body, const std::string& attachment) = 0;
-    // Writes the screen as a PNG file; false when it cannot.
+    // Writes the screen as a PNG file, replacing an older one; false when it cannot.
     virtual bool Screenshot(const std::string& path) = 0;
+    // Returns the folder where the game keeps its settings and the issue report's files, ending
+    // with a separator ("" when there is none).
+    virtual std::string DataFolder() const = 0;
+    // Writes a text file, replacing an older one whole; false when it cannot.
+    virtual bool WriteTextFile(const std::string& path, const std::string& text) = 0;
+    // Returns the local date and time as the device writes them.
+    virtual std::string LocalDateTime() const = 0;
 };
 
 }  // namespace pelumo

@@ -73,6 +73,8 @@ void Engine::FrameAt(double time) {
     input_.pointerDown = false;
     input_.backDown = false;
     input_.debugDown = false;
+    input_.undoDown = false;
+    input_.statePanelDown = false;
 }
 
 double Engine::NextEventTime() const {

@@ -5,7 +5,7 @@
 
 namespace pelumo {
 
-// The pointer (mouse button or first touch) and the back key, for one frame.
+// The pointer (mouse button or first touch) and the keys the game reads, for one frame.
 struct InputState {
     // The pointer went down this frame.
     bool pointerDown = false;
@@ -17,6 +17,10 @@ struct InputState {
     bool debugDown = false;
     // A UI button took this frame's pointer press; the scene does not see it.
     bool pointerTaken = false;
+    // The undo keys (Ctrl+Z) went down this frame.
+    bool undoDown = false;
+    // The key of the saved-state panel for maintainers (F2) went down this frame.
+    bool statePanelDown = false;
 };
 
 }  // namespace pelumo

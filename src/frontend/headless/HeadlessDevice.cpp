@@ -25,9 +25,25 @@ bool HeadlessDevice::AnswerAlert(const std::string& button) {
     return true;
 }
 
-void HeadlessDevice::ComposeMail(const std::string& to, const std::string& subject,
-                                 const std::string&, const std::string&) {
-    mails.push_back(to + ": " + subject);
+bool HeadlessDevice::ComposeMail(const std::string& to, const std::string& subject,
+                                 const std::string& body, const std::string& attachment) {
+    if (!mailOpens)
+        return false;
+    mails.push_back({to, subject, body, attachment});
+    return true;
+}
+
+bool HeadlessDevice::Screenshot(const std::string& path) {
+    if (!screenshotsWork)
+        return false;
+    screenshots.push_back(path);
+    files[path] = "(picture)";
+    return true;
+}
+
+bool HeadlessDevice::WriteTextFile(const std::string& path, const std::string& text) {
+    files[path] = text;
+    return true;
 }
 
 }  // namespace pelumo

@@ -1,7 +1,9 @@
-// A device without a screen: a fixed language and screen size, links and alerts recorded.
+// A device without a screen: a fixed language, screen size and clock; links, alerts, mails,
+// screenshots and files recorded.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,17 @@ class HeadlessDevice final : public Device {
     void Alert(const std::string& title, const std::string& message, const std::string& positive,
                const std::string& negative, Cautious cautious,
                std::function<void(const std::string&)> answer) override;
-    void ComposeMail(const std::string& to, const std::string& subject, const std::string& body,
+    bool ComposeMail(const std::string& to, const std::string& subject, const std::string& body,
                      const std::string& attachment) override;
-    bool Screenshot(const std::string&) override { return false; }
+    bool Screenshot(const std::string& path) override;
+    std::string DataFolder() const override { return dataFolder; }
+    bool WriteTextFile(const std::string& path, const std::string& text) override;
+    std::string LocalDateTime() const override { return dateTime; }
+
+    // A mail the game asked the mail program to open.
+    struct Mail {
+        std::string to, subject, body, attachment;
+    };
 
     // Answers the open alert as a player pressing the button with that text would; false when
     // no alert waits for an answer.
@@ -43,7 +53,16 @@ class HeadlessDevice final : public Device {
     Cautious alertCautious = Cautious::Negative;
     int alertsShown = 0;
     std::function<void(const std::string&)> alertAnswer;
-    std::vector<std::string> mails;
+    std::vector<Mail> mails;
+    // Whether a mail program opens.
+    bool mailOpens = true;
+    // Whether the screen can be read.
+    bool screenshotsWork = true;
+    std::vector<std::string> screenshots;
+    // The files written, by path.
+    std::map<std::string, std::string> files;
+    std::string dataFolder = "/data/pelumo/";
+    std::string dateTime = "2026-05-04 13:14";
 };
 
 }  // namespace pelumo

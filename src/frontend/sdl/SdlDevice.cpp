@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <ctime>
+#include <fstream>
 
 #include "frontend/sdl/LanguageNames.h"
 #include "platform/Log.h"
@@ -52,11 +54,18 @@ int SdlDevice::ScreenHeight() const {
 }
 
 void SdlDevice::OpenUrl(const std::string& url) {
+    Open(url);
+}
+
+bool SdlDevice::Open(const std::string& url) {
     lastUrl_ = url;
     if (!opensUrls_)
-        return;
-    if (SDL_OpenURL(url.c_str()) != 0)
-        Log::Warn("cannot open " + url + ": " + SDL_GetError());
+        return true;
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warn("cannot open " + url.substr(0, 80) + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
 }
 
 void SdlDevice::Alert(const std::string& title, const std::string& message,
@@ -107,13 +116,53 @@ std::string UrlEncode(const std::string& text) {
     return out;
 }
 
-void SdlDevice::ComposeMail(const std::string& to, const std::string& subject,
+bool SdlDevice::ComposeMail(const std::string& to, const std::string& subject,
                             const std::string& body, const std::string& attachment) {
     // Mail links cannot carry files: the body names the file so the player can attach it.
     std::string fullBody = body;
     if (!attachment.empty())
         fullBody += "\n\nPlease attach this file: " + attachment;
-    OpenUrl("mailto:" + to + "?subject=" + UrlEncode(subject) + "&body=" + UrlEncode(fullBody));
+    return Open("mailto:" + to + "?subject=" + UrlEncode(subject) + "&body=" + UrlEncode(fullBody));
+}
+
+std::string SdlDevice::DataFolder() const {
+    if (!dataFolderKnown_) {
+        dataFolderKnown_ = true;
+        if (char* folder = SDL_GetPrefPath("pelumo", "pelumo")) {
+            dataFolder_ = folder;
+            SDL_free(folder);
+        }
+    }
+    return dataFolder_;
+}
+
+bool SdlDevice::WriteTextFile(const std::string& path, const std::string& text) {
+    // Written beside and then renamed over the old file, so that it is never found half written.
+    const std::string part = path + ".part";
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            Log::Warn("cannot write " + path);
+            std::remove(part.c_str());
+            return false;
+        }
+    }
+    if (std::rename(part.c_str(), path.c_str()) != 0) {
+        Log::Warn("cannot write " + path);
+        std::remove(part.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string SdlDevice::LocalDateTime() const {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    size_t n = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return std::string(text, n);
 }
 
 bool SdlDevice::Screenshot(const std::string& path) {

@@ -41,17 +41,26 @@ class SdlDevice final : public Device {
     void Alert(const std::string& title, const std::string& message, const std::string& positive,
                const std::string& negative, Cautious cautious,
                std::function<void(const std::string&)> answer) override;
-    void ComposeMail(const std::string& to, const std::string& subject, const std::string& body,
+    bool ComposeMail(const std::string& to, const std::string& subject, const std::string& body,
                      const std::string& attachment) override;
     bool Screenshot(const std::string& path) override;
+    std::string DataFolder() const override;
+    bool WriteTextFile(const std::string& path, const std::string& text) override;
+    std::string LocalDateTime() const override;
 
   private:
+    // Opens an address (or records it only); returns whether the system took it.
+    bool Open(const std::string& url);
+
     std::string language_;
     SDL_Window* window_ = nullptr;
     ScreenshotWriter screenshot_;
     std::string lastUrl_;
     bool quit_ = false;
     bool opensUrls_ = true;
+    // The folder of the game's own files, asked of SDL once.
+    mutable std::string dataFolder_;
+    mutable bool dataFolderKnown_ = false;
 };
 
 // Returns `text` with every byte outside the unreserved set written as %XX, for mail addresses.

@@ -116,14 +116,21 @@ WindowEvents SdlWindow::PumpEvents(InputState& input) {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                                      e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+                if (e.key.repeat)
+                    break;
+                if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                    e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
                     input.backDown = true;
-                // Ctrl+Q quits as closing the window does; F3 switches debug mode.
+                // Ctrl+Q quits as closing the window does; F3 switches debug mode; Ctrl+Z undoes;
+                // F2 opens the saved-state panel.
                 if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL))
                     result.quit = true;
-                if (!e.key.repeat && e.key.keysym.scancode == SDL_SCANCODE_F3)
+                if (e.key.keysym.scancode == SDL_SCANCODE_F3)
                     input.debugDown = true;
+                if (e.key.keysym.sym == SDLK_z && (e.key.keysym.mod & KMOD_CTRL))
+                    input.undoDown = true;
+                if (e.key.keysym.scancode == SDL_SCANCODE_F2)
+                    input.statePanelDown = true;
                 break;
             default:
                 break;

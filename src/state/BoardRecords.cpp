@@ -1,0 +1,156 @@
+// The saved records of the board: bridges, their highlights and islands.
+#include "board/BridgeAI.h"
+#include "board/HighlightAI.h"
+#include "board/IslandAI.h"
+#include "match/GameAI.h"
+#include "match/GameTypes.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "state/Placement.h"
+#include "state/RecordError.h"
+
+namespace pelumo {
+
+namespace {
+// Returns a state word of the list, or throws naming the key.
+const std::string& ReadWord(const PropertyRecord& props, std::string_view key,
+                            std::initializer_list<const char*> words) {
+    const std::string& value = props.Text(key);
+    for (const char* word : words) {
+        if (value == word)
+            return value;
+    }
+    throw RecordError(std::string(key) + ": '" + value.substr(0, 40) + "' is not a state here");
+}
+
+void RestorePlacement(GameObject& object, const PropertyRecord& props) {
+    RestorePosition(object, props.Vector("Position"));
+    RestoreAngles(object, props.Vector("EulerAngles"));
+}
+
+void WarnNotRestored(const char* what, const GameObject& object, const RecordError& error) {
+    Log::Warn(std::string("Load - could not restore ") + what + " " + object.Name() + ": " +
+              error.what());
+}
+}  // namespace
+
+std::optional<PropertyRecord> BridgeAI::Serialize() {
+    if (!Object().Parent()) {
+        Log::Warn("Save - bridge " + Object().Name() + " lies on no board");
+        return std::nullopt;
+    }
+    PropertyRecord r;
+    r.SetText("Name", Object().Name());
+    WritePlacement(r, Object());
+    r.SetText("Parent", Object().Parent()->Name());
+    r.SetText("State", State);
+    r.SetText("Island1", Island1);
+    r.SetText("Island2", Island2);
+    return r;
+}
+
+bool BridgeAI::Deserialize(const PropertyRecord& Props) {
+    if (!GameAI::PropertySetComplete(
+            {"Position", "EulerAngles", "Parent", "State", "Island1", "Island2"}, Props))
+        return false;
+    try {
+        RestorePlacement(Object(), Props);
+        RestoreOwnParent(Object(), Props.Text("Parent"));
+        State = ReadWord(Props, "State", {"sleep", "white", "black"});
+        Island1 = Props.Text("Island1");
+        Island2 = Props.Text("Island2");
+    } catch (const RecordError& error) {
+        WarnNotRestored("bridge", Object(), error);
+        return false;
+    }
+    // A restore changes no counter and makes no sound: the islands come with their own records.
+    if (State == kSleep) {
+        HideStick(false);
+    } else {
+        ShowStick(State, false);
+    }
+    return true;
+}
+
+std::optional<PropertyRecord> HighlightAI::Serialize() {
+    if (!Object().Parent()) {
+        Log::Warn("Save - highlight " + Object().Name() + " belongs to no bridge");
+        return std::nullopt;
+    }
+    PropertyRecord r;
+    r.SetText("Name", Object().Name());
+    WritePlacement(r, Object());
+    r.SetText("Parent", Object().Parent()->Name());
+    r.SetText("State", State);
+    return r;
+}
+
+bool HighlightAI::Deserialize(const PropertyRecord& Props) {
+    if (!GameAI::PropertySetComplete({"Position", "EulerAngles", "Parent", "State"}, Props))
+        return false;
+    try {
+        RestorePlacement(Object(), Props);
+        // A highlight stays with its bridge; its holder is only checked to be in the record.
+        State = ReadWord(Props, "State", {"sleep", "occupy", "destroy"});
+    } catch (const RecordError& error) {
+        WarnNotRestored("highlight", Object(), error);
+        return false;
+    }
+    if (HighlightYellow)
+        HighlightYellow->SetActive(false);
+    if (HighlightRed)
+        HighlightRed->SetActive(false);
+    Highlight(State);
+    return true;
+}
+
+std::optional<PropertyRecord> IslandAI::Serialize() {
+    PropertyRecord r;
+    try {
+        r.SetText("Name", Object().Name());
+        WritePlacement(r, Object());
+        r.SetText("Parent", ParentName(Object()));
+        r.SetText("State", State);
+        r.SetInt("NrBridgesWhite", NrBridgesWhite);
+        r.SetInt("NrBridgesBlack", NrBridgesBlack);
+        r.SetInt("NrFreeBridges", NrFreeBridges);
+        r.SetInt("NrOccupiedBridges", NrOccupiedBridges);
+        r.SetInt("NrTotalBridges", NrTotalBridges);
+        r.SetInt("CardsInPlayForIsland", CardsInPlayForIsland);
+    } catch (const RecordError& error) {
+        Log::Warn("Save - the record of island " + Object().Name() +
+                  " stops short: " + error.what());
+    }
+    return r;
+}
+
+bool IslandAI::Deserialize(const PropertyRecord& Props) {
+    if (!GameAI::PropertySetComplete(
+            {"Position", "EulerAngles", "Parent", "State", "NrBridgesWhite", "NrBridgesBlack",
+             "NrFreeBridges", "NrOccupiedBridges", "NrTotalBridges", "CardsInPlayForIsland"},
+            Props))
+        return false;
+    try {
+        RestorePlacement(Object(), Props);
+        RestoreOwnParent(Object(), Props.Text("Parent"));
+        State = ReadWord(Props, "State", {"neutral", "white", "black"});
+        NrBridgesWhite = Props.Int("NrBridgesWhite");
+        NrBridgesBlack = Props.Int("NrBridgesBlack");
+        NrFreeBridges = Props.Int("NrFreeBridges");
+        NrOccupiedBridges = Props.Int("NrOccupiedBridges");
+        NrTotalBridges = Props.Int("NrTotalBridges");
+        CardsInPlayForIsland = Props.Int("CardsInPlayForIsland");
+    } catch (const RecordError& error) {
+        WarnNotRestored("island", Object(), error);
+        return false;
+    }
+    // Straight from one holder to the other, as only a restore goes: the old stone goes first.
+    for (GameObject* stone : {StoneWhite, StoneBlack}) {
+        if (stone)
+            stone->SetActive(false);
+    }
+    Highlight(State, false);
+    return true;
+}
+
+}  // namespace pelumo

@@ -1,0 +1,336 @@
+// When the saved state is written and read: the autosave at the start of each of white's
+// turns, resuming, undo, the online turn's state, the issue report and the debug switch.
+#include "state/GameStateManagerAI.h"
+
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "online/GameHubAI.h"
+#include "online/GameHubEvents.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Widgets.h"
+#include "ui/DialogDebugAI.h"
+#include "ui/ShowHideAI.h"
+
+namespace pelumo {
+
+namespace {
+const std::string kAutoSaveTask = "GAMESTATEMANAGERAI: AutoSave";
+const std::string kAutoLoadTask = "GAMESTATEMANAGERAI: AutoLoad";
+const std::string kAddUndoStateTask = "GAMESTATEMANAGERAI: AddUndoState";
+const std::string kSaveMatchTask = "GAMESTATEMANAGERAI: SaveMatch";
+const std::string kLoadMatchTask = "GAMESTATEMANAGERAI: LoadMatch";
+const std::string kPanelTask = "GAMESTATEMANAGER:HIDE";
+const std::string kNextRoundTask = "DIALOGSCORE:NEXTROUND";
+constexpr size_t kUndoSnapshots = 5;
+
+const char* const kIssuePreamble =
+    "I am reporting the following issue with Pelumo:\n\n\n\n\n[===---- Please do not delete "
+    "----===]:\n\n";
+
+// Puts the manager's slot back when an operation is done with it.
+class SlotFor {
+  public:
+    SlotFor(std::string& slot, const std::string& use) : slot_(slot), kept_(slot) { slot = use; }
+    ~SlotFor() { slot_ = kept_; }
+    SlotFor(const SlotFor&) = delete;
+    SlotFor& operator=(const SlotFor&) = delete;
+
+  private:
+    std::string& slot_;
+    std::string kept_;
+};
+
+int32_t OpenCount(const GameAI& game, const std::string& task) {
+    auto it = game.Tasks.find(task);
+    return it == game.Tasks.end() ? 0 : it->second;
+}
+
+// The turn an autosave belongs to is still on: the same single-player match, white to move.
+bool WhiteTurnGoesOn(const GameAI& game, int32_t match) {
+    return game.MatchNumber == match && game.Mode == GameMode::SinglePlayer && game.CurrentPlayer &&
+           game.CurrentPlayer->Color == kWhite;
+}
+}  // namespace
+
+void GameStateManagerAI::Awake() {
+    Scene& scene = GetScene();
+    Game = scene.FindObjectOfType<GameAI>();
+    if (GameObject* overlay = scene.Find("DialogDebugInfo"))
+        DialogDebug = overlay->GetComponent<DialogDebugAI>();
+    GamesListAI = scene.Find("DialogGamesList");
+    if (GameObject* hub = scene.Find("GameHub"))
+        GameHubEventsAI = hub->GetComponent<GameHubEvents>();
+    GameStateUIShown = false;
+    Panel = Object().GetComponent<ShowHideAI>();
+    if (GameObject* undo = scene.Find("ButtonUndo"))
+        ButtonUndo = undo->GetComponent<Button>();
+    SlotLabels.clear();
+    for (const char* slot : {"AutoSave", "UndoSlot", "IssueSlot", "MatchState"}) {
+        if (GameObject* entry = Object().FindDescendant(std::string("Slot") + slot))
+            if (GameObject* caption = entry->FindChild("Caption"))
+                if (auto* label = caption->GetComponent<Label>())
+                    SlotLabels.push_back(label);
+    }
+}
+
+// --- Autosave and resume ---
+
+Routine GameStateManagerAI::AutoSave() {
+    if (!Game || Game->Mode == GameMode::MultiPlayer)
+        co_return;
+    // While the match is held the save waits: SaveWhatWaits looks again every frame.
+    autoSaveFor_ = Game->MatchNumber;
+    SaveWhatWaits();
+}
+
+void GameStateManagerAI::WriteAutoSave() {
+    Game->AddPauseTask(kAutoSaveTask);
+    {
+        SlotFor slot(CurrentSlot, "AutoSave");
+        Save();
+    }
+    Game->RemovePauseTask(kAutoSaveTask);
+}
+
+bool GameStateManagerAI::AutoLoad() {
+    if (!Game || Game->Mode == GameMode::MultiPlayer)
+        return false;
+    Game->AddPauseTask(kAutoLoadTask);
+    bool loaded = false;
+    {
+        SlotFor slot(CurrentSlot, "AutoSave");
+        loaded = Load();
+    }
+    if (Game->Players) {
+        if (GameObject* white = Game->Players->FindChild("1White"))
+            if (auto* player = white->GetComponent<PlayerAI>())
+                player->SetAvatarPicture();
+    }
+    Game->RemovePauseTask(kAutoLoadTask);
+    return loaded;
+}
+
+// --- Undo ---
+
+Routine GameStateManagerAI::AddUndoState() {
+    // Undo goes back over the player's own moves only: the computer's moves and a replay of
+    // the opponent's record no snapshot.
+    if (!Game || Game->Mode == GameMode::MultiPlayer || Game->ComputerIsPlaying() ||
+        Game->Replaying)
+        co_return;
+    undoStateFor_ = Game->MatchNumber;
+    SaveWhatWaits();
+}
+
+void GameStateManagerAI::WriteUndoState() {
+    Game->AddPauseTask(kAddUndoStateTask);
+    {
+        SlotFor slot(CurrentSlot, "UndoSlot");
+        if (Save()) {
+            UndoSlots.push_back(SaveGame);
+            if (UndoSlots.size() > kUndoSnapshots)
+                UndoSlots.erase(UndoSlots.begin());
+        }
+    }
+    Game->RemovePauseTask(kAddUndoStateTask);
+}
+
+void GameStateManagerAI::SaveWhatWaits() {
+    if (!Game)
+        return;
+    // A turn that has moved on, or a match left meanwhile, is not saved as the one waited for.
+    if (undoStateFor_ && (*undoStateFor_ != Game->MatchNumber ||
+                          Game->Mode == GameMode::MultiPlayer || Game->ComputerIsPlaying()))
+        undoStateFor_.reset();
+    if (autoSaveFor_ && !WhiteTurnGoesOn(*Game, *autoSaveFor_))
+        autoSaveFor_.reset();
+    if (Game->Paused)
+        return;
+    if (undoStateFor_) {
+        undoStateFor_.reset();
+        WriteUndoState();
+    }
+    if (autoSaveFor_) {
+        autoSaveFor_.reset();
+        WriteAutoSave();
+    }
+}
+
+void GameStateManagerAI::PerformUndo() {
+    if (UndoSlots.empty())
+        return;
+    IssueSlot = std::move(UndoSlots.back());
+    UndoSlots.pop_back();
+    Load();
+    IssueSlot.clear();
+}
+
+bool GameStateManagerAI::CanUndo() const {
+    return Game && Game->Mode == GameMode::SinglePlayer && !Game->Paused && !UndoSlots.empty() &&
+           Game->CurrentPlayer && Game->CurrentPlayer == Game->Me;
+}
+
+// --- Online matches ---
+
+Routine GameStateManagerAI::SaveMatch(bool EndTurn) {
+    if (!Game)
+        co_return;
+    Game->AddPauseTask(kSaveMatchTask);
+    const int32_t match = Game->MatchNumber;
+    const int32_t scoreDialog = OpenCount(*Game, kNextRoundTask);
+    const int32_t ownCount = OpenCount(*Game, kSaveMatchTask);
+    while (Game->NrPauseTasks - scoreDialog - ownCount > 1) {
+        co_await Wait(1);
+        if (Game->MatchNumber != match) {
+            Game->RemovePauseTask(kSaveMatchTask);
+            co_return;
+        }
+    }
+    {
+        SlotFor slot(CurrentSlot, "MatchState");
+        if (EndTurn) {
+            SaveGame = Game->ReplaySteps + "$" + GetEngine().GetSettings().GetString("MatchState");
+            if (GameHubEventsAI)
+                GameHubEventsAI->SaveMatch(SaveGame, true);
+        } else {
+            Save();
+        }
+    }
+    Game->RemovePauseTask(kSaveMatchTask);
+}
+
+Routine GameStateManagerAI::LoadMatch(std::string MatchData) {
+    if (!Game)
+        co_return;
+    Game->AddPauseTask(kLoadMatchTask);
+    IssueSlot = std::move(MatchData);
+    Load();
+    if (GameHubAI* hub = Game->GameHub) {
+        std::vector<PlayerAI*> players;
+        if (Game->Players) {
+            for (GameObject* child : Game->Players->Children()) {
+                if (auto* player = child->GetComponent<PlayerAI>())
+                    players.push_back(player);
+            }
+        }
+        for (PlayerAI* player : players) {
+            if (player->PlayerID != hub->LocalPlayerId && hub->RemotePlayerId.empty())
+                hub->RemotePlayerId = player->PlayerID;
+        }
+        // A player whose identifier the match data lacks is the one the other is not.
+        auto fillIn = [hub](PlayerAI* one, PlayerAI* other) {
+            if (one && other && one->PlayerID.empty() && !other->PlayerID.empty())
+                one->PlayerID = hub->RemotePlayerId == other->PlayerID ? hub->LocalPlayerId
+                                                                       : hub->RemotePlayerId;
+        };
+        fillIn(Game->CurrentPlayer, Game->OtherPlayer);
+        fillIn(Game->OtherPlayer, Game->CurrentPlayer);
+    }
+    Game->DetermineMe();
+    Game->ShowMultiPlayers(true);
+    IssueSlot.clear();
+    Game->PostConditions(true);
+    co_await Wait(1);
+    Game->RemovePauseTask(kLoadMatchTask);
+}
+
+// --- Issue report and debug mode ---
+
+Routine GameStateManagerAI::ReportIssue() {
+    // The picture shows the table, not this panel: a shown panel closes first, and its hold on
+    // the match with it.
+    if (GameStateUIShown)
+        Close();
+    co_await Wait(0.5);
+    {
+        SlotFor slot(CurrentSlot, "IssueSlot");
+        Save();
+        if (Game && Game->GameHub)
+            Game->GameHub->SendIssueMail(kIssuePreamble + SaveGame);
+    }
+}
+
+void GameStateManagerAI::ToggleDebugMode() {
+    if (!Game || Game->Mode == GameMode::MultiPlayer)
+        return;
+    Game->DebugModeOn = !Game->DebugModeOn;
+    if (DialogDebug)
+        DialogDebug->Follow();
+    Close();
+}
+
+// --- The panel ---
+
+void GameStateManagerAI::Close() {
+    if (!GameStateUIShown)
+        return;
+    GameStateUIShown = false;
+    if (Game)
+        Game->RemovePauseTask(kPanelTask);
+    if (Panel)
+        Panel->Hide();
+}
+
+void GameStateManagerAI::OnSelectionChange(const std::string& item) {
+    CurrentSlot = item;
+    RefreshPanel();
+}
+
+void GameStateManagerAI::TogglePanel() {
+    if (GameStateUIShown) {
+        Close();
+        return;
+    }
+    // A panel still closing from the last time is not opened over itself.
+    if (!Panel || Panel->State != "Hidden")
+        return;
+    GameStateUIShown = true;
+    if (Game)
+        Game->AddPauseTask(kPanelTask);
+    Panel->Show();
+    RefreshPanel();
+}
+
+void GameStateManagerAI::LoadFromPanel() {
+    if (!Load())
+        return;
+    Close();
+    // A text saved while the computer was to move gives it its turn back.
+    if (Game && Game->ComputerIsPlaying() && Game->ComputerControlsBlack)
+        Game->MakeAIMove();
+}
+
+void GameStateManagerAI::RefreshPanel() {
+    static const char* const kSlots[] = {"AutoSave", "UndoSlot", "IssueSlot", "MatchState"};
+    Settings& settings = GetEngine().GetSettings();
+    for (size_t i = 0; i < SlotLabels.size() && i < std::size(kSlots); ++i) {
+        std::string text = kSlots[i];
+        if (settings.Has(kSlots[i]))
+            text += "  (" + std::to_string(settings.GetString(kSlots[i]).size()) + ")";
+        SlotLabels[i]->text = (CurrentSlot == kSlots[i] ? "[ccff55]" : "") + text;
+    }
+}
+
+void GameStateManagerAI::AfterRestore() {
+    // A restored match is another match for every routine still waiting for the old one.
+    if (Game)
+        ++Game->MatchNumber;
+    RefreshPanel();
+}
+
+void GameStateManagerAI::Update(float /*dt*/) {
+    SaveWhatWaits();
+    InputState& input = GetEngine().Input();
+    if (input.statePanelDown)
+        TogglePanel();
+    if (input.undoDown && CanUndo())
+        PerformUndo();
+    if (ButtonUndo) {
+        bool single = Game && Game->Mode == GameMode::SinglePlayer;
+        ButtonUndo->Object().SetActive(single);
+        ButtonUndo->SetEnabled(CanUndo());
+    }
+}
+
+}  // namespace pelumo

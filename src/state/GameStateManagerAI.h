@@ -1,0 +1,121 @@
+// The game state manager: decides where saved-state texts are kept and when they are written
+// and read. It keeps the single-player autosave from which a match is resumed, the undo
+// snapshots, the state handed over in an online match and the snapshot of an issue report, and
+// it switches the debug mode. Its panel lists the slots for maintainers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace pelumo {
+
+class Button;
+class DialogDebugAI;
+class GameAI;
+class GameHubEvents;
+class GameObject;
+class Label;
+class ShowHideAI;
+
+// On the object of the manager's panel, "DialogGameState".
+class GameStateManagerAI : public Component {
+  public:
+    void Awake() override;
+    void Update(float dt) override;
+
+    // The stored-settings key that Save() writes and Load() reads; each operation below sets it
+    // for its own work and puts the previous one back.
+    std::string CurrentSlot = "AutoSave";
+    // The debug overlay ("DialogDebugInfo").
+    DialogDebugAI* DialogDebug = nullptr;
+    GameAI* Game = nullptr;
+    // The games list ("DialogGamesList"); the manager's operations do not use it.
+    GameObject* GamesListAI = nullptr;
+    // The manager's panel is marked as shown.
+    bool GameStateUIShown = false;
+    // A saved-state text to load instead of a stored one; "" between uses.
+    std::string IssueSlot;
+    // The last saved-state text written or read.
+    std::string SaveGame;
+    // The undo snapshots, oldest first, at most five.
+    std::vector<std::string> UndoSlots;
+    // Not used.
+    std::string ReplaySlot;
+    // The hub's event wiring (on "GameHub").
+    GameHubEvents* GameHubEventsAI = nullptr;
+
+    // --- Writing and reading ---
+    // Writes the saved-state text of the game into SaveGame and stores it under CurrentSlot;
+    // returns false (and stores nothing) when a group could not be written whole.
+    bool Save();
+    // Appends the records of one group to SaveGame; returns false when one could not be written.
+    bool Save(const std::string& TagName, const std::string& TypeName);
+    // Restores the game from IssueSlot when it is not empty, else from the text stored under
+    // CurrentSlot. Returns whether the game was restored; a text that cannot be restored whole
+    // is logged and leaves the game as it was.
+    bool Load();
+
+    // --- When texts are written and read ---
+    // Saves the single-player match under "AutoSave" once nothing holds the match.
+    Routine AutoSave();
+    // Restores the single-player match from "AutoSave"; returns whether it was restored.
+    bool AutoLoad();
+    // Takes an undo snapshot (under "UndoSlot" and in UndoSlots) once nothing holds the match.
+    Routine AddUndoState();
+    // Restores the newest undo snapshot and drops it; nothing happens when none is left.
+    void PerformUndo();
+    // With EndTurn false, stores the online match's state under "MatchState"; with EndTurn
+    // true, hands the turn's moves, "$" and that state to the hub.
+    Routine SaveMatch(bool EndTurn);
+    // Restores an online match's turn data received through the hub.
+    Routine LoadMatch(std::string MatchData);
+    // Stores the game under "IssueSlot" and hands it to the hub's issue mail.
+    Routine ReportIssue();
+    // Switches the debug mode and its overlay (not in online matches), and closes the panel.
+    void ToggleDebugMode();
+    // Closes the manager's panel when it is marked as shown.
+    void Close();
+    // Chooses the slot that the panel's save and load use.
+    void OnSelectionChange(const std::string& item);
+
+    // --- The panel and the undo control ---
+    // Opens the manager's panel (marked as shown, holding the match), or closes it when open.
+    void TogglePanel();
+    // Loads the chosen slot from the panel; the computer moves on when the text gives it the
+    // turn.
+    void LoadFromPanel();
+    // Returns whether the player may undo now: a single-player match, the local player to move,
+    // nothing holding the match, a snapshot left.
+    bool CanUndo() const;
+    // Returns whether an autosave waits for the match to be free.
+    bool AutoSavePending() const { return autoSaveFor_.has_value(); }
+    // Writes the autosave and the undo snapshot that wait for the match to be free, once it is
+    // and while their match goes on. Runs every frame, before the player's touches are read.
+    void SaveWhatWaits();
+    // Returns the saved-state text of the game as it stands, storing nothing; `whole` tells
+    // whether every group was written.
+    std::string WriteState(bool& whole);
+
+  private:
+    bool Restore(const std::string& text);
+    bool Apply(const struct LoadPlan& plan);
+    void WriteAutoSave();
+    void WriteUndoState();
+    void AfterRestore();
+    void RefreshPanel();
+    void Report(const std::string& message) const;
+
+    ShowHideAI* Panel = nullptr;
+    Button* ButtonUndo = nullptr;
+    std::vector<Label*> SlotLabels;
+    // The match whose autosave, and whose undo snapshot, waits for the match to be free.
+    std::optional<int32_t> autoSaveFor_;
+    std::optional<int32_t> undoStateFor_;
+};
+
+}  // namespace pelumo

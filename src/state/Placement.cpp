@@ -1,0 +1,85 @@
+// Positions, angles and holders of saved objects.
+#include "state/Placement.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "state/PropertyRecord.h"
+#include "state/RecordError.h"
+
+namespace pelumo {
+
+namespace {
+bool NothingAboveIsTurned(const GameObject& object) {
+    for (const GameObject* above = object.Parent(); above; above = above->Parent()) {
+        if (!(above->GetTransform().LocalEulerAngles() == Vec3{}))
+            return false;
+    }
+    return true;
+}
+
+void StopAnimations(GameObject& object) {
+    object.GetScene().GetEngine().Animations().CancelAll(object);
+}
+}  // namespace
+
+Vec3 SavedPosition(const GameObject& object) {
+    return object.GetTransform().Position();
+}
+
+Vec3 SavedAngles(const GameObject& object) {
+    if (NothingAboveIsTurned(object))
+        return object.GetTransform().LocalEulerAngles();
+    return object.GetTransform().EulerAngles();
+}
+
+void WritePlacement(PropertyRecord& record, const GameObject& object) {
+    record.SetVector("Position", SavedPosition(object));
+    record.SetVector("EulerAngles", SavedAngles(object));
+}
+
+const std::string& ParentName(const GameObject& object) {
+    if (!object.Parent())
+        throw RecordError(object.Name() + " lies in no container");
+    return object.Parent()->Name();
+}
+
+void RestorePosition(GameObject& object, const Vec3& position) {
+    StopAnimations(object);
+    object.GetTransform().SetPosition(position);
+}
+
+void RestoreAngles(GameObject& object, const Vec3& angles) {
+    StopAnimations(object);
+    if (NothingAboveIsTurned(object)) {
+        object.GetTransform().SetLocalEulerAngles(angles);
+    } else {
+        object.GetTransform().SetRotation(QuatFromEuler(angles));
+    }
+}
+
+void RestoreParent(GameObject& object, const std::string& parentName,
+                   bool (*mayHold)(const GameObject& parent)) {
+    // Other objects may bear the holder's name: the first that may hold this one is meant.
+    Scene& scene = object.GetScene();
+    GameObject* parent = nullptr;
+    for (size_t i = 0; i < scene.Size() && !parent; ++i) {
+        GameObject& candidate = scene.At(i);
+        if (candidate.Name() == parentName && mayHold(candidate) &&
+            !candidate.IsSelfOrDescendantOf(object))
+            parent = &candidate;
+    }
+    if (!parent)
+        throw RecordError("there is no " + parentName + " to hold " + object.Name());
+    object.SetParent(parent);
+}
+
+void RestoreOwnParent(GameObject& object, const std::string& parentName) {
+    GameObject* parent = object.Parent();
+    if (!parent || parent->Name() != parentName)
+        throw RecordError(object.Name() + " belongs to " + (parent ? parent->Name() : "nothing") +
+                          ", not to " + parentName);
+    object.SetParent(parent);
+}
+
+}  // namespace pelumo

@@ -1,0 +1,119 @@
+// A player's saved record: where it sits, its turn flags, its names and, for the computer, the
+// character profile that steers it.
+#include "campaign/CharacterAI.h"
+#include "campaign/DialogCampaignAI.h"
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "state/Placement.h"
+#include "state/RecordError.h"
+#include "state/ValueText.h"
+
+namespace pelumo {
+
+namespace {
+const std::string& ReadColor(const PropertyRecord& props) {
+    const std::string& color = props.Text("Color");
+    if (color != kWhite && color != kBlack)
+        throw RecordError("Color: '" + color.substr(0, 40) + "' is no player's colour");
+    return color;
+}
+
+// The campaign character of a profile number: the one whose name starts with the number plus
+// one.
+const CharacterAI* CharacterOfProfile(const GameAI* game, int32_t number) {
+    if (!game || !game->DialogCampaign || number < 0 || number > 98)
+        return nullptr;
+    const std::string prefix = (number < 9 ? "0" : "") + std::to_string(number + 1);
+    for (const GameObject* character : game->DialogCampaign->Characters) {
+        if (character->Name().rfind(prefix, 0) == 0)
+            return character->GetComponent<CharacterAI>();
+    }
+    return nullptr;
+}
+
+int32_t ReadSide(const PropertyRecord& props) {
+    int32_t side = props.Int("Side");
+    if (side != 1 && side != -1)
+        throw RecordError("Side: " + std::to_string(side) + " is no seat");
+    return side;
+}
+}  // namespace
+
+std::optional<PropertyRecord> PlayerAI::Serialize() {
+    PropertyRecord r;
+    try {
+        r.SetText("Name", Object().Name());
+        WritePlacement(r, Object());
+        r.SetText("Parent", ParentName(Object()));
+        r.SetText("Color", Color);
+        r.SetBool("CardPlayedInTurn", CardPlayedInTurn);
+        r.SetBool("CardDiscardedInTurn", CardDiscardedInTurn);
+        r.SetBool("MadeFinalMove", MadeFinalMove);
+        r.SetInt("NrSelectedCards", NrSelectedCards);
+        r.SetText("ProfileName", EscapeOutsideText(ProfileName));
+        r.SetInt("AIReach", AIReach);
+        r.SetInt("Side", Side);
+        r.SetText("PlayerID", PlayerIdText(PlayerID));
+        r.SetInt("AIProfileNumber", AIProfileNumber);
+        r.SetText("AIProfileActions", AIProfileActions);
+        r.SetText("AIProfileRelevancies", AIProfileRelevancies);
+        r.SetText("AIProfileName", AIProfileName);
+        r.SetText("AIProfileSpriteName", AIProfileSpriteName);
+    } catch (const RecordError& error) {
+        Log::Warn("Save - the record of player " + Object().Name() +
+                  " stops short: " + error.what());
+    }
+    return r;
+}
+
+bool PlayerAI::Deserialize(const PropertyRecord& Props) {
+    if (!GameAI::PropertySetComplete(
+            {"Position", "EulerAngles", "Parent", "Color", "NrSelectedCards", "ProfileName",
+             "CardPlayedInTurn", "CardDiscardedInTurn", "MadeFinalMove", "AIReach",
+             "AIProfileActions", "AIProfileNumber", "AIProfileName", "AIProfileRelevancies"},
+            Props))
+        return false;
+    try {
+        RestorePosition(Object(), Props.Vector("Position"));
+        RestoreAngles(Object(), Props.Vector("EulerAngles"));
+        RestoreOwnParent(Object(), Props.Text("Parent"));
+        Color = ReadColor(Props);
+        MadeFinalMove = Props.Bool("MadeFinalMove");
+        CardPlayedInTurn = Props.Bool("CardPlayedInTurn");
+        CardDiscardedInTurn = Props.Bool("CardDiscardedInTurn");
+        NrSelectedCards = Props.Int("NrSelectedCards");
+        ProfileName = UnescapeOutsideText(Props.Text("ProfileName"));
+        Side = ReadSide(Props);
+        PlayerID = ReadPlayerId(Props.Text("PlayerID"));
+        AIProfileNumber = Props.Int("AIProfileNumber");
+        AIProfileActions = Props.Text("AIProfileActions");
+        // The character's habits and rating are not in the record: they come with its profile,
+        // so that a resumed match is played by the same character as before.
+        if (!AIProfileActions.empty()) {
+            if (const CharacterAI* character = CharacterOfProfile(Game, AIProfileNumber)) {
+                AINeglect = character->Profile.neglect;
+                AIPatience = character->Profile.patience;
+                AIHand = character->Profile.hand;
+                AINoise = character->Profile.noise;
+                Rating = character->Profile.rating;
+            }
+        }
+        AIProfileName = Props.Text("AIProfileName");
+        AIProfileSpriteName = Props.Text("AIProfileSpriteName");
+        AIProfileRelevancies = Props.Text("AIProfileRelevancies");
+        AIReach = Props.Int("AIReach");
+    } catch (const RecordError& error) {
+        Log::Warn("Load - could not restore player " + Object().Name() + ": " + error.what());
+        return false;
+    }
+    ShowName();
+    if (!AIProfileActions.empty() && Color == kBlack)
+        SetAvatarPicture(AIProfileSpriteName);
+    if (Game)
+        Game->DetermineMe();
+    return true;
+}
+
+}  // namespace pelumo

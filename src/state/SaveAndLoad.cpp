@@ -1,0 +1,236 @@
+// Writing the saved-state text group by group, and reading it back: every record is matched to
+// its object before anything is restored, and a text that cannot be restored whole leaves the
+// game as it was.
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "cards/CardAI.h"
+#include "match/GameAI.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "state/GameStateManagerAI.h"
+#include "state/RecordError.h"
+#include "state/SavedGroups.h"
+#include "state/SavedObject.h"
+#include "state/SavedStateText.h"
+
+namespace pelumo {
+
+namespace {
+
+// Orders a group's objects so that the members of each holder follow one another in their
+// holder's order: restoring makes every object the last member of its holder, so this order
+// rebuilds every hand, the open row and both piles exactly (the computer's choices follow the
+// order of its hand).
+std::vector<GameObject*> InMemberOrder(const std::vector<GameObject*>& objects) {
+    std::unordered_set<const GameObject*> members(objects.begin(), objects.end());
+    std::vector<const GameObject*> holders;
+    std::unordered_set<const GameObject*> seenHolders;
+    std::vector<GameObject*> ordered;
+    ordered.reserve(objects.size());
+    for (GameObject* object : objects) {
+        const GameObject* holder = object->Parent();
+        if (!holder) {
+            ordered.push_back(object);
+        } else if (seenHolders.insert(holder).second) {
+            holders.push_back(holder);
+        }
+    }
+    for (const GameObject* holder : holders) {
+        for (GameObject* child : holder->Children()) {
+            if (members.count(child))
+                ordered.push_back(child);
+        }
+    }
+    return ordered;
+}
+
+}  // namespace
+
+// What a text restores: the move log and, in the order of the text, each record with its object.
+struct LoadPlan {
+    struct Target {
+        const PropertyRecord* record;
+        GameObject* object;
+        SavedObject* saved;
+    };
+    SavedStateParts parts;
+    std::vector<Target> targets;
+};
+
+namespace {
+
+// Matches every record to its object. Throws RecordError for a record that names no saved
+// object and carries no unique card name, and for a saved object that no record restores.
+LoadPlan PlanLoad(Scene& scene, SavedStateParts parts,
+                  const std::function<void(const std::string&)>& log) {
+    LoadPlan plan;
+    plan.parts = std::move(parts);
+    std::unordered_map<std::string_view, LoadPlan::Target> byName;
+    std::vector<LoadPlan::Target> cards;
+    std::vector<GameObject*> expected;
+    for (const SavedGroup& group : SavedGroups()) {
+        for (GameObject* object : scene.FindAllWithTag(group.tag)) {
+            SavedObject* saved = group.part(*object);
+            if (!saved)
+                continue;
+            expected.push_back(object);
+            // The first object of a name is the one meant, as the scene finds it.
+            byName.try_emplace(object->Name(), LoadPlan::Target{nullptr, object, saved});
+            if (object->GetComponent<CardAI>())
+                cards.push_back({nullptr, object, saved});
+        }
+    }
+    std::unordered_set<const GameObject*> restored;
+    for (const PropertyRecord& record : plan.parts.records) {
+        const std::string& name = record.Text("Name");
+        auto found = byName.find(name);
+        if (found != byName.end() && !found->second.object->GetComponent<CardAI>()) {
+            plan.targets.push_back({&record, found->second.object, found->second.saved});
+            restored.insert(found->second.object);
+            continue;
+        }
+        // A shuffle renames the cards: a card is found by the name no shuffle changes.
+        const std::string* unique = record.Find("UniqueCardName");
+        if (!unique)
+            throw RecordError("there is no object " + name.substr(0, 40) + " in the game");
+        const LoadPlan::Target* card = nullptr;
+        for (const LoadPlan::Target& candidate : cards) {
+            if (candidate.object->GetComponent<CardAI>()->UniqueCardName == *unique) {
+                card = &candidate;
+                break;
+            }
+        }
+        if (!card) {
+            log("Load game - error finding object with name " + *unique);
+            continue;
+        }
+        plan.targets.push_back({&record, card->object, card->saved});
+        restored.insert(card->object);
+    }
+    for (const GameObject* object : expected) {
+        if (!restored.count(object))
+            throw RecordError("the text holds no record of " + object->Name());
+    }
+    return plan;
+}
+
+}  // namespace
+
+bool GameStateManagerAI::Save(const std::string& TagName, const std::string& TypeName) {
+    const SavedGroup* group = SavedGroupOfType(TypeName);
+    if (!group) {
+        Report("Save - could not save the game succesfully: there is no saved class " + TypeName);
+        return false;
+    }
+    for (GameObject* object : InMemberOrder(GetScene().FindAllWithTag(TagName))) {
+        SavedObject* saved = group->part(*object);
+        if (!saved)
+            continue;
+        std::optional<PropertyRecord> record = saved->Serialize();
+        if (!record) {
+            Report("Save - could not save the game succesfully: " + object->Name() +
+                   " gave no record");
+            return false;
+        }
+        AppendRecord(SaveGame, *record);
+    }
+    return true;
+}
+
+std::string GameStateManagerAI::WriteState(bool& whole) {
+    std::string kept = std::move(SaveGame);
+    SaveGame.clear();
+    whole = true;
+    for (const SavedGroup& group : SavedGroups())
+        whole = Save(std::string(group.tag), std::string(group.type)) && whole;
+    std::string text = std::move(SaveGame);
+    SaveGame = std::move(kept);
+    return text;
+}
+
+bool GameStateManagerAI::Save() {
+    bool whole = true;
+    SaveGame = WriteState(whole);
+    if (!whole) {
+        // A text with a group cut short would not load: the slot keeps its last whole text.
+        Report("Save - could not save the game succesfully: the text is not stored under " +
+               CurrentSlot);
+        return false;
+    }
+    GetEngine().GetSettings().SetString(CurrentSlot, SaveGame);
+    return true;
+}
+
+bool GameStateManagerAI::Load() {
+    Settings& settings = GetEngine().GetSettings();
+    if (IssueSlot.empty() && settings.Has(CurrentSlot)) {
+        SaveGame = settings.GetString(CurrentSlot);
+    } else if (!IssueSlot.empty()) {
+        SaveGame = IssueSlot;
+    } else {
+        if (Game)
+            Game->Log("Load - could not find saved game for : " + CurrentSlot);
+        return false;
+    }
+    return Restore(SaveGame);
+}
+
+bool GameStateManagerAI::Restore(const std::string& text) {
+    auto log = [this](const std::string& line) { Report(line); };
+    LoadPlan plan;
+    try {
+        plan = PlanLoad(GetScene(), ReadSavedState(text), log);
+    } catch (const RecordError& error) {
+        Report(std::string("Loading of game did not complete succesfully: ") + error.what());
+        return false;
+    }
+    // Restoring calls the objects' own operations; should one of them find a value it cannot
+    // take, everything goes back to how it stood.
+    bool whole = true;
+    const std::string before = WriteState(whole);
+    const std::string movesBefore = Game ? Game->ReplaySteps : "";
+    if (Apply(plan)) {
+        AfterRestore();
+        return true;
+    }
+    Report(
+        "Loading of game did not complete succesfully: a record could not be restored whole; "
+        "the game is back as it was");
+    if (Game)
+        Game->ReplaySteps = movesBefore;
+    try {
+        if (!whole || !Apply(PlanLoad(GetScene(), ReadSavedState(before), log)))
+            Log::Warn("the game could not be put back whole after a failed load");
+    } catch (const RecordError& error) {
+        Log::Warn(std::string("the game could not be put back after a failed load: ") +
+                  error.what());
+    }
+    return false;
+}
+
+bool GameStateManagerAI::Apply(const LoadPlan& plan) {
+    if (plan.parts.moveLog && Game)
+        Game->ReplaySteps = *plan.parts.moveLog;
+    bool whole = true;
+    for (const LoadPlan::Target& target : plan.targets) {
+        if (!target.saved->Deserialize(*target.record)) {
+            Log::Warn("Load - the record of " + target.object->Name() +
+                      " could not be restored whole");
+            whole = false;
+            break;
+        }
+    }
+    return whole;
+}
+
+void GameStateManagerAI::Report(const std::string& message) const {
+    if (Game)
+        Game->Log(message);
+    Log::Warn(message);
+}
+
+}  // namespace pelumo

@@ -1,0 +1,22 @@
+// What every object of the saved state offers: its record, and its restoring from one.
+#pragma once
+
+#include <optional>
+
+#include "state/PropertyRecord.h"
+
+namespace pelumo {
+
+// A saved class: the match controller, the players, cards, bridges, highlights, islands, the
+// draw pile, the round results and the campaign dialog.
+class SavedObject {
+  public:
+    virtual ~SavedObject() = default;
+    // Returns the record of the object's state, or none when it cannot be written.
+    virtual std::optional<PropertyRecord> Serialize() = 0;
+    // Restores the object from a record whose values are texts; returns whether every value
+    // was restored (false when a required key is missing or a value cannot be read).
+    virtual bool Deserialize(const PropertyRecord& Props) = 0;
+};
+
+}  // namespace pelumo

@@ -1,0 +1,17 @@
+// Tells whether two saved-state texts describe the same game: the simulator's and the tests'
+// check that a loaded match is the match that was saved.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pelumo {
+
+// Compares two saved-state texts as sets of records (a card known by its unique name, any
+// other object by its name): the same records with the same values, positions and angles
+// within what their seven-digit text keeps, and the cards of every holder in the same order.
+// Returns "" when they agree, else the first difference found. A text that cannot be read is a
+// difference.
+std::string CompareSavedStates(std::string_view a, std::string_view b);
+
+}  // namespace pelumo

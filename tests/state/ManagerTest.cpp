@@ -1,0 +1,277 @@
+// The game state manager: the autosave at the start of white's turns, resuming, undo with at
+// most five snapshots, the online turn's state, the panel and the debug switch.
+#include <gtest/gtest.h>
+
+#include "StateFixture.h"
+#include "board/BridgeAI.h"
+#include "board/HighlightAI.h"
+#include "cards/CardAI.h"
+#include "cards/DeckAI.h"
+#include "cards/OpenCardsAI.h"
+#include "cards/PlayerAI.h"
+#include "match/ButtonEndTurnAI.h"
+#include "match/GameAI.h"
+#include "online/GameHubAI.h"
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
+#include "state/SavedStateComparison.h"
+#include "ui/ShowHideAI.h"
+
+namespace pelumo {
+namespace {
+
+class ManagerTest : public test::StateFixture {
+  protected:
+    // Selects white's card of the island, as a touch does.
+    void Select(const std::string& island) {
+        CardAI& card = Give(Player("white"), island);
+        // The deck restacks after a card leaves it, as after a draw.
+        Game().Deck->ShowCardsInDeck();
+        Game().CardTouched(card.Front());
+    }
+    // Plays the selected card onto the first lit bridge of the list, as a touch does.
+    void PlayOnLitBridge() {
+        for (BridgeAI* bridge : {&Bridge("PELUDUDA"), &Bridge("PELUTAVA")}) {
+            HighlightAI* h = bridge->GetHighlight();
+            if (h->State == "occupy") {
+                Game().HighlightTouched(&h->Object());
+                break;
+            }
+        }
+        RunUntilIdle();
+    }
+    void PlayOne(const std::string& island) {
+        Select(island);
+        PlayOnLitBridge();
+    }
+    Settings& Stored() { return game.GetSettings(); }
+};
+
+TEST_F(ManagerTest, TheMatchIsSavedAfterItsStartAndAtTheStartOfEachWhiteTurn) {
+    StartMatch();
+    ASSERT_TRUE(Stored().Has("AutoSave"));
+    EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), State()), "");
+    Stored().Delete("AutoSave");
+    // White draws: the computer's turn saves nothing, the next white turn does.
+    Game().ComputerControlsBlack = false;
+    Game().CardTouched(Game().OpenCards->Card(0)->Front());
+    RunFor(1.5);
+    ASSERT_EQ(Game().CurrentPlayer->Color, "black");
+    RunUntilIdle();
+    EXPECT_FALSE(Stored().Has("AutoSave"));
+    Game().ButtonEndTurn->EndTurn();
+    RunUntilIdle();
+    ASSERT_EQ(Game().CurrentPlayer->Color, "white");
+    ASSERT_TRUE(Stored().Has("AutoSave"));
+    EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), State()), "");
+    EXPECT_FALSE(Manager().AutoSavePending());
+}
+
+TEST_F(ManagerTest, AnAutosaveWaitingForAMatchThatWasLeftWritesNothing) {
+    StartMatch();
+    Stored().Delete("AutoSave");
+    Game().AddPauseTask("TEST:HOLD");
+    Manager().AutoSave();
+    EXPECT_TRUE(Manager().AutoSavePending());
+    Game().ReturnToMenus();
+    RunFor(1);
+    EXPECT_FALSE(Manager().AutoSavePending());
+    EXPECT_FALSE(Stored().Has("AutoSave"));
+}
+
+TEST_F(ManagerTest, AutoLoadResumesTheSavedMatchInAFreshGame) {
+    StartMatch();
+    Bridge("PELUDUDA").ShowStick("white", true);
+    RunUntilIdle();
+    Manager().AutoSave();
+    const std::string saved = Stored().GetString("AutoSave");
+    auto fresh = test::FreshGame();
+    fresh->GetSettings().SetString("AutoSave", saved);
+    GameStateManagerAI& other = *fresh->Game().GameStateManager;
+    EXPECT_TRUE(other.AutoLoad());
+    EXPECT_EQ(other.CurrentSlot, "AutoSave");
+    EXPECT_EQ(fresh->Game().Tasks.count("GAMESTATEMANAGERAI: AutoLoad"), 0u);
+    EXPECT_EQ(CompareSavedStates(saved, test::StateOf(*fresh)), "");
+}
+
+TEST_F(ManagerTest, AutoLoadWithoutASaveOnlyLogs) {
+    const std::string before = State();
+    EXPECT_FALSE(Manager().AutoLoad());
+    EXPECT_TRUE(Logged("Load - could not find saved game for : AutoSave"));
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(ManagerTest, SixUndoPointsKeepFiveAndSixUndosGoBackNewestFirst) {
+    StartMatch();
+    std::vector<std::string> states;
+    for (int i = 0; i < 6; ++i) {
+        states.push_back(State());
+        Manager().AddUndoState();
+        // Something changes between the snapshots.
+        Player("white").MadeFinalMove = i % 2 == 0;
+        Game().ReplaySteps = "step" + std::to_string(i);
+        Bridge(i % 2 ? "PELUDUDA" : "LIRAZOKI").ShowStick(i % 2 ? "white" : "black", false);
+    }
+    ASSERT_EQ(Manager().UndoSlots.size(), 5u);
+    EXPECT_EQ(Stored().GetString("UndoSlot"), Manager().UndoSlots.back());
+    for (int i = 5; i >= 1; --i) {
+        Manager().PerformUndo();
+        EXPECT_EQ(CompareSavedStates(states[static_cast<size_t>(i)], State()), "") << i;
+        EXPECT_EQ(Manager().IssueSlot, "");
+    }
+    const std::string oldest = State();
+    Manager().PerformUndo();
+    EXPECT_EQ(State(), oldest) << "the sixth undo does nothing";
+}
+
+TEST_F(ManagerTest, APlayOnABridgeCanBeUndone) {
+    StartMatch();
+    Select("PELU");
+    const std::string before = State();
+    PlayOnLitBridge();
+    ASSERT_NE(CompareSavedStates(before, State()), "");
+    ASSERT_TRUE(Manager().CanUndo());
+    Manager().PerformUndo();
+    EXPECT_EQ(CompareSavedStates(before, State()), "");
+}
+
+TEST_F(ManagerTest, TheComputersMovesMakeNoUndoPoints) {
+    StartMatch();
+    Game().CardTouched(Game().OpenCards->Card(0)->Front());
+    const size_t mine = Manager().UndoSlots.size();
+    ASSERT_EQ(mine, 1u);
+    // The computer plays its turn through the same touches.
+    RunFor(1.5);
+    ASSERT_TRUE(Game().ComputerIsPlaying());
+    while (Game().CurrentPlayer->Color == "black")
+        RunFor(1);
+    RunUntilIdle();
+    EXPECT_EQ(Manager().UndoSlots.size(), mine);
+}
+
+TEST_F(ManagerTest, NothingIsSavedLoadedOrUndoneInAMultiPlayerMatch) {
+    StartMatch();
+    const std::string kept = Stored().GetString("AutoSave");
+    Bridge("PELUDUDA").ShowStick("white", true);
+    Game().Mode = GameMode::MultiPlayer;
+    Manager().AutoSave();
+    Manager().AddUndoState();
+    RunFor(1);
+    EXPECT_EQ(Manager().UndoSlots.size(), 0u);
+    EXPECT_EQ(Stored().GetString("AutoSave"), kept);
+    EXPECT_FALSE(Manager().AutoLoad());
+    EXPECT_EQ(Game().Mode, GameMode::MultiPlayer);
+    EXPECT_EQ(Bridge("PELUDUDA").State, "white");
+    EXPECT_FALSE(Game().DebugModeOn);
+    Manager().ToggleDebugMode();
+    EXPECT_FALSE(Game().DebugModeOn);
+}
+
+TEST_F(ManagerTest, AnOnlineTurnSendsItsMovesAndTheStateAtItsStart) {
+    StartMatch();
+    Game().Mode = GameMode::MultiPlayer;
+    Manager().SaveMatch(false);
+    const std::string atStart = Stored().GetString("MatchState");
+    ASSERT_FALSE(atStart.empty());
+    Game().ReplaySteps = "C05PELU,HHighlightPELUDUDA,C01KIMO";
+    Manager().SaveMatch(true);
+    EXPECT_EQ(Manager().SaveGame, "C05PELU,HHighlightPELUDUDA,C01KIMO$" + atStart);
+    EXPECT_EQ(Stored().GetString("MatchState"), atStart) << "ending the turn stores nothing";
+    EXPECT_EQ(Manager().CurrentSlot, "AutoSave");
+    EXPECT_EQ(Game().Tasks.count("GAMESTATEMANAGERAI: SaveMatch"), 0u);
+}
+
+TEST_F(ManagerTest, LoadingAReceivedTurnRestoresItsStateMovesAndPlayers) {
+    StartMatch();
+    Player("white").PlayerID = "g:local";
+    Player("black").PlayerID = "";
+    Game().Mode = GameMode::MultiPlayer;
+    const std::string state = State();
+    auto fresh = test::FreshGame();
+    GameHubAI& hub = *fresh->Game().GameHub;
+    hub.LocalPlayerId = "g:local";
+    fresh->Game().GameStateManager->LoadMatch("C05PELU,E$" + state);
+    EXPECT_EQ(fresh->Game().ReplaySteps, "C05PELU,E");
+    PlayerAI* black = fresh->Game().PlayerOfColor("black");
+    PlayerAI* white = fresh->Game().PlayerOfColor("white");
+    EXPECT_EQ(white->PlayerID, "g:local");
+    // The player without an identifier is given the one the other player does not have.
+    EXPECT_EQ(black->PlayerID, hub.RemotePlayerId);
+    EXPECT_EQ(fresh->Game().Me, white);
+    EXPECT_EQ(fresh->Game().GameStateManager->IssueSlot, "");
+    fresh->RunFor(1.5);
+    EXPECT_EQ(fresh->Game().Tasks.count("GAMESTATEMANAGERAI: LoadMatch"), 0u);
+}
+
+TEST_F(ManagerTest, ThePanelHoldsTheMatchUntilClosedAndCloseAloneDoesNothing) {
+    ShowHideAI& panel = *Manager().Object().GetComponent<ShowHideAI>();
+    Manager().Close();
+    EXPECT_EQ(panel.State, "Hidden");
+    EXPECT_FALSE(Manager().GameStateUIShown);
+
+    GetEngine().Input().statePanelDown = true;
+    game.Step();
+    EXPECT_TRUE(Manager().GameStateUIShown);
+    EXPECT_EQ(panel.State, "Shown");
+    EXPECT_EQ(Game().Tasks.count("GAMESTATEMANAGER:HIDE"), 1u);
+    Manager().OnSelectionChange("IssueSlot");
+    EXPECT_EQ(Manager().CurrentSlot, "IssueSlot");
+    Manager().Close();
+    EXPECT_FALSE(Manager().GameStateUIShown);
+    EXPECT_EQ(Game().Tasks.count("GAMESTATEMANAGER:HIDE"), 0u);
+    RunFor(1);
+    EXPECT_EQ(panel.State, "Hidden");
+}
+
+TEST_F(ManagerTest, TheDebugSwitchShowsTheOverlayAndClosesThePanel) {
+    StartMatch();
+    GameObject& overlay = Object("DialogDebugInfo");
+    Manager().TogglePanel();
+    Manager().ToggleDebugMode();
+    EXPECT_TRUE(Game().DebugModeOn);
+    EXPECT_TRUE(overlay.ActiveSelf());
+    EXPECT_FALSE(Manager().GameStateUIShown);
+    Manager().ToggleDebugMode();
+    EXPECT_FALSE(Game().DebugModeOn);
+    EXPECT_FALSE(overlay.ActiveSelf());
+}
+
+TEST_F(ManagerTest, TheUndoControlIsThereInAMatchAndGreyedWhileHeldOrEmpty) {
+    GameObject& undo = Object("ButtonUndo");
+    Button& button = *undo.GetComponent<Button>();
+    game.Step();
+    EXPECT_FALSE(undo.ActiveSelf()) << "no match, no undo";
+    StartMatch();
+    game.Step();
+    EXPECT_TRUE(undo.ActiveSelf());
+    EXPECT_FALSE(button.IsEnabled()) << "no snapshot yet";
+    PlayOne("PELU");
+    game.Step();
+    EXPECT_TRUE(button.IsEnabled());
+    Game().AddPauseTask("TEST:HOLD");
+    game.Step();
+    EXPECT_FALSE(button.IsEnabled()) << "held";
+    GetEngine().Input().undoDown = true;
+    game.Step();
+    EXPECT_EQ(Manager().UndoSlots.size(), 1u) << "Ctrl+Z waits too";
+    Game().RemovePauseTask("TEST:HOLD");
+    game.Step();
+    EXPECT_TRUE(game.Press(button));
+    EXPECT_EQ(Manager().UndoSlots.size(), 0u);
+    EXPECT_EQ(Bridge("PELUDUDA").State, "sleep");
+}
+
+TEST_F(ManagerTest, CtrlZUndoesThePlayersLastMove) {
+    StartMatch();
+    Select("PELU");
+    const std::string before = State();
+    PlayOnLitBridge();
+    GetEngine().Input().undoDown = true;
+    // A frame without time: the lit highlight does not spin on.
+    game.Step(0);
+    EXPECT_EQ(CompareSavedStates(before, State()), "");
+}
+
+}  // namespace
+}  // namespace pelumo

@@ -1,0 +1,123 @@
+// Property records and the text of a whole saved state: writing, taking apart, and the rules of
+// "$", ";", "|" and ":".
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "match/GameAI.h"
+#include "state/PropertyRecord.h"
+#include "state/RecordError.h"
+#include "state/SavedStateText.h"
+
+namespace pelumo {
+namespace {
+
+PropertyRecord Record(std::initializer_list<std::pair<const char*, const char*>> entries) {
+    PropertyRecord r;
+    for (const auto& [key, value] : entries)
+        r.SetText(key, value);
+    return r;
+}
+
+TEST(RecordTextTest, AnEmptyRecordIsTheEmptyString) {
+    EXPECT_EQ(GameAI::Hash2String(PropertyRecord{}), "");
+}
+
+TEST(RecordTextTest, TwoRecordsEndInSemicolonsWithNoBarBeforeOne) {
+    std::string text;
+    AppendRecord(text, Record({{"Name", "Deck"}, {"CardsLeft", "15"}}));
+    AppendRecord(text, Record({{"Name", "Result1"}}));
+    EXPECT_EQ(text, "Name:Deck|CardsLeft:15;Name:Result1;");
+    EXPECT_EQ(text.find("|;"), std::string::npos);
+}
+
+TEST(RecordTextTest, ValuesOfEveryKindTakeTheirTextForm) {
+    PropertyRecord r;
+    r.SetInt("Round", -1);
+    r.SetBool("NewGame", true);
+    r.SetMode("Mode", GameMode::SinglePlayer);
+    r.SetVector("Position", {5.8f, 1.6f, -2});
+    r.SetText("Name", "1White");
+    EXPECT_EQ(RecordText(r),
+              "Round:-1|NewGame:True|Mode:SinglePlayer|Position:(5.8,1.6,-2)|Name:1White");
+    EXPECT_EQ(r.Int("Round"), -1);
+    EXPECT_TRUE(r.Bool("NewGame"));
+    EXPECT_EQ(r.Mode("Mode"), GameMode::SinglePlayer);
+    EXPECT_EQ(r.Vector("Position"), (Vec3{5.8f, 1.6f, -2}));
+    // Setting a key again replaces its value in place.
+    r.SetInt("Round", 2);
+    EXPECT_EQ(RecordText(r).rfind("Round:2|", 0), 0u);
+}
+
+TEST(RecordTextTest, ReadingAMissingOrUnreadableValueNamesTheKey) {
+    PropertyRecord r = Record({{"Round", "two"}});
+    try {
+        r.Int("Round");
+        FAIL();
+    } catch (const RecordError& e) {
+        EXPECT_NE(std::string(e.what()).find("Round"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(r.Text("Name"), RecordError);
+}
+
+TEST(RecordTextTest, ALongRecordStillFindsEveryKey) {
+    PropertyRecord r;
+    for (int i = 0; i < 1000; ++i)
+        r.SetInt("K" + std::to_string(i), i);
+    r.SetInt("K500", -5);
+    EXPECT_EQ(r.Entries().size(), 1000u);
+    EXPECT_EQ(r.Int("K999"), 999);
+    EXPECT_EQ(r.Int("K500"), -5);
+    EXPECT_FALSE(r.Has("K1000"));
+}
+
+TEST(PropertySetCompleteTest, HoldsEveryKeyOfTheListOrNot) {
+    PropertyRecord r = Record({{"A", "1"}, {"B", ""}});
+    EXPECT_TRUE(GameAI::PropertySetComplete({}, r));
+    EXPECT_TRUE(GameAI::PropertySetComplete({"A", "B"}, r));
+    EXPECT_FALSE(GameAI::PropertySetComplete({"A", "C", "B"}, r));
+}
+
+TEST(SavedStateTextTest, EmptyEntriesAndEmptyPiecesAreSkipped) {
+    SavedStateParts parts = ReadSavedState(";Name:A||X:1|;;Name:B;;");
+    ASSERT_EQ(parts.records.size(), 2u);
+    EXPECT_EQ(RecordText(parts.records[0]), "Name:A|X:1");
+    EXPECT_EQ(RecordText(parts.records[1]), "Name:B");
+    EXPECT_FALSE(parts.moveLog.has_value());
+}
+
+TEST(SavedStateTextTest, RecordsWithoutANameAreLeftOut) {
+    SavedStateParts parts = ReadSavedState("X:1|Y:2;Name:B;");
+    ASSERT_EQ(parts.records.size(), 1u);
+    EXPECT_EQ(parts.records[0].Text("Name"), "B");
+}
+
+TEST(SavedStateTextTest, TheValueEndsAtTheSecondColon) {
+    SavedStateParts parts = ReadSavedState("Name:A|Key:value:more:rest|Empty:;");
+    ASSERT_EQ(parts.records.size(), 1u);
+    EXPECT_EQ(parts.records[0].Text("Key"), "value");
+    EXPECT_EQ(parts.records[0].Text("Empty"), "");
+}
+
+TEST(SavedStateTextTest, AnEntryWithoutColonIsAnError) {
+    EXPECT_THROW(ReadSavedState("Name:A|Broken;"), RecordError);
+    EXPECT_THROW(ReadSavedState("Name:A;Name:B|CardsLeft;"), RecordError);
+}
+
+TEST(SavedStateTextTest, TheFirstDollarEndsTheMoveLog) {
+    SavedStateParts none = ReadSavedState("Name:A;");
+    EXPECT_FALSE(none.moveLog.has_value());
+    SavedStateParts empty = ReadSavedState("$Name:A;");
+    ASSERT_TRUE(empty.moveLog.has_value());
+    EXPECT_EQ(*empty.moveLog, "");
+    SavedStateParts steps = ReadSavedState("C01PELU,H1,E$Name:A;");
+    EXPECT_EQ(*steps.moveLog, "C01PELU,H1,E");
+    ASSERT_EQ(steps.records.size(), 1u);
+    // A second "$" belongs to the records.
+    SavedStateParts two = ReadSavedState("log$Name:A$B;");
+    EXPECT_EQ(*two.moveLog, "log");
+    EXPECT_EQ(two.records[0].Text("Name"), "A$B");
+}
+
+}  // namespace
+}  // namespace pelumo
