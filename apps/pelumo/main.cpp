@@ -13,6 +13,7 @@
 
 #include "Autoplay.h"
 #include "frontend/sdl/AppOptions.h"
+#include "frontend/sdl/ClipCache.h"
 #include "frontend/sdl/ContentDir.h"
 #include "frontend/sdl/DemoTable.h"
 #include "frontend/sdl/FrameRenderer.h"
@@ -132,6 +133,20 @@ double Milliseconds(Uint64 from, Uint64 to) {
     return Seconds(from, to) * 1000.0;
 }
 
+// Returns the clips of the game, read from the player's cache folder or synthesised (and kept
+// there); the cache is opened by the sound worker at its first clip.
+SdlAudio::ClipMaker KeptOrMadeClips() {
+    auto cache = std::make_shared<std::unique_ptr<ClipCache>>();
+    return [cache](int clip) {
+        if (!*cache) {
+            *cache = std::make_unique<ClipCache>(
+                ClipCache::GameCachePath(), kGameClipCount, kSynthesizerVersion,
+                [](int index) { return SynthesizeGameClip(static_cast<ClipId>(index)); });
+        }
+        return (*cache)->Clip(clip);
+    };
+}
+
 // The sea-green the window shows where nothing is drawn.
 void ClearToSea(SDL_Renderer* renderer) {
     SDL_SetRenderDrawColor(renderer, 18, 58, 72, 255);
@@ -220,10 +235,9 @@ int Run(const AppOptions& options, StartupTimes& startup) {
         return 2;
     }
     startup.Mark("window opened");
-    // The mixer opens and the clips are made on a worker while the game starts; the music the
-    // game asks for starts when it is in.
-    SdlAudio audio(kGameClipCount,
-                   [](int clip) { return SynthesizeGameClip(static_cast<ClipId>(clip)); });
+    // The mixer opens and the clips are read or made on a worker while the game starts; the
+    // music the game asks for starts when it is in.
+    SdlAudio audio(kGameClipCount, KeptOrMadeClips());
     const std::string contentDir = FindContentDir();
 
     window->OnBackground([&settings] { settings->Flush(); });

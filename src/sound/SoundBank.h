@@ -23,6 +23,10 @@ struct SoundClip {
     float Seconds() const;
 };
 
+// Names what the synthesiser makes: raised whenever any clip changes, so that clips kept from an
+// earlier run are made again.
+inline constexpr uint32_t kSynthesizerVersion = 1;
+
 // Makes one clip of the game's clip table, the same as that entry of SynthesizeGameClips(seed).
 SoundClip SynthesizeGameClip(ClipId clip, uint32_t seed = 7);
 

@@ -161,6 +161,20 @@ TEST(ClipTable, SameSeedGivesSameSoundsAndOtherSeedsVaryTheNoise) {
     EXPECT_NE(other[1].samples, first[1].samples);
 }
 
+TEST(ClipTable, AChangedSoundComesWithANewSynthesizerVersion) {
+    // Players keep the clips of a version in their cache folder: a sound that changes without a
+    // new version would go unheard by everyone who played before.
+    uint32_t hash = 2166136261u;
+    for (const SoundClip& clip : GameClips()) {
+        for (int16_t s : clip.samples)
+            hash = (hash ^ static_cast<uint16_t>(s)) * 16777619u;
+    }
+    constexpr uint32_t kVersion1Sounds = 0xd43515f5u;
+    EXPECT_EQ(kSynthesizerVersion, 1u);
+    EXPECT_EQ(hash, kVersion1Sounds)
+        << "the sounds changed: raise kSynthesizerVersion and write the new checksum here";
+}
+
 TEST(WavFile, HoldsHeaderAndSamplesAsWritten) {
     const SoundClip& clip = GameClips()[4];
     const std::string path = ::testing::TempDir() + "pelumo_bridge.wav";
