@@ -1,6 +1,7 @@
 // The cache file of the sound clips: clips made once are read back as they were made, and a file
 // that is damaged, cut short or of another version is logged, made again and mended, never used.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,13 @@ struct FakeClips {
         return clip;
     }
 };
+
+size_t FilesIn(const std::filesystem::path& folder) {
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++files;
+    return files;
+}
 
 class ClipCacheTest : public ::testing::Test {
   protected:
@@ -70,7 +78,7 @@ TEST_F(ClipCacheTest, ClipsMadeOnceAreReadBackAsTheyWereMade) {
     ExpectTheFakeClips(TakeAll(first));
     EXPECT_EQ(first.made, kClips);
     ASSERT_TRUE(std::filesystem::exists(path));
-    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    EXPECT_EQ(FilesIn(folder / "nested"), 1u) << "no half-written file left";
 
     FakeClips second;
     LogRecorder log;
@@ -146,14 +154,27 @@ TEST_F(ClipCacheTest, WithoutAWritableFolderTheClipsAreMadeEachTime) {
     EXPECT_EQ(log.Warnings().size(), 1u);
 }
 
+TEST_F(ClipCacheTest, TwoCopiesWritingAtOnceLeaveOneWholeFile) {
+    FakeClips a, b;
+    {
+        ClipCache first(path, kClips, 1, [&a](int i) { return a.Make(i); });
+        first.Clip(0);
+        TakeAll(b);
+        first.Clip(1);
+        first.Clip(2);
+    }
+    FakeClips after;
+    ExpectTheFakeClips(TakeAll(after));
+    EXPECT_EQ(after.made, 0);
+}
+
 TEST_F(ClipCacheTest, LeavingBeforeEveryClipIsMadeLeavesNoFile) {
     FakeClips clips;
     {
         ClipCache cache(path, kClips, 1, [&clips](int i) { return clips.Make(i); });
         cache.Clip(1);
     }
-    EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    EXPECT_EQ(FilesIn(folder / "nested"), 0u);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "platform/Log.h"
 
 namespace pelumo {
@@ -43,6 +45,8 @@ uint32_t SampleChecksum(const std::vector<int16_t>& samples) {
 
 ClipCache::ClipCache(std::string path, int count, uint32_t version, Maker make)
     : path_(std::move(path)),
+      // Two copies of the game starting at once each write their own, and the last one in wins.
+      newPath_(path_ + ".new" + std::to_string(::getpid())),
       version_(version),
       make_(std::move(make)),
       entries_(static_cast<size_t>(std::max(0, count))),
@@ -66,9 +70,9 @@ ClipCache::ClipCache(std::string path, int count, uint32_t version, Maker make)
     in_.close();
     entries_.assign(entries_.size(), Entry{});
     std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), error);
-    out_.open(path_ + ".new", std::ios::binary | std::ios::trunc);
+    out_.open(newPath_, std::ios::binary | std::ios::trunc);
     if (!out_) {
-        Log::Warn("cannot write the sound cache " + path_ + ".new; the sounds are made each time");
+        Log::Warn("cannot write the sound cache " + newPath_ + "; the sounds are made each time");
         return;
     }
     writing_ = true;
@@ -191,7 +195,7 @@ void ClipCache::Write(int index, const SoundClip& clip) {
     std::error_code error;
     if (!out_)
         StopWriting("cannot be written");
-    else if (std::filesystem::rename(path_ + ".new", path_, error); error)
+    else if (std::filesystem::rename(newPath_, path_, error); error)
         StopWriting("cannot be put in place (" + error.message() + ")");
 }
 
@@ -201,7 +205,7 @@ void ClipCache::StopWriting(const std::string& reason) {
     out_.close();
     writing_ = false;
     std::error_code error;
-    std::filesystem::remove(path_ + ".new", error);
+    std::filesystem::remove(newPath_, error);
 }
 
 std::string ClipCache::GameCachePath() {

@@ -54,7 +54,7 @@ class ClipCache {
     // Gives up writing the new file, with the reason.
     void StopWriting(const std::string& reason);
 
-    std::string path_;
+    std::string path_, newPath_;
     uint32_t version_;
     Maker make_;
     std::vector<Entry> entries_;
