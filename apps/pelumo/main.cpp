@@ -267,8 +267,8 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     startup.Mark("scene built");
     AutoplayHook autoplay = options.autoplay ? MakeAutoplay(engine, seed) : AutoplayHook{};
 
-    ShownMoment moment(engine.GetScene(),
-                       options.screenshotWhen == "end-of-match" ? "DialogEndGame" : "DialogScore");
+    const char* momentDialog = ScreenshotDialog(options.screenshotWhen);
+    ShownMoment moment(engine.GetScene(), momentDialog ? momentDialog : "DialogScore");
     // The first frame makes the pictures it shows, with the workers' help; the rest follow over
     // the next frames, before they are needed.
     renderer.WarmUp(engine);

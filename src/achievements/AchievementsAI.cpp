@@ -12,6 +12,7 @@
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Parse.h"
 #include "ui/DialogScoreAI.h"
 
 namespace pelumo {
@@ -31,17 +32,6 @@ constexpr StoredCounter kStoredCounters[] = {
     {"ac12ac13ac14", &AchievementsAI::NrGamesWonMultiPlayer},
     {"ac15ac16ac17", &AchievementsAI::NrStarsCollected},
 };
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', from)) {
-        parts.push_back(text.substr(from, comma - from));
-        from = comma + 1;
-    }
-    parts.push_back(text.substr(from));
-    return parts;
-}
 
 std::string JoinWithCommas(const std::vector<std::string>& parts) {
     std::string text;
@@ -151,12 +141,12 @@ void AchievementsAI::CryptIn() {
         AchStatus.assign(kNrAchievements, "0");
         damage += std::string(damage.empty() ? "" : ", ") + "\"achStatus\" (not a text)";
     } else if (!status.empty()) {
-        std::vector<std::string> entries = SplitAtCommas(status);
+        const std::vector<std::string_view> entries = SplitAt(status, ',');
         bool damaged = entries.size() != static_cast<size_t>(kNrAchievements);
         AchStatus.assign(kNrAchievements, "0");
         for (size_t i = 0; i < AchStatus.size() && i < entries.size(); ++i) {
             if (entries[i] == "0" || entries[i] == "1") {
-                AchStatus[i] = entries[i];
+                AchStatus[i] = std::string(entries[i]);
             } else {
                 damaged = true;
             }

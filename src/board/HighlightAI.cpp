@@ -33,6 +33,7 @@ void HighlightAI::Start() {
     ho = Object().GetComponent<OutlineHighlighter>();
     if (!ho)
         ho = &Object().AddComponent<OutlineHighlighter>();
+    ho->round = true;
     State = kSleep;
     HighlightYellow = Object().FindChild("HIGHLIGHTyellow");
     HighlightRed = Object().FindChild("HIGHLIGHTred");

@@ -38,6 +38,7 @@ void IslandAI::Start() {
     ho = Object().GetComponent<OutlineHighlighter>();
     if (!ho)
         ho = &Object().AddComponent<OutlineHighlighter>();
+    ho->round = true;
     restAngleY_ = Object().GetTransform().LocalEulerAngles().y;
 }
 

@@ -5,6 +5,7 @@
 
 #include "achievements/AchievementsAI.h"
 #include "achievements/DialogAchievementAI.h"
+#include "achievements/DialogAchievementListAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/IslandsControllerAI.h"
 #include "board/RandomPosition.h"
@@ -96,6 +97,7 @@ const std::map<std::string, Builder>& Builders() {
              l.key = r.Text("key");
              l.fontSize = r.Whole("fontSize", l.fontSize);
              l.align = ReadAlign(r);
+             l.alignTop = r.Text("valign", "middle") == "top";
              l.bold = r.Flag("bold", false);
              l.outline = r.Colour("outline", l.outline);
          }},
@@ -226,6 +228,7 @@ const std::map<std::string, Builder>& Builders() {
              later.push_back(FindLater(o, r.Text("Icon"), where, &d.Icon));
          }},
         {"AchievementsAI", Plain<AchievementsAI>()},
+        {"DialogAchievementListAI", Plain<DialogAchievementListAI>()},
         {"GameAI", Plain<GameAI>()},
         {"MessageAI", Plain<MessageAI>()},
         {"DialogScoreAI", Plain<DialogScoreAI>()},

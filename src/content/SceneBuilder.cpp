@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "achievements/DialogAchievementListAI.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
 #include "content/BoardBuilder.h"
@@ -238,6 +239,17 @@ void BindButtons(Scene& scene) {
     if (auto* b = Find<Button>(scene, "DialogTip/Container/Panel/ButtonCloseTip")) {
         auto* tip = Find<DialogTipAI>(scene, "DialogTip");
         b->SetAction([tip] { tip->HideTipDialog(); });
+    }
+    if (auto* list = Find<DialogAchievementListAI>(scene, "DialogAchievementList")) {
+        Bind(scene, "DialogAchievementList/Container/Panel/BackAchievements",
+             [list] { list->Hide(); });
+        Bind(scene, "DialogAchievementList/Container/Panel/ButtonPrevious",
+             [list] { list->PreviousPage(); });
+        Bind(scene, "DialogAchievementList/Container/Panel/ButtonNext",
+             [list] { list->NextPage(); });
+        Bind(scene, "DialogCampaign/Container/Panel/AchievementsCampaign",
+             [list] { list->Show(); });
+        Bind(scene, "DialogTitle/Container/Panel/ButtonAchievements", [list] { list->Show(); });
     }
     auto* campaign = Find<DialogCampaignAI>(scene, "DialogCampaign");
     if (auto* b = Find<Button>(scene, "DialogCampaign/Container/Panel/PlayCampaign")) {

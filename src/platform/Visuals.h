@@ -55,6 +55,10 @@ class OutlineHighlighter : public Component {
     // Returns the outline colour at game time `t`.
     Color ColorAt(double t) const;
 
+    // Whether the outline is a ring just inside the picture, for round things (islands,
+    // markers), instead of a frame around it.
+    bool round = false;
+
   private:
     bool on_ = false, flashing_ = false;
     Color first_{1, 1, 0, 1}, second_{1, 1, 1, 1};

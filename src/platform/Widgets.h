@@ -55,6 +55,9 @@ class Label : public Widget {
     int fontSize = 24;
     // Alignment in the widget's box.
     TextAlign align = TextAlign::Center;
+    // Whether the lines start at the top of the box instead of sitting in its middle (a text
+    // that grows as it is typed then stays where it began).
+    bool alignTop = false;
     // Bold face.
     bool bold = false;
     // Colour of the outline drawn around the letters (alpha 0: none).

@@ -18,6 +18,7 @@
 #include "match/MatchTicket.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Parse.h"
 #include "platform/Visuals.h"
 #include "tips/DialogTipAI.h"
 #include "ui/PlayerSettings.h"
@@ -32,17 +33,6 @@ constexpr double kTurnWait = 0.5;
 constexpr int kTurnWaits = 20;
 // The pause before the first tip of a match and before the next tip of a chain.
 constexpr double kTipPause = 3;
-
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', from)) {
-        parts.push_back(text.substr(from, comma - from));
-        from = comma + 1;
-    }
-    parts.push_back(text.substr(from));
-    return parts;
-}
 
 std::string JoinWithCommas(const std::vector<std::string>& parts) {
     std::string text;
@@ -80,11 +70,11 @@ void TipsAI::ReadStoredStatus() {
     if (!settings.Has(kStatusKey))
         return;
     const std::string stored = settings.GetString(kStatusKey, "");
-    std::vector<std::string> entries = SplitAtCommas(stored);
+    const std::vector<std::string_view> entries = SplitAt(stored, ',');
     bool damaged = entries.size() != static_cast<size_t>(kNrEntries);
     for (size_t i = 0; i < TipStatus.size() && i < entries.size(); ++i) {
         if (entries[i] == "0" || entries[i] == "1") {
-            TipStatus[i] = entries[i];
+            TipStatus[i] = std::string(entries[i]);
         } else {
             damaged = true;
         }

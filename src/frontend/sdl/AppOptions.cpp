@@ -1,11 +1,21 @@
 // Reading the game's command line.
 #include "frontend/sdl/AppOptions.h"
 
+#include <utility>
+
 #include "frontend/sdl/LanguageNames.h"
 
 namespace pelumo {
 
 namespace {
+// The moments a screenshot can wait for, and the dialog that shows each.
+const std::pair<const char*, const char*> kMoments[] = {
+    {"round-score", "DialogScore"},
+    {"end-of-match", "DialogEndGame"},
+    {"tip", "DialogTip"},
+    {"achievement", "DialogAchievement"},
+    {"achievements", "DialogAchievementList"},
+};
 const char* const kLanguages = "English, Nederlands, Deutsch, Français, Portuguese or Espanol";
 }  // namespace
 
@@ -37,11 +47,14 @@ CommandLine AppCommandLine(AppOptions& o) {
                });
     line.Seconds("--screenshot-at", "SECONDS", "... at this game time (default 0)", o.screenshotAt);
     line.Value("--screenshot-when", "MOMENT",
-               "... when the round score (round-score) or the end of the\n"
-               "match (end-of-match) has been shown a moment; then quit",
+               "... when the round score (round-score), the end of the match\n"
+               "(end-of-match), a tip (tip), an achievement's greeting\n"
+               "(achievement) or the achievements (achievements) have been\n"
+               "shown a moment; then quit",
                [&o](const std::string& v) -> std::string {
-                   if (v != "round-score" && v != "end-of-match")
-                       return "round-score or end-of-match is needed";
+                   if (!ScreenshotDialog(v))
+                       return "round-score, end-of-match, tip, achievement or achievements is "
+                              "needed";
                    o.screenshotWhen = v;
                    return "";
                });
@@ -68,6 +81,14 @@ ParsedOptions ParseAppOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     parsed.error = AppCommandLine(parsed.options).Read(args);
     return parsed;
+}
+
+const char* ScreenshotDialog(const std::string& moment) {
+    for (const auto& [name, dialog] : kMoments) {
+        if (moment == name)
+            return dialog;
+    }
+    return nullptr;
 }
 
 std::string AppUsage() {

@@ -21,7 +21,8 @@ struct AppOptions {
     // Where to write a screenshot, and at what game time.
     std::string screenshotPath;
     double screenshotAt = 0;
-    // Or the moment of the match to take it at ("round-score", "end-of-match"), then quit.
+    // Or the moment to take it at ("round-score", "end-of-match", "tip", "achievement",
+    // "achievements"), then quit.
     std::string screenshotWhen;
     // Game time at which to quit, or a negative number to run until the player quits.
     double quitAt = -1;
@@ -50,6 +51,10 @@ CommandLine AppCommandLine(AppOptions& options);
 
 // Reads the arguments after the program name.
 ParsedOptions ParseAppOptions(const std::vector<std::string>& args);
+
+// Returns the dialog object whose opening a --screenshot-when moment waits for, or none for a
+// moment the game does not know.
+const char* ScreenshotDialog(const std::string& moment);
 
 // Returns the usage text.
 std::string AppUsage();

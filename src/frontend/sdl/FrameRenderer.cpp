@@ -148,4 +148,32 @@ void FrameRenderer::DrawOutline(const ScreenPoint corners[4], const Color& color
     SDL_RenderGeometry(renderer_, nullptr, vertices, 8, indices, 24);
 }
 
+void FrameRenderer::DrawRing(const std::vector<ScreenPoint>& ring, const Color& color,
+                             float width) {
+    const int n = static_cast<int>(ring.size());
+    if (n < 3)
+        return;
+    float cx = 0, cy = 0;
+    for (const ScreenPoint& p : ring)
+        cx += p.x / static_cast<float>(n), cy += p.y / static_cast<float>(n);
+    SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(static_cast<size_t>(2 * n));
+    for (const ScreenPoint& p : ring) {
+        float dx = p.x - cx, dy = p.y - cy;
+        float len = std::max(1.0f, std::sqrt(dx * dx + dy * dy));
+        vertices.push_back({{p.x, p.y}, c, {0, 0}});
+        vertices.push_back({{p.x + dx / len * width, p.y + dy / len * width}, c, {0, 0}});
+    }
+    std::vector<int> indices;
+    indices.reserve(static_cast<size_t>(6 * n));
+    for (int i = 0; i < n; ++i) {
+        int j = (i + 1) % n;
+        for (int v : {2 * i, 2 * j, 2 * j + 1, 2 * i, 2 * j + 1, 2 * i + 1})
+            indices.push_back(v);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
 }  // namespace pelumo

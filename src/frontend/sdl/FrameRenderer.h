@@ -156,6 +156,8 @@ class FrameRenderer {
     // Draws a band of `width` logical pixels around the four corners (top left, top right,
     // bottom right, bottom left).
     void DrawOutline(const ScreenPoint corners[4], const Color& color, float width);
+    // Draws a band of `width` logical pixels outwards from a closed ring of points.
+    void DrawRing(const std::vector<ScreenPoint>& ring, const Color& color, float width);
     // Returns the pixels per logical pixel of the output.
     float OutputScale() const { return outputScale_; }
 

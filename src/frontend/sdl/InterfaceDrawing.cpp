@@ -211,7 +211,9 @@ void FrameRenderer::DrawLabel(const Label& label, float alpha, const Color& tint
     Vec2 center = label.ScreenCenter(screenWidth_, screenHeight_);
     Vec2 box = label.ScreenSize();
     float lineHeight = static_cast<float>(layout.lineSkip) / k;
-    float top = center.y - lineHeight * static_cast<float>(layout.lines.size()) / 2;
+    float top = label.alignTop
+                    ? center.y - box.y / 2
+                    : center.y - lineHeight * static_cast<float>(layout.lines.size()) / 2;
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
     for (size_t row = 0; row < layout.lines.size(); ++row) {
         const TextLine& line = layout.lines[row];

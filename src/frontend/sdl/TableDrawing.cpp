@@ -300,7 +300,22 @@ void FrameRenderer::DrawTableItem(Engine& engine, Camera& camera, const TableIte
 
     if (item.kind == TableItem::Kind::Outline) {
         auto* outline = static_cast<const OutlineHighlighter*>(item.component);
-        DrawOutline(corners, outline->ColorAt(engine.Time()), 3);
+        if (outline->round) {
+            // A ring that follows the round picture, seen in perspective.
+            constexpr int kSteps = 40;
+            constexpr float kRadius = 0.46f;
+            std::vector<ScreenPoint> ring(kSteps);
+            for (int k = 0; k < kSteps; ++k) {
+                float a = 6.2831853f * static_cast<float>(k) / kSteps;
+                Vec3 s = camera.WorldToScreen(TransformPoint(
+                    p.toWorld, LocalCorner(width, length, 0.5f + kRadius * std::cos(a),
+                                           0.5f + kRadius * std::sin(a))));
+                ring[static_cast<size_t>(k)] = {s.x, s.y, s.z};
+            }
+            DrawRing(ring, outline->ColorAt(engine.Time()), 3);
+        } else {
+            DrawOutline(corners, outline->ColorAt(engine.Time()), 3);
+        }
         ++counts_.outlines;
         return;
     }
