@@ -179,7 +179,8 @@ class GameAI : public Component, public SavedObject {
     void CheckInput();
     // The back key: closes the page or dialog on top, leaves a match, or quits at the title.
     void BackKeyPressed();
-    // The debug key: switches debug mode and its overlay (not in two-player matches).
+    // The debug key: the state manager's switch of debug mode and its overlay (refused in
+    // two-player matches).
     void DebugKeyPressed();
     // A touch on a card (on one of its faces when NeedParent is true).
     void CardTouched(GameObject* Card, bool NeedParent = true);

@@ -87,12 +87,8 @@ void GameAI::BackKeyPressed() {
 }
 
 void GameAI::DebugKeyPressed() {
-    // Debug mode would show the computer's thinking in a match against a person: refused there.
-    if (Mode == GameMode::MultiPlayer)
-        return;
-    DebugModeOn = !DebugModeOn;
-    if (DialogDebug)
-        DialogDebug->Follow();
+    if (GameStateManager)
+        GameStateManager->ToggleDebugMode();
 }
 
 void GameAI::CardTouched(GameObject* Card, bool NeedParent) {

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
@@ -50,7 +51,12 @@ void DialogInGameOptionsAI::AlertButtonClickedEvent(const std::string& Btn) {
 }
 
 Routine DialogInGameOptionsAI::ResumeGame() {
-    LoadSavedMatch();
+    // A save that cannot be laid out whole leaves the title menu up (the manager has logged why),
+    // with the save kept: "NewGame" at the next start drops it.
+    if (!Game->GameStateManager || !Game->GameStateManager->AutoLoad()) {
+        Log::Warn("the saved match could not be resumed; the title menu stays");
+        co_return;
+    }
     DialogTitleAI* title = Game->DialogTitle;
     if (title && title->ButtonSinglePlayer)
         title->ButtonSinglePlayer->Object().SetActive(true);
@@ -59,10 +65,6 @@ Routine DialogInGameOptionsAI::ResumeGame() {
     Game->PlaySound("Beach");
     if (title)
         title->Hide();
-}
-
-void DialogInGameOptionsAI::LoadSavedMatch() {
-    Log::Warn("resuming a saved match needs the saved-state manager, which this build lacks");
 }
 
 void DialogInGameOptionsAI::ShowBanner(const std::string& key) {

@@ -38,8 +38,6 @@ class DialogInGameOptionsAI : public Component {
 
   private:
     void ShowBanner(const std::string& key);
-    // Lays out the saved single-player match.
-    void LoadSavedMatch();
 };
 
 }  // namespace pelumo

@@ -77,6 +77,23 @@ TEST_F(InGameOptions, AnsweringNewGameDropsTheSaveClosesTheTitleAndOpensTheCampa
     EXPECT_EQ(Task(kTaskCampaign), 1);
 }
 
+TEST_F(InGameOptions, ADamagedSaveIsLoggedAndLeavesTheTitleMenuUpWithTheSaveKept) {
+    game.GetSettings().SetString("AutoSave", "no saved state at all");
+    WarningCapture warnings;
+    Game().DialogTitle->StartSinglePlayer();
+    ASSERT_TRUE(game.Device().AnswerAlert(Game().Localize("Resume")));
+    RunFor(3);
+    EXPECT_TRUE(warnings.Mentions("could not be resumed"));
+    EXPECT_EQ(Game().Mode, GameMode::None);
+    EXPECT_EQ(PanelState("DialogTitle"), "Shown");
+    EXPECT_TRUE(game.GetSettings().Has("AutoSave"));
+    // The player can still start afresh.
+    Game().DialogTitle->StartSinglePlayer();
+    ASSERT_TRUE(game.Device().AnswerAlert(Game().Localize("NewGame")));
+    EXPECT_TRUE(CampaignOpen());
+    EXPECT_FALSE(game.GetSettings().Has("AutoSave"));
+}
+
 // Before the first turn of a two-player match the way out is closed, whichever control is used.
 class BeforeTheFirstTurn : public InGameOptions,
                            public ::testing::WithParamInterface<const char*> {};
