@@ -143,7 +143,15 @@ SdlAudio::ClipMaker KeptOrMadeClips() {
                 ClipCache::GameCachePath(), kGameClipCount, kSynthesizerVersion,
                 [](int index) { return SynthesizeGameClip(static_cast<ClipId>(index)); });
         }
-        return (*cache)->Clip(clip);
+        // The music loops are played from the file as they go, not held in memory.
+        const bool music = clip == ClipIndex(ClipId::Theme) || clip == ClipIndex(ClipId::Beach);
+        if (std::optional<ClipFile> file = music ? (*cache)->Locate(clip) : std::nullopt) {
+            SoundClip format;
+            format.name = clip == ClipIndex(ClipId::Theme) ? "Theme" : "Beach";
+            format.sampleRate = file->sampleRate, format.channels = file->channels;
+            return SdlAudio::MadeClip(std::move(format), *file);
+        }
+        return SdlAudio::MadeClip((*cache)->Clip(clip));
     };
 }
 

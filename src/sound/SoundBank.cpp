@@ -91,24 +91,30 @@ std::vector<SoundClip> SynthesizeGameClips(uint32_t seed) {
     return clips;
 }
 
-std::vector<uint8_t> WavBytes(const SoundClip& clip) {
-    const auto dataBytes = static_cast<uint32_t>(clip.samples.size() * sizeof(int16_t));
-    const auto channels = static_cast<uint32_t>(clip.channels);
-    const auto rate = static_cast<uint32_t>(clip.sampleRate);
+std::vector<uint8_t> WavHeader(int sampleRate, int channels, uint64_t samples) {
+    const auto dataBytes = static_cast<uint32_t>(samples * sizeof(int16_t));
+    const auto channelCount = static_cast<uint32_t>(channels);
+    const auto rate = static_cast<uint32_t>(sampleRate);
     std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
+    out.reserve(44);
     out.insert(out.end(), {'R', 'I', 'F', 'F'});
     PutLe(out, 36 + dataBytes, 4);
     out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
     PutLe(out, 16, 4);
     PutLe(out, 1, 2);
-    PutLe(out, channels, 2);
+    PutLe(out, channelCount, 2);
     PutLe(out, rate, 4);
-    PutLe(out, rate * channels * 2, 4);
-    PutLe(out, channels * 2, 2);
+    PutLe(out, rate * channelCount * 2, 4);
+    PutLe(out, channelCount * 2, 2);
     PutLe(out, 16, 2);
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     PutLe(out, dataBytes, 4);
+    return out;
+}
+
+std::vector<uint8_t> WavBytes(const SoundClip& clip) {
+    std::vector<uint8_t> out = WavHeader(clip.sampleRate, clip.channels, clip.samples.size());
+    out.reserve(out.size() + clip.samples.size() * sizeof(int16_t));
     for (int16_t s : clip.samples)
         PutLe(out, static_cast<uint16_t>(s), 2);
     return out;

@@ -33,6 +33,9 @@ SoundClip SynthesizeGameClip(ClipId clip, uint32_t seed = 7);
 // Makes all of the game's clips, indexed as the game's clip table: returns exactly 15 entries.
 std::vector<SoundClip> SynthesizeGameClips(uint32_t seed = 7);
 
+// Returns the 44 bytes that open a 16-bit PCM WAV file of `samples` interleaved samples.
+std::vector<uint8_t> WavHeader(int sampleRate, int channels, uint64_t samples);
+
 // Returns the clip as the bytes of a 16-bit PCM WAV file.
 std::vector<uint8_t> WavBytes(const SoundClip& clip);
 

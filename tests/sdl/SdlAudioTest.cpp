@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <vector>
 
+#include "frontend/headless/LogRecorder.h"
 #include "frontend/sdl/SdlAudio.h"
 
 namespace pelumo {
@@ -114,6 +117,77 @@ TEST_F(SdlAudioWorkerTest, LeavingWhileClipsAreBeingMadeStopsTheWorker) {
     }
     EXPECT_LE(gate.Order().size(), 6u);
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the mixer is closed again";
+}
+
+// The mixed output of the device, as the player would hear it.
+std::vector<int16_t> heard;
+std::mutex heardMutex;
+void Listen(void*, Uint8* stream, int bytes) {
+    std::lock_guard lock(heardMutex);
+    auto* samples = reinterpret_cast<int16_t*>(stream);
+    heard.insert(heard.end(), samples, samples + bytes / 2);
+}
+
+TEST_F(SdlAudioWorkerTest, MusicPlaysFromItsPlaceInAFileAndLoopsWithoutAGap) {
+    // A ramp of frames 1, 2, ... kFrames, both channels alike, behind some other bytes.
+    constexpr int kFrames = 9000;
+    const std::string path = ::testing::TempDir() + "pelumo-music-" + std::to_string(::getpid());
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "bytes that come before the music";
+        for (int i = 1; i <= kFrames; ++i) {
+            const auto s = static_cast<int16_t>(i);
+            out.write(reinterpret_cast<const char*>(&s), 2)
+                .write(reinterpret_cast<const char*>(&s), 2);
+        }
+    }
+    ClipFile file{path, 32, 2 * kFrames};
+    SoundClip format;
+    format.name = "Ramp";
+    SdlAudio audio(1, [&](int) { return SdlAudio::MadeClip(format, file); });
+    audio.WaitUntilReady();
+    ASSERT_TRUE(audio.HasDevice());
+    EXPECT_EQ(audio.HeldBytes(), 0u) << "the music stays in its file";
+    EXPECT_FLOAT_EQ(audio.ClipLength(0), kFrames / 44100.0f);
+
+    heard.clear();
+    Mix_SetPostMix(Listen, nullptr);
+    audio.SetMusicClip(0);
+    audio.PlayMusic();
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    SDL_Delay(700);
+    audio.PauseMusic();
+    Mix_SetPostMix(nullptr, nullptr);
+    std::filesystem::remove(path);
+
+    std::lock_guard lock(heardMutex);
+    size_t at = 0;
+    while (at < heard.size() && heard[at] == 0)
+        at += 2;
+    ASSERT_LT(at + 3 * 2 * kFrames, heard.size()) << "three times round";
+    int want = heard[at], loops = 0;
+    for (size_t i = at; i < at + 3 * 2 * kFrames; i += 2) {
+        ASSERT_EQ(heard[i], want) << "frame " << (i - at) / 2;
+        ASSERT_EQ(heard[i + 1], want);
+        loops += want == kFrames;
+        want = want == kFrames ? 1 : want + 1;
+    }
+    EXPECT_GE(loops, 2);
+}
+
+TEST_F(SdlAudioWorkerTest, MusicWhoseFileIsGoneIsLoggedAndLeftSilent) {
+    SoundClip format;
+    format.name = "Gone";
+    LogRecorder log;
+    SdlAudio audio(1, [&](int) {
+        return SdlAudio::MadeClip(format, ClipFile{"/nonexistent/pelumo/sounds.cache", 20, 4000});
+    });
+    audio.WaitUntilReady();
+    audio.SetMusicClip(0);
+    audio.PlayMusic();
+    EXPECT_TRUE(audio.MusicPlaying()) << "the game's state stays as asked";
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(log.Warnings().empty());
 }
 
 }  // namespace

@@ -171,6 +171,14 @@ SoundClip ClipCache::Clip(int index) {
     return clip;
 }
 
+std::optional<ClipFile> ClipCache::Locate(int index) const {
+    if (!complete_ || index < 0 || index >= static_cast<int>(entries_.size()))
+        return std::nullopt;
+    const Entry& entry = entries_[static_cast<size_t>(index)];
+    return ClipFile{path_, entry.offset, entry.samples, static_cast<int>(entry.sampleRate),
+                    static_cast<int>(entry.channels)};
+}
+
 void ClipCache::Write(int index, const SoundClip& clip) {
     WriteValue(out_, static_cast<uint32_t>(index));
     WriteValue(out_, static_cast<uint32_t>(clip.sampleRate));

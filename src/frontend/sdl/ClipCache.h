@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frontend/sdl/ClipFile.h"
 #include "sound/SoundBank.h"
 
 namespace pelumo {
@@ -29,6 +31,8 @@ class ClipCache {
 
     // Returns clip `index`: from the file when it holds it intact, else made.
     SoundClip Clip(int index);
+    // Returns where clip `index` lies in the file, when the file held every clip intact.
+    std::optional<ClipFile> Locate(int index) const;
     // Returns whether the file held every clip intact when it was opened.
     bool Complete() const { return complete_; }
 

@@ -51,9 +51,12 @@ SdlAudio::~SdlAudio() {
     if (!open_)
         return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     for (Clip& clip : clips_) {
         if (clip.chunk)
             Mix_FreeChunk(clip.chunk);
+        if (clip.stream)
+            Mix_FreeMusic(clip.stream);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -106,29 +109,43 @@ bool SdlAudio::OpenMixer() {
     return true;
 }
 
-SdlAudio::Clip SdlAudio::Hold(SoundClip made, bool open) {
+SdlAudio::Clip SdlAudio::Hold(MadeClip made, bool open) {
     Clip clip;
     clip.in = true;
-    clip.seconds = made.Seconds();
-    if (!open || made.samples.empty())
+    SoundClip& sound = made.clip;
+    clip.seconds = made.file ? made.file->Seconds() : sound.Seconds();
+    if (!open)
+        return clip;
+    if (made.file) {
+        if (SDL_RWops* rw = OpenClipFile(*made.file))
+            clip.stream = Mix_LoadMUSType_RW(rw, MUS_WAV, 1);
+        if (clip.stream)
+            return clip;
+        // Played from memory instead.
+        Log::Warn("music " + sound.name + " cannot be played from " + made.file->path + ": " +
+                  Mix_GetError() + "; it is read into memory");
+        if (!ReadClipFile(*made.file, sound.samples))
+            Log::Warn("music " + sound.name + " cannot be read from " + made.file->path);
+    }
+    if (sound.samples.empty())
         return clip;
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
-    if (rate == made.sampleRate && channels == made.channels && format == AUDIO_S16SYS) {
+    if (rate == sound.sampleRate && channels == sound.channels && format == AUDIO_S16SYS) {
         // The device plays our samples as they are: the chunk points into them, no copy.
-        clip.samples = std::move(made.samples);
+        clip.samples = std::move(sound.samples);
         clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),
                                        static_cast<Uint32>(clip.samples.size() * 2));
     } else {
         // Another format: the mixer keeps its converted copy and ours goes.
-        std::vector<uint8_t> wav = WavBytes(made);
-        made.samples = {};
+        std::vector<uint8_t> wav = WavBytes(sound);
+        sound.samples = {};
         SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
         clip.chunk = Mix_LoadWAV_RW(rw, 1);
     }
     if (!clip.chunk) {
-        Log::Warn("sound clip " + made.name + " cannot be played: " + Mix_GetError());
+        Log::Warn("sound clip " + sound.name + " cannot be played: " + Mix_GetError());
         clip.samples = {};
     }
     return clip;
@@ -143,6 +160,7 @@ void SdlAudio::TakeIn() {
         open_ = handover_.deviceOpen;
         if (open_) {
             Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
+            Mix_VolumeMusic(MixerVolume(musicVolume_));
             for (const Shot& shot : shots_)
                 ApplyVolume(shot);
         }
@@ -260,8 +278,10 @@ void SdlAudio::SetMusicClip(int clip) {
     musicClip_ = clip;
     musicPlaying_ = false;
     musicStarted_ = false;
-    if (open_)
+    if (open_) {
         Mix_HaltChannel(kMusicChannel);
+        Mix_HaltMusic();
+    }
     if (clip >= 0 && !clips_[static_cast<size_t>(clip)].in)
         wanted_ = clip;
 }
@@ -271,31 +291,46 @@ void SdlAudio::PlayMusic() {
         return;
     Poll();
     musicPlaying_ = true;
-    if (open_ && musicStarted_)
-        Mix_Resume(kMusicChannel);
-    else
+    if (!open_)
+        return;
+    if (!musicStarted_) {
         StartMusicWhenIn();
+    } else if (clips_[static_cast<size_t>(musicClip_)].stream) {
+        Mix_ResumeMusic();
+    } else {
+        Mix_Resume(kMusicChannel);
+    }
 }
 
 void SdlAudio::StartMusicWhenIn() {
     if (!open_ || musicClip_ < 0 || !musicPlaying_ || musicStarted_)
         return;
-    if (Mix_Chunk* chunk = clips_[static_cast<size_t>(musicClip_)].chunk) {
+    const Clip& clip = clips_[static_cast<size_t>(musicClip_)];
+    if (clip.stream) {
+        Mix_VolumeMusic(MixerVolume(musicVolume_));
+        musicStarted_ = Mix_PlayMusic(clip.stream, -1) == 0;
+    } else if (clip.chunk) {
         Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
-        musicStarted_ = Mix_PlayChannel(kMusicChannel, chunk, -1) >= 0;
+        musicStarted_ = Mix_PlayChannel(kMusicChannel, clip.chunk, -1) >= 0;
     }
 }
 
 void SdlAudio::PauseMusic() {
     musicPlaying_ = false;
-    if (open_ && musicStarted_)
+    if (!open_ || !musicStarted_)
+        return;
+    if (clips_[static_cast<size_t>(musicClip_)].stream)
+        Mix_PauseMusic();
+    else
         Mix_Pause(kMusicChannel);
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (open_)
+    if (open_) {
         Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
+        Mix_VolumeMusic(MixerVolume(musicVolume_));
+    }
 }
 
 }  // namespace pelumo

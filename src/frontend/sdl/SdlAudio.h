@@ -7,14 +7,17 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "frontend/sdl/ClipFile.h"
 #include "platform/Audio.h"
 #include "sound/SoundBank.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace pelumo {
 
@@ -24,8 +27,17 @@ namespace pelumo {
 // the clips' lengths are kept.
 class SdlAudio final : public Audio {
   public:
+    // A clip as the worker gets it: its samples, or for music that can be played straight from
+    // a file, its name and format and where its samples lie.
+    struct MadeClip {
+        MadeClip(SoundClip made) : clip(std::move(made)) {}
+        MadeClip(SoundClip format, ClipFile place)
+            : clip(std::move(format)), file(std::move(place)) {}
+        SoundClip clip;
+        std::optional<ClipFile> file;
+    };
     // Makes clip `index` of the game's clip table; runs on the worker thread.
-    using ClipMaker = std::function<SoundClip(int index)>;
+    using ClipMaker = std::function<MadeClip(int index)>;
 
     // Opens the mixer (unless `silent`) and makes the `count` clips with `make`, on a worker
     // thread: the clip the game asks for first, the others in table order.
@@ -46,7 +58,7 @@ class SdlAudio final : public Audio {
     bool Ready() const { return clipsIn_ == clips_.size(); }
     // Returns whether a real device plays the sound (false until the mixer has opened).
     bool HasDevice() const { return open_; }
-    // Returns the bytes of samples held for playing.
+    // Returns the bytes of samples held for playing (music played from its file holds none).
     uint64_t HeldBytes() const;
 
     SoundHandle PlayOnce(int clip, float volume) override;
@@ -71,6 +83,8 @@ class SdlAudio final : public Audio {
         std::vector<int16_t> samples;
         // None without a device or when the mixer refused the clip.
         Mix_Chunk* chunk = nullptr;
+        // Music played from its file as it goes, instead of a chunk.
+        Mix_Music* stream = nullptr;
     };
     // One started one-shot clip.
     struct Shot {
@@ -93,8 +107,9 @@ class SdlAudio final : public Audio {
     void Work(ClipMaker make, bool silent);
     // Opens the mixer; false (logged) when there is no device.
     static bool OpenMixer();
-    // Turns a made clip into what the player holds: a chunk when the mixer is open.
-    static Clip Hold(SoundClip made, bool open);
+    // Turns a made clip into what the player holds: with the mixer open, a chunk, or a stream
+    // from its file.
+    static Clip Hold(MadeClip made, bool open);
     // Takes in the mixer's state and the clips the worker has handed over.
     void TakeIn();
     // Starts the music when it is asked for, its clip is in and a device plays.
