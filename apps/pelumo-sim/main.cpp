@@ -4,8 +4,8 @@
 //
 // White is a seeded random player; black is another random player or the campaign computer of
 // profile P (0 to 11). Each match prints its rounds and totals; the end prints the counts and
-// the speed. A broken rule is reported with its seed and move and makes the exit status 1; a
-// command line it does not understand is refused with status 2.
+// the speed. A broken rule is reported with its seed and move and makes the exit status 1, as
+// does damaged content; a command line it does not understand is refused with status 2.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     std::string loadError;
     if (!pelumo::LoadSceneContent(PELUMO_SOURCE_CONTENT_DIR, content, loadError)) {
         std::cerr << "pelumo-sim: " << loadError << "\n";
-        return 2;
+        return 1;
     }
     for (int i = 0; i < options.matches; ++i) {
         uint64_t seed = options.seed + static_cast<uint64_t>(i);
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
         std::string error;
         if (!game.Build(content, error)) {
             std::cerr << "pelumo-sim: " << error << "\n";
-            return 2;
+            return 1;
         }
         game.Start();
         if (options.describe) {

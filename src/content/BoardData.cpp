@@ -1,6 +1,7 @@
 // Reads the board files (islands, bridges, cards, face offsets, characters) into plain records.
 #include "content/BoardData.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "content/TableData.h"
@@ -68,6 +69,7 @@ bool ParseIslandTable(std::string_view text, const std::string& fileName,
             !table.Integer(r, col[4], island.atlasRow, error)) {
             return false;
         }
+        island.where = table.Where(r);
         islands.push_back(island);
     }
     return true;
@@ -87,7 +89,7 @@ bool ParseBridgeTable(std::string_view text, const std::string& fileName,
             !NotEmpty(table, r, col[1], "island2", error)) {
             return false;
         }
-        bridges.push_back({table.Field(r, col[0]), table.Field(r, col[1])});
+        bridges.push_back({table.Field(r, col[0]), table.Field(r, col[1]), table.Where(r)});
     }
     return true;
 }
@@ -107,7 +109,8 @@ bool ParseCardTable(std::string_view text, const std::string& fileName,
             !NotEmpty(table, r, col[2], "unique_name", error)) {
             return false;
         }
-        cards.push_back({table.Field(r, col[0]), table.Field(r, col[1]), table.Field(r, col[2])});
+        cards.push_back({table.Field(r, col[0]), table.Field(r, col[1]), table.Field(r, col[2]),
+                         table.Where(r)});
     }
     return true;
 }
@@ -167,6 +170,75 @@ bool ParseCharacterTable(std::string_view text, const std::string& fileName,
     return true;
 }
 
+bool CheckBoardAgrees(const BoardData& board, std::string& error) {
+    auto known = [&board](const std::string& name) {
+        return std::any_of(board.islands.begin(), board.islands.end(),
+                           [&name](const IslandData& i) { return i.name == name; });
+    };
+    for (size_t i = 0; i < board.islands.size(); ++i) {
+        const IslandData& island = board.islands[i];
+        // Bridge names are two island names run together, read back four characters apiece.
+        if (island.name.size() != 4) {
+            error = island.where + ": island name '" + island.name + "' is not four characters";
+            return false;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            if (board.islands[j].name == island.name) {
+                error = island.where + ": island " + island.name + " is named twice (also " +
+                        board.islands[j].where + ")";
+                return false;
+            }
+        }
+    }
+    for (size_t i = 0; i < board.bridges.size(); ++i) {
+        const BridgeData& bridge = board.bridges[i];
+        for (const std::string* end : {&bridge.island1, &bridge.island2}) {
+            if (!known(*end)) {
+                error = bridge.where + ": the bridge " + bridge.island1 + "-" + bridge.island2 +
+                        " names " + *end + ", which is no island of the board";
+                return false;
+            }
+        }
+        if (bridge.island1 == bridge.island2) {
+            error = bridge.where + ": the bridge joins " + bridge.island1 + " to itself";
+            return false;
+        }
+        for (size_t j = 0; j < i; ++j) {
+            const BridgeData& other = board.bridges[j];
+            if ((other.island1 == bridge.island1 && other.island2 == bridge.island2) ||
+                (other.island1 == bridge.island2 && other.island2 == bridge.island1)) {
+                error = bridge.where + ": the bridge " + bridge.island1 + "-" + bridge.island2 +
+                        " is there twice (also " + other.where + ")";
+                return false;
+            }
+        }
+    }
+    for (const CardData& card : board.cards) {
+        if (!known(card.cardName)) {
+            error = card.where + ": card " + card.objectName + " names " + card.cardName +
+                    ", which is no island of the board";
+            return false;
+        }
+    }
+    for (const IslandData& island : board.islands) {
+        std::string lines;
+        int count = 0;
+        for (const CardData& card : board.cards) {
+            if (card.cardName == island.name) {
+                ++count;
+                lines += (lines.empty() ? "" : ", ") + card.where;
+            }
+        }
+        if (count != 2) {
+            error = island.where + ": island " + island.name + " has " + std::to_string(count) +
+                    " cards" + (lines.empty() ? "" : " (" + lines + ")") +
+                    "; every island has exactly two";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string& error) {
     board = BoardData{};
     return LoadFile(contentDir, "board/islands.csv", ParseIslandTable, board.islands, error) &&
@@ -174,7 +246,8 @@ bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string&
            LoadFile(contentDir, "cards/cards.csv", ParseCardTable, board.cards, error) &&
            LoadFile(contentDir, "cards/offsets.csv", ParseOffsetTable, board.cardOffsets, error) &&
            LoadFile(contentDir, "characters/characters.csv", ParseCharacterTable, board.characters,
-                    error);
+                    error) &&
+           CheckBoardAgrees(board, error);
 }
 
 int BridgeCount(const BoardData& board, const std::string& island) {

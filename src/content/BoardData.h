@@ -14,11 +14,15 @@ struct IslandData {
     std::string name;
     float x = 0, z = 0;
     int atlasColumn = 0, atlasRow = 0;
+    // "file:line" of its row, for messages.
+    std::string where{};
 };
 
 // One bridge between two islands, in the order of the bridge list.
 struct BridgeData {
     std::string island1, island2;
+    // "file:line" of its row, for messages.
+    std::string where{};
     // Gives the bridge's object name: the first island's name followed by the second's.
     std::string Name() const;
 };
@@ -26,6 +30,8 @@ struct BridgeData {
 // One card of the set: its starting object name, the island it names and its lasting id.
 struct CardData {
     std::string objectName, cardName, uniqueName;
+    // "file:line" of its row, for messages.
+    std::string where{};
 };
 
 // The position of a card face within the face atlas.
@@ -65,8 +71,13 @@ bool ParseOffsetTable(std::string_view text, const std::string& fileName,
 bool ParseCharacterTable(std::string_view text, const std::string& fileName,
                          std::vector<CharacterData>& characters, std::string& error);
 
-// Reads every board file below contentDir; on a fault returns false and names the file, line and
-// problem in `error`.
+// Checks that the board files agree: island names of four characters, each once; bridges between
+// two different known islands, each pair once; cards that name known islands, two per island.
+// False with "file:line: problem" at the first disagreement.
+bool CheckBoardAgrees(const BoardData& board, std::string& error);
+
+// Reads every board file below contentDir and checks that they agree; on a fault returns false
+// and names the file, line and problem in `error`.
 bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string& error);
 // Counts the bridges that touch an island.
 int BridgeCount(const BoardData& board, const std::string& island);

@@ -58,7 +58,7 @@ void ReadWidget(Widget& w, LayoutReader& r) {
     Vec2 size = r.Size("size", {w.width, w.height});
     w.width = size.x;
     w.height = size.y;
-    w.depth = r.Whole("depth", w.depth);
+    w.depth = r.Whole("depth", w.depth, -1000, 1000);
     w.color = r.Colour("color", w.color);
     w.blocksPointer = r.Flag("blocks", w.blocksPointer);
 }
@@ -87,6 +87,8 @@ Builder Plain() {
     return [](GameObject& o, LayoutReader&, std::vector<DeferredStep>&) { o.AddComponent<T>(); };
 }
 
+// The component types by their names in the layouts. A component that looks up other parts of
+// the scene lists them in SceneParts.cpp, which the loader checks once the layouts are built.
 const std::map<std::string, Builder>& Builders() {
     static const std::map<std::string, Builder> kBuilders = {
         {"Label",
@@ -95,7 +97,7 @@ const std::map<std::string, Builder>& Builders() {
              ReadWidget(l, r);
              l.text = r.Text("text");
              l.key = r.Text("key");
-             l.fontSize = r.Whole("fontSize", l.fontSize);
+             l.fontSize = r.Whole("fontSize", l.fontSize, 1, 200);
              l.align = ReadAlign(r);
              l.alignTop = r.Text("valign", "middle") == "top";
              l.bold = r.Flag("bold", false);
@@ -122,7 +124,7 @@ const std::map<std::string, Builder>& Builders() {
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& p = o.AddComponent<Panel>();
              ReadWidget(p, r);
-             p.alpha = r.Number("alpha", 1);
+             p.alpha = r.Number("alpha", 1, 0, 1);
              p.clip = r.Flag("clip", false);
              p.clipSize = r.Size("clipSize", {p.width, p.height});
          }},
@@ -140,13 +142,13 @@ const std::map<std::string, Builder>& Builders() {
              q.length = size.y;
              q.color = r.Colour("color", q.color);
              q.doubleSided = r.Flag("doubleSided", false);
-             q.layer = r.Whole("layer", 0);
+             q.layer = r.Whole("layer", 0, -1000, 1000);
          }},
         {"Label3D",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& l = o.AddComponent<Label3D>();
              l.text = r.Text("text");
-             l.size = r.Number("size", l.size);
+             l.size = r.Number("size", l.size, 0.001f, 100);
              l.color = r.Colour("color", l.color);
          }},
         {"BoxCollider",
@@ -158,22 +160,23 @@ const std::map<std::string, Builder>& Builders() {
         {"Camera",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& c = o.AddComponent<Camera>();
-             c.fieldOfView = r.Number("fieldOfView", c.fieldOfView);
-             c.lensShift = r.Size("lensShift", c.lensShift);
+             // A field of view of 0 or 180 degrees makes no picture.
+             c.fieldOfView = r.Number("fieldOfView", c.fieldOfView, 1, 179);
+             c.lensShift = r.Offset("lensShift", c.lensShift);
          }},
         {"ScreenFader",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& f = o.AddComponent<ScreenFader>();
              f.color = r.Colour("color", f.color);
-             f.color.a = r.Number("alpha", 0);
+             f.color.a = r.Number("alpha", 0, 0, 1);
          }},
         {"ShowHideAI",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
              auto& s = o.AddComponent<ShowHideAI>();
-             s.Speed = r.Number("Speed", s.Speed);
+             s.Speed = r.Number("Speed", s.Speed, 0, 10);
              s.YPositionFrom = r.Number("YPositionFrom", 0);
              s.YPositionTo = r.Number("YPositionTo", 0);
-             std::string where = "ShowHideAI of " + o.Name();
+             std::string where = r.Where() + ": ShowHideAI of " + o.Name();
              later.push_back(FindLater(o, r.Text("PanelToFade"), where, &s.PanelToFade));
              later.push_back(FindLater(o, r.Text("PanelToFade2"), where, &s.PanelToFade2));
              later.push_back(FindLater(o, r.Text("ContainerToMove"), where, &s.ContainerToMove));
@@ -181,7 +184,12 @@ const std::map<std::string, Builder>& Builders() {
         {"Rotator",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& rot = o.AddComponent<Rotator>();
+             // Degrees a second, kept to whole numbers that an int32_t holds easily.
              Vec3 speed = r.Vector("speed", {0, 0, 0});
+             for (float v : {speed.x, speed.y, speed.z}) {
+                 if (v < -3600 || v > 3600)
+                     r.Fail("speed", "out of range (-3600 to 3600 on each axis)");
+             }
              rot.xSpeed = static_cast<int32_t>(speed.x);
              rot.ySpeed = static_cast<int32_t>(speed.y);
              rot.zSpeed = static_cast<int32_t>(speed.z);
@@ -189,7 +197,8 @@ const std::map<std::string, Builder>& Builders() {
         {"StretchUIPanel",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
              auto& s = o.AddComponent<StretchUIPanel>();
-             later.push_back(FindLater(o, r.Text("StretchPanel"), "StretchUIPanel of " + o.Name(),
+             later.push_back(FindLater(o, r.Text("StretchPanel"),
+                                       r.Where() + ": StretchUIPanel of " + o.Name(),
                                        &s.StretchPanel));
          }},
         {"OpenURL",
@@ -216,13 +225,13 @@ const std::map<std::string, Builder>& Builders() {
         {"DialogTipAI",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
              auto& d = o.AddComponent<DialogTipAI>();
-             later.push_back(
-                 FindLater(o, r.Text("Message"), "DialogTipAI of " + o.Name(), &d.Message));
+             later.push_back(FindLater(o, r.Text("Message"),
+                                       r.Where() + ": DialogTipAI of " + o.Name(), &d.Message));
          }},
         {"DialogAchievementAI",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
              auto& d = o.AddComponent<DialogAchievementAI>();
-             std::string where = "DialogAchievementAI of " + o.Name();
+             std::string where = r.Where() + ": DialogAchievementAI of " + o.Name();
              later.push_back(FindLater(o, r.Text("Title"), where, &d.Title));
              later.push_back(FindLater(o, r.Text("Message"), where, &d.Message));
              later.push_back(FindLater(o, r.Text("Icon"), where, &d.Icon));
@@ -244,11 +253,11 @@ const std::map<std::string, Builder>& Builders() {
         {"CardView",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& v = o.AddComponent<CardView>();
-             v.handCardHeight = r.Number("handCardHeight", v.handCardHeight);
-             v.tableCardHeight = r.Number("tableCardHeight", v.tableCardHeight);
-             v.opponentCardHeight = r.Number("opponentCardHeight", v.opponentCardHeight);
-             v.handOverlap = r.Number("handOverlap", v.handOverlap);
-             v.glideTime = r.Number("glideTime", v.glideTime);
+             v.handCardHeight = r.Number("handCardHeight", v.handCardHeight, 0.01f, 1);
+             v.tableCardHeight = r.Number("tableCardHeight", v.tableCardHeight, 0.01f, 1);
+             v.opponentCardHeight = r.Number("opponentCardHeight", v.opponentCardHeight, 0.01f, 1);
+             v.handOverlap = r.Number("handOverlap", v.handOverlap, 0, 1);
+             v.glideTime = r.Number("glideTime", v.glideTime, 0, 10);
          }},
         {"IslandsControllerAI", Plain<IslandsControllerAI>()},
         {"BridgesControllerAI", Plain<BridgesControllerAI>()},

@@ -10,6 +10,15 @@
 namespace pelumo {
 
 namespace {
+// Writes a bound the way a layout would: "0.5", "180".
+std::string Decimal(float value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
 bool ParseFloat(const std::string& text, float& value) {
     const std::optional<float> read = ReadDecimalNumber<float>(text);
     if (read)
@@ -45,6 +54,24 @@ float LayoutReader::Number(const std::string& key, float fallback) {
     float v = 0;
     if (!ParseFloat(Text(key), v)) {
         Fail(key, "not a number");
+        return fallback;
+    }
+    return v;
+}
+
+float LayoutReader::Number(const std::string& key, float fallback, float min, float max) {
+    const float v = Number(key, fallback);
+    if (Has(key) && error_.empty() && (v < min || v > max)) {
+        Fail(key, "out of range (" + Decimal(min) + " to " + Decimal(max) + ")");
+        return fallback;
+    }
+    return v;
+}
+
+int LayoutReader::Whole(const std::string& key, int fallback, int min, int max) {
+    const int v = Whole(key, fallback);
+    if (Has(key) && error_.empty() && (v < min || v > max)) {
+        Fail(key, "out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")");
         return fallback;
     }
     return v;
@@ -90,6 +117,21 @@ Vec2 LayoutReader::Size(const std::string& key, Vec2 fallback) {
     std::vector<float> v;
     if (!ParseFloats(Text(key), 2, v)) {
         Fail(key, "expected width,height");
+        return fallback;
+    }
+    if (v[0] < 0 || v[1] < 0) {
+        Fail(key, "a width or height below 0");
+        return fallback;
+    }
+    return {v[0], v[1]};
+}
+
+Vec2 LayoutReader::Offset(const std::string& key, Vec2 fallback) {
+    if (!Has(key))
+        return fallback;
+    std::vector<float> v;
+    if (!ParseFloats(Text(key), 2, v)) {
+        Fail(key, "expected x,y");
         return fallback;
     }
     return {v[0], v[1]};

@@ -17,24 +17,32 @@ class LayoutReader {
     bool Has(const std::string& key) const { return props_.count(key) > 0; }
     // Returns the text of a key, or `fallback`.
     std::string Text(const std::string& key, const std::string& fallback = "") const;
-    // Returns a number.
+    // Returns a number (finite: "nan" and "inf" are faults).
     float Number(const std::string& key, float fallback);
+    // Returns a number within [min, max]; one outside is a fault.
+    float Number(const std::string& key, float fallback, float min, float max);
     // Returns a whole number.
     int Whole(const std::string& key, int fallback);
+    // Returns a whole number within [min, max]; one outside is a fault.
+    int Whole(const std::string& key, int fallback, int min, int max);
     // Returns "1"/"true" as true, "0"/"false" as false.
     bool Flag(const std::string& key, bool fallback);
     // Returns "x,y,z".
     Vec3 Vector(const std::string& key, Vec3 fallback);
-    // Returns "w,h".
+    // Returns "w,h", neither of them below 0.
     Vec2 Size(const std::string& key, Vec2 fallback);
+    // Returns "x,y", a shift either way.
+    Vec2 Offset(const std::string& key, Vec2 fallback);
     // Returns "rrggbb" or "rrggbbaa".
     Color Colour(const std::string& key, Color fallback);
+    // Returns "file:line" of the settings.
+    const std::string& Where() const { return where_; }
     // Returns the first fault, or "".
     const std::string& Error() const { return error_; }
-
-  private:
+    // Records a fault of a setting; the first one recorded is the one reported.
     void Fail(const std::string& key, const std::string& problem);
 
+  private:
     const LayoutProps& props_;
     std::string where_;
     std::string error_;

@@ -10,6 +10,7 @@
 #include "content/ComponentFactory.h"
 #include "content/LayoutValues.h"
 #include "content/SceneLayout.h"
+#include "content/SceneParts.h"
 #include "match/ButtonDebugMoveAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
@@ -36,9 +37,11 @@ namespace pelumo {
 namespace {
 bool Instantiate(Scene& scene, const LayoutNode& node, GameObject* parent,
                  const std::string& fileName, std::vector<DeferredStep>& deferred,
-                 std::string& error) {
+                 LayoutOrigins& origins, std::string& error) {
     GameObject& o = scene.Create(node.name, parent);
-    LayoutReader r(node.props, fileName + ":" + std::to_string(node.line));
+    const std::string where = fileName + ":" + std::to_string(node.line);
+    origins.Made(o, where);
+    LayoutReader r(node.props, where);
     o.SetTag(r.Text("tag", "Untagged"));
     o.GetTransform().SetLocalPosition(r.Vector("pos", {}));
     o.GetTransform().SetLocalEulerAngles(r.Vector("rot", {}));
@@ -51,9 +54,10 @@ bool Instantiate(Scene& scene, const LayoutNode& node, GameObject* parent,
     for (const auto& component : node.components) {
         if (!AttachComponent(o, component, fileName, deferred, error))
             return false;
+        origins.Attach(o, component.type, fileName + ":" + std::to_string(component.line));
     }
     for (const auto& child : node.children) {
-        if (!Instantiate(scene, child, &o, fileName, deferred, error))
+        if (!Instantiate(scene, child, &o, fileName, deferred, origins, error))
             return false;
     }
     return true;
@@ -70,9 +74,11 @@ bool ParseLayoutFile(const std::string& path, SceneContent::Layout& layout, std:
 }
 
 bool InstantiateLayout(Scene& scene, const SceneContent::Layout& layout,
-                       std::vector<DeferredStep>& deferred, std::string& error) {
+                       std::vector<DeferredStep>& deferred, LayoutOrigins& origins,
+                       std::string& error) {
+    origins.files.push_back(layout.path);
     for (const auto& root : layout.roots) {
-        if (!Instantiate(scene, root, nullptr, layout.path, deferred, error))
+        if (!Instantiate(scene, root, nullptr, layout.path, deferred, origins, error))
             return false;
     }
     return true;
@@ -308,11 +314,15 @@ bool BuildScene(Engine& engine, const SceneContent& content, std::string& error,
     stepDone();
     stepDone();
     std::vector<DeferredStep> deferred;
+    LayoutOrigins origins;
     for (const SceneContent::Layout& layout : content.layouts) {
-        if (!InstantiateLayout(scene, layout, deferred, error))
+        if (!InstantiateLayout(scene, layout, deferred, origins, error))
             return false;
         stepDone();
     }
+    // Every part that the game looks up is there, before anything looks.
+    if (!CheckSceneParts(scene, origins, error))
+        return false;
     if (!BuildBoard(scene, content.board, error))
         return false;
     stepDone();

@@ -13,7 +13,9 @@ class Sprite;
 // Switches every direct child of a dialog object on or off.
 void SetDialogChildrenActive(GameObject& dialog, bool active);
 
-// Returns the component T of the object at `path` below `root`, or none.
+// Returns the component T of the object at `path` below `root`, or none. A part that the game
+// cannot do without is listed in src/content/SceneParts.cpp, so that the loader refuses a layout
+// without it instead of leaving a null pointer here.
 template <class T>
 T* PartAt(const GameObject& root, const std::string& path) {
     GameObject* o = root.Find(path);

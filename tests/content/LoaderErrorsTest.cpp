@@ -192,6 +192,82 @@ TEST(BoardLoader, DamagedShippedFileIsNamed) {
     fs::remove_all(dir);
 }
 
+// A small board whose files agree: three islands in a row, two cards each.
+struct SmallBoardFiles {
+    std::string islands =
+        "name,x,z,atlas_column,atlas_row\nAAAA,0,0,0,0\nBBBB,2,0,1,0\nCCCC,4,0,2,0\n";
+    std::string bridges = "island1,island2\nAAAA,BBBB\nBBBB,CCCC\n";
+    std::string cards =
+        "object_name,card_name,unique_name\n01AAAA,AAAA,Card01\n02AAAA,AAAA,Card02\n"
+        "03BBBB,BBBB,Card03\n04BBBB,BBBB,Card04\n05CCCC,CCCC,Card05\n06CCCC,CCCC,Card06\n";
+
+    bool Check(std::string& error) const {
+        BoardData board;
+        return ParseIslandTable(islands, "islands.csv", board.islands, error) &&
+               ParseBridgeTable(bridges, "bridges.csv", board.bridges, error) &&
+               ParseCardTable(cards, "cards.csv", board.cards, error) &&
+               CheckBoardAgrees(board, error);
+    }
+};
+
+struct DisagreementCase {
+    const char* name;
+    void (*damage)(SmallBoardFiles&);
+    const char* where;
+    const char* problem;
+};
+
+class BoardFilesThatDisagree : public testing::TestWithParam<DisagreementCase> {};
+
+TEST(BoardFilesThatAgree, PassTheCheck) {
+    std::string error;
+    EXPECT_TRUE(SmallBoardFiles().Check(error)) << error;
+}
+
+TEST_P(BoardFilesThatDisagree, AreRefusedNamingTheFileTheLineAndTheFault) {
+    SmallBoardFiles files;
+    GetParam().damage(files);
+    std::string error;
+    EXPECT_FALSE(files.Check(error));
+    EXPECT_NE(error.find(GetParam().where), std::string::npos) << error;
+    EXPECT_NE(error.find(GetParam().problem), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BoardFilesThatDisagree,
+    testing::Values(DisagreementCase{"ABridgeToAnUnknownIsland",
+                                     [](SmallBoardFiles& f) { f.bridges += "CCCC,ZZZZ\n"; },
+                                     "bridges.csv:4:", "ZZZZ, which is no island"},
+                    DisagreementCase{"ABridgeFromAnIslandToItself",
+                                     [](SmallBoardFiles& f) { f.bridges += "BBBB,BBBB\n"; },
+                                     "bridges.csv:4:", "joins BBBB to itself"},
+                    DisagreementCase{"ABridgeThereTwice",
+                                     [](SmallBoardFiles& f) { f.bridges += "CCCC,BBBB\n"; },
+                                     "bridges.csv:4:", "twice (also bridges.csv:3)"},
+                    DisagreementCase{"ACardOfAnUnknownIsland",
+                                     [](SmallBoardFiles& f) { f.cards += "07ZZZZ,ZZZZ,Card07\n"; },
+                                     "cards.csv:8:", "ZZZZ, which is no island"},
+                    DisagreementCase{"ThreeCardsOfAnIsland",
+                                     [](SmallBoardFiles& f) { f.cards += "07BBBB,BBBB,Card07\n"; },
+                                     "islands.csv:3:", "BBBB has 3 cards"},
+                    DisagreementCase{
+                        "OneCardOfAnIsland",
+                        [](SmallBoardFiles& f) { f.cards.erase(f.cards.find("06CCCC")); },
+                        "islands.csv:4:", "CCCC has 1 cards (cards.csv:6)"},
+                    DisagreementCase{"AnIslandWithoutCards",
+                                     [](SmallBoardFiles& f) {
+                                         f.islands += "DDDD,6,0,3,0\n";
+                                         f.bridges += "CCCC,DDDD\n";
+                                     },
+                                     "islands.csv:5:", "DDDD has 0 cards"},
+                    DisagreementCase{"AnIslandNamedTwice",
+                                     [](SmallBoardFiles& f) { f.islands += "AAAA,6,0,3,0\n"; },
+                                     "islands.csv:5:", "named twice"},
+                    DisagreementCase{"AnIslandNameOfFiveCharacters",
+                                     [](SmallBoardFiles& f) { f.islands += "EEEEE,6,0,3,0\n"; },
+                                     "islands.csv:5:", "not four characters"}),
+    test::NamedCase());
+
 TEST(LocalizationLoader, ReadsQuotedTexts) {
     Localization table;
     ASSERT_TRUE(table.LoadCsvText("key,English,Deutsch\nHi,\"Hello, \"\"you\"\"\",Hallo\n"));
