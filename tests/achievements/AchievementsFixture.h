@@ -29,18 +29,6 @@ inline std::string EarnedList(std::initializer_list<int> earned) {
     return text;
 }
 
-// Returns the entries of a comma-separated list.
-inline std::vector<std::string> Entries(const std::string& list) {
-    std::vector<std::string> entries;
-    size_t from = 0;
-    for (size_t comma = list.find(','); comma != std::string::npos; comma = list.find(',', from)) {
-        entries.push_back(list.substr(from, comma - from));
-        from = comma + 1;
-    }
-    entries.push_back(list.substr(from));
-    return entries;
-}
-
 class AchievementsFixture : public SeededStartFixture {
   protected:
     AchievementsAI& Ach() { return *Game().Achievements; }

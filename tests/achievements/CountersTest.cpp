@@ -1,7 +1,9 @@
 // The counters fed by play: islands, bridges and cards of the local player's turns, the reset of
 // a turn and of a match, and the stored progress, whole or damaged, across a restart.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "frontend/headless/LogRecorder.h"
 
 #include <filesystem>
 #include <functional>
@@ -253,7 +255,7 @@ class DamagedProgress : public AchievementsFixture,
 
 TEST_P(DamagedProgress, IsReadAsZeroWhereUnreadableWithOneLine) {
     const DamageCase& c = GetParam();
-    WarningLines warnings;
+    LogRecorder log;
     Begin(c.store);
     std::string list;
     for (const std::string& entry : Ach().AchStatus)
@@ -261,16 +263,16 @@ TEST_P(DamagedProgress, IsReadAsZeroWhereUnreadableWithOneLine) {
     EXPECT_EQ(list, c.list);
     EXPECT_EQ(Ach().NrGamesSinglePlayer, c.gamesSinglePlayer);
     EXPECT_EQ(Ach().NrStarsCollected, c.stars);
-    EXPECT_EQ(warnings.lines.size(), c.damaged ? 1u : 0u);
+    EXPECT_EQ(log.Warnings().size(), c.damaged ? 1u : 0u);
     // The game plays on: a match starts, and each further reset says nothing new.
     StartMatch();
     Game().ReturnToMenus();
-    EXPECT_EQ(warnings.lines.size(), c.damaged ? 1u : 0u);
+    EXPECT_EQ(log.Warnings().size(), c.damaged ? 1u : 0u);
     // The next store mends the progress.
     Ach().CryptOut();
-    WarningLines after;
+    LogRecorder after;
     Ach().CryptIn();
-    EXPECT_TRUE(after.lines.empty());
+    EXPECT_TRUE(after.Warnings().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

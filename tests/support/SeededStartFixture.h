@@ -1,32 +1,24 @@
 // The real game started on settings that an earlier run would have left: the scene is built by
-// SetUp but started by Begin, after the test has stored what it needs. Also collects the warning
-// lines that bad stored data must produce.
+// SetUp but started by Begin, after the test has stored what it needs.
 #pragma once
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "platform/Log.h"
+#include "platform/Parse.h"
 #include "platform/Settings.h"
 #include "support/GameFixture.h"
 
 namespace pelumo::test {
 
-// Collects the warning lines written while it lives.
-struct WarningLines {
-    WarningLines() {
-        Log::SetSink([this](std::string_view level, std::string_view, std::string_view msg) {
-            if (level == "Warn")
-                lines.emplace_back(msg);
-        });
-    }
-    ~WarningLines() { Log::SetSink({}); }
-    WarningLines(const WarningLines&) = delete;
-    WarningLines& operator=(const WarningLines&) = delete;
-    std::vector<std::string> lines;
-};
+// Returns the entries of a comma-separated list.
+inline std::vector<std::string> Entries(const std::string& list) {
+    std::vector<std::string> entries;
+    for (std::string_view piece : SplitAt(list, ','))
+        entries.emplace_back(piece);
+    return entries;
+}
 
 class SeededStartFixture : public GameFixture {
   protected:

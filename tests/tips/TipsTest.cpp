@@ -2,6 +2,8 @@
 // and the progress stored between runs.
 #include <gtest/gtest.h>
 
+#include "frontend/headless/LogRecorder.h"
+
 #include <algorithm>
 
 #include "TipsFixture.h"
@@ -343,10 +345,10 @@ INSTANTIATE_TEST_SUITE_P(Settings, StoredWish,
                          [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(TipMoments, ATipsSettingStoredAsTextIsReportedAndLeavesTipsOn) {
-    WarningLines warnings;
+    LogRecorder log;
     Begin([](Settings& s) { s.SetString("Tips", "yes"); });
     EXPECT_TRUE(Game().ShowTips);
-    EXPECT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(log.Warnings().size(), 1u);
 }
 
 // Stored progress, damaged or not, as the next start reads it.
@@ -362,15 +364,15 @@ class StoredProgress : public TipsFixture,
 
 TEST_P(StoredProgress, IsReadEntryForEntryAndDamageIsReportedOnce) {
     const StoredProgressCase& c = GetParam();
-    WarningLines warnings;
+    LogRecorder log;
     Begin([&c](Settings& s) { s.SetString("TipStatus", c.stored); });
     std::string read;
     for (const std::string& entry : Tips().TipStatus)
         read += (read.empty() ? "" : ",") + entry;
     EXPECT_EQ(read, c.read);
-    EXPECT_EQ(warnings.lines.size(), c.damaged ? 1u : 0u);
+    EXPECT_EQ(log.Warnings().size(), c.damaged ? 1u : 0u);
     if (c.damaged) {
-        EXPECT_NE(warnings.lines[0].find(c.stored), std::string::npos) << warnings.lines[0];
+        EXPECT_NE(log.Warnings()[0].find(c.stored), std::string::npos) << log.Warnings()[0];
     }
     // The stored text stays as it was until a tip is shown; nothing is lost by reading it.
     EXPECT_EQ(Stored(), c.stored);
@@ -387,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& tc) { return std::string(tc.param.name); });
 
 TEST_F(TipMoments, AShortStoredProgressIsCompletedWhenTheNextTipIsShown) {
-    WarningLines warnings;
+    LogRecorder log;
     Begin([](Settings& s) { s.SetString("TipStatus", "1,1"); });
     StartMatch();
     Tips().CheckTip(2);
@@ -396,10 +398,10 @@ TEST_F(TipMoments, AShortStoredProgressIsCompletedWhenTheNextTipIsShown) {
 }
 
 TEST_F(TipMoments, AProgressStoredAsANumberIsReportedAndCountsAsNothingShown) {
-    WarningLines warnings;
+    LogRecorder log;
     Begin([](Settings& s) { s.SetInt("TipStatus", 1); });
     EXPECT_EQ(Tips().TipStatus, std::vector<std::string>(TipsAI::kNrEntries, "0"));
-    EXPECT_EQ(warnings.lines.size(), 1u);
+    EXPECT_EQ(log.Warnings().size(), 1u);
     StartMatch();
     RunFor(6);
     EXPECT_TRUE(DialogShown()) << "the game plays on, with its first tip";
