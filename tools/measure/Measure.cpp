@@ -24,7 +24,7 @@ struct RunFigures {
     bool ok = false;
     std::string output;
     double execToFirstFrame = -1, mainToFirstFrame = -1;
-    double resident = -1, peak = -1;
+    double resident = -1, peak = -1, own = -1;
 };
 
 double SteadySeconds() {
@@ -78,6 +78,7 @@ RunFigures RunOnce(const std::vector<std::string>& command) {
         figures.execToFirstFrame = (mainBegan - started) * 1000.0 + figures.mainToFirstFrame;
     figures.resident = NumberAfter(figures.output, "memory: resident ");
     figures.peak = NumberAfter(figures.output, "MB (peak ");
+    figures.own = NumberAfter(figures.output, "MB; ");
     figures.ok = figures.execToFirstFrame >= 0 && figures.resident >= 0;
     if (!figures.ok)
         std::fprintf(stderr, "pelumo-measure: no figures from %s (was --frame-stats kept?)\n",
@@ -135,9 +136,11 @@ int main(int argc, char** argv) {
             "(peak %.1f MB)\n"
             "run %d: game %.1f ms from exec to its first frame (%.1f ms from main), resident "
             "%.1f MB (peak %.1f MB)\n"
-            "run %d: the game above the empty window: resident %.1f MB, peak %.1f MB\n",
+            "run %d: the game above the empty window: resident %.1f MB, peak %.1f MB, its own "
+            "memory %.1f MB\n",
             run, w.execToFirstFrame, w.resident, w.peak, run, g.execToFirstFrame,
-            g.mainToFirstFrame, g.resident, g.peak, run, g.resident - w.resident, g.peak - w.peak);
+            g.mainToFirstFrame, g.resident, g.peak, run, g.resident - w.resident, g.peak - w.peak,
+            g.own - w.own);
         windowExec.push_back(w.execToFirstFrame);
         gameExec.push_back(g.execToFirstFrame);
         gameMain.push_back(g.mainToFirstFrame);

@@ -34,6 +34,8 @@ MemoryFigures ReadMemoryFigures() {
         text << "\n" << in.rdbuf();
         figures.resident = StatusMegabytes(text.str(), "VmRSS");
         figures.peak = StatusMegabytes(text.str(), "VmHWM");
+        figures.anonymous = StatusMegabytes(text.str(), "RssAnon");
+        figures.files = StatusMegabytes(text.str(), "RssFile");
         figures.known = figures.resident >= 0 && figures.peak >= 0;
     }
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
@@ -47,10 +49,12 @@ MemoryFigures ReadMemoryFigures() {
 std::string Describe(const MemoryFigures& figures) {
     if (!figures.known)
         return "resident memory unknown on this system";
-    char line[160];
+    char line[200];
     std::snprintf(line, sizeof line,
-                  "resident %.1f MB (peak %.1f MB), heap %.1f MB in use of %.1f MB held",
-                  figures.resident, figures.peak, figures.heapInUse, figures.heapHeld);
+                  "resident %.1f MB (peak %.1f MB; %.1f MB own, %.1f MB of files), heap %.1f MB in "
+                  "use of %.1f MB held",
+                  figures.resident, figures.peak, figures.anonymous, figures.files,
+                  figures.heapInUse, figures.heapHeld);
     return line;
 }
 
