@@ -183,14 +183,19 @@ void AddDebugLines(Scene& scene) {
         return;
     for (GameObject* bridge : bridges->Children()) {
         GameObject& line = scene.Create("Info" + bridge->Name(), overlay);
+        // A round badge under the number keeps it readable over islands and their names.
+        GameObject& badge = scene.Create("Badge", &line);
+        auto& disc = badge.AddComponent<Sprite>();
+        disc.spriteName = "board/deck_count";
+        disc.width = disc.height = 36;
+        disc.depth = 14;
         auto& label = line.AddComponent<Label>();
-        label.width = 90;
+        label.width = 60;
         label.height = 26;
-        label.fontSize = 18;
+        label.fontSize = 16;
         label.bold = true;
         label.depth = 15;
-        label.color = {1, 0.89f, 0.48f, 1};
-        label.outline = {0.11f, 0.11f, 0.11f, 1};
+        label.color = {0.23f, 0.14f, 0.06f, 1};
         line.AddComponent<InfoAI>();
     }
 }

@@ -43,8 +43,7 @@ void DialogDebugAI::PlaceLines() {
         // The camera gives pixels from the top left; interface places are from the centre, y up.
         Vec3 p = camera->WorldToScreen(bridge->GetTransform().Position());
         Transform& t = found->second->Object().GetTransform();
-        // A little above the bridge, clear of the island names below the islands.
-        t.SetPosition({p.x - engine.ScreenWidth() / 2, engine.ScreenHeight() / 2 - p.y + 8, 0});
+        t.SetPosition({p.x - engine.ScreenWidth() / 2, engine.ScreenHeight() / 2 - p.y, 0});
     }
 }
 

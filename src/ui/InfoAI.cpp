@@ -10,11 +10,14 @@ namespace pelumo {
 
 void InfoAI::Awake() {
     Text = Object().GetComponent<Label>();
+    Badge = Object().FindChild("Badge");
 }
 
 void InfoAI::Show(float Relevancy) {
     if (!Text)
         return;
+    if (Badge)
+        Badge->SetActive(Relevancy != 0);
     if (Relevancy == 0) {
         Text->text.clear();
         return;

@@ -150,6 +150,8 @@ TEST_P(InfoLine, ShowsTheRatingAsDecimalTextAndNothingForZero) {
     info.Show(7);
     info.Show(GetParam().relevancy);
     EXPECT_EQ(InfoLabel("PELUDUDA").text, GetParam().text);
+    // The badge behind the number shows with a number only.
+    EXPECT_EQ(info.Badge->ActiveSelf(), GetParam().relevancy != 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratings, InfoLine,
