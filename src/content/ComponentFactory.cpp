@@ -47,6 +47,7 @@
 #include "ui/PlayerOptionsAI.h"
 #include "ui/ShowHideAI.h"
 #include "ui/StretchUIPanel.h"
+#include "ui/TurnIndicatorAI.h"
 #include "ui/UIRootAI.h"
 
 namespace pelumo {
@@ -102,6 +103,7 @@ const std::map<std::string, Builder>& Builders() {
              l.alignTop = r.Text("valign", "middle") == "top";
              l.bold = r.Flag("bold", false);
              l.outline = r.Colour("outline", l.outline);
+             l.backing = r.Colour("backing", l.backing);
          }},
         {"Sprite",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
@@ -250,6 +252,7 @@ const std::map<std::string, Builder>& Builders() {
         {"OpenCardsAI", Plain<OpenCardsAI>()},
         {"DiscardedAI", Plain<DiscardedAI>()},
         {"TableLabels", Plain<TableLabels>()},
+        {"TurnIndicatorAI", Plain<TurnIndicatorAI>()},
         {"CardView",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& v = o.AddComponent<CardView>();

@@ -62,6 +62,9 @@ class Label : public Widget {
     bool bold = false;
     // Colour of the outline drawn around the letters (alpha 0: none).
     Color outline{0, 0, 0, 0};
+    // Colour of a plate drawn behind the laid-out text, so that it reads on whatever lies below
+    // (alpha 0: none).
+    Color backing{0, 0, 0, 0};
     // The localisation key of a fixed text; the game fills `text` from it.
     std::string key;
 

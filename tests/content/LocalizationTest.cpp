@@ -20,12 +20,12 @@ using LocalizationTable = ShippedContent;
 // Keys whose English wording is fixed, with the text they must show.
 const std::vector<std::pair<std::string, std::string>> kEnglishTexts = {
     {"WaitTurn", "You have to wait a turn..."},
-    {"NoDiscard", "> You cannot discard after playing a card! <"},
+    {"NoDiscard", "You cannot discard after playing a card!"},
     {"AlreadyDiscarded", "You have already discarded a card... | ...draw a card or pass turn!"},
-    {"Ready", "> READY FOR NEW ROUND <|> SHUFFLING CARDS <|> GOOD LUCK! <"},
-    {"LastMove", "> Make your last move! <"},
+    {"Ready", "Ready for a new round|Shuffling the cards|Good luck!"},
+    {"LastMove", "Make your last move!"},
     {"PrematureEnding", "Premature Ending"},
-    {"HandFull", "> You cannot have more than 5 cards <"},
+    {"HandFull", "You cannot have more than 5 cards"},
     {"WaitingForOpponent", "Waiting for your opponent..."},
     {"finishTurnFirst", "Finish your first turn first"},
     {"WaitingForTurn", "Wait for your turn"},

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -189,6 +191,63 @@ TEST(TextLayoutTest, WrapsBetweenWordsKeepingColoursAndLineBreaks) {
     std::vector<LabelSpan> longWord{{"Supercalifragilistic", {1, 1, 1, 1}}};
     EXPECT_EQ(LayOutText(longWord, 50, measure).size(), 1u);
 }
+
+TEST(TextLayoutTest, ALineIsMeasuredWholeSoThatKerningNeverPushesItPastTheBox) {
+    // Letters are 10 pixels wide, but two words side by side kern 5 pixels wider than apart.
+    MeasureText measure = [](const std::string& t) {
+        int spaces = static_cast<int>(std::count(t.begin(), t.end(), ' '));
+        return static_cast<int>(t.size()) * 10 + (spaces > 0 && t.back() != ' ' ? 5 : 0);
+    };
+    std::vector<LabelSpan> spans{{"abcd efgh", {1, 1, 1, 1}}};
+    std::vector<TextLine> lines = LayOutText(spans, 92, measure);
+    ASSERT_EQ(lines.size(), 2u) << "the pair measures 95 together";
+    for (const TextLine& line : lines)
+        EXPECT_LE(line.width, 92);
+}
+
+struct FitCase {
+    const char* name;
+    const char* text;
+    int boxWidth, boxHeight, pixels, minPixels;
+    int fittedPixels;
+    bool fits;
+};
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FitTextTest : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(FitTextTest, ShrinksTheLettersUntilTheLinesFitTheBox) {
+    const FitCase& c = GetParam();
+    // Letters are half as wide as they are high; a line is as high as its letters.
+    MeasureAt measure = [](const std::string& t, int size) {
+        return std::pair<int, int>{static_cast<int>(t.size()) * size / 2, size};
+    };
+    std::vector<LabelSpan> spans{{c.text, {1, 1, 1, 1}}};
+    FittedText fitted = FitText(spans, c.boxWidth, c.boxHeight, c.pixels, c.minPixels, measure);
+    EXPECT_EQ(fitted.pixels, c.fittedPixels);
+    EXPECT_EQ(fitted.fits, c.fits);
+    if (c.fits && c.boxWidth > 0) {
+        EXPECT_LE(fitted.width, c.boxWidth);
+    }
+    if (c.fits && c.boxHeight > 0) {
+        EXPECT_LE(fitted.lineHeight * static_cast<int>(fitted.lines.size()), c.boxHeight);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitTextTest,
+    ::testing::Values(
+        FitCase{"FitsAtItsOwnSize", "Draw pile", 200, 40, 20, 8, 20, true},
+        // 20 letters: 200 px at 20, so one word shrinks to fit 120 px.
+        FitCase{"OneLongWordShrinks", "Nachziehstapelkarten", 120, 40, 20, 8, 12, true},
+        // Two lines of 20 px do not fit 30 px; at 16 px one line holds both.
+        FitCase{"TooManyLinesShrink", "Open cards", 80, 30, 20, 8, 16, true},
+        FitCase{"StopsAtTheSmallestSize", "Nachziehstapelkarten", 40, 40, 20, 10, 10, false},
+        FitCase{"NoBoxNoLimit", "Anything at all", 0, 0, 20, 8, 20, true}),
+    [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
 
 TEST(SdlDeviceTest, MailGoesOutAsAMailtoLinkNamingTheAttachment) {
     SdlDevice device("English");

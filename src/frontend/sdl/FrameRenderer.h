@@ -21,6 +21,7 @@ struct SDL_Texture;
 
 namespace pelumo {
 
+class Button;
 class Camera;
 class Engine;
 class Scene;
@@ -91,6 +92,9 @@ class FrameRenderer {
     struct CachedLayout {
         std::vector<TextLine> lines;
         int lineSkip = 0;
+        // The letter size that fits the label's box, and the widest line, in output pixels.
+        int pixels = 0;
+        int width = 0;
         uint64_t lastUsed = 0;
     };
 
@@ -147,7 +151,12 @@ class FrameRenderer {
     void DrawFader(Engine& engine);
     void DrawWidget(Engine& engine, const Widget& widget);
     void DrawLabel(const Label& label, float alpha, const Color& tint);
-    void DrawPicture(const std::string& name, const Widget& widget, float alpha, const Color& tint);
+    // Draws the plate behind a label's laid-out lines, whose first line starts at `top`.
+    void DrawBacking(const Label& label, const CachedLayout& layout, Vec2 center, Vec2 box,
+                     float top, float alpha);
+    // Draws a widget's picture, `grow` times its size about its centre.
+    void DrawPicture(const std::string& name, const Widget& widget, float alpha, const Color& tint,
+                     float grow = 1);
 
     // Draws a textured (or, without texture, plain) quad, cut into a grid when its depth varies
     // so that the picture keeps its perspective.
@@ -169,6 +178,8 @@ class FrameRenderer {
     // rasterised at that size, one that keeps changing (an animation) uses the size steps.
     std::unordered_map<std::string, uint64_t> exactSizes_;
     DrawCounts counts_;
+    // The button under the mouse pointer this frame, or none.
+    const Button* hovered_ = nullptr;
     float outputScale_ = 1;
     float screenWidth_ = static_cast<float>(kLogicalScreenWidth),
           screenHeight_ = static_cast<float>(kLogicalScreenHeight);
@@ -196,6 +207,11 @@ class FrameRenderer {
     // The objects with interface pictures, and whether each showed last frame.
     std::vector<std::pair<uint64_t, bool>> pictureWidgets_;
 };
+
+// Returns the smallest letter size to which a label's text of `pixels` may shrink to fit its box.
+int MinimumLetters(int pixels);
+// Returns the width of the outline around letters of `pixels`.
+int OutlinePixels(int pixels);
 
 // Returns `a` with each channel multiplied by `b`'s.
 Color Multiply(const Color& a, const Color& b);

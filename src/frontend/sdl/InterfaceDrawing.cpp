@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "frontend/sdl/FrameRenderer.h"
+#include "frontend/sdl/WidgetLook.h"
 #include "platform/Engine.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
@@ -13,6 +14,10 @@
 namespace pelumo {
 
 namespace {
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 // How long a pressed button shows its pressed look, in seconds.
 constexpr double kPressFlash = 0.15;
@@ -85,6 +90,9 @@ void FrameRenderer::DrawInterface(Engine& engine) {
     }
     std::stable_sort(widgets.begin(), widgets.end(),
                      [](const Widget* a, const Widget* b) { return a->depth < b->depth; });
+    // The button under the mouse pointer, if nothing lies over it there.
+    hovered_ = dynamic_cast<const Button*>(
+        WidgetAt(scene, engine.Input().pointer, screenWidth_, screenHeight_));
     for (const Widget* w : widgets)
         DrawWidget(engine, *w);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -99,13 +107,18 @@ void FrameRenderer::DrawWidget(Engine& engine, const Widget& widget) {
     float alpha = widget.EffectiveAlpha();
     if (alpha <= 0.004f)
         return;
-    Color tint{1, 1, 1, 1};
+    ButtonLook look;
     if (const Button* button = OwningButton(widget)) {
         if (!button->IsEnabled()) {
-            tint = {0.55f, 0.55f, 0.55f, 0.8f};
+            const Label* caption = dynamic_cast<const Label*>(&widget);
+            if (!caption)
+                caption = button->Object().GetComponentInChildren<Label>();
+            look = DisabledLook(caption ? caption->color : Color{1, 1, 1, 1});
         } else if (button->LastPressTime() >= 0 &&
                    engine.Time() - button->LastPressTime() < kPressFlash) {
-            tint = {0.72f, 0.72f, 0.72f, 1};
+            look = PressedLook();
+        } else if (button == hovered_) {
+            look = HoverLook();
         }
     }
     SDL_Rect clip;
@@ -118,11 +131,11 @@ void FrameRenderer::DrawWidget(Engine& engine, const Widget& widget) {
     }
     ++counts_.widgets;
     if (auto* label = dynamic_cast<const Label*>(&widget)) {
-        DrawLabel(*label, alpha, tint);
+        DrawLabel(*label, alpha, look.caption);
     } else if (auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
-        DrawPicture(sprite->spriteName, widget, alpha, tint);
+        DrawPicture(sprite->spriteName, widget, alpha, look.picture, look.grow);
     } else if (auto* photo = dynamic_cast<const Photo*>(&widget)) {
-        DrawPicture(photo->textureName, widget, alpha, tint);
+        DrawPicture(photo->textureName, widget, alpha, look.picture, look.grow);
     }
 }
 
@@ -140,7 +153,7 @@ std::string FrameRenderer::ExactSizeKey(const std::string& name, int pixelsW, in
 }
 
 void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, float alpha,
-                                const Color& tint) {
+                                const Color& tint, float grow) {
     if (name.empty())
         return;
     Vec2 size = PictureSize(name, widget);
@@ -168,6 +181,11 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
         box = {std::round(box.x * k) / k, std::round(box.y * k) / k,
                static_cast<float>(pixelsW) / k, static_cast<float>(pixelsH) / k};
     }
+    if (grow != 1) {
+        // The same picture a little larger about its centre.
+        box = {center.x - box.w * grow / 2, center.y - box.h * grow / 2, box.w * grow,
+               box.h * grow};
+    }
     if (!texture) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(140 * c.r),
@@ -183,6 +201,33 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
                       SDL_FLIP_NONE);
 }
 
+int MinimumLetters(int pixels) {
+    return std::max(4, pixels * 2 / 5);
+}
+
+int OutlinePixels(int pixels) {
+    return std::max(1, pixels / 14);
+}
+
+void FrameRenderer::DrawBacking(const Label& label, const CachedLayout& layout, Vec2 center,
+                                Vec2 box, float top, float alpha) {
+    const float k = OutputScale();
+    float width = static_cast<float>(layout.width) / k;
+    float height =
+        static_cast<float>(layout.lineSkip) / k * static_cast<float>(layout.lines.size());
+    float pad = static_cast<float>(layout.pixels) / k * 0.45f;
+    float left = center.x - width / 2;
+    if (label.align == TextAlign::Left)
+        left = center.x - box.x / 2;
+    else if (label.align == TextAlign::Right)
+        left = center.x + box.x / 2 - width;
+    SDL_FRect plate{left - pad, top - pad * 0.35f, width + 2 * pad, height + pad * 0.7f};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, ToByte(label.backing.r), ToByte(label.backing.g),
+                           ToByte(label.backing.b), ToByte(label.backing.a * alpha));
+    SDL_RenderFillRectF(renderer_, &plate);
+}
+
 void FrameRenderer::DrawLabel(const Label& label, float alpha, const Color& tint) {
     std::vector<LabelSpan> spans = label.Spans();
     if (spans.empty())
@@ -191,22 +236,29 @@ void FrameRenderer::DrawLabel(const Label& label, float alpha, const Color& tint
     const float k = OutputScale();
     int pixels = std::max(
         4, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * scale.y * k)));
-    int wrap = label.width > 0 ? static_cast<int>(label.width * scale.x * k) : 0;
-    int outline = label.outline.a > 0 ? std::max(1, pixels / 14) : 0;
+    int boxWidth = label.width > 0 ? static_cast<int>(label.width * scale.x * k) : 0;
+    int boxHeight = label.height > 0 ? static_cast<int>(label.height * scale.y * k) : 0;
 
-    std::string key =
-        std::to_string(pixels) + (label.bold ? "b" : "r") + std::to_string(wrap) + "|" + label.text;
+    std::string key = std::to_string(pixels) + (label.bold ? "b" : "r") + std::to_string(boxWidth) +
+                      "x" + std::to_string(boxHeight) + "|" + label.text;
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
+        // A text too long for its box is written smaller until it fits, never cut off.
+        FittedText fitted = FitText(spans, boxWidth, boxHeight, pixels, MinimumLetters(pixels),
+                                    [&](const std::string& text, int size) {
+                                        return texts_.Measure(text, size, label.bold);
+                                    });
         CachedLayout layout;
-        layout.lines = LayOutText(spans, wrap, [&](const std::string& text) {
-            return texts_.Measure(text, pixels, label.bold).first;
-        });
-        layout.lineSkip = texts_.Measure("", pixels, label.bold).second;
+        layout.lines = std::move(fitted.lines);
+        layout.lineSkip = fitted.lineHeight;
+        layout.pixels = fitted.pixels;
+        layout.width = fitted.width;
         it = layouts_.emplace(key, std::move(layout)).first;
     }
     it->second.lastUsed = frame_;
     const CachedLayout& layout = it->second;
+    pixels = layout.pixels;
+    int outline = label.outline.a > 0 ? OutlinePixels(pixels) : 0;
 
     Vec2 center = label.ScreenCenter(screenWidth_, screenHeight_);
     Vec2 box = label.ScreenSize();
@@ -214,6 +266,8 @@ void FrameRenderer::DrawLabel(const Label& label, float alpha, const Color& tint
     float top = label.alignTop
                     ? center.y - box.y / 2
                     : center.y - lineHeight * static_cast<float>(layout.lines.size()) / 2;
+    if (label.backing.a > 0)
+        DrawBacking(label, layout, center, box, top, alpha * tint.a);
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
     for (size_t row = 0; row < layout.lines.size(); ++row) {
         const TextLine& line = layout.lines[row];

@@ -1,6 +1,8 @@
 // Greedy word wrapping of coloured label text.
 #include "frontend/sdl/TextLayout.h"
 
+#include <algorithm>
+
 #include "platform/Widgets.h"
 
 namespace pelumo {
@@ -82,28 +84,49 @@ std::vector<TextLine> LayOutText(const std::vector<LabelSpan>& spans, int maxWid
                                  const MeasureText& measure) {
     std::vector<TextLine> lines;
     std::vector<Token> current;
-    int currentWidth = 0;
+    // The line so far, measured whole: letters kern across the words' joins.
+    std::string currentText;
     for (const Token& token : Tokenize(spans)) {
         if (token.lineBreak) {
             lines.push_back(FinishLine(current, measure));
             current.clear();
-            currentWidth = 0;
+            currentText.clear();
             continue;
         }
-        if (maxWidth > 0 && !current.empty()) {
-            int fits = currentWidth + measure(TrimRight(token.text));
-            if (fits > maxWidth) {
-                lines.push_back(FinishLine(current, measure));
-                current.clear();
-                currentWidth = 0;
-            }
+        if (maxWidth > 0 && !current.empty() &&
+            measure(currentText + TrimRight(token.text)) > maxWidth) {
+            lines.push_back(FinishLine(current, measure));
+            current.clear();
+            currentText.clear();
         }
         current.push_back(token);
-        currentWidth += measure(token.text);
+        currentText += token.text;
     }
     if (!current.empty() || lines.empty())
         lines.push_back(FinishLine(current, measure));
     return lines;
+}
+
+FittedText FitText(const std::vector<LabelSpan>& spans, int boxWidth, int boxHeight, int pixels,
+                   int minPixels, const MeasureAt& measure) {
+    minPixels = std::max(1, std::min(minPixels, pixels));
+    FittedText fitted;
+    for (int size = pixels;;) {
+        fitted.pixels = size;
+        fitted.lines = LayOutText(
+            spans, boxWidth, [&](const std::string& text) { return measure(text, size).first; });
+        fitted.lineHeight = measure("", size).second;
+        fitted.width = 0;
+        for (const TextLine& line : fitted.lines)
+            fitted.width = std::max(fitted.width, line.width);
+        int height = fitted.lineHeight * static_cast<int>(fitted.lines.size());
+        fitted.fits =
+            (boxWidth <= 0 || fitted.width <= boxWidth) && (boxHeight <= 0 || height <= boxHeight);
+        if (fitted.fits || size <= minPixels)
+            return fitted;
+        // Steps of about a twentieth, at least a pixel.
+        size = std::max(minPixels, size - std::max(1, size / 20));
+    }
 }
 
 }  // namespace pelumo

@@ -1,0 +1,24 @@
+// How buttons look in their states, shared by the drawing and the check that their captions read.
+#pragma once
+
+#include "platform/Color.h"
+
+namespace pelumo {
+
+// The tints of a button's picture and of its caption in one state, and how much it grows.
+struct ButtonLook {
+    Color picture{1, 1, 1, 1};
+    Color caption{1, 1, 1, 1};
+    float grow = 1;
+};
+
+// Returns the look of a button with a caption of `caption` colour that cannot be pressed now: a
+// light caption dims a little on a much darker picture; a dark caption keeps its colour on a
+// picture only a little darker. Either way the caption still reads.
+ButtonLook DisabledLook(const Color& caption);
+// Returns the look of a button under the mouse pointer: a little larger.
+ButtonLook HoverLook();
+// Returns the look of a button just pressed.
+ButtonLook PressedLook();
+
+}  // namespace pelumo

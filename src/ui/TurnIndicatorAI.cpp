@@ -1,0 +1,90 @@
+// Showing whose turn it is.
+#include "ui/TurnIndicatorAI.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cards/PlayerAI.h"
+#include "match/GameAI.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Widgets.h"
+
+namespace pelumo {
+
+namespace {
+// How long the ring of a new turn swells, in seconds, and how much.
+constexpr double kSwell = 0.9;
+constexpr float kSwellSize = 0.35f;
+// The indicator stands this far from the centre of the screen, towards the mover's portrait, at
+// the height of the mover's points.
+constexpr float kBesidePortrait = 268, kHeight = 270;
+}  // namespace
+
+void TurnIndicatorAI::Start() {
+    game_ = GetScene().FindObjectOfType<GameAI>();
+    if (GameObject* text = Object().FindChild("Text"))
+        text_ = text->GetComponent<Label>();
+    ringWhite_ = GetScene().Find("TurnRingWhite");
+    ringBlack_ = GetScene().Find("TurnRingBlack");
+}
+
+std::string TurnIndicatorAI::TextFor(const PlayerAI& mover) const {
+    if (!game_)
+        return "";
+    if (&mover == game_->Me)
+        return game_->Localize("UIYourTurn");
+    std::string text = game_->Localize("UIThinking");
+    if (size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, mover.ProfileName);
+    return text;
+}
+
+void TurnIndicatorAI::HideAll() {
+    for (GameObject* o : {ringWhite_, ringBlack_}) {
+        if (o && o->ActiveSelf())
+            o->SetActive(false);
+    }
+    if (text_)
+        text_->text.clear();
+    shown_ = nullptr;
+}
+
+void TurnIndicatorAI::ShowTurnOf(const PlayerAI& mover) {
+    shown_ = &mover;
+    since_ = GetEngine().Time();
+    // The white player's portrait is on the right of the screen, the black player's on the left.
+    bool white = mover.Color == kWhite;
+    Object().GetTransform().SetLocalPosition(
+        {white ? kBesidePortrait : -kBesidePortrait, kHeight, 0});
+    if (text_) {
+        text_->text = TextFor(mover);
+        text_->align = white ? TextAlign::Right : TextAlign::Left;
+    }
+    if (ringWhite_)
+        ringWhite_->SetActive(white);
+    if (ringBlack_)
+        ringBlack_->SetActive(!white);
+}
+
+void TurnIndicatorAI::Update(float) {
+    bool inMatch = game_ && game_->CurrentPlayer && game_->Mode != GameMode::None &&
+                   game_->Mode != GameMode::Unset;
+    if (!inMatch) {
+        if (shown_ || (text_ && !text_->text.empty()))
+            HideAll();
+        return;
+    }
+    const PlayerAI& mover = *game_->CurrentPlayer;
+    if (&mover != shown_ || (text_ && text_->text != TextFor(mover)))
+        ShowTurnOf(mover);
+    // The ring swells and settles back at the start of each turn.
+    GameObject* ring = mover.Color == kWhite ? ringWhite_ : ringBlack_;
+    if (ring) {
+        double t = std::clamp((GetEngine().Time() - since_) / kSwell, 0.0, 1.0);
+        float swell = 1 + kSwellSize * static_cast<float>(std::sin(t * 3.14159265));
+        ring->GetTransform().SetLocalScale({swell, swell, 1});
+    }
+}
+
+}  // namespace pelumo

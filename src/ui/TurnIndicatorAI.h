@@ -1,0 +1,40 @@
+// Whose turn it is: "Your turn" or "<name> is thinking…" beside the portrait of the player to
+// move, and a ring around that portrait that swells for a moment whenever the turn changes.
+#pragma once
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace pelumo {
+
+class GameAI;
+class GameObject;
+class Label;
+class PlayerAI;
+
+// On the heads-up display's "TurnIndicator".
+class TurnIndicatorAI : public Component {
+  public:
+    void Start() override;
+    void Update(float dt) override;
+
+    // Returns the text shown for `mover`'s turn.
+    std::string TextFor(const PlayerAI& mover) const;
+
+  private:
+    // Puts the indicator beside `mover`'s portrait and lights the ring there.
+    void ShowTurnOf(const PlayerAI& mover);
+    // Hides the indicator and both rings.
+    void HideAll();
+
+    GameAI* game_ = nullptr;
+    Label* text_ = nullptr;
+    GameObject* ringWhite_ = nullptr;
+    GameObject* ringBlack_ = nullptr;
+    // The player whose turn is shown, and since when (game time).
+    const PlayerAI* shown_ = nullptr;
+    double since_ = 0;
+};
+
+}  // namespace pelumo
