@@ -154,6 +154,11 @@ void BridgesControllerAI::HighlightBridges() {
     if (!Game || !Game->CurrentPlayer)
         return;
     PlayerAI& mover = *Game->CurrentPlayer;
+    // After a discard no card may be played this turn: no bridge lights as if one could.
+    if (mover.CardDiscardedInTurn) {
+        HighlightNone();
+        return;
+    }
     if (mover.NrSelectedCards == 1) {
         for (CardAI* card : mover.Cards()) {
             if (card->Selected)

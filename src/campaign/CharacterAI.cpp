@@ -37,7 +37,6 @@ void CharacterAI::Awake() {
     HideAvatar();
 }
 
-// The button's face is its look; a locked character shows the plain face and takes no taps.
 // The padlock over a locked character's button, where the scene has one.
 void CharacterAI::ShowLock(bool locked) {
     if (GameObject* padlock = Object().FindChild("Lock"))
@@ -45,12 +44,15 @@ void CharacterAI::ShowLock(bool locked) {
 }
 
 void CharacterAI::Lock() {
+    // The button stays pressable: a touch on a locked character is answered, not ignored.
+    Locked = true;
     if (Button_)
-        Button_->SetEnabled(false);
+        Button_->SetEnabled(true);
     ShowLock(true);
 }
 
 void CharacterAI::Unlock() {
+    Locked = false;
     if (Button_)
         Button_->SetEnabled(true);
     ShowLock(false);

@@ -37,6 +37,10 @@ class CharacterAI : public Component {
     // How the character plays, from the characters' table.
     CharacterProfile Profile;
 
+    // Whether the character waits for the one before it to be beaten.
+    bool Locked = false;
+
+    // Shuts the character: its padlock shows and a touch tells how to open it.
     void Lock();
     void Unlock();
     void ShowMastered();

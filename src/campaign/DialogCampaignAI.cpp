@@ -3,6 +3,7 @@
 #include "campaign/DialogCampaignAI.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -21,6 +22,7 @@
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/MessageAI.h"
 
 namespace pelumo {
 
@@ -83,6 +85,26 @@ void DialogCampaignAI::Play() {
 
 void DialogCampaignAI::SaveCampaignScore() {
     GetEngine().GetSettings().SetString(kSetting, Score);
+}
+
+void DialogCampaignAI::CharacterTouched(GameObject* Button) {
+    GameObject* object = Button ? Button->Parent() : nullptr;
+    auto* character = object ? object->GetComponent<CharacterAI>() : nullptr;
+    if (!character)
+        return;
+    if (!character->Locked) {
+        Select(Button);
+        return;
+    }
+    auto at = std::find(Characters.begin(), Characters.end(), object);
+    if (at == Characters.begin() || at == Characters.end() || !Game->Message)
+        return;
+    // The ladder opens one character at a time: the one before is the one to beat.
+    const auto* before = (*std::prev(at))->GetComponent<CharacterAI>();
+    std::string text = Game->Localize("CharacterLocked");
+    if (size_t name = text.find("{0}"); name != std::string::npos && before)
+        text.replace(name, 3, Game->Localize(before->OriginalProfileName));
+    Game->Message->Converse(text, 2.5f);
 }
 
 void DialogCampaignAI::Select(GameObject* Character, bool Triggered) {

@@ -44,6 +44,9 @@ class DialogCampaignAI : public Component, public SavedObject {
     void SaveCampaignScore();
     // Selects the character of a tapped part (Triggered) or the character object itself.
     void Select(GameObject* Character, bool Triggered = true);
+    // A touch on a character's button: selects an open character; a locked one says which
+    // character to beat to open it.
+    void CharacterTouched(GameObject* Button);
     // Opens the dialog.
     void Show();
     // Refreshes locks, faces and stars and selects the last open character.

@@ -273,7 +273,7 @@ void BindButtons(Scene& scene) {
         for (GameObject* character : characters->Children()) {
             GameObject* button = character->FindChild("Button");
             if (auto* b = button ? button->GetComponent<Button>() : nullptr) {
-                b->SetAction([campaign, button] { campaign->Select(button); });
+                b->SetAction([campaign, button] { campaign->CharacterTouched(button); });
             }
         }
     }

@@ -197,6 +197,15 @@ void GameAI::HighlightTouched(GameObject* Highlight, bool WaitWhenPaused) {
 }
 
 void GameAI::AfterPlay(int32_t n) {
+    // Played cards land face up, so the player can read what the computer played until the next
+    // card covers it.
+    for (CardAI* card : CurrentPlayer->Cards()) {
+        if (card->Selected)
+            GetEngine()
+                .Animations()
+                .RotateAxis(card->Object(), 2, 180, 0.75)
+                .SetEase(Ease::EaseOutCirc);
+    }
     CurrentPlayer->DiscardSelectedCards();
     CurrentPlayer->ShowCards();
     BridgesController->HighlightBridges();

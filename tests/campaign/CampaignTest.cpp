@@ -31,7 +31,7 @@ struct Campaign : HandBuiltScene {
     std::vector<size_t> Open() {
         std::vector<size_t> open;
         for (size_t i = 0; i < 12; ++i) {
-            if (Character(i).Button_->IsEnabled())
+            if (!Character(i).Locked)
                 open.push_back(i + 1);
         }
         return open;
@@ -229,11 +229,14 @@ TEST(Campaign, TappingTheSelectedCharacterKeepsItsAvatarAndReappliesItsProfile) 
     EXPECT_EQ(c.black->ProfileName, "ÉLODIE");
 }
 
-TEST(Campaign, LockedCharactersCannotBeTapped) {
+TEST(Campaign, ALockedCharacterIsNotChosenByATouch) {
     Campaign c;
     c.campaign.Show();
-    EXPECT_FALSE(c.Character(1).Button_->Press());
+    EXPECT_TRUE(c.Character(1).Locked);
+    c.campaign.CharacterTouched(c.Character(1).Button_ ? &c.Character(1).Button_->Object()
+                                                       : nullptr);
     EXPECT_EQ(c.campaign.CurrentAIOpponent, 0);
+    EXPECT_EQ(c.campaign.PreviousSelectedCharacter, &c.Character(0));
 }
 
 struct MatchCase {

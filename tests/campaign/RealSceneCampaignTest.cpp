@@ -33,9 +33,9 @@ class RealCampaign : public GameFixture {
 TEST_F(RealCampaign, AFreshInstallGreetsWithTheFirstCharacterOpenAndSelected) {
     ASSERT_EQ(Campaign().Characters.size(), 12u);
     EXPECT_EQ(Game().Tasks.count(kTaskCampaign), 1u);
-    EXPECT_TRUE(Character(0).Button_->IsEnabled());
+    EXPECT_FALSE(Character(0).Locked);
     for (size_t i = 1; i < 12; ++i)
-        EXPECT_FALSE(Character(i).Button_->IsEnabled()) << i;
+        EXPECT_TRUE(Character(i).Locked) << i;
     EXPECT_EQ(Campaign().PreviousSelectedCharacter, &Character(0));
     EXPECT_EQ(Campaign().Rating->text, "[ccff55]" + Game().Localize("Rating") + " 15");
     PlayerAI& computer = Player("black");
@@ -67,6 +67,21 @@ TEST_F(RealCampaign, PlayStartsTheMatchAgainstTheSelectedCharacter) {
     EXPECT_EQ(Player("black").AIReach, 2);
     EXPECT_EQ(Player("black").AIPatience, 3);
     EXPECT_FALSE(Game().Paused);
+}
+
+TEST_F(RealCampaign, ATouchOnALockedCharacterSaysWhoToBeatToOpenIt) {
+    GetEngine().GetSettings().SetString("CampaignScore", "2,0,0,0,0,0,0,0,0,0,0,0");
+    Campaign().Hide();
+    Campaign().Show();
+    ASSERT_TRUE(Character(2).Locked);
+    EXPECT_TRUE(game.Press(*Character(2).Button_))
+        << "the locked character's button takes the touch";
+    game.Step(0.1);
+    EXPECT_EQ(Campaign().CurrentAIOpponent, 1) << "the touch chose nobody";
+    Label& banner = *GetEngine().GetScene().Find("LabelMessage")->GetComponent<Label>();
+    EXPECT_NE(banner.text.find(Game().Localize(Character(1).OriginalProfileName)),
+              std::string::npos)
+        << banner.text;
 }
 
 }  // namespace

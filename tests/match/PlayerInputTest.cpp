@@ -175,7 +175,7 @@ TEST_F(PlayerInput, AfterAPlayTheDiscardPileRefusesWithABanner) {
     EXPECT_FALSE(White().CardDiscardedInTurn);
 }
 
-TEST_F(PlayerInput, AfterADiscardAHighlightRefusesWithABanner) {
+TEST_F(PlayerInput, AfterADiscardNoBridgeLightsAndAHighlightRefusesWithABanner) {
     CardAI& discarded = Give(White(), "PELU");
     CardAI& next = Give(White(), "DUDA");
     Touch(discarded);
@@ -185,8 +185,11 @@ TEST_F(PlayerInput, AfterADiscardAHighlightRefusesWithABanner) {
     ASSERT_TRUE(White().CardDiscardedInTurn);
     EXPECT_EQ(Game().CurrentPlayer, &White());
 
+    // The next card may be selected, to be discarded too, but lights no bridge as playable...
     Touch(next);
-    ASSERT_EQ(HighlightOf("DUDAJOJO"), "occupy");
+    EXPECT_TRUE(next.Selected);
+    EXPECT_EQ(HighlightOf("DUDAJOJO"), "sleep");
+    // ...and a touch on its bridge all the same is refused with a banner.
     const std::string steps = Game().ReplaySteps;
     Game().HighlightTouched(&HighlightObject("DUDAJOJO"));
     EXPECT_EQ(Banner(), FirstLine("AlreadyDiscarded"));
@@ -252,6 +255,25 @@ TEST_F(PlayerInput, ATouchWhilePausedIsLostNotQueued) {
     // The next touch is taken.
     game.Touch(*a.Front());
     EXPECT_TRUE(a.Selected);
+}
+
+TEST_F(PlayerInput, ACardTheComputerPlaysLandsFaceUpOnThePile) {
+    Game().ButtonEndTurn->EndTurn();
+    RunUntilIdle();
+    ASSERT_EQ(Game().CurrentPlayer, &Black());
+    EmptyHand(Black());
+    CardAI& played = Give(Black(), "NUFA");
+    Black().ShowCards();
+    RunUntilIdle();
+    ASSERT_NEAR(played.Object().GetTransform().LocalEulerAngles().z, 0, 1e-3) << "hidden in hand";
+
+    // The computer plays through the same operations as a touch.
+    Game().CardTouched(played.Front());
+    ASSERT_EQ(HighlightOf("SEBANUFA"), "occupy");
+    Game().HighlightTouched(&HighlightObject("SEBANUFA"));
+    RunUntilIdle();
+    EXPECT_EQ(played.CardStatus, "Discarded");
+    EXPECT_NEAR(played.Object().GetTransform().LocalEulerAngles().z, 180, 1e-3);
 }
 
 TEST_F(PlayerInput, TouchesOnTheComputersTurnAreIgnored) {
