@@ -1,16 +1,23 @@
 // pelumo-sim: plays whole matches headless at full speed and checks the board after every move.
 //
 //   pelumo-sim [--matches N] [--seed S] [--black random|computer:P] [--quiet] (--help for all)
+//   pelumo-sim rate FILE...
 //
 // White is a seeded random player; black is another random player or the campaign computer of
 // profile P (0 to 11). Each match prints its rounds and totals; the end prints the counts and
 // the speed. A broken rule is reported with its seed and move and makes the exit status 1, as
 // does damaged content; a command line it does not understand is refused with status 2.
+// Matches can start from a saved state, write the state at every computer turn, or check
+// saving and loading at every white turn; `rate` prints what the computer makes of saved
+// positions.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,11 +30,15 @@
 #include "content/SceneBuilder.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
+#include "match/GameTypes.h"
 #include "opponent/RulesAI.h"
 #include "platform/CommandLine.h"
+#include "platform/Csv.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "simulator/MatchRunner.h"
+#include "simulator/PositionRating.h"
+#include "state/GameStateManagerAI.h"
 
 namespace {
 
@@ -39,6 +50,12 @@ struct Options {
     bool quick = false;
     bool describe = false;
     bool help = false;
+    // A saved-state text to start every match from, read from --load.
+    std::string loadFile;
+    std::string startState;
+    // Where --save-states writes the state at the start of every computer turn.
+    std::string saveStatesDir;
+    bool checkSaveLoad = false;
 };
 
 // Reads who plays a side: "random", or "computer:P" with P a campaign profile from 0 to 11.
@@ -73,6 +90,28 @@ pelumo::CommandLine SimCommandLine(Options& o) {
               "through, not once nothing else holds the match",
               [&o] { o.quick = true; });
     line.Flag({"--quiet"}, "print only the summary", [&o] { o.quiet = true; });
+    line.Value("--load", "FILE", "start every match from the saved-state text in FILE",
+               [&o](const std::string& v) -> std::string {
+                   o.loadFile = v;
+                   if (!pelumo::ReadTextFile(v, o.startState))
+                       return "a readable file is needed";
+                   return "";
+               });
+    line.Value("--save-states", "DIR",
+               "write the saved state at the start of every turn of the computer,\n"
+               "one file per position: DIR/seed-S-move-M.txt",
+               [&o](const std::string& v) -> std::string {
+                   std::error_code error;
+                   std::filesystem::create_directories(v, error);
+                   if (!std::filesystem::is_directory(v))
+                       return "a folder that can be made is needed";
+                   o.saveStatesDir = v;
+                   return "";
+               });
+    line.Flag({"--check-save-load"},
+              "at every white turn save, load into a fresh game and save again, and\n"
+              "play the loaded game on: a difference is a breach",
+              [&o] { o.checkSaveLoad = true; });
     line.Flag({"--describe"}, "print the board the scene is built of and stop",
               [&o] { o.describe = true; });
     line.Flag({"--help", "-h"}, "print this text and exit", [&o] { o.help = true; });
@@ -113,7 +152,60 @@ void PrintMatch(int index, uint64_t seed, const pelumo::MatchSummary& m) {
 
 }  // namespace
 
+// Writes the state of a game's position to DIR/seed-S-move-M.txt.
+std::string SaveState(const std::string& dir, uint64_t seed, int move, pelumo::HeadlessGame& game) {
+    bool whole = false;
+    std::string text = game.Game().GameStateManager->WriteState(whole);
+    char name[64];
+    std::snprintf(name, sizeof name, "seed-%llu-move-%03d.txt",
+                  static_cast<unsigned long long>(seed), move);
+    std::ofstream out(std::filesystem::path(dir) / name, std::ios::binary | std::ios::trunc);
+    out << text;
+    return out && whole ? "" : std::string("the state could not be written to ") + name;
+}
+
+// pelumo-sim rate FILE...: one JSON object per file, each rated on a fresh game.
+int Rate(int argc, char** argv, const pelumo::SceneContent& content) {
+    if (argc < 3) {
+        std::cerr << "usage: pelumo-sim rate FILE...\n";
+        return 2;
+    }
+    int failed = 0;
+    for (int i = 2; i < argc; ++i) {
+        std::string text;
+        pelumo::HeadlessGame game(1);
+        std::string error;
+        if (!game.Build(content, error)) {
+            std::cerr << "pelumo-sim: " << error << "\n";
+            return 1;
+        }
+        game.Start();
+        std::string json;
+        if (!pelumo::ReadTextFile(argv[i], text)) {
+            json = std::string("{\"file\":\"") + argv[i] + "\",\"error\":\"cannot be read\"}";
+        } else {
+            json = pelumo::RatePosition(game, argv[i], text);
+        }
+        failed += json.find("\"error\"") != std::string::npos;
+        std::printf("%s\n", json.c_str());
+    }
+    return failed == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "rate") {
+        pelumo::Log::SetSink([](std::string_view level, std::string_view, std::string_view m) {
+            if (level == "Warn")
+                std::cerr << "[" << level << "] " << m << "\n";
+        });
+        pelumo::SceneContent content;
+        std::string error;
+        if (!pelumo::LoadSceneContent(PELUMO_SOURCE_CONTENT_DIR, content, error)) {
+            std::cerr << "pelumo-sim: " << error << "\n";
+            return 1;
+        }
+        return Rate(argc, argv, content);
+    }
     Options options;
     pelumo::CommandLine line = SimCommandLine(options);
     if (std::string error = line.Read(argc, argv); !error.empty())
@@ -138,6 +230,7 @@ int main(int argc, char** argv) {
         std::cerr << "pelumo-sim: " << loadError << "\n";
         return 1;
     }
+    int checkedTurns = 0;
     for (int i = 0; i < options.matches; ++i) {
         uint64_t seed = options.seed + static_cast<uint64_t>(i);
         pelumo::HeadlessGame game(seed);
@@ -155,6 +248,20 @@ int main(int argc, char** argv) {
         setup.seed = seed;
         setup.blackComputer = options.blackComputer;
         setup.quickAnswers = options.quick;
+        setup.startState = options.startState;
+        setup.checkSaveLoad = options.checkSaveLoad;
+        setup.content = &content;
+        if (!options.saveStatesDir.empty()) {
+            // The move is the turn of the match, counted from its first.
+            auto turn = std::make_shared<int>(0);
+            setup.atTurnStart = [&options, seed, turn](pelumo::HeadlessGame& g,
+                                                       const std::string& color) {
+                ++*turn;
+                if (color != pelumo::kBlack || !g.Game().ComputerControlsBlack)
+                    return std::string();
+                return SaveState(options.saveStatesDir, seed, *turn, g);
+            };
+        }
         pelumo::MatchSummary m = pelumo::PlayMatch(game, setup);
         if (!m.breach.empty()) {
             ++breaches;
@@ -169,6 +276,7 @@ int main(int argc, char** argv) {
         pointsBlack += m.totalBlack;
         computerSeconds += m.computerSeconds;
         computerMoves += m.computerMoves;
+        checkedTurns += m.savedAndLoaded;
     }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -176,6 +284,10 @@ int main(int argc, char** argv) {
                 options.matches, white, black, draws, breaches, options.matches / seconds);
     std::printf("mean points white %.2f  black %.2f\n", pointsWhite / options.matches,
                 pointsBlack / options.matches);
+    if (options.checkSaveLoad) {
+        std::printf("save and load checked at %d white turns: %s\n", checkedTurns,
+                    breaches == 0 ? "no difference" : "see the breaches above");
+    }
     if (options.blackComputer) {
         std::printf(
             "computer %d: wins %d  losses %d  draws %d  win rate %.1f%%  mean move %.3f ms\n",

@@ -10,9 +10,11 @@ namespace pelumo {
 
 Routine GameAI::MakeAIMove() {
     // The turn may open the next round (it waits behind the round-score dialog), but it never
-    // moves in the next match. It waits without limit while anything holds the match: every
-    // routine that holds it closes its task in the end, and the end of the match drops them all.
-    const MatchTicket ticket = MatchTicket::ForMatch(*this);
+    // moves in a later turn, nor in the next match: once its draw has handed the turn over, a
+    // quick opponent can give the computer its next turn before this one's last wait is over.
+    // It waits without limit while anything holds the match: every routine that holds it
+    // closes its task in the end, and the end of the match drops them all.
+    const MatchTicket ticket = MatchTicket::ForTurn(*this);
     ClearHistory();
     Rules->ActionDone = false;
     // The hand-over that started this turn still holds the match, so the computer always

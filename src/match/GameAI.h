@@ -79,6 +79,8 @@ class GameAI : public Component, public SavedObject {
     // Counts the matches: raised when a match ends and when the board is reset for the next, so
     // that a waiting routine can tell that its match is over (MatchTicket).
     int32_t MatchNumber = 0;
+    // Counts the hand-overs, so that the computer's turn can tell that its turn has passed.
+    int32_t TurnNumber = 0;
 
     // --- Sound ---
     bool SoundsEnabled = true;

@@ -22,12 +22,17 @@ MatchTicket MatchTicket::ForMatch(GameAI& game) {
     return MatchTicket(&game, game.MatchNumber, game.CurrentRound, false);
 }
 
+MatchTicket MatchTicket::ForTurn(GameAI& game) {
+    return MatchTicket(&game, game.MatchNumber, game.CurrentRound, false, game.TurnNumber);
+}
+
 bool MatchTicket::SameMatch() const {
     return game_->MatchNumber == match_;
 }
 
 bool MatchTicket::Valid() const {
-    return SameMatch() && (!roundToo_ || game_->CurrentRound == round_);
+    return SameMatch() && (!roundToo_ || game_->CurrentRound == round_) &&
+           (turn_ < 0 || game_->TurnNumber == turn_);
 }
 
 void MatchTicket::RemovePauseTask(const std::string& task) const {

@@ -33,6 +33,9 @@ class MatchTicket {
     static MatchTicket ForRound(GameAI& game);
     // Takes a ticket that lapses only when the match ends.
     static MatchTicket ForMatch(GameAI& game);
+    // Takes a ticket that lapses when the match ends or the turn is handed over (the
+    // computer's turn, which must not act in a later turn of its own).
+    static MatchTicket ForTurn(GameAI& game);
 
     // Returns whether the routine may go on: its match (and round) is still being played.
     bool Valid() const;
@@ -58,13 +61,15 @@ class MatchTicket {
     Checked<Routine> Await(Routine other) const;
 
   private:
-    MatchTicket(GameAI* game, int32_t match, int32_t round, bool roundToo)
-        : game_(game), match_(match), round_(round), roundToo_(roundToo) {}
+    MatchTicket(GameAI* game, int32_t match, int32_t round, bool roundToo, int32_t turn = -1)
+        : game_(game), match_(match), round_(round), roundToo_(roundToo), turn_(turn) {}
 
     GameAI* game_;
     int32_t match_;
     int32_t round_;
     bool roundToo_;
+    // The turn the ticket is for, or -1 for any.
+    int32_t turn_;
 };
 
 template <class Inner>

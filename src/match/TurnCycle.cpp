@@ -62,6 +62,7 @@ Routine GameAI::PerformTurn() {
         if (player && player != CurrentPlayer) {
             OtherPlayer = CurrentPlayer;
             CurrentPlayer = player;
+            ++TurnNumber;
             break;
         }
     }

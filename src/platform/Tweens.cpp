@@ -146,6 +146,53 @@ bool Tweens::Moving(double now) const {
                        [now](const Tween& t) { return !t.finished && now >= StartTime(t); });
 }
 
+bool Tweens::Destination(const GameObject& object, Vec3& position, Vec3& angles) const {
+    const Transform& tr = object.GetTransform();
+    position = tr.Position();
+    angles = tr.LocalEulerAngles();
+    bool animated = false;
+    for (const Tween& t : tweens_) {
+        // A loop for ever has no end; a ping-pong of an even number of passes ends where it
+        // began.
+        if (t.finished || t.target != &object || t.passes < 0 ||
+            (t.loop == LoopType::PingPong && t.passes % 2 == 0))
+            continue;
+        // Before it starts, a turn holds the angle it was given; once started, `end` does.
+        const Vec3& end = t.started ? t.end : t.to;
+        Vec3* value = nullptr;
+        Vec3 local;
+        switch (t.channel) {
+            case Channel::Position:
+                value = &position;
+                break;
+            case Channel::LocalPosition: {
+                const GameObject* parent = object.Parent();
+                Mat4 toWorld = parent ? parent->GetTransform().LocalToWorld() : Mat4{};
+                local = TransformPoint(InverseAffine(toWorld), position);
+                for (int axis = 0; axis < 3; ++axis) {
+                    if (t.axes & (1 << axis))
+                        local[axis] = end[axis];
+                }
+                position = TransformPoint(toWorld, local);
+                animated = true;
+                continue;
+            }
+            case Channel::Euler:
+                value = &angles;
+                break;
+            case Channel::Scale:
+            case Channel::Value:
+                continue;
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            if (t.axes & (1 << axis))
+                (*value)[axis] = end[axis];
+        }
+        animated = true;
+    }
+    return animated;
+}
+
 Vec3 Tweens::Read(const Tween& t) const {
     const Transform& tr = t.target->GetTransform();
     switch (t.channel) {

@@ -77,6 +77,10 @@ class Tweens {
     double NextEventTime() const;
     // Returns whether an animation is moving right now (started and not ended).
     bool Moving(double now) const;
+    // Gives where the object's animations will leave it, as if each had run to its end: its
+    // position in the scene and its own angles. Returns false, giving where it stands, while
+    // nothing moves or turns it. (A saved game keeps where things come to rest.)
+    bool Destination(const GameObject& object, Vec3& position, Vec3& angles) const;
 
     // Brings every animation to game time `now`.
     void Advance(double now);

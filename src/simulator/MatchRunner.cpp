@@ -8,6 +8,7 @@
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
 #include "campaign/DialogCampaignAI.h"
+#include "cards/PlayerAI.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
@@ -15,6 +16,8 @@
 #include "platform/Widgets.h"
 #include "simulator/AfterTheMatch.h"
 #include "simulator/MatchInvariants.h"
+#include "simulator/SaveLoadCheck.h"
+#include "state/GameStateManagerAI.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
@@ -50,50 +53,108 @@ void ChooseOpponent(GameAI& game, Scene& scene, const MatchSetup& setup) {
     if (character)
         game.DialogCampaign->Select(character, false);
 }
-}  // namespace
 
-MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
-    using Clock = std::chrono::steady_clock;
-    MatchSummary summary;
-    GameAI& game = headless.Game();
-    Engine& engine = headless.GetEngine();
-    Scene& scene = engine.GetScene();
-    WatchedDialog score = WatchDialog(scene, "DialogScore");
-    WatchedDialog end = WatchDialog(scene, "DialogEndGame");
-    RandomPlayer white(kWhite, setup.seed * 2 + 1);
-    RandomPlayer black(kBlack, setup.seed * 2 + 2);
-
-    if (setup.whiteTouches) {
-        white.SetToucher([&headless, &summary](GameObject& target) {
-            bool hit = false;
-            if (auto* button = target.GetComponent<Button>()) {
-                hit = headless.Press(*button);
-            } else {
-                hit = headless.Touch(target);
-            }
-            if (!hit)
-                ++summary.missedTouches;
-        });
-    }
-    // From the title menu the player goes on to the campaign, which the title leaves open.
+// From the title menu the player goes on; the title leaves the campaign open or closed.
+void LeaveTitle(GameAI& game, bool toCampaign) {
     if (DialogTitleAI* title = game.DialogTitle;
         title && title->Object().GetComponent<ShowHideAI>()->State == "Shown") {
         title->Hide();
-        if (game.DialogCampaign)
+        if (toCampaign && game.DialogCampaign)
             game.DialogCampaign->Show();
     }
-    ChooseOpponent(game, scene, setup);
+}
+}  // namespace
+
+MatchDriver::MatchDriver(HeadlessGame& game, const MatchSetup& setup, RandomPlayer white,
+                         RandomPlayer black)
+    : headless_(game), setup_(setup), white_(std::move(white)), black_(std::move(black)) {
+    if (setup_.whiteTouches) {
+        white_.SetToucher([this](GameObject& target) {
+            bool hit = false;
+            if (auto* button = target.GetComponent<Button>()) {
+                hit = headless_.Press(*button);
+            } else {
+                hit = headless_.Touch(target);
+            }
+            if (!hit)
+                ++summary_.missedTouches;
+        });
+    }
+}
+
+bool MatchDriver::Begin() {
+    GameAI& game = headless_.Game();
+    if (!setup_.startState.empty()) {
+        LeaveTitle(game, false);
+        ChooseOpponent(game, headless_.GetEngine().GetScene(), setup_);
+        GameStateManagerAI* manager = game.GameStateManager;
+        if (!manager) {
+            Fail("the game has no saved-state manager");
+            return false;
+        }
+        manager->IssueSlot = setup_.startState;
+        const bool loaded = manager->Load();
+        manager->IssueSlot.clear();
+        if (!loaded) {
+            Fail("the saved state does not load");
+            return false;
+        }
+        BeginLoaded();
+        return true;
+    }
+    LeaveTitle(game, true);
+    ChooseOpponent(game, headless_.GetEngine().GetScene(), setup_);
     if (game.DialogCampaign) {
         game.DialogCampaign->Play();
     } else {
         game.StartSinglePlayer();
     }
-    double start = engine.Time();
-    double lastFree = start;
-    int32_t decisions = game.Rules ? game.Rules->NrMovesChosen : 0;
+    BeginLoaded();
+    return true;
+}
+
+void MatchDriver::BeginLoaded() {
+    GameAI& game = headless_.Game();
+    LeaveTitle(game, false);
+    game.ComputerControlsBlack = setup_.blackComputer.has_value();
+    // A state saved while the computer was to move gives it its turn back.
+    if (!setup_.startState.empty() && game.ComputerIsPlaying() && game.ComputerControlsBlack)
+        game.MakeAIMove();
+    start_ = lastFree_ = headless_.GetEngine().Time();
+    decisions_ = decisionsAtTurn_ = game.Rules ? game.Rules->NrMovesChosen : 0;
+}
+
+void MatchDriver::Fail(const std::string& what) {
+    if (summary_.breach.empty()) {
+        summary_.breach = "seed " + std::to_string(setup_.seed) + ", move " +
+                          std::to_string(summary_.moves) + ": " + what;
+    }
+}
+
+bool MatchDriver::TurnStarts(std::string& color) {
+    GameAI& game = headless_.Game();
+    if (!game.CurrentPlayer || game.CurrentPlayer == turnOf_ || game.Paused)
+        return false;
+    // The turn's autosave comes first, as it does before a player's first touch.
+    if (game.GameStateManager && game.GameStateManager->AutoSavePending())
+        return false;
+    turnOf_ = game.CurrentPlayer;
+    const int32_t chosen = game.Rules ? game.Rules->NrMovesChosen : 0;
+    const bool computer = game.ComputerIsPlaying() && game.ComputerControlsBlack;
+    // A computer that chose before the match was ever free has begun its turn already.
+    const bool begun = computer && chosen != decisionsAtTurn_;
+    color = game.CurrentPlayer->Color;
+    return !begun;
+}
+
+bool MatchDriver::AnswerDialogs() {
+    GameAI& game = headless_.Game();
+    Engine& engine = headless_.GetEngine();
+    Scene& scene = engine.GetScene();
+    WatchedDialog score = WatchDialog(scene, "DialogScore");
+    WatchedDialog end = WatchDialog(scene, "DialogEndGame");
     // A patient player answers a dialog once nothing else holds the match; a quick one a
     // moment after it opens, whatever else goes on.
-    double scoreSeen = -1, endSeen = -1;
     auto answerable = [&](const WatchedDialog& dialog, double& seen) {
         if (!dialog.Shown()) {
             seen = -1;
@@ -101,92 +162,143 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
         }
         if (seen < 0)
             seen = engine.Time();
-        if (!setup.quickAnswers)
+        if (!setup_.quickAnswers)
             return dialog.WaitsForAnswer(game);
         return dialog.next && dialog.next->IsEnabled() &&
                engine.Time() - seen >= kQuickAnswerSeconds;
     };
-    auto fail = [&](const std::string& what) {
-        if (summary.breach.empty()) {
-            summary.breach = "seed " + std::to_string(setup.seed) + ", move " +
-                             std::to_string(summary.moves) + ": " + what;
+    if (game.Tasks.count(score.panel->TaskName()) && game.Tasks.at(score.panel->TaskName()) > 1) {
+        Fail("the round-score dialog of round " + std::to_string(game.CurrentRound) +
+             " is open twice");
+        return true;
+    }
+    if (answerable(end, endSeen_)) {
+        const RoundSummary last = SummariseRound(game);
+        if (ResultAI* r = game.ResultsController->Result(game.CurrentRound)) {
+            summary_.totalWhite = r->TotalScorePlayerWhite;
+            summary_.totalBlack = r->TotalScorePlayerBlack;
         }
-    };
-    while (summary.breach.empty()) {
-        if (engine.Time() - start > setup.timeLimit) {
-            fail("the match did not end within " + std::to_string(setup.timeLimit) + " s");
+        if (summary_.rounds.empty() || summary_.rounds.back().round != last.round) {
+            summary_.rounds.push_back(last);
+        }
+        end.next->Press();
+        for (const auto& b : WatchAfterTheMatch(headless_, kWatchAfterTheMatch))
+            Fail(b);
+        over_ = true;
+        return true;
+    }
+    if (answerable(score, scoreSeen_)) {
+        summary_.rounds.push_back(SummariseRound(game));
+        score.next->Press();
+        lastFree_ = engine.Time();
+        return true;
+    }
+    return false;
+}
+
+bool MatchDriver::Run(const std::function<bool(const std::string& color)>& stop) {
+    using Clock = std::chrono::steady_clock;
+    GameAI& game = headless_.Game();
+    Engine& engine = headless_.GetEngine();
+    const void* seenPlayer = nullptr;
+    while (!Over()) {
+        if (engine.Time() - start_ > setup_.timeLimit) {
+            Fail("the match did not end within " + std::to_string(setup_.timeLimit) + " s");
             break;
         }
-        if (game.Tasks.count(score.panel->TaskName()) &&
-            game.Tasks.at(score.panel->TaskName()) > 1) {
-            fail("the round-score dialog of round " + std::to_string(game.CurrentRound) +
-                 " is open twice");
-            break;
+        // The computer's choices are counted when the turn changes hands, to tell later whether
+        // it chose before the match was first free.
+        if (game.CurrentPlayer != seenPlayer) {
+            seenPlayer = game.CurrentPlayer;
+            decisionsAtTurn_ = game.Rules ? game.Rules->NrMovesChosen : 0;
         }
-        if (answerable(end, endSeen)) {
-            const RoundSummary last = SummariseRound(game);
-            if (ResultAI* r = game.ResultsController->Result(game.CurrentRound)) {
-                summary.totalWhite = r->TotalScorePlayerWhite;
-                summary.totalBlack = r->TotalScorePlayerBlack;
+        if (AnswerDialogs())
+            continue;
+        std::string color;
+        if (TurnStarts(color)) {
+            if (setup_.atTurnStart) {
+                if (std::string breach = setup_.atTurnStart(headless_, color); !breach.empty())
+                    Fail(breach);
             }
-            if (summary.rounds.empty() || summary.rounds.back().round != last.round) {
-                summary.rounds.push_back(last);
-            }
-            end.next->Press();
-            for (const auto& b : WatchAfterTheMatch(headless, kWatchAfterTheMatch))
-                fail(b);
-            break;
-        }
-        if (answerable(score, scoreSeen)) {
-            summary.rounds.push_back(SummariseRound(game));
-            score.next->Press();
-            lastFree = engine.Time();
+            if (stop && stop(color))
+                return false;
             continue;
         }
         RandomPlayer* mover = nullptr;
-        if (white.CanAct(game))
-            mover = &white;
-        if (!setup.blackComputer && black.CanAct(game))
-            mover = &black;
+        if (game.CurrentPlayer == turnOf_) {
+            if (white_.CanAct(game))
+                mover = &white_;
+            if (!setup_.blackComputer && black_.CanAct(game))
+                mover = &black_;
+        }
         if (mover) {
-            lastFree = engine.Time();
-            if (setup.beforeMove)
-                setup.beforeMove(game, mover->Color());
+            lastFree_ = engine.Time();
+            if (setup_.beforeMove)
+                setup_.beforeMove(game, mover->Color());
             std::string move = mover->Act(game);
-            ++summary.moves;
+            ++summary_.moves;
             if (move.empty()) {
-                fail(mover->Color() + " found no move");
+                Fail(mover->Color() + " found no move");
                 break;
             }
             for (const auto& b : CheckMatchInvariants(game, false))
-                fail(b + " after " + move);
-            headless.Step(0);
+                Fail(b + " after " + move);
+            headless_.Step(0);
             continue;
         }
         if (!game.Paused) {
-            lastFree = engine.Time();
+            lastFree_ = engine.Time();
             for (const auto& b : CheckMatchInvariants(game, true))
-                fail(b);
-        } else if (engine.Time() - lastFree > 30) {
+                Fail(b);
+        } else if (engine.Time() - lastFree_ > 30) {
             // Nobody could move and no dialog could be answered for that long.
             std::string open;
             for (const auto& [task, count] : game.Tasks)
                 open += " '" + task + "'";
-            fail("the match stayed held for 30 s by" + open);
+            Fail("the match stayed held for 30 s by" + open);
             break;
         }
         Clock::time_point before = Clock::now();
         engine.StepToNextEvent(0.5);
-        if (game.Rules && game.Rules->NrMovesChosen != decisions) {
-            summary.computerSeconds += std::chrono::duration<double>(Clock::now() - before).count();
-            summary.computerMoves += game.Rules->NrMovesChosen - decisions;
-            decisions = game.Rules->NrMovesChosen;
+        if (game.Rules && game.Rules->NrMovesChosen != decisions_) {
+            summary_.computerSeconds +=
+                std::chrono::duration<double>(Clock::now() - before).count();
+            summary_.computerMoves += game.Rules->NrMovesChosen - decisions_;
+            decisions_ = game.Rules->NrMovesChosen;
         }
     }
-    summary.winner = summary.totalWhite > summary.totalBlack   ? "white"
-                     : summary.totalBlack > summary.totalWhite ? "black"
-                                                               : "draw";
-    return summary;
+    summary_.winner = summary_.totalWhite > summary_.totalBlack   ? "white"
+                      : summary_.totalBlack > summary_.totalWhite ? "black"
+                                                                  : "draw";
+    return true;
+}
+
+MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
+    MatchSetup own = setup;
+    std::unique_ptr<SaveLoadCheck> check;
+    MatchDriver* driver = nullptr;
+    if (setup.checkSaveLoad) {
+        check = std::make_unique<SaveLoadCheck>(setup);
+        auto outer = setup.atTurnStart;
+        own.atTurnStart = [&check, &driver, outer](HeadlessGame& game, const std::string& color) {
+            std::string breach = outer ? outer(game, color) : "";
+            if (breach.empty() && color == kWhite)
+                breach = check->AtWhiteTurn(game, driver->White(), driver->Black());
+            return breach;
+        };
+    }
+    MatchDriver match(headless, own, RandomPlayer(kWhite, setup.seed * 2 + 1),
+                      RandomPlayer(kBlack, setup.seed * 2 + 2));
+    driver = &match;
+    if (match.Begin())
+        match.Run();
+    if (check) {
+        match.Summary().savedAndLoaded = check->Checked();
+        if (std::string breach = check->AtEnd(match.Summary());
+            match.Summary().breach.empty() && !breach.empty())
+            match.Summary().breach = "seed " + std::to_string(setup.seed) + ": " + breach;
+    }
+    return match.Summary();
 }
 
 }  // namespace pelumo

@@ -1,6 +1,6 @@
-// Plays one whole single-player match headless, from the campaign's play button to the end of
-// the match dialog: random players or the computer move, dialogs are answered as a player would,
-// and the board is checked after every move.
+// Plays one whole single-player match headless, from the campaign's play button (or from a
+// saved state) to the end of the match dialog: random players or the computer move, dialogs are
+// answered as a player would, and the board is checked after every move.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,7 @@ namespace pelumo {
 
 class GameAI;
 class HeadlessGame;
+struct SceneContent;
 
 // One round as the score dialog showed it.
 struct RoundSummary {
@@ -37,6 +38,8 @@ struct MatchSummary {
     // Wall-clock seconds the computer spent choosing its moves, and how many it chose.
     double computerSeconds = 0;
     int computerMoves = 0;
+    // White turns whose state was saved, loaded into a fresh game and played on from there.
+    int savedAndLoaded = 0;
 };
 
 // What plays each side.
@@ -53,9 +56,63 @@ struct MatchSetup {
     double timeLimit = 3600;
     // Called before each move of a random player, with its colour (tools that study positions).
     std::function<void(GameAI&, const std::string&)> beforeMove;
+    // A saved-state text to play the match on from, instead of starting a new match.
+    std::string startState;
+    // Called once at the start of every turn, before its first move or the computer's first
+    // choice, with the colour to move; a text it returns is a breach.
+    std::function<std::string(HeadlessGame&, const std::string& color)> atTurnStart;
+    // At the start of every white turn: the state is saved, loaded into a fresh game and saved
+    // again, and the fresh game plays on to the next white turn with the same players; a
+    // difference of the texts, or of how the two games go on, is a breach.
+    bool checkSaveLoad = false;
+    // The content that fresh games are built from (the source tree's when none).
+    const SceneContent* content = nullptr;
 };
 
 // Plays a match on an already started headless game.
 MatchSummary PlayMatch(HeadlessGame& game, const MatchSetup& setup);
+
+// The loop that plays a match: it moves the random players, answers the dialogs, checks the
+// board and keeps the summary.
+class MatchDriver {
+  public:
+    MatchDriver(HeadlessGame& game, const MatchSetup& setup, RandomPlayer white,
+                RandomPlayer black);
+
+    // Starts the match from the campaign's play button, or from the setup's saved state; false
+    // (with a breach) when that state does not load.
+    bool Begin();
+    // Goes on with a game that has just loaded its state: leaves the menus and gives the
+    // computer its turn when the state has it to move.
+    void BeginLoaded();
+    // Plays until the match is over or broken, or until `stop`, asked at the start of every
+    // turn with the colour to move, says so; returns whether the match is over.
+    bool Run(const std::function<bool(const std::string& color)>& stop = {});
+
+    // Returns how the match went so far.
+    MatchSummary& Summary() { return summary_; }
+    // Returns the random players as they stand.
+    const RandomPlayer& White() const { return white_; }
+    const RandomPlayer& Black() const { return black_; }
+    // Returns whether the match is over or broken.
+    bool Over() const { return over_ || !summary_.breach.empty(); }
+
+  private:
+    void Fail(const std::string& what);
+    bool AnswerDialogs();
+    bool TurnStarts(std::string& color);
+
+    HeadlessGame& headless_;
+    MatchSetup setup_;
+    RandomPlayer white_, black_;
+    MatchSummary summary_;
+    double start_ = 0, lastFree_ = 0;
+    double scoreSeen_ = -1, endSeen_ = -1;
+    int32_t decisions_ = 0;
+    // The player whose turn was last seen starting, and the computer's choices at that moment.
+    const void* turnOf_ = nullptr;
+    int32_t decisionsAtTurn_ = 0;
+    bool over_ = false;
+};
 
 }  // namespace pelumo

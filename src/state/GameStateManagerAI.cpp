@@ -2,6 +2,12 @@
 // turns, resuming, undo, the online turn's state, the issue report and the debug switch.
 #include "state/GameStateManagerAI.h"
 
+#include <algorithm>
+
+#include "cards/CardAI.h"
+#include "cards/CardPiles.h"
+#include "cards/DiscardedAI.h"
+#include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "online/GameHubAI.h"
@@ -313,9 +319,30 @@ void GameStateManagerAI::RefreshPanel() {
 }
 
 void GameStateManagerAI::AfterRestore() {
+    if (!Game)
+        return;
     // A restored match is another match for every routine still waiting for the old one.
-    if (Game)
-        ++Game->MatchNumber;
+    ++Game->MatchNumber;
+    // Two places of the piles are kept by no record: the next discarded card goes on top of
+    // the restored pile, and a card dealt into the open row goes to the place left free.
+    if (Game->Discarded) {
+        float top = 0;
+        for (CardAI* card : CardsOf(Game->Discarded->Object()))
+            top = std::max(top, card->Object().GetTransform().Position().y);
+        if (top > 0)
+            Game->Discarded->PositionY = top;
+    }
+    if (OpenCardsAI* row = Game->OpenCards) {
+        for (const Vec3& slot : row->SlotPositions) {
+            bool taken = false;
+            for (CardAI* card : CardsOf(row->Object()))
+                taken = taken || Length(card->Object().GetTransform().Position() - slot) < 0.1f;
+            if (!taken) {
+                row->PreviousSlot = slot;
+                break;
+            }
+        }
+    }
     RefreshPanel();
 }
 

@@ -23,14 +23,20 @@ void StopAnimations(GameObject& object) {
 }
 }  // namespace
 
+// A moving object is saved where it comes to rest, so that a loaded game never shows a card
+// halfway.
 Vec3 SavedPosition(const GameObject& object) {
-    return object.GetTransform().Position();
+    Vec3 position, angles;
+    object.GetScene().GetEngine().Animations().Destination(object, position, angles);
+    return position;
 }
 
 Vec3 SavedAngles(const GameObject& object) {
-    if (NothingAboveIsTurned(object))
-        return object.GetTransform().LocalEulerAngles();
-    return object.GetTransform().EulerAngles();
+    if (!NothingAboveIsTurned(object))
+        return object.GetTransform().EulerAngles();
+    Vec3 position, angles;
+    object.GetScene().GetEngine().Animations().Destination(object, position, angles);
+    return angles;
 }
 
 void WritePlacement(PropertyRecord& record, const GameObject& object) {

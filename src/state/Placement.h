@@ -11,11 +11,11 @@ namespace pelumo {
 class GameObject;
 class PropertyRecord;
 
-// Returns the object's position on the table.
+// Returns the object's position on the table, where its animations leave it.
 Vec3 SavedPosition(const GameObject& object);
-// Returns the object's three angles. While nothing above it is turned these are its own
-// angles, exactly as the game set them (the animations turn them by axis, so the same turn
-// written another way would turn a card the wrong way later).
+// Returns the object's three angles, where its animations leave them. While nothing above it
+// is turned these are its own angles, exactly as the game set them (the animations turn them
+// by axis, so the same turn written another way would turn a card the wrong way later).
 Vec3 SavedAngles(const GameObject& object);
 // Writes "Position" and "EulerAngles".
 void WritePlacement(PropertyRecord& record, const GameObject& object);

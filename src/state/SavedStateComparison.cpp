@@ -64,7 +64,7 @@ void Describe(std::string_view text, Described& d) {
 }
 }  // namespace
 
-std::string CompareSavedStates(std::string_view a, std::string_view b) {
+std::string CompareSavedStates(std::string_view a, std::string_view b, bool lookAside) {
     Described da, db;
     try {
         Describe(a, da);
@@ -79,10 +79,14 @@ std::string CompareSavedStates(std::string_view a, std::string_view b) {
         if (found == db.records.end())
             return "only the first text has " + key;
         const PropertyRecord& rb = *found->second;
+        const std::string* status = ra->Find("CardStatus");
+        const bool discarded = status && *status == "Discarded";
         for (const auto& [name, value] : ra->Entries()) {
             const std::string* other = rb.Find(name);
             if (!other)
                 return key + " has no " + name + " in the second text";
+            if (lookAside && discarded && name == "EulerAngles")
+                continue;
             if (!ValuesAgree(name, value, *other))
                 return key + " " + name + ": " + value + " against " + *other;
         }

@@ -11,7 +11,9 @@ namespace pelumo {
 // other object by its name): the same records with the same values, positions and angles
 // within what their seven-digit text keeps, and the cards of every holder in the same order.
 // Returns "" when they agree, else the first difference found. A text that cannot be read is a
-// difference.
-std::string CompareSavedStates(std::string_view a, std::string_view b);
+// difference. With `lookAside`, what only the looks stream decides is left out: how each
+// card on the discard pile is turned (two games that play the same moves draw their looks at
+// other moments).
+std::string CompareSavedStates(std::string_view a, std::string_view b, bool lookAside = false);
 
 }  // namespace pelumo

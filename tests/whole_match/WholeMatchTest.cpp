@@ -115,5 +115,39 @@ TEST(WholeMatchStreams, SwitchingSoundOffChangesNothingInASeededMatch) {
     }
 }
 
+// Plays a seeded match against the computer; white thinks `delay` seconds before each move.
+MatchSummary PlayThinking(uint64_t seed, double delay) {
+    HeadlessGame own(seed);
+    std::string error;
+    EXPECT_TRUE(own.Build(error)) << error;
+    own.Start();
+    MatchSetup setup;
+    setup.seed = seed;
+    setup.blackComputer = 5;
+    setup.beforeMove = [delay](GameAI& game, const std::string&) {
+        Engine& engine = game.GetEngine();
+        engine.RunUntil(engine.Time() + delay, 0.25);
+    };
+    return PlayMatch(own, setup);
+}
+
+TEST(WholeMatchTiming, HowLongThePlayerThinksChangesNoMoveOfTheComputer) {
+    // A computer turn that had ended once acted in the computer's next turn when the player
+    // was quick enough: the match went another way.
+    for (uint64_t seed : {1u, 2u}) {
+        SCOPED_TRACE(seed);
+        MatchSummary quick = PlayThinking(seed, 0);
+        MatchSummary slow = PlayThinking(seed, 0.7);
+        ASSERT_EQ(quick.breach, "");
+        ASSERT_EQ(slow.breach, "");
+        EXPECT_EQ(slow.computerMoves, quick.computerMoves);
+        EXPECT_EQ(slow.totalWhite, quick.totalWhite);
+        EXPECT_EQ(slow.totalBlack, quick.totalBlack);
+        ASSERT_EQ(slow.rounds.size(), quick.rounds.size());
+        for (size_t r = 0; r < quick.rounds.size(); ++r)
+            EXPECT_EQ(slow.rounds[r].islandsBlack, quick.rounds[r].islandsBlack);
+    }
+}
+
 }  // namespace
 }  // namespace pelumo
