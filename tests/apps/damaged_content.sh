@@ -8,6 +8,9 @@ game=$1
 content=$2
 datadir=$3
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# These runs check how the game starts and stops; what it leaks is for the unit tests to find
+# under the sanitizers, so a leak report does not change the exit status here.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 mkdir -p "$root/bin" "$root/$datadir" "$root/data"

@@ -6,6 +6,9 @@
 set -u
 game=$1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# These runs check how the game starts and stops; what it leaks is for the unit tests to find
+# under the sanitizers, so a leak report does not change the exit status here.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 shared=$(mktemp -d)
 other=$(mktemp -d)
 first=

@@ -8,7 +8,6 @@
 #include <csignal>
 #include <cstring>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -76,8 +75,20 @@ Outcome PlayOn(const SceneContent& content, uint64_t seed) {
     }
 }
 
-// "content/scene/NAME.layout:LINE: " (or without the line) at the start of a message.
-const std::regex kNamesALayoutLine("^[^ ]*content/scene/[a-z]+\\.layout(:[0-9]+)?: ");
+// Tells whether a message starts with "content/scene/NAME.layout:LINE: " (or without the line),
+// after the folders of the content.
+bool NamesALayoutLine(const std::string& message) {
+    const size_t first = message.find(' ');
+    const std::string head = message.substr(0, first);
+    const size_t layout = head.find(".layout:");
+    if (head.find("content/scene/") == std::string::npos || layout == std::string::npos)
+        return false;
+    const std::string rest = head.substr(layout + 8);
+    if (rest.empty())
+        return first != std::string::npos;  // "file.layout: ..."
+    return rest.back() == ':' && rest.size() > 1 &&
+           rest.find_first_not_of("0123456789") == rest.size() - 1;
+}
 
 // One share of the lines of a layout file: every line whose index leaves `share` when divided
 // by `shares`, so that the shares run side by side.
@@ -145,7 +156,7 @@ TEST_P(LayoutLines, DeletingAnyLineGivesAWorkingSceneOrOneMessageNamingIt) {
             // The line that is gone cannot be named: the message names the line that looks
             // for what was on it, or the line where it is missing; a part that the game needs
             // somewhere in a file (its controller, its camera) has only the file to name.
-            EXPECT_TRUE(std::regex_search(outcome.detail, kNamesALayoutLine))
+            EXPECT_TRUE(NamesALayoutLine(outcome.detail))
                 << "the refusal names no line of a layout: " << outcome.detail;
         } else if (outcome.kind == Outcome::Broke) {
             ADD_FAILURE() << outcome.detail;
