@@ -80,8 +80,12 @@ void PictureWorkers::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
         queued_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-        if (stop_)
+        if (stop_) {
+            // SDL keeps per-thread data (its error text) that only its own threads free.
+            lock.unlock();
+            SDL_TLSCleanup();
             return;
+        }
         std::shared_ptr<Job> job = std::move(queue_.front());
         queue_.pop_front();
         // The frame may have made it already.

@@ -92,6 +92,8 @@ void SdlAudio::Work(ClipMaker make, bool silent) {
     // to the system rather than keep them for allocations that never come.
     malloc_trim(0);
 #endif
+    // SDL keeps per-thread data (its error text) that only its own threads free by themselves.
+    SDL_TLSCleanup();
 }
 
 bool SdlAudio::OpenMixer() {
