@@ -7,6 +7,7 @@ packages=(
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     fonts-dejavu-core
+    clang-format-16 clang-tidy-16
 )
 if [[ "${1:-}" == "--with-xvfb" ]]; then
     packages+=(xvfb xauth)

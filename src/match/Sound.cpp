@@ -32,6 +32,13 @@ void Mute(Scene& scene, Audio& audio, uint64_t& player) {
         audio.SetVolume(temp->handle, 0);
 }
 
+// Removes the object with that order number once `seconds` have passed, unless it has gone.
+Routine RemoveAfter(Scene* scene, uint64_t order, float seconds) {
+    co_await Wait(seconds);
+    if (GameObject* o = scene->FindByOrder(order))
+        scene->Destroy(*o);
+}
+
 Vec3 CameraPosition(Engine& engine) {
     Camera* camera = engine.MainCamera();
     return camera ? camera->Object().GetTransform().Position() : Vec3{};
@@ -46,11 +53,7 @@ uint64_t GameAI::PlayClipAt(int clip, const Vec3& pos, float volume) {
     audio.handle = engine.Sound().PlayOnce(clip, volume);
     uint64_t order = temp.Order();
     float length = engine.Sound().ClipLength(clip);
-    [](Scene* scene, uint64_t id, float seconds) -> Routine {
-        co_await Wait(seconds);
-        if (GameObject* o = scene->FindByOrder(id))
-            scene->Destroy(*o);
-    }(&GetScene(), order, length);
+    RemoveAfter(&GetScene(), order, length);
     return order;
 }
 

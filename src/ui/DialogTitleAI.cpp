@@ -56,9 +56,9 @@ Routine DialogTitleAI::NewGame() {
     Engine& engine = GetEngine();
     if (engine.GetSettings().Has("AutoSave")) {
         DialogInGameOptionsAI* options = Game->InGameOptions;
-        engine.GetDevice().Alert(Game->Localize(""), Game->Localize(kTextResumeQuestion),
+        engine.GetDevice().Alert(std::string(), Game->Localize(kTextResumeQuestion),
                                  Game->Localize(kTextNewGame), Game->Localize(kTextResume),
-                                 Device::Cautious::Negative, [options](const std::string& button) {
+                                 Device::Cautious::Negative, [options](std::string button) {
                                      if (options)
                                          options->AlertButtonClickedEvent(button);
                                  });

@@ -135,7 +135,7 @@ TEST_F(PauseTasks, TheEndTurnPulseStartsOnlyWithNoOpenCardAndAnEmptyHand) {
     Game().AddPauseTask("Test: A");
     Game().RemovePauseTask("Test: A");
     ASSERT_TRUE(Game().endTurnAnimationId.has_value());
-    TweenId first = *Game().endTurnAnimationId;
+    TweenId first = Game().endTurnAnimationId.value();
     EXPECT_TRUE(GetEngine().Animations().IsRunning(first));
     RunFor(0.19);
     EXPECT_GT(EndTurnButton().Object().GetTransform().LocalScale().x, 1.05f);
@@ -144,7 +144,7 @@ TEST_F(PauseTasks, TheEndTurnPulseStartsOnlyWithNoOpenCardAndAnEmptyHand) {
     Game().AddPauseTask("Test: A");
     Game().RemovePauseTask("Test: A");
     ASSERT_TRUE(Game().endTurnAnimationId.has_value());
-    EXPECT_NE(*Game().endTurnAnimationId, first);
+    EXPECT_NE(Game().endTurnAnimationId.value(), first);
     EXPECT_FALSE(GetEngine().Animations().IsRunning(first));
     EXPECT_FLOAT_EQ(EndTurnButton().Object().GetTransform().LocalScale().x, 1.0f);
 }

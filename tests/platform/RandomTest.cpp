@@ -124,7 +124,7 @@ TEST(RandomTest, IntRangeIsRoughlyUniform) {
         ++counts[static_cast<size_t>(random.Range(0, 6))];
     }
     for (int count : counts) {
-        EXPECT_NEAR(count, draws / 6, draws / 60);
+        EXPECT_NEAR(count, draws / 6.0, draws / 60.0);
     }
 }
 

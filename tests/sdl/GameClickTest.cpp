@@ -71,7 +71,7 @@ TEST(GameClick, ClickingACardSelectsItAndClickingItsLitBridgeOccupiesIt) {
     ASSERT_NE(playable, nullptr);
     auto cardPoint = VisiblePointOf(engine, *playable->Object().FindChild("Front"));
     ASSERT_TRUE(cardPoint.has_value());
-    PushMousePress(table.window->Window(), cardPoint->x, cardPoint->y);
+    PushMousePress(table.window->Window(), cardPoint.value().x, cardPoint.value().y);
     table.Step();
     EXPECT_TRUE(playable->Selected);
     for (int i = 0; i < 60; ++i)
@@ -85,7 +85,7 @@ TEST(GameClick, ClickingACardSelectsItAndClickingItsLitBridgeOccupiesIt) {
     ASSERT_NE(lit, nullptr);
     auto bridgePoint = VisiblePointOf(engine, lit->GetHighlight()->Object());
     ASSERT_TRUE(bridgePoint.has_value());
-    PushMousePress(table.window->Window(), bridgePoint->x, bridgePoint->y);
+    PushMousePress(table.window->Window(), bridgePoint.value().x, bridgePoint.value().y);
     table.Step();
     EXPECT_EQ(lit->State, "white");
     EXPECT_FALSE(playable->Selected);

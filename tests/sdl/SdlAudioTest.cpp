@@ -27,7 +27,7 @@ class GatedClips {
         changed_.wait(lock, [this] { return open_; });
         SoundClip clip;
         clip.name = "Clip" + std::to_string(index);
-        clip.samples.assign(static_cast<size_t>(44100 * 2 * (index + 1)), 0);
+        clip.samples.assign(size_t{44100} * 2 * static_cast<size_t>(index + 1), 0);
         return clip;
     }
     void Open() {

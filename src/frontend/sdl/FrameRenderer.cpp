@@ -16,7 +16,7 @@ namespace pelumo {
 namespace {
 
 Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 SDL_Color ToSdl(const Color& c) {
@@ -96,7 +96,7 @@ void FrameRenderer::DrawProjectedQuad(SDL_Texture* texture, const Projector& pro
     cuts = std::clamp(cuts, 1, 12);
     const int side = cuts + 1;
     std::vector<SDL_Vertex> vertices;
-    vertices.reserve(static_cast<size_t>(side * side));
+    vertices.reserve(static_cast<size_t>(side) * static_cast<size_t>(side));
     SDL_Color c = ToSdl(color);
     for (int row = 0; row < side; ++row) {
         for (int col = 0; col < side; ++col) {
@@ -107,7 +107,7 @@ void FrameRenderer::DrawProjectedQuad(SDL_Texture* texture, const Projector& pro
         }
     }
     std::vector<int> indices;
-    indices.reserve(static_cast<size_t>(cuts * cuts * 6));
+    indices.reserve(static_cast<size_t>(cuts) * static_cast<size_t>(cuts) * 6);
     for (int row = 0; row < cuts; ++row) {
         for (int col = 0; col < cuts; ++col) {
             int a = row * side + col, b = a + 1, d = a + side, e = d + 1;
