@@ -1,12 +1,14 @@
 // pelumo-sim: plays whole matches headless at full speed and checks the board after every move.
 //
-//   pelumo-sim [--matches N] [--seed S] [--black random|computer:P] [--quiet] (--help for all)
+//   pelumo-sim [--matches N] [--seed S] [--black random|computer:P] [--white random|computer:Q]
+//              [--quiet] (--help for all)
 //   pelumo-sim rate FILE...
 //
-// White is a seeded random player; black is another random player or the campaign computer of
-// profile P (0 to 11). Each match prints its rounds and totals; the end prints the counts and
-// the speed. A broken rule is reported with its seed and move and makes the exit status 1, as
-// does damaged content; a command line it does not understand is refused with status 2.
+// Each side is a seeded random player or a campaign computer of profile 0 to 11; black's is the
+// game's own, white's a second one with the same rating and choice. Each match prints its rounds
+// and totals; the end prints the counts and the speed. A broken rule is reported with its seed and
+// move and makes the exit status 1, as does damaged content; a command line it does not
+// understand is refused with status 2.
 // Matches can start from a saved state, write the state at every computer turn, or check
 // saving and loading at every white turn; `rate` prints what the computer makes of saved
 // positions.
@@ -46,6 +48,7 @@ struct Options {
     int matches = 1;
     uint64_t seed = 1;
     std::optional<int> blackComputer;
+    std::optional<int> whiteComputer;
     bool quiet = false;
     bool quick = false;
     bool describe = false;
@@ -85,6 +88,11 @@ pelumo::CommandLine SimCommandLine(Options& o) {
                "who plays black: a random player (default) or the campaign\n"
                "computer of profile P, 0 (weakest) to 11 (strongest)",
                [&o](const std::string& v) { return ReadPlayer(v, o.blackComputer); });
+    line.Value("--white", "random|computer:Q",
+               "who plays white: a random player (default) or a second computer\n"
+               "of profile Q with the same rating and choice as black's, so that two\n"
+               "characters can be measured against each other",
+               [&o](const std::string& v) { return ReadPlayer(v, o.whiteComputer); });
     line.Flag({"--quick"},
               "answer the dialogs 1.2 s after they open, as a player who clicks\n"
               "through, not once nothing else holds the match",
@@ -247,6 +255,7 @@ int main(int argc, char** argv) {
         pelumo::MatchSetup setup;
         setup.seed = seed;
         setup.blackComputer = options.blackComputer;
+        setup.whiteComputer = options.whiteComputer;
         setup.quickAnswers = options.quick;
         setup.startState = options.startState;
         setup.checkSaveLoad = options.checkSaveLoad;
@@ -287,6 +296,16 @@ int main(int argc, char** argv) {
     if (options.checkSaveLoad) {
         std::printf("save and load checked at %d white turns: %s\n", checkedTurns,
                     breaches == 0 ? "no difference" : "see the breaches above");
+    }
+    if (options.whiteComputer && options.blackComputer) {
+        std::printf(
+            "computer %d (white) against computer %d (black): white wins %d  black wins %d"
+            "  draws %d  white's win rate %.1f%%\n",
+            *options.whiteComputer, *options.blackComputer, white, black, draws,
+            100.0 * white / options.matches);
+    } else if (options.whiteComputer) {
+        std::printf("computer %d (white): wins %d  losses %d  draws %d  win rate %.1f%%\n",
+                    *options.whiteComputer, white, black, draws, 100.0 * white / options.matches);
     }
     if (options.blackComputer) {
         std::printf(

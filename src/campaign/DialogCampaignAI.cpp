@@ -107,6 +107,21 @@ void DialogCampaignAI::CharacterTouched(GameObject* Button) {
     Game->Message->Converse(text, 2.5f);
 }
 
+void DialogCampaignAI::LoadCharacter(const CharacterAI& character, int32_t number,
+                                     PlayerAI& computer) {
+    const CharacterProfile& profile = character.Profile;
+    computer.AIProfileNumber = number - 1;
+    computer.AIProfileActions = profile.actions;
+    computer.AIProfileRelevancies = profile.relevancies;
+    computer.AIProfileName = character.Object().Name().substr(2);
+    computer.AIReach = profile.reach;
+    computer.AINeglect = profile.neglect;
+    computer.AIPatience = profile.patience;
+    computer.AIHand = profile.hand;
+    computer.AINoise = profile.noise;
+    computer.Rating = profile.rating;
+}
+
 void DialogCampaignAI::Select(GameObject* Character, bool Triggered) {
     GameObject* object = Triggered && Character ? Character->Parent() : Character;
     CharacterAI* character = object ? object->GetComponent<CharacterAI>() : nullptr;
@@ -128,18 +143,8 @@ void DialogCampaignAI::Select(GameObject* Character, bool Triggered) {
         character->ShowAvatar();
     }
     const CharacterProfile& profile = character->Profile;
-    if (PlayerAI* computer = ComputerPlayer(*Game)) {
-        computer->AIProfileNumber = number - 1;
-        computer->AIProfileActions = profile.actions;
-        computer->AIProfileRelevancies = profile.relevancies;
-        computer->AIProfileName = name.substr(2);
-        computer->AIReach = profile.reach;
-        computer->AINeglect = profile.neglect;
-        computer->AIPatience = profile.patience;
-        computer->AIHand = profile.hand;
-        computer->AINoise = profile.noise;
-        computer->Rating = profile.rating;
-    }
+    if (PlayerAI* computer = ComputerPlayer(*Game))
+        LoadCharacter(*character, number, *computer);
     if (Rating)
         Rating->text =
             "[ccff55]" + Game->Localize(kTextRating) + " " + std::to_string(profile.rating);

@@ -16,6 +16,7 @@ class CharacterAI;
 class GameAI;
 class GameObject;
 class Label;
+class PlayerAI;
 
 // On the object "DialogCampaign".
 class DialogCampaignAI : public Component, public SavedObject {
@@ -53,6 +54,9 @@ class DialogCampaignAI : public Component, public SavedObject {
     void ShowCharacters();
     // Records the match that just ended.
     void UpdateScore();
+
+    // Loads character `number` (1 to 12) into a computer player: its profiles and rating.
+    static void LoadCharacter(const CharacterAI& character, int32_t number, PlayerAI& computer);
 
     // Returns the star counts of Score (twelve entries; missing or unreadable entries are 0).
     std::vector<int32_t> ScoreEntries() const;

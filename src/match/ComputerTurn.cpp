@@ -9,6 +9,10 @@
 namespace pelumo {
 
 Routine GameAI::MakeAIMove() {
+    return PlayComputerTurn(Rules);
+}
+
+Routine GameAI::PlayComputerTurn(RulesAI* rules) {
     // The turn may open the next round (it waits behind the round-score dialog), but it never
     // moves in a later turn, nor in the next match: once its draw has handed the turn over, a
     // quick opponent can give the computer its next turn before this one's last wait is over.
@@ -16,55 +20,63 @@ Routine GameAI::MakeAIMove() {
     // closes its task in the end, and the end of the match drops them all.
     const MatchTicket ticket = MatchTicket::ForTurn(*this);
     ClearHistory();
-    Rules->ActionDone = false;
+    rules->ActionDone = false;
     // The hand-over that started this turn still holds the match, so the computer always
     // takes a moment before its first move.
     if (!co_await ticket.WhilePaused())
         co_return;
     if (!co_await ticket.WhilePaused())
         co_return;
-    if (!CurrentPlayer || CurrentPlayer->Color != kBlack || NewGame)
+    // Still this computer's turn, in a match against the computer.
+    auto playing = [this, rules] {
+        return CurrentPlayer && CurrentPlayer->Color == rules->Color() &&
+               Mode == GameMode::SinglePlayer;
+    };
+    // Black never opens a match, so a turn of the game's computer in a match that has not yet
+    // changed turns is one left from before a reset. (A second computer playing white opens
+    // every match.)
+    if (!CurrentPlayer || CurrentPlayer->Color != rules->Color() || (NewGame && rules == Rules))
         co_return;
 
-    for (int32_t reach = CurrentPlayer->AIReach; reach > 0 && ComputerIsPlaying(); --reach) {
-        Rules->MakeAIMove();
+    for (int32_t reach = CurrentPlayer->AIReach; reach > 0 && playing(); --reach) {
+        rules->MakeAIMove();
         if (!co_await ticket.WhilePaused())
             co_return;
     }
 
     if (!co_await ticket.WhilePaused())
         co_return;
-    if (ComputerIsPlaying())
-        Rules->ActionRuleDrawOpenCard();
+    if (playing())
+        rules->ActionRuleDrawOpenCard();
 
     if (!co_await ticket.WhilePaused())
         co_return;
-    if (!Rules->ActionDone && ComputerIsPlaying()) {
+    if (!rules->ActionDone && playing()) {
         Log("No selected actions could not be completed, trying fallback scenarios", "AI");
         if (!co_await ticket.WhilePaused())
             co_return;
-        Rules->ActionRulePlayOneCard();
-        if (!Rules->ActionDone) {
+        rules->ActionRulePlayOneCard();
+        if (!rules->ActionDone) {
             if (!co_await ticket.WhilePaused())
                 co_return;
-            Rules->ActionRulePlayTwoCards();
+            rules->ActionRulePlayTwoCards();
         }
-        if (!Rules->ActionDone) {
+        if (!rules->ActionDone) {
             if (!co_await ticket.WhilePaused())
                 co_return;
-            Rules->ActionRuleDiscardCard();
+            rules->ActionRuleDiscardCard();
             if (!co_await ticket.WhilePaused())
                 co_return;
-            if (Rules->ActionDone)
-                Rules->ActionRuleDrawOpenCard();
+            if (rules->ActionDone)
+                rules->ActionRuleDrawOpenCard();
             else
-                Rules->ActionRulePassTurn();
+                rules->ActionRulePassTurn();
         }
     }
 
     if (!co_await ticket.WhilePaused())
         co_return;
-    if (ComputerIsPlaying())
+    if (playing())
         ChangeTurn();
 }
 

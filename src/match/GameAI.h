@@ -175,6 +175,9 @@ class GameAI : public Component, public SavedObject {
     void HighlightEndTurnButton();
     // Plays the computer's turn.
     Routine MakeAIMove();
+    // Plays a turn for the player of the computer `rules` (the game's own plays black; the
+    // simulator may give white to a second one): its moves up to its reach, then its draw.
+    Routine PlayComputerTurn(RulesAI* rules);
 
     // --- Player input ---
     // Reads the back key and the pointer of this frame and hands touches to the operations below.

@@ -16,7 +16,6 @@
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
 #include "match/TextKeys.h"
-#include "opponent/RuleQueries.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -48,12 +47,12 @@ size_t Neglected(const PlayerAI* computer) {
 
 }  // namespace
 
-void RulesAI::RankBridges(std::vector<BridgeAI*>& found, bool (*selected)(const BridgeAI&)) const {
+void RulesAI::RankBridges(std::vector<BridgeAI*>& found, Pick pick) const {
     // A stable insertion: equal ratings keep the list order. The board has a few dozen
     // bridges, and the list's storage is kept from one move to the next.
     found.clear();
     for (BridgeAI* bridge : Bridges()) {
-        if (!selected(*bridge))
+        if (!Picked(*bridge, pick))
             continue;
         auto place = found.end();
         while (place != found.begin() && (*(place - 1))->Relevancy < bridge->Relevancy)
@@ -65,23 +64,25 @@ void RulesAI::RankBridges(std::vector<BridgeAI*>& found, bool (*selected)(const 
 std::vector<BridgeAI*> RulesAI::GetBestBridgesForState(const std::string& State) const {
     std::vector<BridgeAI*> found;
     if (State == kSleep) {
-        RankBridges(found, IsFree);
-    } else if (State == kWhite) {
-        RankBridges(found, IsWhite);
+        RankBridges(found, Pick::Free);
+    } else if (State == *opponent_) {
+        RankBridges(found, Pick::Opponents);
     } else {
-        std::vector<BridgeAI*> all;
-        RankBridges(all, [](const BridgeAI&) { return true; });
-        for (BridgeAI* bridge : all) {
+        // The computer's own bridges, rated 0, in list order.
+        for (BridgeAI* bridge : Bridges()) {
             if (bridge->State == State)
                 found.push_back(bridge);
         }
+        std::stable_sort(found.begin(), found.end(), [](const BridgeAI* a, const BridgeAI* b) {
+            return a->Relevancy > b->Relevancy;
+        });
     }
     return found;
 }
 
 std::vector<BridgeAI*> RulesAI::GetBestBridges() const {
     std::vector<BridgeAI*> found;
-    RankBridges(found, IsFreeOrWhite);
+    RankBridges(found, Pick::FreeOrOpponents);
     return found;
 }
 
@@ -89,7 +90,7 @@ CardAI* RulesAI::DetermineBestCard() {
     Cards.clear();
     if (Computer)
         CardsOf(Computer->Object(), Cards);
-    RankBridges(BestBridges, IsFree);
+    RankBridges(BestBridges, Pick::Free);
 
     CardAI* first = nullptr;
     CardAI* second = nullptr;
@@ -118,7 +119,7 @@ CardAI* RulesAI::DetermineBestCard() {
             int32_t count = 0;
             for (size_t k : index.BridgesAt(index.SlotOf(card->CardName))) {
                 const BridgeAI* bridge = index.Bridges()[k];
-                if (!IsFree(*bridge))
+                if (!Picked(*bridge, Pick::Free))
                     continue;
                 sum = Truncate(static_cast<float>(sum) + bridge->Relevancy);
                 ++count;
@@ -137,7 +138,7 @@ std::pair<CardAI*, CardAI*> RulesAI::DetermineBestTwoCards() {
     Cards.clear();
     if (Computer)
         CardsOf(Computer->Object(), Cards);
-    RankBridges(BestBridges, IsWhite);
+    RankBridges(BestBridges, Pick::Opponents);
     const PlayerAI* opponent = Game ? Game->OtherPlayer : nullptr;
     std::vector<CardAI*>& opponentCards = scratchOpponentCards_;
     opponentCards.clear();
@@ -176,7 +177,7 @@ std::pair<CardAI*, CardAI*> RulesAI::DetermineBestTwoCards() {
 }
 
 CardAI* RulesAI::DetermineBestCardToDraw() {
-    RankBridges(BestBridges, IsFreeOrWhite);
+    RankBridges(BestBridges, Pick::FreeOrOpponents);
     if (BestBridges.empty() || !Game || !Game->OpenCards)
         return nullptr;
 

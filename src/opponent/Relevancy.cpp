@@ -15,7 +15,6 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
-#include "opponent/RuleQueries.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -90,7 +89,7 @@ void RulesAI::DetermineRelevancy() {
     ResetRelevancy();
     BlackBridges.clear();
     for (BridgeAI* bridge : Bridges()) {
-        if (bridge->State == kBlack)
+        if (bridge->State == *own_)
             BlackBridges.push_back(bridge);
     }
     if (!Computer)
@@ -117,7 +116,7 @@ void RulesAI::RelevancyRuleNeighbor(float Weight) {
             for (size_t k : index.BridgesAt(island)) {
                 BridgeAI* bridge = index.Bridges()[k];
                 if (bridge->State == kSleep)
-                    bridge->UpdateRelevancy(Weight);
+                    Rate(*bridge, Weight);
             }
         }
     }
@@ -128,7 +127,7 @@ void RulesAI::RelevancyRuleRadiation(float Weight) {
     for (const BridgeAI* black : BlackBridges) {
         for (int island : index.IslandsOf(*black)) {
             for (size_t next : index.BridgesAt(island)) {
-                if (IsFreeOrWhite(*index.Bridges()[next]))
+                if (Picked(*index.Bridges()[next], Pick::FreeOrOpponents))
                     ExpandRadiation(index.IslandsOf(next), *black, Weight);
             }
         }
@@ -156,19 +155,19 @@ void RulesAI::ExpandRadiation(const std::array<int, 2>& islands, const BridgeAI&
     for (int island : islands) {
         for (size_t k : index.BridgesAt(island)) {
             BridgeAI* bridge = index.Bridges()[k];
-            if (!IsFreeOrWhite(*bridge) || isNearer(k))
+            if (!Picked(*bridge, Pick::FreeOrOpponents) || isNearer(k))
                 continue;
-            bridge->UpdateRelevancy(Weight);
+            Rate(*bridge, Weight);
         }
     }
 }
 
-void RulesAI::RateBridgesAt(int island, bool (*selected)(const BridgeAI&), float Weight) {
+void RulesAI::RateBridgesAt(int island, Pick pick, float Weight) {
     const BridgeIndex& index = Index();
     for (size_t k : index.BridgesAt(island)) {
         BridgeAI* bridge = index.Bridges()[k];
-        if (selected(*bridge))
-            bridge->UpdateRelevancy(Weight);
+        if (Picked(*bridge, pick))
+            Rate(*bridge, Weight);
     }
 }
 
@@ -186,9 +185,9 @@ void RulesAI::RelevancyRuleVictory(float Weight) {
         return;
     for (size_t i = 0; i < islands->size(); ++i) {
         const IslandAI* island = (*islands)[i];
-        if (island->State != kNeutral || island->NrBridgesBlack + 1 < island->NrFreeBridges)
+        if (island->State != kNeutral || OwnBridgesAt(*island) + 1 < island->NrFreeBridges)
             continue;
-        RateBridgesAt(index_.SlotOfIsland(i), IsFree, Weight);
+        RateBridgesAt(index_.SlotOfIsland(i), Pick::Free, Weight);
     }
 }
 
@@ -198,9 +197,9 @@ void RulesAI::RelevancyRulePrevent(float Weight) {
         return;
     for (size_t i = 0; i < islands->size(); ++i) {
         const IslandAI* island = (*islands)[i];
-        if (island->State != kNeutral || island->NrBridgesWhite + 1 < island->NrFreeBridges)
+        if (island->State != kNeutral || OpponentBridgesAt(*island) + 1 < island->NrFreeBridges)
             continue;
-        RateBridgesAt(index_.SlotOfIsland(i), IsFree, Weight);
+        RateBridgesAt(index_.SlotOfIsland(i), Pick::Free, Weight);
     }
 }
 
@@ -210,10 +209,10 @@ void RulesAI::RelevancyRuleDestroy(float Weight) {
         return;
     for (size_t i = 0; i < islands->size(); ++i) {
         const IslandAI* island = (*islands)[i];
-        if (island->State != kNeutral || island->NrBridgesBlack + 1 < island->NrFreeBridges ||
-            island->NrBridgesWhite < 1)
+        if (island->State != kNeutral || OwnBridgesAt(*island) + 1 < island->NrFreeBridges ||
+            OpponentBridgesAt(*island) < 1)
             continue;
-        RateBridgesAt(index_.SlotOfIsland(i), IsFree, Weight);
+        RateBridgesAt(index_.SlotOfIsland(i), Pick::Free, Weight);
     }
 }
 
@@ -223,10 +222,11 @@ void RulesAI::RelevancyRuleSteal(float Weight) {
         return;
     for (size_t i = 0; i < islands->size(); ++i) {
         const IslandAI* island = (*islands)[i];
-        // One white bridge less and white no longer holds more than half.
-        if (island->State != kWhite || island->NrBridgesWhite - 1 > island->NrTotalBridges / 2)
+        // One bridge less and the opponent no longer holds more than half.
+        if (island->State != *opponent_ ||
+            OpponentBridgesAt(*island) - 1 > island->NrTotalBridges / 2)
             continue;
-        RateBridgesAt(index_.SlotOfIsland(i), IsWhite, Weight);
+        RateBridgesAt(index_.SlotOfIsland(i), Pick::Opponents, Weight);
     }
 }
 
@@ -235,8 +235,8 @@ void RulesAI::RelevancyRuleConsolidate(float Weight) {
     if (!islands)
         return;
     for (size_t i = 0; i < islands->size(); ++i) {
-        if ((*islands)[i]->State == kBlack)
-            RateBridgesAt(index_.SlotOfIsland(i), IsFree, Weight);
+        if ((*islands)[i]->State == *own_)
+            RateBridgesAt(index_.SlotOfIsland(i), Pick::Free, Weight);
     }
 }
 
@@ -246,7 +246,7 @@ void RulesAI::RelevancyRuleCardsInPlayForIsland(float Weight) {
         return;
     for (size_t i = 0; i < islands->size(); ++i) {
         const float weight = static_cast<float>((*islands)[i]->CardsInPlayForIsland) * Weight;
-        RateBridgesAt(index_.SlotOfIsland(i), IsFreeOrWhite, weight);
+        RateBridgesAt(index_.SlotOfIsland(i), Pick::FreeOrOpponents, weight);
     }
 }
 
@@ -256,7 +256,7 @@ void RulesAI::RelevancyRuleCheapVictory(float Weight) {
         return;
     for (size_t i = 0; i < islands->size(); ++i) {
         if ((*islands)[i]->NrTotalBridges == 3)
-            RateBridgesAt(index_.SlotOfIsland(i), IsFreeOrWhite, Weight);
+            RateBridgesAt(index_.SlotOfIsland(i), Pick::FreeOrOpponents, Weight);
     }
 }
 
@@ -282,7 +282,7 @@ void RulesAI::RelevancyRuleNeighborCards(float Weight) {
         const std::array<int, 2>& islands = index.IslandsOf(k);
         if (scratchReachable_[static_cast<size_t>(islands[0])] &&
             scratchReachable_[static_cast<size_t>(islands[1])])
-            index.Bridges()[k]->UpdateRelevancy(Weight);
+            Rate(*index.Bridges()[k], Weight);
     }
 }
 
@@ -296,7 +296,7 @@ void RulesAI::RelevancyRuleIslandPreference(float Weight) {
     for (size_t k = 0; k < index.Bridges().size(); ++k) {
         const std::array<int, 2>& islands = index.IslandsOf(k);
         if (islands[0] == favourite || islands[1] == favourite)
-            index.Bridges()[k]->UpdateRelevancy(Weight);
+            Rate(*index.Bridges()[k], Weight);
     }
 }
 
@@ -304,7 +304,7 @@ void RulesAI::RelevancyRuleCardsOnHandOrTable(float Weight) {
     const BridgeIndex& index = Index();
     CollectReachableCards();
     for (const CardAI* card : scratchCards_)
-        RateBridgesAt(index.SlotOf(card->CardName), IsFreeOrWhite, Weight);
+        RateBridgesAt(index.SlotOf(card->CardName), Pick::FreeOrOpponents, Weight);
 }
 
 }  // namespace pelumo

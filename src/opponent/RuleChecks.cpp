@@ -1,6 +1,7 @@
 // The rule checks after every move (conquests, losses, a board held by one player) and the
 // bridge and hand queries that the checks and the computer opponent share.
 #include "board/BridgeAI.h"
+#include "board/IslandAI.h"
 #include "board/IslandsControllerAI.h"
 #include "board/ResultsAI.h"
 #include "cards/CardAI.h"
@@ -11,13 +12,48 @@
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
 #include "match/MatchTicket.h"
-#include "opponent/RuleQueries.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "ui/DialogEndGameAI.h"
 
 namespace pelumo {
+
+RulesAI::RulesAI() : own_(&kBlack), opponent_(&kWhite) {}
+
+void RulesAI::PlayAs(const std::string& color) {
+    own_ = color == kWhite ? &kWhite : &kBlack;
+    opponent_ = color == kWhite ? &kBlack : &kWhite;
+}
+
+bool RulesAI::Picked(const BridgeAI& bridge, Pick pick) const {
+    switch (pick) {
+        case Pick::Free:
+            return bridge.State == kSleep;
+        case Pick::Opponents:
+            return bridge.State == *opponent_;
+        case Pick::FreeOrOpponents:
+            return bridge.State == kSleep || bridge.State == *opponent_;
+    }
+    return false;
+}
+
+void RulesAI::Rate(BridgeAI& bridge, float Weight) const {
+    // The same rule as BridgeAI::UpdateRelevancy, for whichever colour the computer plays.
+    if (Picked(bridge, Pick::FreeOrOpponents)) {
+        bridge.Relevancy += Weight;
+    } else {
+        bridge.Relevancy = 0;
+    }
+}
+
+int32_t RulesAI::OwnBridgesAt(const IslandAI& island) const {
+    return own_ == &kWhite ? island.NrBridgesWhite : island.NrBridgesBlack;
+}
+
+int32_t RulesAI::OpponentBridgesAt(const IslandAI& island) const {
+    return own_ == &kWhite ? island.NrBridgesBlack : island.NrBridgesWhite;
+}
 
 void RulesAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
@@ -28,8 +64,8 @@ void RulesAI::Awake() {
 void RulesAI::Start() {
     if (!Game)
         return;
-    const bool currentIsBlack = Game->CurrentPlayer && Game->CurrentPlayer->Color == kBlack;
-    Computer = currentIsBlack ? Game->CurrentPlayer : Game->OtherPlayer;
+    const bool currentIsMine = Game->CurrentPlayer && Game->CurrentPlayer->Color == *own_;
+    Computer = currentIsMine ? Game->CurrentPlayer : Game->OtherPlayer;
 }
 
 void RulesAI::CheckRules() {
@@ -130,7 +166,7 @@ std::vector<BridgeAI*> RulesAI::GetBridgesForCard(const std::string& Island) con
     const BridgeIndex& index = Index();
     std::vector<BridgeAI*> found;
     for (size_t k : index.BridgesAt(index.SlotOf(Island))) {
-        if (IsFree(*index.Bridges()[k]))
+        if (Picked(*index.Bridges()[k], Pick::Free))
             found.push_back(index.Bridges()[k]);
     }
     return found;
@@ -140,7 +176,7 @@ std::vector<BridgeAI*> RulesAI::GetAllBridgesForCard(const std::string& Island) 
     const BridgeIndex& index = Index();
     std::vector<BridgeAI*> found;
     for (size_t k : index.BridgesAt(index.SlotOf(Island))) {
-        if (IsFreeOrWhite(*index.Bridges()[k]))
+        if (Picked(*index.Bridges()[k], Pick::FreeOrOpponents))
             found.push_back(index.Bridges()[k]);
     }
     return found;

@@ -39,6 +39,7 @@ enum class ActionType : int32_t {
 // On the object "Rules".
 class RulesAI : public Component {
   public:
+    RulesAI();
     void Awake() override;
     void Start() override;
 
@@ -56,6 +57,12 @@ class RulesAI : public Component {
     BridgeAI* BridgeCandidate2 = nullptr;
     // How many moves the computer has chosen since the program started (for measurements).
     int32_t NrMovesChosen = 0;
+
+    // Makes this computer play `color` ("black", as in the game, unless told otherwise): the
+    // simulator lets a second one play white, so that two characters can meet.
+    void PlayAs(const std::string& color);
+    // Returns the colour this computer plays.
+    const std::string& Color() const { return *own_; }
 
     // --- Actions ---
     // Discards a card of the computer's hand (never the last of two or more).
@@ -141,21 +148,34 @@ class RulesAI : public Component {
     static bool ReadRelevancyProfile(const std::string& profile, std::vector<float>& weights);
 
   private:
+    // The bridges a rating rule or a ranking takes.
+    enum class Pick { Free, Opponents, FreeOrOpponents };
+    // Returns whether a bridge is of the kind picked.
+    bool Picked(const BridgeAI& bridge, Pick pick) const;
+    // Adds to a bridge's rating; the computer's own bridges are worth nothing to it.
+    void Rate(BridgeAI& bridge, float Weight) const;
+    // Returns how many bridges the computer, or its opponent, holds at an island.
+    int32_t OwnBridgesAt(const IslandAI& island) const;
+    int32_t OpponentBridgesAt(const IslandAI& island) const;
+
     // Returns the bridge index, built again when the bridge list has changed.
     const BridgeIndex& Index() const;
     // Rates the free and white bridges at two islands (a bridge's), except the nearer bridge.
     void ExpandRadiation(const std::array<int, 2>& islands, const BridgeAI& nearer, float Weight);
     // Returns the weights of the computer's profile, read again only when the profile changes.
     const std::vector<float>& ProfileWeights();
-    // Adds `Weight` to the rating of the bridges at an island slot that `selected` accepts.
-    void RateBridgesAt(int island, bool (*selected)(const BridgeAI&), float Weight);
+    // Adds `Weight` to the rating of the picked bridges at an island slot.
+    void RateBridgesAt(int island, Pick pick, float Weight);
     // Returns the board's islands with the index told their order, or none without islands.
     const std::vector<IslandAI*>* IndexedIslands();
     // Lists the cards of the computer's hand, then of the open row, in scratchCards_.
     void CollectReachableCards();
-    // Fills `found` with the bridges that `selected` accepts, best rated first.
-    void RankBridges(std::vector<BridgeAI*>& found, bool (*selected)(const BridgeAI&)) const;
+    // Fills `found` with the picked bridges, best rated first.
+    void RankBridges(std::vector<BridgeAI*>& found, Pick pick) const;
 
+    // The colours of the computer and of its opponent (the game's constants).
+    const std::string* own_;
+    const std::string* opponent_;
     mutable BridgeIndex index_;
     std::string weightsProfile_;
     std::vector<float> weights_;

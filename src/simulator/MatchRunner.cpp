@@ -7,6 +7,7 @@
 #include "autoplay/DialogWatch.h"
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
+#include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
 #include "frontend/headless/HeadlessGame.h"
@@ -52,6 +53,22 @@ void ChooseOpponent(GameAI& game, Scene& scene, const MatchSetup& setup) {
     GameObject* character = characters ? characters->Child(*setup.blackComputer) : nullptr;
     if (character)
         game.DialogCampaign->Select(character, false);
+}
+
+// Adds a second computer for white: a rules object of its own playing white, with the profile
+// of campaign character `profile` loaded into the white player.
+RulesAI* AddWhiteComputer(GameAI& game, Scene& scene, int profile) {
+    PlayerAI* player = game.PlayerOfColor(kWhite);
+    GameObject* characters = scene.Find("Characters");
+    GameObject* character = characters ? characters->Child(profile) : nullptr;
+    auto* ai = character ? character->GetComponent<CharacterAI>() : nullptr;
+    if (!player || !ai)
+        return nullptr;
+    DialogCampaignAI::LoadCharacter(*ai, profile + 1, *player);
+    auto& rules = scene.Create("RulesWhite").AddComponent<RulesAI>();
+    rules.PlayAs(kWhite);
+    rules.Computer = player;
+    return &rules;
 }
 
 // From the title menu the player goes on; the title leaves the campaign open or closed.
@@ -117,6 +134,10 @@ void MatchDriver::BeginLoaded() {
     GameAI& game = headless_.Game();
     LeaveTitle(game, false);
     game.ComputerControlsBlack = setup_.blackComputer.has_value();
+    if (setup_.whiteComputer) {
+        whiteRules_ =
+            AddWhiteComputer(game, headless_.GetEngine().GetScene(), *setup_.whiteComputer);
+    }
     // A state saved while the computer was to move gives it its turn back.
     if (!setup_.startState.empty() && game.ComputerIsPlaying() && game.ComputerControlsBlack)
         game.MakeAIMove();
@@ -224,9 +245,16 @@ bool MatchDriver::Run(const std::function<bool(const std::string& color)>& stop)
                 return false;
             continue;
         }
+        if (whiteRules_ && game.CurrentPlayer == turnOf_ && white_.CanAct(game) &&
+            whiteTurn_.Done()) {
+            // White's computer plays its whole turn as black's does, from the same checks.
+            lastFree_ = engine.Time();
+            whiteTurn_ = game.PlayComputerTurn(whiteRules_);
+            ++summary_.moves;
+        }
         RandomPlayer* mover = nullptr;
         if (game.CurrentPlayer == turnOf_) {
-            if (white_.CanAct(game))
+            if (!whiteRules_ && white_.CanAct(game))
                 mover = &white_;
             if (!setup_.blackComputer && black_.CanAct(game))
                 mover = &black_;

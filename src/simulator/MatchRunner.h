@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "autoplay/RandomPlayer.h"
+#include "platform/Routine.h"
 
 namespace pelumo {
 
 class GameAI;
 class HeadlessGame;
+class RulesAI;
 struct SceneContent;
 
 // One round as the score dialog showed it.
@@ -47,6 +49,9 @@ struct MatchSetup {
     uint64_t seed = 1;
     // The campaign profile (0 to 11) of the computer playing black, or none for a random black.
     std::optional<int> blackComputer;
+    // The campaign profile of a second computer playing white (the same rating and choice as
+    // black's, on a rules object of its own), or none for a random white.
+    std::optional<int> whiteComputer;
     // White touches the screen where things show instead of calling the game's operations.
     bool whiteTouches = false;
     // The dialogs are answered a moment after they open (1.2 s), as by a player who clicks
@@ -105,6 +110,9 @@ class MatchDriver {
     HeadlessGame& headless_;
     MatchSetup setup_;
     RandomPlayer white_, black_;
+    // The second computer playing white, and its turn routine (done between its turns).
+    RulesAI* whiteRules_ = nullptr;
+    Routine whiteTurn_;
     MatchSummary summary_;
     double start_ = 0, lastFree_ = 0;
     double scoreSeen_ = -1, endSeen_ = -1;

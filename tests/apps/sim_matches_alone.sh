@@ -11,7 +11,7 @@ results() {
     "$sim" "$@" | grep '^match ' | sed 's/^match [0-9]* //'
 }
 
-for who in "" "--black computer:4" "--black computer:11"; do
+for who in "" "--black computer:4" "--black computer:11" "--white computer:7 --black computer:2"; do
     # shellcheck disable=SC2086
     together=$(results --matches 4 --seed 700 $who)
     alone=""
@@ -29,5 +29,5 @@ for who in "" "--black computer:4" "--black computer:11"; do
         failures=$((failures + 1))
     fi
 done
-echo "$((3 - failures)) passed, $failures failed"
+echo "$((4 - failures)) passed, $failures failed"
 [[ $failures -eq 0 ]]

@@ -68,6 +68,28 @@ TEST_F(ComputerTurn, ItWaitsForTheHandOverBeforeItsFirstMove) {
     EXPECT_EQ(BlackBridges(), 1);
 }
 
+TEST_F(ComputerTurn, ATurnThatWaitedThroughTheNextTurnNeverActsInTheOneAfter) {
+    StartSinglePlayerMatch();
+    WhitePasses();  // black's turn routine starts and waits for the hand-over to finish
+    // The match is held all the time from here on: the turn goes to white and back to black
+    // (as a second computer playing white would hold it), and only then is it let go.
+    Game().ComputerControlsBlack = false;
+    Game().AddPauseTask("Test: held");
+    Game().PerformTurn();
+    ASSERT_EQ(Game().CurrentPlayer, &White());
+    Game().PerformTurn();
+    ASSERT_EQ(Game().CurrentPlayer, &Black());
+    const int32_t chosen = Rules().NrMovesChosen;
+    const int32_t handOvers = Game().TurnNumber;
+    RunFor(5);
+    Game().RemovePauseTask("Test: held");
+    RunFor(30);
+    // The routine of the earlier turn neither moves nor hands black's new turn over.
+    EXPECT_EQ(Rules().NrMovesChosen, chosen);
+    EXPECT_EQ(Game().TurnNumber, handOvers);
+    EXPECT_EQ(Game().CurrentPlayer, &Black());
+}
+
 class Reach : public ComputerTurn, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Reach, SetsHowManyMovesItMakes) {
