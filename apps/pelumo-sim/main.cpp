@@ -52,6 +52,7 @@ struct Options {
     bool quiet = false;
     bool quick = false;
     bool describe = false;
+    bool tips = false;
     bool help = false;
     // A saved-state text to start every match from, read from --load.
     std::string loadFile;
@@ -120,6 +121,10 @@ pelumo::CommandLine SimCommandLine(Options& o) {
               "at every white turn save, load into a fresh game and save again, and\n"
               "play the loaded game on: a difference is a breach",
               [&o] { o.checkSaveLoad = true; });
+    line.Flag({"--tips"},
+              "show the tutorial tips as on a fresh install (off by default: the\n"
+              "random players read none, and typing them costs a third of the time)",
+              [&o] { o.tips = true; });
     line.Flag({"--describe"}, "print the board the scene is built of and stop",
               [&o] { o.describe = true; });
     line.Flag({"--help", "-h"}, "print this text and exit", [&o] { o.help = true; });
@@ -247,6 +252,9 @@ int main(int argc, char** argv) {
             std::cerr << "pelumo-sim: " << error << "\n";
             return 1;
         }
+        // As a player who switched the tips off, unless they are wanted.
+        if (!options.tips)
+            game.GetSettings().SetInt("Tips", 0);
         game.Start();
         if (options.describe) {
             Describe(game);

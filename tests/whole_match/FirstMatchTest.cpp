@@ -16,10 +16,12 @@
 #include "cards/CardAI.h"
 #include "cards/DeckAI.h"
 #include "cards/PlayerAI.h"
+#include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
 #include "platform/Engine.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
+#include "simulator/MatchRunner.h"
 #include "support/GameFixture.h"
 #include "tips/TipsAI.h"
 #include "ui/DialogEndGameAI.h"
@@ -211,6 +213,32 @@ TEST_F(FirstMatch, ShowsTheTipsInOrderAndEarnsWhatItsMovesMeet) {
     EXPECT_EQ(stored.GetInt("ac15ac16ac17", -1), 0);
     // Destroying a bridge rules out winning every round without one.
     EXPECT_EQ(earned[2 * 25], '0');
+}
+
+// The tips only show and flash: the same seeds play the same matches with them and without.
+TEST(TipsAndPlay, TheTipsNeverChangeAMatch) {
+    for (uint64_t seed : {2u, 9u}) {
+        SCOPED_TRACE(seed);
+        std::vector<MatchSummary> summaries;
+        for (bool tips : {true, false}) {
+            HeadlessGame game(seed);
+            std::string error;
+            ASSERT_TRUE(game.Build(error)) << error;
+            if (!tips)
+                game.GetSettings().SetInt("Tips", 0);
+            game.Start();
+            MatchSetup setup;
+            setup.seed = seed;
+            setup.blackComputer = 3;
+            summaries.push_back(PlayMatch(game, setup));
+            EXPECT_EQ(game.Game().Tips->Shown(0), tips);
+        }
+        EXPECT_EQ(summaries[0].breach, "");
+        EXPECT_EQ(summaries[0].moves, summaries[1].moves);
+        EXPECT_EQ(summaries[0].totalWhite, summaries[1].totalWhite);
+        EXPECT_EQ(summaries[0].totalBlack, summaries[1].totalBlack);
+        EXPECT_EQ(summaries[0].winner, summaries[1].winner);
+    }
 }
 
 }  // namespace
