@@ -9,6 +9,7 @@
 #include "board/ResultsAI.h"
 #include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
+#include "cards/CardView.h"
 #include "cards/PlayerAI.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
@@ -132,6 +133,13 @@ bool MatchDriver::Begin() {
 
 void MatchDriver::BeginLoaded() {
     GameAI& game = headless_.Game();
+    // Played without touches, the match is neither seen nor touched, so the cards' presentation
+    // (where they stand before the player, worked out every frame) is switched off: the rules
+    // never read it.
+    if (!setup_.whiteTouches) {
+        if (auto* view = headless_.GetEngine().GetScene().FindObjectOfType<CardView>())
+            view->Object().SetActive(false);
+    }
     LeaveTitle(game, false);
     game.ComputerControlsBlack = setup_.blackComputer.has_value();
     if (setup_.whiteComputer) {
