@@ -18,6 +18,7 @@
 #include "frontend/sdl/DemoTable.h"
 #include "frontend/sdl/FrameRenderer.h"
 #include "frontend/sdl/FrameStats.h"
+#include "frontend/sdl/GameSounds.h"
 #include "frontend/sdl/ProcessMemory.h"
 #include "frontend/sdl/SdlAudio.h"
 #include "frontend/sdl/SdlDevice.h"
@@ -133,28 +134,6 @@ double Milliseconds(Uint64 from, Uint64 to) {
     return Seconds(from, to) * 1000.0;
 }
 
-// Returns the clips of the game, read from the player's cache folder or synthesised (and kept
-// there); the cache is opened by the sound worker at its first clip.
-SdlAudio::ClipMaker KeptOrMadeClips() {
-    auto cache = std::make_shared<std::unique_ptr<ClipCache>>();
-    return [cache](int clip) {
-        if (!*cache) {
-            *cache = std::make_unique<ClipCache>(
-                ClipCache::GameCachePath(), kGameClipCount, kSynthesizerVersion,
-                [](int index) { return SynthesizeGameClip(static_cast<ClipId>(index)); });
-        }
-        // The music loops are played from the file as they go, not held in memory.
-        const bool music = clip == ClipIndex(ClipId::Theme) || clip == ClipIndex(ClipId::Beach);
-        if (std::optional<ClipFile> file = music ? (*cache)->Locate(clip) : std::nullopt) {
-            SoundClip format;
-            format.name = clip == ClipIndex(ClipId::Theme) ? "Theme" : "Beach";
-            format.sampleRate = file->sampleRate, format.channels = file->channels;
-            return SdlAudio::MadeClip(std::move(format), *file);
-        }
-        return SdlAudio::MadeClip((*cache)->Clip(clip));
-    };
-}
-
 // The sea-green the window shows where nothing is drawn.
 void ClearToSea(SDL_Renderer* renderer) {
     SDL_SetRenderDrawColor(renderer, 18, 58, 72, 255);
@@ -245,7 +224,7 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     startup.Mark("window opened");
     // The mixer opens and the clips are read or made on a worker while the game starts; the
     // music the game asks for starts when it is in.
-    SdlAudio audio(kGameClipCount, KeptOrMadeClips());
+    SdlAudio audio(kGameClipCount, GameSounds(ClipCache::GameCachePath()));
     const std::string contentDir = FindContentDir();
 
     window->OnBackground([&settings] { settings->Flush(); });

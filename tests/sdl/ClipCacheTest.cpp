@@ -12,6 +12,7 @@
 #include "CaseNames.h"
 #include "frontend/headless/LogRecorder.h"
 #include "frontend/sdl/ClipCache.h"
+#include "frontend/sdl/GameSounds.h"
 
 namespace pelumo {
 namespace {
@@ -175,6 +176,32 @@ TEST_F(ClipCacheTest, LeavingBeforeEveryClipIsMadeLeavesNoFile) {
         cache.Clip(1);
     }
     EXPECT_EQ(FilesIn(folder / "nested"), 0u);
+}
+
+TEST_F(ClipCacheTest, TheGamesMusicIsPlayedFromTheCacheOnceItIsThere) {
+    std::vector<SoundClip> made;
+    {
+        SdlAudio::ClipMaker first = GameSounds(path);
+        for (int i = 0; i < kGameClipCount; ++i) {
+            SdlAudio::MadeClip clip = first(i);
+            EXPECT_FALSE(clip.file) << "clip " << i << ": no cache yet";
+            made.push_back(std::move(clip.clip));
+        }
+    }
+    SdlAudio::ClipMaker later = GameSounds(path);
+    for (int i = 0; i < kGameClipCount; ++i) {
+        SdlAudio::MadeClip clip = later(i);
+        const bool music = i == ClipIndex(ClipId::Theme) || i == ClipIndex(ClipId::Beach);
+        ASSERT_EQ(clip.file.has_value(), music) << "clip " << i;
+        if (music) {
+            std::vector<int16_t> samples;
+            ASSERT_TRUE(ReadClipFile(*clip.file, samples));
+            EXPECT_EQ(samples, made[static_cast<size_t>(i)].samples) << "clip " << i;
+            EXPECT_EQ(clip.clip.name, made[static_cast<size_t>(i)].name);
+        } else {
+            EXPECT_EQ(clip.clip.samples, made[static_cast<size_t>(i)].samples) << "clip " << i;
+        }
+    }
 }
 
 }  // namespace
