@@ -26,7 +26,7 @@ struct FakeClips {
         ++made;
         SoundClip clip;
         clip.name = "Clip" + std::to_string(index);
-        clip.samples.resize(static_cast<size_t>(500 * (index + 1)));
+        clip.samples.resize(500 * static_cast<size_t>(index + 1));
         for (size_t i = 0; i < clip.samples.size(); ++i)
             clip.samples[i] = static_cast<int16_t>(i * 37 + static_cast<size_t>(index) * 1000);
         return clip;

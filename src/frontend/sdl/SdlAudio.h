@@ -2,6 +2,8 @@
 // so that the start-up never waits for them; without a device the same state is kept silently.
 #pragma once
 
+#include <SDL_mixer.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -15,9 +17,6 @@
 #include "frontend/sdl/ClipFile.h"
 #include "platform/Audio.h"
 #include "sound/SoundBank.h"
-
-struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
 
 namespace pelumo {
 
