@@ -1,12 +1,14 @@
 // The message banner: lines of a text shown one after the other, each for a fixed time.
 #include "ui/MessageAI.h"
 
-#include <vector>
+#include <string>
+#include <string_view>
 
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
 #include "match/PauseTasks.h"
 #include "match/TextKeys.h"
+#include "platform/Parse.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
@@ -16,17 +18,8 @@ namespace pelumo {
 
 namespace {
 
-// Splits at every "|"; empty pieces are lines of their own.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t from = 0;
-    for (size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', from)) {
-        lines.push_back(text.substr(from, bar - from));
-        from = bar + 1;
-    }
-    lines.push_back(text.substr(from));
-    return lines;
-}
+// How often a banner that waits for the last one's closing looks again, in seconds.
+constexpr double kClosingPoll = 0.05;
 }  // namespace
 
 void MessageAI::Awake() {
@@ -53,10 +46,17 @@ Routine MessageAI::Tell(std::string Conversation, float Delay, std::string Key) 
     const uint64_t banner = ++started_;
     Game->AddPauseTask(kTaskConverse);
     ShowHideAI* panel = Object().GetComponent<ShowHideAI>();
+    // A banner started while the last one is still closing waits for the closing to end: shown
+    // during it, the banner would stay without its parts for its whole run.
+    while (panel && panel->Closing()) {
+        if (!co_await ticket.Wait(kClosingPoll))
+            co_return;
+    }
     if (panel)
         panel->Show();
-    for (const std::string& line : Lines(Conversation)) {
-        Show(line);
+    // Every "|" starts a line; empty pieces are lines of their own.
+    for (std::string_view line : SplitAt(Conversation, '|')) {
+        Show(std::string(line));
         if (co_await ticket.Wait(Delay))
             continue;
         // The match has ended: the rest is not told, and the banner comes down unless the next

@@ -43,6 +43,9 @@ class ShowHideAI : public Component {
     // Closes the dialog.
     Routine Hide(bool Move, bool Fade);
 
+    // Returns whether the dialog is closing: hidden already, its parts still up until the wait
+    // ends.
+    bool Closing() const { return closing_; }
     // Returns the name of this dialog's pause task.
     std::string TaskName() const;
     // Activates or deactivates the dialog's children.

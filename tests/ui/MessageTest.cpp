@@ -141,5 +141,25 @@ TEST(Message, TwoBannersShareTheLabelAndTheFirstToFinishClosesThePanel) {
     EXPECT_EQ(b.Count(kPanel), 0);
 }
 
+// The last banner's panel is closing (hidden, its parts up for 0.4 s more); a banner started
+// then waits for the closing to end and shows for its whole run.
+TEST(Message, ABannerStartedWhileTheLastIsClosingShowsForItsWholeRun) {
+    Banner b;
+    b.message->Converse("first", 1);
+    b.RunFor(1.1);
+    ASSERT_TRUE(b.panel->Closing());
+    b.message->Converse("second|third", 1);
+    for (const char* line : {"second", "second", "third"}) {
+        b.RunFor(0.5);
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(b.scene.Find("Container")->ActiveSelf());
+        EXPECT_EQ(b.panel->State, "Shown");
+        EXPECT_EQ(b.label->text, line);
+    }
+    b.RunFor(1.5);
+    EXPECT_EQ(b.Count(kTaskConverse), 0);
+    EXPECT_FALSE(b.scene.Find("Container")->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace pelumo::test
