@@ -243,11 +243,24 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
     }
     CorrectPosition();
 
+    // The gathered deck itself goes back to its place, its cards staying where they are: they
+    // slide down to their stack there, so the pile never stays lifted after the first deal.
+    float lift = 0;
+    if (!FromDiscardPile) {
+        lift = Object().GetTransform().Position().y - sourceHome.y;
+        std::vector<std::pair<GameObject*, Vec3>> cardsAt;
+        for (GameObject* child : Object().Children())
+            cardsAt.emplace_back(child, child->GetTransform().Position());
+        Object().GetTransform().SetPosition(sourceHome);
+        for (const auto& [child, at] : cardsAt)
+            child->GetTransform().SetPosition(at);
+    }
+
     // Slide the stack to its place at the side of the table.
     int k = 0;
     for (CardAI* card : CardsOf(Object())) {
         Vec3 p = card->Object().GetTransform().Position();
-        anim.Move(card->Object(), Vec3{-2, p.y, -6.15f}, kSlideSeconds).SetDelay(k * 0.01);
+        anim.Move(card->Object(), Vec3{-2, p.y - lift, -6.15f}, kSlideSeconds).SetDelay(k * 0.01);
         if (GameObject* mask = MaskOf(*card))
             mask->SetActive(false);
         ++k;

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamageCase{"EntryWithoutColon", "|CardsLeft:", "|CardsLeft"},
                       DamageCase{"NameOfNoObject", "Name:Deck|", "Name:Dock|"},
                       DamageCase{"NoNumber", "|NrBridgesWhite:0|", "|NrBridgesWhite:zero|"},
-                      DamageCase{"TwoPartVector", "|Position:(0,0.9,0)|", "|Position:(0,0.9)|"},
+                      DamageCase{"TwoPartVector", "|Position:(0,0,0)|", "|Position:(0,0)|"},
                       DamageCase{"MissingRequiredKey", "|NrTotalBridges:", "|Total:"},
                       DamageCase{"NoSuchPlayer", "CurrentPlayer:1White", "CurrentPlayer:3Green"},
                       DamageCase{"UnknownMode", "Mode:SinglePlayer", "Mode:Solo"},
