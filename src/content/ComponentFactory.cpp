@@ -1,12 +1,14 @@
 // The layout's component types: widgets, visuals and the game's classes.
 #include "content/ComponentFactory.h"
 
+#include <algorithm>
 #include <map>
 
 #include "achievements/AchievementsAI.h"
 #include "achievements/DialogAchievementAI.h"
 #include "achievements/DialogAchievementListAI.h"
 #include "board/BridgesControllerAI.h"
+#include "board/IslandNames.h"
 #include "board/IslandsControllerAI.h"
 #include "board/RandomPosition.h"
 #include "board/ResultAI.h"
@@ -121,6 +123,14 @@ const std::map<std::string, Builder>& Builders() {
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& b = o.AddComponent<Button>();
              ReadWidget(b, r);
+             std::string keys = r.Text("shortcuts");
+             for (size_t from = 0; from < keys.size();) {
+                 size_t comma = std::min(keys.find(',', from), keys.size());
+                 if (comma > from)
+                     b.shortcuts.push_back(keys.substr(from, comma - from));
+                 from = comma + 1;
+             }
+             b.hintKey = r.Text("hint");
          }},
         {"Panel",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
@@ -252,6 +262,7 @@ const std::map<std::string, Builder>& Builders() {
         {"OpenCardsAI", Plain<OpenCardsAI>()},
         {"DiscardedAI", Plain<DiscardedAI>()},
         {"TableLabels", Plain<TableLabels>()},
+        {"IslandNames", Plain<IslandNames>()},
         {"TurnIndicatorAI", Plain<TurnIndicatorAI>()},
         {"CardView",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {

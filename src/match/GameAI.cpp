@@ -54,6 +54,10 @@ void GameAI::LocalizeFixedTexts() {
         if (!label->key.empty())
             label->text = Localize(label->key);
     }
+    for (Button* button : GetScene().FindObjectsOfType<Button>()) {
+        if (!button->hintKey.empty())
+            button->hint = Localize(button->hintKey);
+    }
 }
 
 void GameAI::Start() {

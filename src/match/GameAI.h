@@ -187,6 +187,8 @@ class GameAI : public Component, public SavedObject {
     // The debug key: the state manager's switch of debug mode and its overlay (refused in
     // two-player matches).
     void DebugKeyPressed();
+    // A key of the keyboard: a number key selects that card of the local player's hand.
+    void HandKeyPressed(const std::string& Key);
     // A touch on a card (on one of its faces when NeedParent is true).
     void CardTouched(GameObject* Card, bool NeedParent = true);
     // A touch on a bridge highlight: plays the selected cards onto its bridge.

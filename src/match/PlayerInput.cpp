@@ -1,5 +1,7 @@
 // Touches, clicks and the back key turned into moves: selecting, drawing, playing onto a bridge
 // and discarding. The player, the computer and a replay all come through these operations.
+#include <algorithm>
+
 #include "achievements/AchievementsAI.h"
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
@@ -31,6 +33,8 @@ void GameAI::CheckInput() {
         BackKeyPressed();
     if (input.debugDown)
         DebugKeyPressed();
+    for (const std::string& key : input.keysDown)
+        HandKeyPressed(key);
     if (!input.pointerDown || input.pointerTaken)
         return;
     if (Paused || Replaying)
@@ -89,6 +93,23 @@ void GameAI::BackKeyPressed() {
 void GameAI::DebugKeyPressed() {
     if (GameStateManager)
         GameStateManager->ToggleDebugMode();
+}
+
+void GameAI::HandKeyPressed(const std::string& Key) {
+    // The number keys pick the cards of the hand from left to right as the hand shows them.
+    if (Key.size() != 1 || Key[0] < '1' || Key[0] > '9')
+        return;
+    if (Paused || Replaying || !Me || CurrentPlayer != Me || Mode == GameMode::None)
+        return;
+    std::vector<CardAI*> hand = Me->Cards();
+    std::stable_sort(hand.begin(), hand.end(), [](const CardAI* a, const CardAI* b) {
+        return a->Object().GetTransform().Position().z < b->Object().GetTransform().Position().z;
+    });
+    size_t index = static_cast<size_t>(Key[0] - '1');
+    if (index >= hand.size())
+        return;
+    TipsHighlightsOff();
+    CardTouched(hand[index]->Front());
 }
 
 void GameAI::CardTouched(GameObject* Card, bool NeedParent) {

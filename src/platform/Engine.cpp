@@ -52,6 +52,13 @@ void Engine::DispatchPointerToInterface() {
         button->Press();
 }
 
+void Engine::DispatchKeysToInterface() {
+    std::erase_if(input_.keysDown, [this](const std::string& key) {
+        Button* button = ButtonForKey(scene_, key, screenWidth_, screenHeight_);
+        return button && button->Press();
+    });
+}
+
 void Engine::Frame(double dt) {
     FrameAt(time_ + std::max(0.0, dt) * clockRate_);
 }
@@ -66,6 +73,7 @@ void Engine::FrameAt(double time) {
     scheduler_.BeginFrame(time_);
     tweens_.SetNow(time_);
     DispatchPointerToInterface();
+    DispatchKeysToInterface();
     scene_.UpdateAll(static_cast<float>(dt));
     scheduler_.ResumeDue();
     tweens_.Advance(time_);
@@ -75,6 +83,7 @@ void Engine::FrameAt(double time) {
     input_.debugDown = false;
     input_.undoDown = false;
     input_.statePanelDown = false;
+    input_.keysDown.clear();
 }
 
 double Engine::NextEventTime() const {

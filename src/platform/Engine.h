@@ -99,6 +99,8 @@ class Engine {
 
   private:
     void DispatchPointerToInterface();
+    // Presses the buttons whose shortcut keys went down this frame.
+    void DispatchKeysToInterface();
     void FrameAt(double time);
 
     Services services_;

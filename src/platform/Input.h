@@ -1,6 +1,9 @@
 // What the player did this frame, as the front end reports it.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/Math.h"
 
 namespace pelumo {
@@ -21,6 +24,9 @@ struct InputState {
     bool undoDown = false;
     // The key of the saved-state panel for maintainers (F2) went down this frame.
     bool statePanelDown = false;
+    // The plain keys that went down this frame, by name ("Space", "Return", "1" to "9"): the
+    // buttons' shortcuts take theirs first, the game reads the rest.
+    std::vector<std::string> keysDown;
 };
 
 }  // namespace pelumo

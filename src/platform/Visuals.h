@@ -33,6 +33,11 @@ class Label3D : public Component {
     // Letter height in scene units.
     float size = 0.3f;
     Color color;
+    // Colour of a plate laid under the letters (alpha 0: none).
+    Color backing{0, 0, 0, 0};
+    // Whether the text is drawn over everything lying on the table (flags, markers, the boat),
+    // though still under the cards that stand before the player.
+    bool onTop = false;
 };
 
 // A flashing outline around an object (cards, islands, highlights), switched by the tips.

@@ -1,6 +1,7 @@
 // Widget geometry, label colour tags and the interface hit test.
 #include "platform/Widgets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -127,6 +128,24 @@ Widget* WidgetAt(const Scene& scene, const Vec2& screen, float screenWidth, floa
         }
     }
     return top;
+}
+
+Button* ButtonForKey(const Scene& scene, const std::string& key, float screenWidth,
+                     float screenHeight) {
+    Button* best = nullptr;
+    for (Button* button : scene.FindObjectsOfType<Button>()) {
+        const auto& keys = button->shortcuts;
+        if (!button->IsEnabled() || !button->Object().ActiveInHierarchy() ||
+            std::find(keys.begin(), keys.end(), key) == keys.end())
+            continue;
+        // A button under a dialog is not the one the player means.
+        Vec2 centre = button->ScreenCenter(screenWidth, screenHeight);
+        if (WidgetAt(scene, centre, screenWidth, screenHeight) != button)
+            continue;
+        if (!best || button->depth > best->depth)
+            best = button;
+    }
+    return best;
 }
 
 }  // namespace pelumo

@@ -103,6 +103,13 @@ class Button : public Widget {
     // Returns the game time of the last press that ran (for the pressed look), or -1.
     double LastPressTime() const { return lastPress_; }
 
+    // The keys that press the button while it shows ("Space", "Return"; see InputState).
+    std::vector<std::string> shortcuts;
+    // The localisation key of the text naming the button's key, and that text, which the
+    // button shows while the mouse pointer rests on it.
+    std::string hintKey;
+    std::string hint;
+
   private:
     bool enabled_ = true;
     std::function<void()> action_;
@@ -129,6 +136,11 @@ class ScrollView : public Widget {
     // Whether the player may scroll.
     bool scrollEnabled = true;
 };
+
+// Returns the button that a key of that name presses now: an enabled, showing button with that
+// shortcut and nothing over its centre; the one drawn highest when several are; or none.
+Button* ButtonForKey(const Scene& scene, const std::string& key, float screenWidth,
+                     float screenHeight);
 
 // Returns the enabled or disabled button or blocking widget on top at a screen point, or none.
 Widget* WidgetAt(const Scene& scene, const Vec2& screen, float screenWidth, float screenHeight);

@@ -15,7 +15,7 @@ namespace pelumo {
 namespace {
 // How long the ring of a new turn swells, in seconds, and how much.
 constexpr double kSwell = 0.9;
-constexpr float kSwellSize = 0.35f;
+constexpr float kSwellSize = 0.25f;
 // The indicator stands this far from the centre of the screen, towards the mover's portrait, at
 // the height of the mover's points.
 constexpr float kBesidePortrait = 268, kHeight = 270;

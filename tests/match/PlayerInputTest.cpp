@@ -276,6 +276,52 @@ TEST_F(PlayerInput, ACardTheComputerPlaysLandsFaceUpOnThePile) {
     EXPECT_NEAR(played.Object().GetTransform().LocalEulerAngles().z, 180, 1e-3);
 }
 
+TEST_F(PlayerInput, TheNumberKeysSelectTheCardsOfTheHandFromLeftToRight) {
+    CardAI& pelu = Give(White(), "PELU");
+    CardAI& duda = Give(White(), "DUDA");
+    CardAI& tava = Give(White(), "TAVA");
+    White().ShowCards();
+    RunUntilIdle();
+    // The hand lies sorted by island, descending: TAVA, PELU, DUDA from left to right.
+    auto press = [&](const char* key) {
+        GetEngine().Input().keysDown = {key};
+        game.Step(0);
+    };
+    press("2");
+    EXPECT_TRUE(pelu.Selected);
+    EXPECT_FALSE(tava.Selected);
+    press("2");
+    EXPECT_FALSE(pelu.Selected) << "the key touches the card again";
+    press("3");
+    EXPECT_TRUE(duda.Selected);
+    press("9");
+    EXPECT_EQ(White().NrSelectedCards, 1) << "no ninth card";
+
+    Game().ButtonEndTurn->EndTurn();
+    RunUntilIdle();
+    ASSERT_EQ(Game().CurrentPlayer, &Black());
+    press("1");
+    for (CardAI* card : Black().Cards())
+        EXPECT_FALSE(card->Selected) << "never the opponent's hand";
+}
+
+class EndTurnKey : public PlayerInput, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EndTurnKey, EndsTheTurnAsTheButtonDoes) {
+    // With an empty hand the first turn may be ended at once.
+    ASSERT_EQ(White().NrOfCards(), 0);
+    GetEngine().Input().keysDown = {GetParam()};
+    game.Step(0);
+    RunUntilIdle();
+    EXPECT_EQ(Game().CurrentPlayer, &Black());
+    EXPECT_EQ(EndTurnButton().LastPressTime() >= 0, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EndTurnKey, ::testing::Values("Space", "Return"),
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                             return param.param;
+                         });
+
 TEST_F(PlayerInput, TouchesOnTheComputersTurnAreIgnored) {
     Game().ButtonEndTurn->EndTurn();
     RunUntilIdle();

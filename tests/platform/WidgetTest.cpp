@@ -164,5 +164,37 @@ TEST_F(WidgetFixture, ADisabledButtonDoesNotAct) {
     EXPECT_FALSE(f.engine.Input().pointerTaken);
 }
 
+TEST_F(WidgetFixture, AShortcutKeyPressesTheTopShowingEnabledButtonThatHasIt) {
+    f.engine.Start();
+    std::vector<std::string> pressed;
+    auto make = [&](const char* name, Vec2 centre, int depth) -> Button& {
+        Button& b = Make<Button>(name, centre, {100, 60}, depth);
+        b.shortcuts = {"Space", "Return"};
+        b.SetAction([&pressed, name] { pressed.push_back(name); });
+        return b;
+    };
+    Button& endTurn = make("EndTurn", {450, -250}, 5);
+    Button& next = make("Next", {0, -180}, 22);
+    // A dialog's button drawn above the table's takes the key, once.
+    f.engine.Input().keysDown = {"Return"};
+    f.engine.Frame(0.1);
+    EXPECT_EQ(pressed, std::vector<std::string>{"Next"});
+    EXPECT_TRUE(f.engine.Input().keysDown.empty()) << "the press took the key";
+
+    // Hidden, disabled or covered buttons are passed over.
+    next.Object().SetActive(false);
+    f.engine.Input().keysDown = {"Space"};
+    f.engine.Frame(0.1);
+    EXPECT_EQ(pressed.back(), "EndTurn");
+    Make<Panel>("Cover", {450, -250}, {300, 300}, 30).blocksPointer = true;
+    f.engine.Input().keysDown = {"Space"};
+    f.engine.Frame(0.1);
+    EXPECT_EQ(pressed.size(), 2u);
+    EXPECT_EQ(ButtonForKey(scene, "Space", 1136, 640), nullptr);
+    // A key no button has is left for the game.
+    endTurn.SetEnabled(false);
+    EXPECT_EQ(ButtonForKey(scene, "1", 1136, 640), nullptr);
+}
+
 }  // namespace
 }  // namespace pelumo

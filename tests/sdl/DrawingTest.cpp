@@ -161,6 +161,38 @@ INSTANTIATE_TEST_SUITE_P(Panels, PanelTest,
                                            PanelCase{"clipped", 1, true, true, false}),
                          test::NamedCase());
 
+TEST(DrawingTest, AButtonUnderThePointerGrowsAndNamesItsKey) {
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    Scene& scene = t.engine->GetScene();
+    GameObject& ui = scene.Create("UI Root (2D)");
+    GameObject& end = scene.Create("ButtonEndTurn", &ui);
+    end.GetTransform().SetLocalPosition({0, -200, 0});
+    auto& button = end.AddComponent<Button>();
+    button.width = 160, button.height = 60;
+    button.hint = "Space / Enter";
+    auto& face = scene.Create("Face", &end).AddComponent<Sprite>();
+    face.spriteName = "ui/button", face.width = 160, face.height = 60;
+    t.engine->Start();
+    // The button's centre is at (568, 520); its name plate would stand above it, near y 470.
+    auto plateAbove = [&] {
+        SDL_Color c = t.PixelAt(568, 474);
+        return std::abs(c.r - 20) < 6 && std::abs(c.g - 49) < 6 && std::abs(c.b - 61) < 6;
+    };
+    auto edgeCovered = [&] { return !IsBackground(t.PixelAt(568 + 82, 520)); };
+    t.engine->Input().pointer = {100, 100};
+    t.Step();
+    EXPECT_FALSE(plateAbove());
+    EXPECT_FALSE(edgeCovered()) << "a resting button keeps its size";
+    t.engine->Input().pointer = {568, 520};
+    t.Step();
+    EXPECT_TRUE(plateAbove());
+    EXPECT_TRUE(edgeCovered()) << "the button grows under the pointer";
+    button.SetEnabled(false);
+    t.Step();
+    EXPECT_FALSE(plateAbove()) << "a button that cannot be pressed names no key";
+}
+
 TEST(DrawingTest, TheFaderCoversEverything) {
     SdlTestTable t;
     ASSERT_TRUE(t.Ok());

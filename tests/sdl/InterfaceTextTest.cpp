@@ -525,6 +525,10 @@ TEST(InterfaceContrast, EveryTextReadsAgainstWhatItStandsOn) {
         }
     }
     EXPECT_GT(checked, 80) << "the walk found the interface's texts";
+    // The name of a button's key, shown on its own plate over whatever lies below.
+    KeyHintLook hint;
+    EXPECT_GE(Contrast(hint.text, Over(hint.plate, {1, 1, 1, 1})), 4.5f);
+    EXPECT_GE(Contrast(hint.text, Over(hint.plate, kSea)), 4.5f);
 }
 
 }  // namespace

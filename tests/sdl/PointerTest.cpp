@@ -155,6 +155,37 @@ TEST(BackKeyTest, EscapeAndTheAndroidBackKeyAreTheBackKey) {
     }
 }
 
+TEST(KeyNamesTest, PlainKeysReachTheGameByName) {
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    SmallTable table(*t.engine);
+    struct Case {
+        SDL_Scancode key;
+        Uint16 mod;
+        const char* name;
+    };
+    for (Case c : {Case{SDL_SCANCODE_SPACE, KMOD_NONE, "Space"},
+                   Case{SDL_SCANCODE_RETURN, KMOD_NONE, "Return"},
+                   Case{SDL_SCANCODE_KP_ENTER, KMOD_NONE, "Return"},
+                   Case{SDL_SCANCODE_3, KMOD_NONE, "3"}, Case{SDL_SCANCODE_KP_5, KMOD_NONE, "5"},
+                   Case{SDL_SCANCODE_3, KMOD_LCTRL, ""}, Case{SDL_SCANCODE_A, KMOD_NONE, ""}}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(t.window->Window());
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.scancode = c.key;
+        e.key.keysym.mod = c.mod;
+        SDL_PushEvent(&e);
+        t.Step();
+        const std::vector<std::string>& keys = table.recorder->frames.back().keysDown;
+        if (std::string(c.name).empty()) {
+            EXPECT_TRUE(keys.empty()) << SDL_GetScancodeName(c.key);
+        } else {
+            EXPECT_EQ(keys, std::vector<std::string>{c.name}) << SDL_GetScancodeName(c.key);
+        }
+    }
+}
+
 TEST(PointerMotionTest, MotionMovesThePointerButNotTheFrameOfAPress) {
     SdlTestTable t;
     ASSERT_TRUE(t.Ok());

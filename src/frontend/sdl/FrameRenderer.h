@@ -154,6 +154,8 @@ class FrameRenderer {
     // Draws the plate behind a label's laid-out lines, whose first line starts at `top`.
     void DrawBacking(const Label& label, const CachedLayout& layout, Vec2 center, Vec2 box,
                      float top, float alpha);
+    // Draws the name of the key that presses `button`, beside it.
+    void DrawKeyHint(const Button& button);
     // Draws a widget's picture, `grow` times its size about its centre.
     void DrawPicture(const std::string& name, const Widget& widget, float alpha, const Color& tint,
                      float grow = 1);

@@ -19,6 +19,10 @@ Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+// The letter size, in logical pixels, of the key a button answers to, shown while the pointer
+// rests on it.
+constexpr float kHintLetters = 14;
+
 // How long a pressed button shows its pressed look, in seconds.
 constexpr double kPressFlash = 0.15;
 
@@ -93,8 +97,12 @@ void FrameRenderer::DrawInterface(Engine& engine) {
     // The button under the mouse pointer, if nothing lies over it there.
     hovered_ = dynamic_cast<const Button*>(
         WidgetAt(scene, engine.Input().pointer, screenWidth_, screenHeight_));
+    if (hovered_ && !hovered_->IsEnabled())
+        hovered_ = nullptr;
     for (const Widget* w : widgets)
         DrawWidget(engine, *w);
+    if (hovered_ && !hovered_->hint.empty() && hovered_->Object().ActiveInHierarchy())
+        DrawKeyHint(*hovered_);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -199,6 +207,36 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
     SDL_SetTextureAlphaMod(texture, channel(alpha * tint.a));
     SDL_RenderCopyExF(renderer_, texture, nullptr, &box, ScreenAngle(widget.Object()), nullptr,
                       SDL_FLIP_NONE);
+}
+
+void FrameRenderer::DrawKeyHint(const Button& button) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const float k = OutputScale();
+    const int pixels = std::max(4, static_cast<int>(std::lround(kHintLetters * k)));
+    const TextTexture* text = texts_.Get(button.hint, pixels, true);
+    if (!text)
+        return;
+    float width = static_cast<float>(text->width) / k,
+          height = static_cast<float>(text->height) / k;
+    float pad = kHintLetters * 0.5f;
+    Vec2 centre = button.ScreenCenter(screenWidth_, screenHeight_);
+    Vec2 size = button.ScreenSize();
+    // Above the button, or below it when there is no room above; always on the screen.
+    float top = centre.y - size.y / 2 - height - pad * 2;
+    if (top < 2)
+        top = centre.y + size.y / 2 + pad;
+    float left = std::clamp(centre.x - width / 2, pad + 2, screenWidth_ - width - pad - 2);
+    SDL_FRect plate{left - pad, top - pad * 0.4f, width + 2 * pad, height + pad * 0.8f};
+    const KeyHintLook look;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, ToByte(look.plate.r), ToByte(look.plate.g),
+                           ToByte(look.plate.b), ToByte(look.plate.a));
+    SDL_RenderFillRectF(renderer_, &plate);
+    SDL_SetTextureColorMod(text->texture, ToByte(look.text.r), ToByte(look.text.g),
+                           ToByte(look.text.b));
+    SDL_SetTextureAlphaMod(text->texture, 255);
+    SDL_FRect at{left, top, width, height};
+    SDL_RenderCopyF(renderer_, text->texture, nullptr, &at);
 }
 
 int MinimumLetters(int pixels) {

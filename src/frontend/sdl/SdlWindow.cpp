@@ -11,6 +11,28 @@
 
 namespace pelumo {
 
+namespace {
+// The name the game knows a plain key by (see InputState), or "" for any other key.
+std::string KeyName(const SDL_Keysym& key) {
+    if (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))
+        return "";
+    switch (key.scancode) {
+        case SDL_SCANCODE_SPACE:
+            return "Space";
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return "Return";
+        default:
+            break;
+    }
+    if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9)
+        return std::to_string(key.scancode - SDL_SCANCODE_1 + 1);
+    if (key.scancode >= SDL_SCANCODE_KP_1 && key.scancode <= SDL_SCANCODE_KP_9)
+        return std::to_string(key.scancode - SDL_SCANCODE_KP_1 + 1);
+    return "";
+}
+}  // namespace
+
 std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::string& error) {
     // Touches arrive as the left mouse button, and the mouse never pretends to be a finger:
     // one input path for both.
@@ -131,6 +153,8 @@ WindowEvents SdlWindow::PumpEvents(InputState& input) {
                     input.undoDown = true;
                 if (e.key.keysym.scancode == SDL_SCANCODE_F2)
                     input.statePanelDown = true;
+                if (std::string name = KeyName(e.key.keysym); !name.empty())
+                    input.keysDown.push_back(name);
                 break;
             default:
                 break;

@@ -19,6 +19,9 @@ namespace {
 
 // Largest texture made for something on the table.
 constexpr float kLargestTablePicture = 1024;
+// The drawing distance, in thousandths, given to texts drawn over the table: nearer than any
+// thing lying on it, further than the cards that stand before the player.
+constexpr int64_t kOnTopDistance = 8000;
 // Colour of a picture whose art is missing.
 constexpr Color kMissingArt{0.55f, 0.55f, 0.6f, 1};
 
@@ -67,6 +70,9 @@ void FrameRenderer::DrawTable(Engine& engine, Camera& camera) {
             Placement p = PlacementOf(object);
             TableItem item;
             item.distance = PlaneDistance(p, eye);
+            // Texts on top come after everything on the table, before what stands nearer.
+            if (label && label->onTop)
+                item.distance = std::min(item.distance, kOnTopDistance);
             item.layer = quad ? quad->layer : 0;
             item.order = object.Order();
             item.component = c.get();
@@ -146,7 +152,7 @@ size_t FrameRenderer::Fingerprint(Engine& engine, const TableItem& item) {
     } else if (item.kind == TableItem::Kind::Label) {
         auto* label = static_cast<const Label3D*>(item.component);
         bytes += label->text;
-        add(label->color), add(label->size);
+        add(label->color), add(label->size), add(label->backing);
     } else {
         auto* outline = static_cast<const OutlineHighlighter*>(item.component);
         add(outline->ColorAt(engine.Time()));
@@ -318,6 +324,38 @@ void FrameRenderer::DrawTableItem(Engine& engine, Camera& camera, const TableIte
         }
         ++counts_.outlines;
         return;
+    }
+    if (item.kind == TableItem::Kind::Label) {
+        auto* label = static_cast<const Label3D*>(item.component);
+        if (label->backing.a > 0) {
+            // A plate a little larger than the letters, in their plane.
+            const float padX = length * 0.35f, padZ = length * 0.12f;
+            const float plateWidth = width + 2 * padX, plateLength = length + 2 * padZ;
+            DrawProjectedQuad(
+                nullptr,
+                [&](float u, float v) {
+                    Vec3 s = camera.WorldToScreen(
+                        TransformPoint(p.toWorld, LocalCorner(plateWidth, plateLength, u, v)));
+                    return ScreenPoint{s.x, s.y, s.z};
+                },
+                label->backing, 1);
+        }
+    }
+    if (item.kind == TableItem::Kind::Label) {
+        auto* label = static_cast<const Label3D*>(item.component);
+        if (label->backing.a > 0) {
+            // A plate a little larger than the letters, in their plane.
+            const float padX = length * 0.35f, padZ = length * 0.12f;
+            const float plateWidth = width + 2 * padX, plateLength = length + 2 * padZ;
+            DrawProjectedQuad(
+                nullptr,
+                [&](float u, float v) {
+                    Vec3 s = camera.WorldToScreen(
+                        TransformPoint(p.toWorld, LocalCorner(plateWidth, plateLength, u, v)));
+                    return ScreenPoint{s.x, s.y, s.z};
+                },
+                label->backing, 1);
+        }
     }
     if (item.kind == TableItem::Kind::Quad) {
         auto* quad = static_cast<const Quad3D*>(item.component);

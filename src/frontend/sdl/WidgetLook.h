@@ -21,4 +21,10 @@ ButtonLook HoverLook();
 // Returns the look of a button just pressed.
 ButtonLook PressedLook();
 
+// The plate that names a button's key while the pointer rests on it: its colour and its text's.
+struct KeyHintLook {
+    Color plate{0.078f, 0.192f, 0.239f, 0.92f};
+    Color text{1, 0.965f, 0.863f, 1};
+};
+
 }  // namespace pelumo
