@@ -101,7 +101,7 @@ void DialogCampaignAI::CharacterTouched(GameObject* Button) {
         return;
     // The ladder opens one character at a time: the one before is the one to beat.
     const auto* before = (*std::prev(at))->GetComponent<CharacterAI>();
-    std::string text = Game->Localize("CharacterLocked");
+    std::string text = Game->Localize(kTextCharacterLocked);
     if (size_t name = text.find("{0}"); name != std::string::npos && before)
         text.replace(name, 3, Game->Localize(before->OriginalProfileName));
     Game->Message->Converse(text, 2.5f);

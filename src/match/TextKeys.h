@@ -12,6 +12,7 @@
 // clang-format off
 #define PELUMO_TEXT_KEYS(X) \
     X(AlreadyDiscarded, "AlreadyDiscarded") \
+    X(CharacterLocked, "CharacterLocked") \
     X(DestroysBridge, "DestroysBridge") \
     X(Draw, "Draw") \
     X(DrawsCard, "DrawsCard") \
@@ -46,10 +47,12 @@
     X(Resume, "Resume") \
     X(ResumeQuestion, "Do you want to resume the game?") \
     X(Round, "Round") \
+    X(Thinking, "UIThinking") \
     X(WaitTurn, "WaitTurn") \
     X(WaitingForOpponent, "WaitingForOpponent") \
     X(WaitingForTurn, "WaitingForTurn") \
     X(YesResign, "Yes, resign") \
+    X(YourTurnLabel, "UIYourTurn") \
     X(You, "YOU")
 // clang-format on
 

@@ -6,6 +6,7 @@
 
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
@@ -33,8 +34,8 @@ std::string TurnIndicatorAI::TextFor(const PlayerAI& mover) const {
     if (!game_)
         return "";
     if (&mover == game_->Me)
-        return game_->Localize("UIYourTurn");
-    std::string text = game_->Localize("UIThinking");
+        return game_->Localize(kTextYourTurnLabel);
+    std::string text = game_->Localize(kTextThinking);
     if (size_t at = text.find("{0}"); at != std::string::npos)
         text.replace(at, 3, mover.ProfileName);
     return text;

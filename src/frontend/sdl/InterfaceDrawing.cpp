@@ -16,7 +16,7 @@ namespace pelumo {
 namespace {
 
 Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 // The letter size, in logical pixels, of the key a button answers to, shown while the pointer
