@@ -132,6 +132,9 @@ void BindMenuButtons(Scene& scene) {
         Bind(scene, "DialogTitle/Container/Panel/ButtonTwoPlayers",
              [title] { title->CollectAndReset(); });
         Bind(scene, "DialogTitle/Container/Panel/ButtonQuit", [title] { title->Quit(); });
+        if (auto* game = scene.FindObjectOfType<GameAI>())
+            Bind(scene, "DialogTitle/Container/Panel/ButtonScore",
+                 [game] { game->ShowLeaderboard(); });
     }
     if (auto* rules = Find<DialogRulesAI>(scene, "DialogTutorial")) {
         Bind(scene, "DialogTitle/Container/Panel/ButtonRules", [rules] { rules->Show(); });

@@ -220,6 +220,8 @@ class GameAI : public Component, public SavedObject {
     void MPReset();
     // The controller's part of a completed sign-in.
     void OnAuthenticationComplete();
+    // Opens the rating leaderboard of the game services, for a signed-in player only.
+    void ShowLeaderboard();
     // Opens the title menu, which leaves any match: no match, no pause task, an empty board.
     void ReturnToMenus();
     // Ends the match for everything still waiting in it: every pause task is dropped and every

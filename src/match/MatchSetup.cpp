@@ -244,6 +244,11 @@ void GameAI::MPReset() {
     ResetParts(*this);
 }
 
+void GameAI::ShowLeaderboard() {
+    if (GameHub && GameHub->isAuthenticated)
+        GameHub->ShowLeaderboard();
+}
+
 void GameAI::OnAuthenticationComplete() {
     Log::Info("GameAI: OnAuthenticationComplete");
     DetermineMe();

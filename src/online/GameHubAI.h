@@ -33,6 +33,8 @@ class GameHubAI : public Component {
 
     // Leaves the online match for the local player (the game services do the rest).
     void QuitGame() {}
+    // Opens the game services' own leaderboard screen (the services do the rest).
+    void ShowLeaderboard() {}
     // Leaves for the title menu with its music.
     void BackToMenu();
 
