@@ -7,6 +7,8 @@ namespace pelumo {
 
 namespace {
 using A = AchievementsAI;
+// The keys of the progress lines (kTextAchProgress... in the text keys), spelt here so that the
+// table needs nothing initialised before it.
 constexpr const char* kMatches = "AchProgressMatches";
 constexpr const char* kWins = "AchProgressWins";
 constexpr const char* kStars = "AchProgressStars";

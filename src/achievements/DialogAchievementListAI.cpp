@@ -8,6 +8,7 @@
 #include "achievements/AchievementsAI.h"
 #include "achievements/DialogAchievementAI.h"
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
@@ -99,7 +100,7 @@ void DialogAchievementListAI::ShowPage(int32_t page) {
                 earned += achievements->Earned(nr);
         }
         Count->text =
-            Filled(Game->Localize("AchEarnedCount"), earned, AchievementsAI::kNrAchievements);
+            Filled(Game->Localize(kTextAchEarnedCount), earned, AchievementsAI::kNrAchievements);
     }
 }
 
@@ -132,14 +133,14 @@ std::string DialogAchievementListAI::ProgressText(int32_t Nr) const {
     if (!Game || !achievements || Nr < 0 || Nr >= AchievementsAI::kNrAchievements)
         return "";
     if (achievements->Earned(Nr))
-        return Game->Localize("AchEarned");
+        return Game->Localize(kTextAchEarned);
     const AchievementRule& rule = RuleOf(Nr);
     if (!rule.counter || !rule.progressKey)
         return "";
     const int32_t value = achievements->*rule.counter;
     // A range that the count has passed without a check is closed for good.
     if (value > rule.high)
-        return Game->Localize("AchOutOfReach");
+        return Game->Localize(kTextAchOutOfReach);
     return Filled(Game->Localize(rule.progressKey), std::min(value, rule.low), rule.low);
 }
 

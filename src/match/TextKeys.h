@@ -11,6 +11,12 @@
 
 // clang-format off
 #define PELUMO_TEXT_KEYS(X) \
+    X(AchEarned, "AchEarned") \
+    X(AchEarnedCount, "AchEarnedCount") \
+    X(AchOutOfReach, "AchOutOfReach") \
+    X(AchProgressMatches, "AchProgressMatches") \
+    X(AchProgressStars, "AchProgressStars") \
+    X(AchProgressWins, "AchProgressWins") \
     X(AlreadyDiscarded, "AlreadyDiscarded") \
     X(CharacterLocked, "CharacterLocked") \
     X(DestroysBridge, "DestroysBridge") \

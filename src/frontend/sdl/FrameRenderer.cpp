@@ -158,7 +158,7 @@ void FrameRenderer::DrawRing(const std::vector<ScreenPoint>& ring, const Color& 
         cx += p.x / static_cast<float>(n), cy += p.y / static_cast<float>(n);
     SDL_Color c = ToSdl(color);
     std::vector<SDL_Vertex> vertices;
-    vertices.reserve(static_cast<size_t>(2 * n));
+    vertices.reserve(2 * ring.size());
     for (const ScreenPoint& p : ring) {
         float dx = p.x - cx, dy = p.y - cy;
         float len = std::max(1.0f, std::sqrt(dx * dx + dy * dy));
@@ -166,7 +166,7 @@ void FrameRenderer::DrawRing(const std::vector<ScreenPoint>& ring, const Color& 
         vertices.push_back({{p.x + dx / len * width, p.y + dy / len * width}, c, {0, 0}});
     }
     std::vector<int> indices;
-    indices.reserve(static_cast<size_t>(6 * n));
+    indices.reserve(6 * ring.size());
     for (int i = 0; i < n; ++i) {
         int j = (i + 1) % n;
         for (int v : {2 * i, 2 * j, 2 * j + 1, 2 * i, 2 * j + 1, 2 * i + 1})
