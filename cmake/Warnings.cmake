@@ -8,6 +8,12 @@ target_compile_options(pelumo_options INTERFACE
 if(PELUMO_WERROR)
     target_compile_options(pelumo_options INTERFACE -Werror)
 endif()
+# A fuzz build instruments the whole game for the fuzzer's coverage and checks its memory.
+if(PELUMO_FUZZ)
+    target_compile_options(pelumo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+        -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(pelumo_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(PELUMO_SANITIZE)
     target_compile_options(pelumo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
         -fno-sanitize-recover=undefined)

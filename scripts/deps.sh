@@ -9,9 +9,13 @@ packages=(
     fonts-dejavu-core
     clang-format-16 clang-tidy-16
 )
-if [[ "${1:-}" == "--with-xvfb" ]]; then
-    packages+=(xvfb xauth)
-fi
+for option in "$@"; do
+    case "$option" in
+        --with-xvfb) packages+=(xvfb xauth) ;;
+        # The fuzzer: Debian's clang with its libFuzzer runtime (scripts/fuzz).
+        --with-fuzz) packages+=(clang-16 libclang-rt-16-dev) ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

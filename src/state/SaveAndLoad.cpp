@@ -1,6 +1,7 @@
 // Writing the saved-state text group by group, and reading it back: every record is matched to
 // its object before anything is restored, and a text that cannot be restored whole leaves the
 // game as it was.
+#include <cctype>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -183,7 +184,15 @@ bool GameStateManagerAI::Restore(const std::string& text) {
     auto log = [this](const std::string& line) { Report(line); };
     LoadPlan plan;
     try {
-        plan = PlanLoad(GetScene(), ReadSavedState(text), log);
+        // Every record ends with ";", the last one too: a text that does not was cut short, and
+        // its last record may read as if whole with a value cut in two. (Spaces and line
+        // breaks after the end, as a text pasted from a mail brings, are no part of it.)
+        std::string_view whole = text;
+        while (!whole.empty() && std::isspace(static_cast<unsigned char>(whole.back())))
+            whole.remove_suffix(1);
+        if (!whole.empty() && whole.back() != ';')
+            throw RecordError("the text is cut short: it does not end with ';'");
+        plan = PlanLoad(GetScene(), ReadSavedState(whole), log);
     } catch (const RecordError& error) {
         Report(std::string("Loading of game did not complete succesfully: ") + error.what());
         return false;

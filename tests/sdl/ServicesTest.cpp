@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 #include <string>
 #include <vector>
@@ -259,6 +262,30 @@ TEST(SdlDeviceTest, MailGoesOutAsAMailtoLinkNamingTheAttachment) {
     EXPECT_NE(url.find("What%20happened%20%26%20when"), std::string::npos);
     EXPECT_NE(url.find("%2Ftmp%2Fshot%201.png"), std::string::npos);
     EXPECT_EQ(UrlEncode("a-b_c.d~é"), "a-b_c.d~%C3%A9");
+}
+
+TEST(SdlDeviceTest, ATextFileIsReplacedWholeAndAMissingFolderRefused) {
+    SdlDevice device("English");
+    const std::string path = ::testing::TempDir() + "pelumo-report-" +
+                             std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                             ".txt";
+    ASSERT_TRUE(device.WriteTextFile(path, std::string(5000, 'a')));
+    ASSERT_TRUE(device.WriteTextFile(path, "short"));
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "short");
+    std::remove(path.c_str());
+    EXPECT_FALSE(device.WriteTextFile("/nonexistent-folder/report.txt", "x"));
+}
+
+TEST(SdlDeviceTest, TheLocalTimeReadsAsDateAndClock) {
+    SdlDevice device("English");
+    const std::string now = device.LocalDateTime();
+    ASSERT_EQ(now.size(), 19u) << now;
+    EXPECT_EQ(now[4], '-');
+    EXPECT_EQ(now[10], ' ');
+    EXPECT_EQ(now[13], ':');
+    EXPECT_EQ(device.ComposeMail("a@b.example", "s", "b", ""), true) << "recorded, not opened";
 }
 
 }  // namespace

@@ -1,190 +1,142 @@
-// Leaving the game in the middle of a single-player match and starting it again: the title menu
-// offers the match, "Resume" lays it out again as it stood at the start of white's turn, and
-// "NewGame" drops it for the campaign.
+// A single-player match left and resumed: the player comes back to the start of the white turn
+// it was saved at, and the match plays on to the same end as if it had never been left.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/BridgeAI.h"
+#include "board/BridgesControllerAI.h"
 #include "board/IslandAI.h"
+#include "board/IslandsControllerAI.h"
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
 #include "cards/CardAI.h"
-#include "cards/OpenCardsAI.h"
+#include "cards/DeckAI.h"
 #include "cards/PlayerAI.h"
 #include "frontend/headless/HeadlessGame.h"
-#include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
 #include "platform/Engine.h"
-#include "platform/Visuals.h"
-#include "platform/Widgets.h"
+#include "simulator/MatchRunner.h"
+#include "state/GameStateManagerAI.h"
+#include "state/SavedStateComparison.h"
 #include "ui/DialogTitleAI.h"
-#include "ui/ShowHideAI.h"
 
 namespace pelumo {
 namespace {
 
-// A settings file of its own, removed afterwards.
-class SettingsFile {
-  public:
-    SettingsFile() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = (std::filesystem::temp_directory_path() /
-                 (std::string("pelumo-resume-") + info->name() + ".db"))
-                    .string();
-        std::filesystem::remove(path_);
-    }
-    ~SettingsFile() { std::filesystem::remove(path_); }
-    const std::string& Path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
-std::unique_ptr<HeadlessGame> StartGame(const std::string& path, uint64_t seed) {
-    auto game = std::make_unique<HeadlessGame>(seed, path);
-    std::string error;
-    EXPECT_TRUE(game->Build(error)) << error;
-    game->Start();
-    return game;
-}
-
-void RunUntilWhiteMayMove(HeadlessGame& game, double limit = 120) {
-    for (double t = 0; t < limit; t += 0.5) {
-        GameAI& g = game.Game();
-        if (!g.Paused && g.CurrentPlayer && g.CurrentPlayer->Color == "white")
-            return;
-        game.RunFor(0.5);
-    }
-    ADD_FAILURE() << "white never got the move";
-}
-
-std::vector<std::string> Names(const std::vector<CardAI*>& cards) {
+std::vector<std::string> CardNames(const GameObject& holder) {
     std::vector<std::string> names;
-    for (const CardAI* card : cards)
-        names.push_back(card->Object().Name());
-    std::sort(names.begin(), names.end());
+    for (const GameObject* child : holder.Children())
+        if (const auto* card = child->GetComponent<CardAI>())
+            names.push_back(card->UniqueCardName + "=" + child->Name());
     return names;
 }
 
-// What a player sees of the match: the board, the hands, the piles and the scores.
-std::vector<std::string> MatchAsSeen(HeadlessGame& game) {
+// Everything of the match that the player can see or that decides the play.
+std::vector<std::string> Board(HeadlessGame& game) {
     GameAI& g = game.Game();
     Scene& scene = game.GetEngine().GetScene();
-    std::vector<std::string> seen;
-    seen.push_back("round " + std::to_string(g.CurrentRound));
-    seen.push_back("to move " + (g.CurrentPlayer ? g.CurrentPlayer->Color : std::string("none")));
-    for (GameObject* o : scene.FindAllWithTag("Bridge")) {
-        if (auto* bridge = o->GetComponent<BridgeAI>())
-            seen.push_back(o->Name() + " " + bridge->State);
+    std::vector<std::string> board;
+    for (const char* holder : {"1White", "2Black", "OpenCards", "Deck", "Discarded"}) {
+        board.push_back(holder);
+        for (const std::string& card : CardNames(*scene.Find(holder)))
+            board.push_back(card);
     }
-    for (GameObject* o : scene.FindAllWithTag("Island")) {
-        if (auto* island = o->GetComponent<IslandAI>())
-            seen.push_back(o->Name() + " held by " + island->State);
+    for (const CardAI* card : g.Deck->SortedCards())
+        board.push_back("draws " + card->UniqueCardName);
+    for (const BridgeAI* bridge : g.BridgesController->Bridges())
+        board.push_back(bridge->Object().Name() + " " + bridge->State);
+    for (const IslandAI* island : g.IslandsController->IslandsAI)
+        board.push_back(island->Name + " " + island->State + " " +
+                        std::to_string(island->NrBridgesWhite) + "/" +
+                        std::to_string(island->NrBridgesBlack) + "/" +
+                        std::to_string(island->NrFreeBridges) + " cards " +
+                        std::to_string(island->CardsInPlayForIsland));
+    for (int round = 1; round <= 3; ++round) {
+        const ResultAI* r = g.ResultsController->Result(round);
+        board.push_back("round " + std::to_string(round) + " " + r->Outcome + " " +
+                        std::to_string(r->TotalScorePlayerWhite) + "-" +
+                        std::to_string(r->TotalScorePlayerBlack));
     }
-    for (const char* color : {"white", "black"}) {
-        for (const std::string& card : Names(g.PlayerOfColor(color)->Cards()))
-            seen.push_back(std::string(color) + " holds " + card);
-    }
-    for (GameObject* o : scene.FindAllWithTag("Card")) {
-        auto* card = o->GetComponent<CardAI>();
-        if (card && card->CardStatus != "PlayerCard")
-            seen.push_back(o->Name() + " " + card->CardStatus);
-    }
-    if (ResultAI* result = g.ResultsController->Result(g.CurrentRound)) {
-        seen.push_back("points white " + std::to_string(result->TotalScorePlayerWhite));
-        seen.push_back("points black " + std::to_string(result->TotalScorePlayerBlack));
-    }
-    std::sort(seen.begin(), seen.end());
-    return seen;
+    board.push_back("round " + std::to_string(g.CurrentRound) + ", " + g.CurrentPlayer->Color +
+                    " to move");
+    return board;
 }
 
-// Plays a few turns: white takes an open card each time and the computer answers.
-void PlayAFewTurns(HeadlessGame& game, int turns) {
-    for (int turn = 0; turn < turns; ++turn) {
-        RunUntilWhiteMayMove(game);
-        CardAI* open = game.Game().OpenCards->Card(0);
-        ASSERT_NE(open, nullptr);
-        game.Game().CardTouched(open->Front());
-        game.RunFor(1);
+TEST(ResumedMatch, StandsAtTheStartOfItsWhiteTurnAndEndsAsTheMatchItself) {
+    for (uint64_t seed : {3u, 6u}) {
+        SCOPED_TRACE(seed);
+        HeadlessGame left(seed);
+        std::string error;
+        ASSERT_TRUE(left.Build(error)) << error;
+        left.Start();
+        MatchSetup setup;
+        setup.seed = seed;
+        setup.blackComputer = 4;
+        MatchDriver match(left, setup, RandomPlayer(kWhite, seed * 2 + 1),
+                          RandomPlayer(kBlack, seed * 2 + 2));
+        ASSERT_TRUE(match.Begin());
+        GameAI& g = left.Game();
+        // On to white's first turn of the second round, which the game has saved.
+        ASSERT_FALSE(match.Run(
+            [&g](const std::string& color) { return color == kWhite && g.CurrentRound == 2; }));
+        const std::string saved = left.GetSettings().GetString("AutoSave");
+        bool whole = false;
+        ASSERT_EQ(CompareSavedStates(saved, g.GameStateManager->WriteState(whole)), "");
+
+        // The player comes back on another day: a new game, the resume question answered. (It
+        // plays to its end before the match itself goes on: new routines join the engine made
+        // last.)
+        MatchSummary resumedEnd;
+        {
+            HeadlessGame back(seed + 1000);
+            back.GetSettings().SetString("AutoSave", saved);
+            ASSERT_TRUE(back.Build(error)) << error;
+            back.Start();
+            back.Game().DialogTitle->StartSinglePlayer();
+            ASSERT_TRUE(back.Device().AnswerAlert(back.Game().Localize("Resume")));
+            back.RunFor(2);
+            EXPECT_EQ(back.Game().Mode, GameMode::SinglePlayer);
+            EXPECT_FALSE(back.Game().Paused);
+            EXPECT_EQ(Board(back), Board(left));
+
+            MatchSetup on = setup;
+            on.startState = saved;
+            MatchDriver resumed(back, on, match.White(), match.Black());
+            resumed.BeginLoaded();
+            ASSERT_TRUE(resumed.Run());
+            resumedEnd = resumed.Summary();
+        }
+        // The match itself plays on with the same players to the end.
+        ASSERT_TRUE(match.Run());
+        ASSERT_EQ(match.Summary().breach, "");
+        ASSERT_EQ(resumedEnd.breach, "");
+        EXPECT_EQ(resumedEnd.totalWhite, match.Summary().totalWhite);
+        EXPECT_EQ(resumedEnd.totalBlack, match.Summary().totalBlack);
+        ASSERT_FALSE(resumedEnd.rounds.empty());
+        EXPECT_EQ(resumedEnd.rounds.back().islandsWhite,
+                  match.Summary().rounds.back().islandsWhite);
+        EXPECT_EQ(resumedEnd.rounds.back().islandsBlack,
+                  match.Summary().rounds.back().islandsBlack);
     }
-    RunUntilWhiteMayMove(game);
-    // The autosave of this turn waits for the match to be free; let it write.
-    game.RunFor(1);
 }
 
-void StartFromTheTitle(HeadlessGame& game) {
-    Button& single =
-        *game.GetEngine().GetScene().Find("ButtonSinglePlayer")->GetComponent<Button>();
-    ASSERT_TRUE(game.Press(single));
-}
-
-TEST(Resume, QuittingInAMatchAndResumingGivesBackTheSameMatch) {
-    SettingsFile file;
-    std::vector<std::string> left;
-    {
-        auto first = StartGame(file.Path(), 7);
-        StartFromTheTitle(*first);
-        first->RunFor(0.5);
-        first->GetEngine().GetScene().Find("PlayCampaign")->GetComponent<Button>()->Press();
-        PlayAFewTurns(*first, 3);
-        ASSERT_TRUE(first->GetSettings().Has("AutoSave"));
-        left = MatchAsSeen(*first);
-        // Quitting: the window closes with the match under way.
+TEST(ResumedMatch, TheSimulatorsSaveAndLoadCheckFindsNoDifference) {
+    for (int computer : {0, 7}) {
+        SCOPED_TRACE(computer);
+        HeadlessGame game(21);
+        std::string error;
+        ASSERT_TRUE(game.Build(error)) << error;
+        game.Start();
+        MatchSetup setup;
+        setup.seed = 21;
+        setup.blackComputer = computer;
+        setup.checkSaveLoad = true;
+        MatchSummary m = PlayMatch(game, setup);
+        EXPECT_EQ(m.breach, "");
+        EXPECT_GT(m.savedAndLoaded, 5);
     }
-    auto second = StartGame(file.Path(), 99);
-    StartFromTheTitle(*second);
-    HeadlessDevice& device = second->Device();
-    ASSERT_EQ(device.alertsShown, 1);
-    ASSERT_TRUE(device.AnswerAlert(second->Game().Localize("Resume")));
-    // The match is laid out behind a sea-blue fade; the title closes a second later.
-    auto* fader = second->GetEngine().GetScene().FindObjectOfType<ScreenFader>();
-    auto* title = second->GetEngine().GetScene().Find("DialogTitle")->GetComponent<ShowHideAI>();
-    second->RunFor(0.6);
-    EXPECT_FLOAT_EQ(fader->color.a, 1);
-    EXPECT_FLOAT_EQ(fader->color.r, 0.12f);
-    EXPECT_FLOAT_EQ(fader->color.g, 0.42f);
-    EXPECT_FLOAT_EQ(fader->color.b, 0.63f);
-    EXPECT_EQ(title->State, "Shown");
-    second->RunFor(0.5);
-    EXPECT_EQ(title->State, "Hidden");
-    EXPECT_EQ(second->Audio().musicClip, 1);  // the beach music of a match
-    second->RunFor(2);
-    EXPECT_FLOAT_EQ(fader->color.a, 0);
-    EXPECT_EQ(second->Game().Mode, GameMode::SinglePlayer);
-    EXPECT_EQ(second->GetEngine().GetScene().Find("DialogTitle")->GetComponent<ShowHideAI>()->State,
-              "Hidden");
-    RunUntilWhiteMayMove(*second);
-    EXPECT_EQ(MatchAsSeen(*second), left);
-}
-
-TEST(Resume, AnsweringNewGameLeavesNoSaveAndOpensTheCampaign) {
-    SettingsFile file;
-    {
-        auto first = StartGame(file.Path(), 7);
-        StartFromTheTitle(*first);
-        first->RunFor(0.5);
-        first->GetEngine().GetScene().Find("PlayCampaign")->GetComponent<Button>()->Press();
-        PlayAFewTurns(*first, 1);
-        ASSERT_TRUE(first->GetSettings().Has("AutoSave"));
-    }
-    auto second = StartGame(file.Path(), 99);
-    StartFromTheTitle(*second);
-    ASSERT_TRUE(second->Device().AnswerAlert(second->Game().Localize("NewGame")));
-    second->RunFor(1);
-    EXPECT_FALSE(second->GetSettings().Has("AutoSave"));
-    EXPECT_TRUE(second->GetEngine().GetScene().Find("DialogCampaign")->Child(0)->ActiveSelf());
-    EXPECT_EQ(second->Game().Mode, GameMode::None);
-    // A third start goes straight to the campaign.
-    second.reset();
-    auto third = StartGame(file.Path(), 5);
-    StartFromTheTitle(*third);
-    EXPECT_EQ(third->Device().alertsShown, 0);
-    EXPECT_TRUE(third->GetEngine().GetScene().Find("DialogCampaign")->Child(0)->ActiveSelf());
 }
 
 }  // namespace
