@@ -121,9 +121,8 @@ TEST_F(ObjectRecordsTest, AControllerRecordWithoutOtherPlayerFailsAfterTheCheck)
     EXPECT_FALSE(Game().Deserialize(cut));
     EXPECT_TRUE(Logged("Error during deserialization of Game object"));
     EXPECT_FALSE(Logged("Could not deserialize the properties of a Game object"));
-    PropertyRecord noRound = saved;
     PropertyRecord without;
-    for (const auto& [key, value] : noRound.Entries())
+    for (const auto& [key, value] : saved.Entries())
         if (key != "CurrentRound")
             without.SetText(key, value);
     EXPECT_FALSE(Game().Deserialize(without));
