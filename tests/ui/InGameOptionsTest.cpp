@@ -5,6 +5,7 @@
 #include "MenusFixture.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
+#include "frontend/headless/LogRecorder.h"
 #include "match/PauseTasks.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
@@ -79,7 +80,7 @@ TEST_F(InGameOptions, AnsweringNewGameDropsTheSaveClosesTheTitleAndOpensTheCampa
 
 TEST_F(InGameOptions, ADamagedSaveIsLoggedAndLeavesTheTitleMenuUpWithTheSaveKept) {
     game.GetSettings().SetString("AutoSave", "no saved state at all");
-    WarningCapture warnings;
+    LogRecorder warnings;
     Game().DialogTitle->StartSinglePlayer();
     ASSERT_TRUE(game.Device().AnswerAlert(Game().Localize("Resume")));
     RunFor(3);

@@ -1,5 +1,5 @@
-// The real game at its title menu, with helpers to press the menus' buttons, read their panels
-// and hear the warnings written meanwhile.
+// The real game at its title menu, with helpers to press the menus' buttons and read their
+// panels.
 #pragma once
 
 #include <string>
@@ -7,35 +7,11 @@
 
 #include "match/GameAI.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/Widgets.h"
 #include "support/GameFixture.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo::test {
-
-// Collects the warning lines written while it lives.
-class WarningCapture {
-  public:
-    WarningCapture() {
-        Log::SetSink([this](std::string_view level, std::string_view, std::string_view message) {
-            if (level == "Warn")
-                lines.emplace_back(message);
-        });
-    }
-    ~WarningCapture() { Log::SetSink({}); }
-    WarningCapture(const WarningCapture&) = delete;
-    WarningCapture& operator=(const WarningCapture&) = delete;
-    // Returns whether a warning mentions `text`.
-    bool Mentions(const std::string& text) const {
-        for (const std::string& line : lines) {
-            if (line.find(text) != std::string::npos)
-                return true;
-        }
-        return false;
-    }
-    std::vector<std::string> lines;
-};
 
 class MenusFixture : public GameFixture {
   protected:

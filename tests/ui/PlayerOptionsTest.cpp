@@ -10,6 +10,7 @@
 
 #include "MenusFixture.h"
 #include "frontend/headless/HeadlessGame.h"
+#include "frontend/headless/LogRecorder.h"
 #include "platform/Engine.h"
 #include "platform/SqliteSettings.h"
 #include "ui/PlayerOptionsAI.h"
@@ -177,7 +178,7 @@ TEST_P(StrangeStoredChoice, IsLoggedAndTheGameStartsWithTheDefault) {
         SqliteSettings settings(file.Path());
         GetParam().store(settings);
     }
-    WarningCapture warnings;
+    LogRecorder warnings;
     auto game = StartGame(file.Path());
     GetParam().expectDefault(*game);
     EXPECT_TRUE(warnings.Mentions(GetParam().warning)) << GetParam().name;

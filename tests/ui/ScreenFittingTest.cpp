@@ -5,6 +5,7 @@
 #include "MenusFixture.h"
 #include "board/BridgeAI.h"
 #include "cards/PlayerAI.h"
+#include "frontend/headless/LogRecorder.h"
 #include "match/ButtonEndTurnAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
@@ -125,7 +126,7 @@ TEST_F(ScreenFitting, APrivacyLinkThatIsNoWebAddressIsLoggedAndNotOpened) {
     GetEngine().Text().LoadCsvText(
         "key,English,Nederlands,Deutsch,Français,Portuguese,Espanol\n"
         "PrivacyLink,file:///etc/passwd,,,,,\n");
-    WarningCapture warnings;
+    LogRecorder warnings;
     Object("ButtonPrivacy").FindChild("Caption")->GetComponent<OpenGDPR>()->OnClick();
     EXPECT_TRUE(game.Device().openedUrls.empty());
     EXPECT_TRUE(warnings.Mentions("no web address"));
