@@ -20,10 +20,8 @@ namespace pelumo {
 
 void ResultsAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
-    GameObject* black = GetScene().Find("PlayerblackPoints");
-    GameObject* white = GetScene().Find("PlayerwhitePoints");
-    PointsBlack = black ? black->GetComponent<Label>() : nullptr;
-    PointsWhite = white ? white->GetComponent<Label>() : nullptr;
+    PointsBlack = GetScene().FindComponent<Label>("PlayerblackPoints");
+    PointsWhite = GetScene().FindComponent<Label>("PlayerwhitePoints");
 }
 
 ResultAI* ResultsAI::Result(int n) const {

@@ -54,8 +54,7 @@ DeckAI::DeckAI() : CardSet{"01PELU", "02DUDA", "03JOJO"} {}
 void DeckAI::Awake() {
     CreateDeck();
     Game = GetScene().FindObjectOfType<GameAI>();
-    if (GameObject* labelObject = GetScene().Find("CardsLeft"))
-        CardsLeftLabel = labelObject->GetComponent<Label>();
+    CardsLeftLabel = GetScene().FindComponent<Label>("CardsLeft");
     // The count display starts hidden; the first deal shows it.
     if (CardsLeftLabel && CardsLeftLabel->Object().Parent()) {
         for (GameObject* member : CardsLeftLabel->Object().Parent()->Children())

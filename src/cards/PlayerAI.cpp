@@ -22,24 +22,16 @@
 
 namespace pelumo {
 
-namespace {
-template <class T>
-T* ComponentOn(Scene& scene, const char* objectName) {
-    GameObject* o = scene.Find(objectName);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-}  // namespace
-
 void PlayerAI::Awake() {
     MadeFinalMove = false;
     CardDiscardedInTurn = false;
     CardPlayedInTurn = false;
     NrSelectedCards = 0;
     Game = GetScene().FindObjectOfType<GameAI>();
-    AvatarSpriteBlack = ComponentOn<Sprite>(GetScene(), "PSpriteBlack");
-    AvatarTextureBlack = ComponentOn<Photo>(GetScene(), "PTextureBlack");
-    AvatarTextureWhite = ComponentOn<Photo>(GetScene(), "PTextureWhite");
-    GameHub = ComponentOn<GameHubAI>(GetScene(), "GameHub");
+    AvatarSpriteBlack = GetScene().FindComponent<Sprite>("PSpriteBlack");
+    AvatarTextureBlack = GetScene().FindComponent<Photo>("PTextureBlack");
+    AvatarTextureWhite = GetScene().FindComponent<Photo>("PTextureWhite");
+    GameHub = GetScene().FindComponent<GameHubAI>("GameHub");
     // The wide phone screen leaves room to spread the hand.
     if (GetEngine().GetDevice().ScreenWidth() == kLogicalScreenWidth)
         Spacer = 1.2f;

@@ -35,8 +35,7 @@ void PlayerAI::Show(bool ResumingMatch) {
 }
 
 void PlayerAI::ShowName() {
-    GameObject* o = GetScene().Find("Player" + Color + "Name");
-    if (Label* label = o ? o->GetComponent<Label>() : nullptr)
+    if (auto* label = GetScene().FindComponent<Label>("Player" + Color + "Name"))
         label->text = ProfileName;
 }
 
@@ -123,8 +122,7 @@ void PlayerAI::SetAvatarPictureDummy() {
 }
 
 DialogEndGameAI* PlayerAI::EndGameDialog() const {
-    GameObject* o = GetScene().Find("DialogEndGame");
-    return o ? o->GetComponent<DialogEndGameAI>() : nullptr;
+    return GetScene().FindComponent<DialogEndGameAI>("DialogEndGame");
 }
 
 }  // namespace pelumo

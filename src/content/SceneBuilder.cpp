@@ -84,25 +84,15 @@ bool InstantiateLayout(Scene& scene, const SceneContent::Layout& layout,
     return true;
 }
 
-template <class T>
-T* Find(Scene& scene, const char* path) {
-    std::string_view p(path);
-    size_t slash = p.find('/');
-    GameObject* root = scene.Find(std::string(p.substr(0, slash)));
-    GameObject* o =
-        root && slash != std::string_view::npos ? root->Find(p.substr(slash + 1)) : root;
-    return o ? o->GetComponent<T>() : nullptr;
-}
-
 // Binds a button at `path` to `action`, when the layouts have that button.
 void Bind(Scene& scene, const char* path, std::function<void()> action) {
-    if (auto* b = Find<Button>(scene, path))
+    if (auto* b = scene.FindComponent<Button>(path))
         b->SetAction(std::move(action));
 }
 
 // The closing control of a dialog that opens and closes through its panel.
 void BindClose(Scene& scene, const char* dialog, const char* path) {
-    auto* panel = Find<ShowHideAI>(scene, dialog);
+    auto* panel = scene.FindComponent<ShowHideAI>(dialog);
     Bind(scene, path, [panel] { panel->Hide(); });
 }
 
@@ -126,7 +116,7 @@ void BindPlayerOptions(PlayerOptionsAI& options) {
 
 // The title menu, the in-game options, the player's options, the rules and the about page.
 void BindMenuButtons(Scene& scene) {
-    if (auto* title = Find<DialogTitleAI>(scene, "DialogTitle")) {
+    if (auto* title = scene.FindComponent<DialogTitleAI>("DialogTitle")) {
         Bind(scene, "DialogTitle/Container/Panel/ButtonSinglePlayer",
              [title] { title->StartSinglePlayer(); });
         Bind(scene, "DialogTitle/Container/Panel/ButtonTwoPlayers",
@@ -136,14 +126,14 @@ void BindMenuButtons(Scene& scene) {
             Bind(scene, "DialogTitle/Container/Panel/ButtonScore",
                  [game] { game->ShowLeaderboard(); });
     }
-    if (auto* rules = Find<DialogRulesAI>(scene, "DialogTutorial")) {
+    if (auto* rules = scene.FindComponent<DialogRulesAI>("DialogTutorial")) {
         Bind(scene, "DialogTitle/Container/Panel/ButtonRules", [rules] { rules->Show(); });
         Bind(scene, "DialogTutorial/Container/Panel/ButtonNext", [rules] { rules->NextPage(); });
         Bind(scene, "DialogTutorial/Container/Panel/ButtonPrevious",
              [rules] { rules->PreviousPage(); });
     }
     for (const char* dialog : {"DialogGameOptions", "DialogAbout"}) {
-        auto* panel = Find<ShowHideAI>(scene, dialog);
+        auto* panel = scene.FindComponent<ShowHideAI>(dialog);
         std::string path = std::string("DialogTitle/Container/Panel/Button") +
                            (dialog == std::string("DialogAbout") ? "About" : "Options");
         if (panel)
@@ -152,7 +142,7 @@ void BindMenuButtons(Scene& scene) {
     BindClose(scene, "DialogTutorial", "DialogTutorial/Container/Panel/ButtonClose");
     BindClose(scene, "DialogGameOptions", "DialogGameOptions/Container/Panel/ButtonClose");
     BindClose(scene, "DialogAbout", "DialogAbout/Container/Panel/ButtonClose");
-    if (auto* options = Find<DialogInGameOptionsAI>(scene, "DialogInGameOptions")) {
+    if (auto* options = scene.FindComponent<DialogInGameOptionsAI>("DialogInGameOptions")) {
         BindClose(scene, "DialogInGameOptions",
                   "DialogInGameOptions/Container/Panel/ButtonContinue");
         Bind(scene, "DialogInGameOptions/Container/Panel/ButtonBackToMenu",
@@ -160,9 +150,10 @@ void BindMenuButtons(Scene& scene) {
         Bind(scene, "DialogInGameOptions/Container/Panel/ButtonGiveUp",
              [options] { options->GiveUp(); });
     }
-    if (auto* shop = Find<OpenURL>(scene, "DialogAbout/Container/Panel/ButtonShop"))
+    if (auto* shop = scene.FindComponent<OpenURL>("DialogAbout/Container/Panel/ButtonShop"))
         Bind(scene, "DialogAbout/Container/Panel/ButtonShop", [shop] { shop->Open(); });
-    if (auto* privacy = Find<OpenGDPR>(scene, "DialogAbout/Container/Panel/ButtonPrivacy/Caption"))
+    if (auto* privacy =
+            scene.FindComponent<OpenGDPR>("DialogAbout/Container/Panel/ButtonPrivacy/Caption"))
         Bind(scene, "DialogAbout/Container/Panel/ButtonPrivacy", [privacy] { privacy->OnClick(); });
     if (auto* step = scene.FindObjectOfType<ButtonDebugMoveAI>())
         Bind(scene, "DialogDebugInfo/ButtonStep", [step] { step->MakeMove(); });
@@ -208,7 +199,7 @@ void BindSavedStateButtons(Scene& scene) {
     auto* manager = scene.FindObjectOfType<GameStateManagerAI>();
     if (!manager)
         return;
-    if (auto* b = Find<Button>(scene, "ButtonUndo")) {
+    if (auto* b = scene.FindComponent<Button>("ButtonUndo")) {
         b->SetAction([manager] {
             if (manager->CanUndo())
                 manager->PerformUndo();
@@ -216,7 +207,7 @@ void BindSavedStateButtons(Scene& scene) {
     }
     const std::string panel = manager->Object().Name() + "/Container/Panel/";
     auto bind = [&](const std::string& name, std::function<void()> action) {
-        if (auto* b = Find<Button>(scene, (panel + name).c_str()))
+        if (auto* b = scene.FindComponent<Button>((panel + name).c_str()))
             b->SetAction(std::move(action));
     };
     for (const char* slot : {"AutoSave", "UndoSlot", "IssueSlot", "MatchState"}) {
@@ -234,27 +225,27 @@ void BindSavedStateButtons(Scene& scene) {
 // Binds every button of the layouts to the operation it runs.
 void BindButtons(Scene& scene) {
     auto* game = scene.FindObjectOfType<GameAI>();
-    if (auto* b = Find<Button>(scene, "ButtonEndTurn")) {
+    if (auto* b = scene.FindComponent<Button>("ButtonEndTurn")) {
         auto* endTurn = b->Object().GetComponent<ButtonEndTurnAI>();
         b->SetAction([endTurn] { endTurn->EndTurn(); });
     }
-    if (auto* b = Find<Button>(scene, "ButtonMenu")) {
+    if (auto* b = scene.FindComponent<Button>("ButtonMenu")) {
         auto* options = scene.FindObjectOfType<DialogInGameOptionsAI>();
         b->SetAction([options] { options->Show(); });
     }
-    if (auto* b = Find<Button>(scene, "DialogScore/Container/Panel/ButtonNext")) {
-        auto* score = Find<DialogScoreAI>(scene, "DialogScore");
+    if (auto* b = scene.FindComponent<Button>("DialogScore/Container/Panel/ButtonNext")) {
+        auto* score = scene.FindComponent<DialogScoreAI>("DialogScore");
         b->SetAction([score] { score->NextRound(); });
     }
-    if (auto* b = Find<Button>(scene, "DialogEndGame/Container/Panel/ButtonNext")) {
-        auto* end = Find<DialogEndGameAI>(scene, "DialogEndGame");
+    if (auto* b = scene.FindComponent<Button>("DialogEndGame/Container/Panel/ButtonNext")) {
+        auto* end = scene.FindComponent<DialogEndGameAI>("DialogEndGame");
         b->SetAction([end] { end->Next(); });
     }
-    if (auto* b = Find<Button>(scene, "DialogTip/Container/Panel/ButtonCloseTip")) {
-        auto* tip = Find<DialogTipAI>(scene, "DialogTip");
+    if (auto* b = scene.FindComponent<Button>("DialogTip/Container/Panel/ButtonCloseTip")) {
+        auto* tip = scene.FindComponent<DialogTipAI>("DialogTip");
         b->SetAction([tip] { tip->HideTipDialog(); });
     }
-    if (auto* list = Find<DialogAchievementListAI>(scene, "DialogAchievementList")) {
+    if (auto* list = scene.FindComponent<DialogAchievementListAI>("DialogAchievementList")) {
         Bind(scene, "DialogAchievementList/Container/Panel/BackAchievements",
              [list] { list->Hide(); });
         Bind(scene, "DialogAchievementList/Container/Panel/ButtonPrevious",
@@ -265,11 +256,11 @@ void BindButtons(Scene& scene) {
              [list] { list->Show(); });
         Bind(scene, "DialogTitle/Container/Panel/ButtonAchievements", [list] { list->Show(); });
     }
-    auto* campaign = Find<DialogCampaignAI>(scene, "DialogCampaign");
-    if (auto* b = Find<Button>(scene, "DialogCampaign/Container/Panel/PlayCampaign")) {
+    auto* campaign = scene.FindComponent<DialogCampaignAI>("DialogCampaign");
+    if (auto* b = scene.FindComponent<Button>("DialogCampaign/Container/Panel/PlayCampaign")) {
         b->SetAction([campaign] { campaign->Play(); });
     }
-    if (auto* b = Find<Button>(scene, "DialogCampaign/Container/Panel/BackCampaign")) {
+    if (auto* b = scene.FindComponent<Button>("DialogCampaign/Container/Panel/BackCampaign")) {
         b->SetAction([campaign] { campaign->Back(); });
     }
     if (GameObject* characters = scene.Find("Characters")) {

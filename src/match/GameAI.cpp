@@ -32,14 +32,6 @@
 
 namespace pelumo {
 
-namespace {
-template <class T>
-T* ComponentOf(Scene& scene, const char* objectName) {
-    GameObject* o = scene.Find(objectName);
-    return o ? o->GetComponent<T>() : nullptr;
-}
-}  // namespace
-
 void GameAI::Awake() {
     Tasks.clear();
     Tips = GetScene().FindObjectOfType<TipsAI>();
@@ -93,24 +85,24 @@ void GameAI::OpenMenus() {
 void GameAI::FindReferences() {
     Scene& scene = GetScene();
     BridgesController = scene.FindObjectOfType<BridgesControllerAI>();
-    IslandsController = ComponentOf<IslandsControllerAI>(scene, "Islands");
-    Effects = ComponentOf<EffectsAI>(scene, "Effects");
-    Rules = ComponentOf<RulesAI>(scene, "Rules");
-    ResultsController = ComponentOf<ResultsAI>(scene, "Results");
-    Message = ComponentOf<MessageAI>(scene, "DialogMessage");
-    Discarded = ComponentOf<DiscardedAI>(scene, "Discarded");
-    UIRoot = ComponentOf<UIRootAI>(scene, "UI Root (2D)");
-    HistoryText = ComponentOf<Label>(scene, "HistoryText");
-    DialogScore = ComponentOf<DialogScoreAI>(scene, "DialogScore");
-    GameHub = ComponentOf<GameHubAI>(scene, "GameHub");
-    DialogCampaign = ComponentOf<DialogCampaignAI>(scene, "DialogCampaign");
-    DialogDebug = ComponentOf<DialogDebugAI>(scene, "DialogDebugInfo");
-    DialogTitle = ComponentOf<DialogTitleAI>(scene, "DialogTitle");
+    IslandsController = scene.FindComponent<IslandsControllerAI>("Islands");
+    Effects = scene.FindComponent<EffectsAI>("Effects");
+    Rules = scene.FindComponent<RulesAI>("Rules");
+    ResultsController = scene.FindComponent<ResultsAI>("Results");
+    Message = scene.FindComponent<MessageAI>("DialogMessage");
+    Discarded = scene.FindComponent<DiscardedAI>("Discarded");
+    UIRoot = scene.FindComponent<UIRootAI>("UI Root (2D)");
+    HistoryText = scene.FindComponent<Label>("HistoryText");
+    DialogScore = scene.FindComponent<DialogScoreAI>("DialogScore");
+    GameHub = scene.FindComponent<GameHubAI>("GameHub");
+    DialogCampaign = scene.FindComponent<DialogCampaignAI>("DialogCampaign");
+    DialogDebug = scene.FindComponent<DialogDebugAI>("DialogDebugInfo");
+    DialogTitle = scene.FindComponent<DialogTitleAI>("DialogTitle");
     InGameOptions = scene.FindObjectOfType<DialogInGameOptionsAI>();
-    DialogGameOptionsShowHide = ComponentOf<ShowHideAI>(scene, "DialogGameOptions");
-    DialogAboutShowHide = ComponentOf<ShowHideAI>(scene, "DialogAbout");
-    DialogTutorialShowHide = ComponentOf<ShowHideAI>(scene, "DialogTutorial");
-    Achievements = ComponentOf<AchievementsAI>(scene, "Achievements");
+    DialogGameOptionsShowHide = scene.FindComponent<ShowHideAI>("DialogGameOptions");
+    DialogAboutShowHide = scene.FindComponent<ShowHideAI>("DialogAbout");
+    DialogTutorialShowHide = scene.FindComponent<ShowHideAI>("DialogTutorial");
+    Achievements = scene.FindComponent<AchievementsAI>("Achievements");
     GameStateManager = scene.FindObjectOfType<GameStateManagerAI>();
 }
 

@@ -66,15 +66,13 @@ void GameAI::CreatePlayer(const std::string& PlayerName, const std::string& NewC
 void GameAI::CreateDeck() {
     if (Deck)
         return;
-    if (GameObject* o = GetScene().Find("Deck"))
-        Deck = o->GetComponent<DeckAI>();
+    Deck = GetScene().FindComponent<DeckAI>("Deck");
 }
 
 void GameAI::CreateOpenCards() {
     if (OpenCards)
         return;
-    if (GameObject* o = GetScene().Find("OpenCards"))
-        OpenCards = o->GetComponent<OpenCardsAI>();
+    OpenCards = GetScene().FindComponent<OpenCardsAI>("OpenCards");
 }
 
 void GameAI::DetermineMe() {

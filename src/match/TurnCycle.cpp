@@ -135,10 +135,8 @@ void GameAI::StartNewRound() {
 }
 
 void GameAI::ShowRound() {
-    if (GameObject* o = GetScene().Find("RoundNumber")) {
-        if (auto* label = o->GetComponent<Label>())
-            label->text = " " + std::to_string(CurrentRound);
-    }
+    if (auto* label = GetScene().FindComponent<Label>("RoundNumber"))
+        label->text = " " + std::to_string(CurrentRound);
 }
 
 void GameAI::HighlightEndTurnButton() {

@@ -35,6 +35,17 @@ class Scene {
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     // Returns the first object with that tag, or none.
     GameObject* FindWithTag(std::string_view tag) const;
+    // Returns the component of class T on the object at `path`: the first object of the path's
+    // first name in scene order, then its descendants ("DialogScore/Container/Panel"); none
+    // when an object is missing or carries no T.
+    template <class T>
+    T* FindComponent(std::string_view path) const {
+        const size_t slash = path.find('/');
+        GameObject* o = Find(path.substr(0, slash));
+        if (o && slash != std::string_view::npos)
+            o = o->Find(path.substr(slash + 1));
+        return o ? o->template GetComponent<T>() : nullptr;
+    }
     // Returns the first component of class T in scene order ("the only object of its class").
     template <class T>
     T* FindObjectOfType() const {

@@ -39,8 +39,7 @@ void DialogEndGameAI::Awake() {
     TotalPointsBlack = PartAt<Label>(dialog, kPanel + "LabelTotalPointsBlack");
     TotalPointsWhite = PartAt<Label>(dialog, kPanel + "LabelTotalPointsWhite");
     SetDialogChildrenActive(dialog, false);
-    if (GameObject* campaign = GetScene().Find("DialogCampaign"))
-        DialogCampaign = campaign->GetComponent<DialogCampaignAI>();
+    DialogCampaign = GetScene().FindComponent<DialogCampaignAI>("DialogCampaign");
 }
 
 void DialogEndGameAI::Show() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/headless/HeadlessEngine.h"
+#include "platform/Widgets.h"
 
 namespace pelumo {
 namespace {
@@ -334,6 +335,25 @@ TEST(Scene, DestroyingATemporaryObjectRemovesItAndItsChildrenAtTheEndOfTheFrame)
     trace.clear();
     f.engine.RunUntil(3.0);
     EXPECT_TRUE(trace.empty());
+}
+
+// A component found by the path of its object: the first object of the first name in scene
+// order, then the path below it; nothing when a part is missing or carries another component.
+TEST(Scene, FindComponentFollowsThePathOfItsObject) {
+    HeadlessEngine f;
+    Scene& scene = f.engine.GetScene();
+    GameObject& decoy = scene.Create("Panel");
+    GameObject& dialog = scene.Create("Dialog");
+    GameObject& container = scene.Create("Container", &dialog);
+    GameObject& panel = scene.Create("Panel", &container);
+    Label& label = panel.AddComponent<Label>();
+    Label& decoyLabel = decoy.AddComponent<Label>();
+    EXPECT_EQ(scene.FindComponent<Label>("Dialog/Container/Panel"), &label);
+    EXPECT_EQ(scene.FindComponent<Label>("Panel"), &decoyLabel);
+    EXPECT_EQ(scene.FindComponent<Label>("Dialog/Container"), nullptr);
+    EXPECT_EQ(scene.FindComponent<Label>("Dialog/Nowhere/Panel"), nullptr);
+    EXPECT_EQ(scene.FindComponent<Label>("Nowhere"), nullptr);
+    EXPECT_EQ(scene.FindComponent<Button>("Dialog/Container/Panel"), nullptr);
 }
 
 }  // namespace
