@@ -9,6 +9,7 @@
 #include "cards/DeckAI.h"
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTaskHold.h"
 #include "match/PauseTasks.h"
 #include "platform/Engine.h"
 
@@ -46,7 +47,7 @@ void OpenCardsAI::CreateOpenCards() {
 }
 
 void OpenCardsAI::DrawCard() {
-    Game->AddPauseTask(kTaskOpenRowDraw);
+    const PauseTaskHold hold(*Game, kTaskOpenRowDraw);
     if (Game->Deck) {
         if (NrOpenCards() <= 2) {
             // The card keeps its deck status until Show turns it over: that marks it as the
@@ -57,14 +58,12 @@ void OpenCardsAI::DrawCard() {
         Game->Deck->ShowCardsInDeck();
     }
     Show(true);
-    Game->RemovePauseTask(kTaskOpenRowDraw);
 }
 
 void OpenCardsAI::RedealOpenCards() {
-    Game->AddPauseTask(kTaskRedealOpenRow);
+    const PauseTaskHold hold(*Game, kTaskRedealOpenRow);
     CreateOpenCards();
     Show();
-    Game->RemovePauseTask(kTaskRedealOpenRow);
 }
 
 Routine OpenCardsAI::Show() {

@@ -11,6 +11,7 @@
 #include "cards/OpenCardsAI.h"
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTaskHold.h"
 #include "match/PauseTasks.h"
 #include "match/TextKeys.h"
 #include "online/GameHubAI.h"
@@ -102,7 +103,7 @@ Routine PlayerAI::DrawCard(CardAI* Card) {
 }
 
 void PlayerAI::DrawCards() {
-    Game->AddPauseTask(kTaskPlayerDrawCards);
+    const PauseTaskHold hold(*Game, kTaskPlayerDrawCards);
     int32_t inHand = NrOfCards();
     if (inHand <= 2 && Game->Deck) {
         for (int32_t k = 0; k < 3 - inHand; ++k) {
@@ -113,7 +114,6 @@ void PlayerAI::DrawCards() {
             card->Object().SetParent(&Object());
         }
     }
-    Game->RemovePauseTask(kTaskPlayerDrawCards);
 }
 
 Routine PlayerAI::DiscardCard(CardAI* Card) {

@@ -13,6 +13,7 @@
 #include "cards/PlayerAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/EffectsAI.h"
+#include "match/PauseTaskHold.h"
 #include "match/PauseTasks.h"
 #include "online/GameHubAI.h"
 #include "opponent/RulesAI.h"
@@ -63,7 +64,7 @@ void GameAI::WireScene() {
     Players = GetScene().Find("Players");
     NrPauseTasks = 0;
     CurrentRound = 1;
-    AddPauseTask(kTaskStartUp);
+    const PauseTaskHold hold(*this, kTaskStartUp);
     CreatePlayers();
     CreateOpenCards();
     CreateDeck();
@@ -73,7 +74,6 @@ void GameAI::WireScene() {
     if (ResultsController)
         ResultsController->Show();
     ButtonEndTurn = GetScene().FindObjectOfType<ButtonEndTurnAI>();
-    RemovePauseTask(kTaskStartUp);
 }
 
 void GameAI::OpenMenus() {

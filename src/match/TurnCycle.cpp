@@ -9,6 +9,7 @@
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
+#include "match/PauseTaskHold.h"
 #include "match/PauseTasks.h"
 #include "match/TextKeys.h"
 #include "opponent/RulesAI.h"
@@ -22,13 +23,10 @@
 
 namespace pelumo {
 
-namespace {}  // namespace
-
 void GameAI::ChangeTurn() {
-    AddPauseTask(kTaskChangeTurn);
+    const PauseTaskHold hold(*this, kTaskChangeTurn);
     FirstTurnPlayed = true;
     PreTurnConditions();
-    RemovePauseTask(kTaskChangeTurn);
 }
 
 Routine GameAI::PreTurnConditions() {
@@ -126,12 +124,11 @@ void GameAI::StartNewRound() {
     DialogScore->Reset();
     if (Mode == GameMode::MultiPlayer && CurrentPlayer != Me)
         return;
-    AddPauseTask(kTaskStartNewRound);
+    const PauseTaskHold hold(*this, kTaskStartNewRound);
     Message->Announce(kTextReady, 2);
     ++CurrentRound;
     ShowRound();
     Deck->Reshuffle(true);
-    RemovePauseTask(kTaskStartNewRound);
 }
 
 void GameAI::ShowRound() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/MatchFixture.h"
+#include "match/PauseTaskHold.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 
@@ -41,6 +42,26 @@ TEST_F(PauseTasks, OneNameOpenedTwiceNeedsTwoCloses) {
     EXPECT_EQ(Game().NrPauseTasks, 0);
     EXPECT_TRUE(Game().Tasks.empty());
     ExpectButtons(true, true);
+}
+
+// A hold closes its task on every way out of its scope, also when the work inside returns early.
+TEST_F(PauseTasks, AHoldClosesItsTaskOnEveryWayOutOfItsScope) {
+    auto work = [this](bool early) {
+        const PauseTaskHold hold(Game(), "Test: Hold");
+        EXPECT_EQ(Task("Test: Hold"), 1);
+        ExpectButtons(false, false);
+        if (early)
+            return;
+        const PauseTaskHold inner(Game(), "Test: Hold");
+        EXPECT_EQ(Task("Test: Hold"), 2);
+    };
+    for (bool early : {true, false}) {
+        SCOPED_TRACE(early ? "returning early" : "running to the end");
+        work(early);
+        EXPECT_EQ(Task("Test: Hold"), 0);
+        EXPECT_FALSE(Game().Paused);
+        ExpectButtons(true, true);
+    }
 }
 
 TEST_F(PauseTasks, TwoNamesCountTwiceAndTheMatchWaitsForBoth) {
