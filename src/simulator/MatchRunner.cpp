@@ -85,7 +85,12 @@ void LeaveTitle(GameAI& game, bool toCampaign) {
 
 MatchDriver::MatchDriver(HeadlessGame& game, const MatchSetup& setup, RandomPlayer white,
                          RandomPlayer black)
-    : headless_(game), setup_(setup), white_(std::move(white)), black_(std::move(black)) {
+    : headless_(game),
+      setup_(setup),
+      white_(std::move(white)),
+      black_(std::move(black)),
+      score_(WatchDialog(game.GetEngine().GetScene(), "DialogScore")),
+      end_(WatchDialog(game.GetEngine().GetScene(), "DialogEndGame")) {
     if (setup_.whiteTouches) {
         white_.SetToucher([this](GameObject& target) {
             bool hit = false;
@@ -179,9 +184,8 @@ bool MatchDriver::TurnStarts(std::string& color) {
 bool MatchDriver::AnswerDialogs() {
     GameAI& game = headless_.Game();
     Engine& engine = headless_.GetEngine();
-    Scene& scene = engine.GetScene();
-    WatchedDialog score = WatchDialog(scene, "DialogScore");
-    WatchedDialog end = WatchDialog(scene, "DialogEndGame");
+    const WatchedDialog& score = score_;
+    const WatchedDialog& end = end_;
     // A patient player answers a dialog once nothing else holds the match; a quick one a
     // moment after it opens, whatever else goes on.
     auto answerable = [&](const WatchedDialog& dialog, double& seen) {

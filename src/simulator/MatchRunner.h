@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/DialogWatch.h"
 #include "autoplay/RandomPlayer.h"
 #include "platform/Routine.h"
 
@@ -116,6 +117,8 @@ class MatchDriver {
     MatchSummary summary_;
     double start_ = 0, lastFree_ = 0;
     double scoreSeen_ = -1, endSeen_ = -1;
+    // The round-score and end-of-match dialogs, found once.
+    WatchedDialog score_, end_;
     int32_t decisions_ = 0;
     // The player whose turn was last seen starting, and the computer's choices at that moment.
     const void* turnOf_ = nullptr;
