@@ -32,9 +32,9 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string regularPath, std::strin
 TextCache::~TextCache() {
     for (auto& [key, entry] : textures_)
         SDL_DestroyTexture(entry.text.texture);
-    for (auto& [key, font] : fonts_) {
-        if (font)
-            TTF_CloseFont(font);
+    for (Face& face : faces_) {
+        if (face.font)
+            TTF_CloseFont(face.font);
     }
     if (started_)
         TTF_Quit();
@@ -42,22 +42,28 @@ TextCache::~TextCache() {
 
 TTF_Font* TextCache::Font(int pixels, bool bold, int outline) {
     pixels = std::clamp(pixels, 4, 400);
-    auto key = std::make_tuple(pixels, bold, outline);
-    if (auto it = fonts_.find(key); it != fonts_.end())
-        return it->second;
-    const std::string& path = bold ? boldPath_ : regularPath_;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixels);
-    if (!font && !reportedMissing_[bold ? 1 : 0]) {
-        reportedMissing_[bold ? 1 : 0] = true;
-        Log::Warn("cannot open the font " + path + ": " + TTF_GetError() +
-                  "; its text is not shown (install fonts-dejavu-core)");
+    Face& face = faces_[bold ? 1 : 0];
+    if (!face.tried) {
+        face.tried = true;
+        const std::string& path = bold ? boldPath_ : regularPath_;
+        face.font = TTF_OpenFont(path.c_str(), pixels);
+        if (!face.font) {
+            Log::Warn("cannot open the font " + path + ": " + TTF_GetError() +
+                      "; its text is not shown (install fonts-dejavu-core)");
+            return nullptr;
+        }
+        TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT);
+        face.pixels = pixels;
     }
-    if (font && outline > 0)
-        TTF_SetFontOutline(font, outline);
-    if (font)
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    fonts_[key] = font;
-    return font;
+    if (!face.font)
+        return nullptr;
+    if (face.pixels != pixels && TTF_SetFontSize(face.font, pixels) == 0)
+        face.pixels = pixels;
+    if (face.outline != outline) {
+        TTF_SetFontOutline(face.font, outline);
+        face.outline = outline;
+    }
+    return face.pixels == pixels ? face.font : nullptr;
 }
 
 std::pair<int, int> TextCache::Measure(const std::string& text, int pixels, bool bold) {

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
-#include <tuple>
 #include <unordered_map>
 
 struct SDL_Renderer;
@@ -32,7 +30,9 @@ class TextCache {
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // Returns the font at `pixels` size (with an outline of `outline` pixels), or none.
+    // Returns the font at `pixels` size (with an outline of `outline` pixels), or none. Each
+    // weight is one font set to the size asked for last, so the pointer serves until the next
+    // call.
     TTF_Font* Font(int pixels, bool bold, int outline = 0);
     // Returns the size in pixels of `text` in that font (0 when there is no font).
     std::pair<int, int> Measure(const std::string& text, int pixels, bool bold);
@@ -56,9 +56,15 @@ class TextCache {
 
     SDL_Renderer* renderer_;
     std::string regularPath_, boldPath_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    // One open font per weight (regular, bold): a font file is read and shaped once, however many
+    // sizes the texts use.
+    struct Face {
+        TTF_Font* font = nullptr;
+        int pixels = 0, outline = 0;
+        bool tried = false;
+    };
+    Face faces_[2];
     std::unordered_map<std::string, Entry> textures_;
-    bool reportedMissing_[2] = {false, false};
     bool started_ = false;
     uint64_t frame_ = 0;
     uint64_t made_ = 0;
