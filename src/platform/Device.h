@@ -17,6 +17,8 @@ class Device {
     virtual std::string LanguageOverride() const { return ""; }
     // Switches between full screen (true) and a window (false).
     virtual void SetFullScreen(bool /*fullScreen*/) {}
+    // Returns whether the game fills the screen now.
+    virtual bool IsFullScreen() const { return false; }
     // Returns the screen width in pixels.
     virtual int ScreenWidth() const = 0;
     // Returns the screen height in pixels.

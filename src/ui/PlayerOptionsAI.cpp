@@ -63,7 +63,8 @@ void PlayerOptionsAI::Refresh() {
     Caption("OptionTips", onOff(kTextOptTips, Game->ShowTips));
     bool confirming = tipsResetAt_ >= 0 && engine.Time() - tipsResetAt_ < kConfirmation;
     Caption("OptionResetTips", Game->Localize(confirming ? kTextOptTipsReset : kTextOptResetTips));
-    bool fullScreen = StoredFullScreen(settings).value_or(false);
+    // What the screen shows now: a --fullscreen start fills it whatever was stored.
+    bool fullScreen = engine.GetDevice().IsFullScreen();
     Caption("OptionFullScreen",
             Game->Localize(kTextOptScreen) + ": " +
                 Game->Localize(fullScreen ? kTextOptFullScreen : kTextOptWindow));
@@ -95,7 +96,7 @@ void PlayerOptionsAI::ResetTips() {
 }
 
 void PlayerOptionsAI::ToggleFullScreen() {
-    SetFullScreen(*Game, !StoredFullScreen(GetEngine().GetSettings()).value_or(false));
+    SetFullScreen(*Game, !GetEngine().GetDevice().IsFullScreen());
     Refresh();
 }
 

@@ -93,7 +93,10 @@ const OptionCase kOptions[] = {
      }},
     {"Tips", "OptionTips", [](HeadlessGame& g) { EXPECT_FALSE(g.Game().ShowTips); }},
     {"FullScreen", "OptionFullScreen",
-     [](HeadlessGame& g) { EXPECT_EQ(StoredFullScreen(g.GetSettings()), true); }},
+     [](HeadlessGame& g) {
+         // The window opens in the stored choice (the front end reads it before the game).
+         EXPECT_EQ(StoredFullScreen(g.GetSettings()), true);
+     }},
     {"Language", "OptionLanguage",
      [](HeadlessGame& g) {
          EXPECT_EQ(g.GetEngine().Text().Language(), "Nederlands");
@@ -119,6 +122,22 @@ TEST(PlayerOptionsSpeed, TheFasterClockRunsEveryWaitSooner) {
     // After the fastest speed comes the normal one again.
     TitleOptions(*game).NextGameSpeed();
     EXPECT_DOUBLE_EQ(game->GetEngine().ClockRate(), 1.0);
+}
+
+TEST(PlayerOptionsScreen, TheCaptionAndThePressFollowWhatTheScreenShowsNow) {
+    SettingsFile file;
+    auto game = StartGame(file.Path());
+    // Started with --fullscreen while the stored choice is a window.
+    game->Device().fullScreen = true;
+    PlayerOptionsAI& options = TitleOptions(*game);
+    options.Refresh();
+    Label* caption =
+        options.Object().FindChild("OptionFullScreen")->FindChild("Caption")->GetComponent<Label>();
+    EXPECT_NE(caption->text.find(game->Game().Localize("OptFullScreen")), std::string::npos);
+    options.ToggleFullScreen();
+    EXPECT_FALSE(game->Device().fullScreen);
+    EXPECT_EQ(StoredFullScreen(game->GetSettings()), false);
+    EXPECT_NE(caption->text.find(game->Game().Localize("OptWindow")), std::string::npos);
 }
 
 TEST(PlayerOptionsLanguage, TheCommandLineWinsOverTheStoredChoiceWithoutReplacingIt) {

@@ -18,6 +18,7 @@ class HeadlessDevice final : public Device {
     std::string SystemLanguage() const override { return language; }
     std::string LanguageOverride() const override { return languageOverride; }
     void SetFullScreen(bool on) override { fullScreen = on; }
+    bool IsFullScreen() const override { return fullScreen; }
     int ScreenWidth() const override { return width; }
     int ScreenHeight() const override { return height; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }

@@ -34,6 +34,7 @@ class SdlDevice final : public Device {
     std::string SystemLanguage() const override;
     std::string LanguageOverride() const override { return language_; }
     void SetFullScreen(bool fullScreen) override;
+    bool IsFullScreen() const override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     void OpenUrl(const std::string& url) override;
