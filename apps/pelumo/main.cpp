@@ -213,6 +213,8 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     // The command line wins over the player's stored choice of full screen or a window.
     windowOptions.fullscreen =
         options.fullscreen.value_or(StoredFullScreen(*settings).value_or(false));
+    // The window opens where the player left it, or as large as the display allows.
+    windowOptions.place = StoredPlace(*settings);
     std::string error;
     std::unique_ptr<SdlWindow> window = SdlWindow::Open(windowOptions, error);
     if (!window) {
@@ -238,7 +240,8 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     device.SetWindow(window->Window());
 
     Engine engine(Services{*settings, localization, random, audio, device});
-    engine.SetScreenSize(SdlWindow::kLogicalWidth, SdlWindow::kLogicalHeight);
+    engine.SetScreenSize(static_cast<float>(window->Logical().width),
+                         static_cast<float>(window->Logical().height));
     RendererPaths paths;
     paths.artDir = contentDir + "/art";
     paths.pictureWorkers = PictureWorkers::ThreadsFor(std::thread::hardware_concurrency());
@@ -268,8 +271,15 @@ int Run(const AppOptions& options, StartupTimes& startup) {
         Uint64 start = SDL_GetPerformanceCounter();
         double dt = std::min(Seconds(last, start), 0.1);
         last = start;
-        if (window->PumpEvents(engine.Input()).quit)
+        WindowEvents events = window->PumpEvents(engine.Input());
+        if (events.quit)
             break;
+        if (events.resized) {
+            engine.SetScreenSize(static_cast<float>(window->Logical().width),
+                                 static_cast<float>(window->Logical().height));
+        }
+        if (events.placeChanged && !window->IsFullScreen())
+            StorePlace(*settings, window->Place());
         if (autoplay)
             autoplay(engine);
         audio.Poll();

@@ -38,10 +38,15 @@ constexpr float kFanDrop = 0.03f;
 // Pixels per scene unit of height by which a pile's cards step up and to the left, so that a pile
 // shows how high it is.
 constexpr float kPileStep = 10;
-// Where the places are, in shares of the screen's shorter side from its left, right and top
-// edges.
+// Where the places are on a wide screen, in shares of the screen's shorter side from its left,
+// right and top edges: the piles in a column on the left, the open cards in one on the right.
 constexpr float kPileColumn = 0.16f, kDeckRow = 0.43f, kDiscardRow = 0.70f;
 constexpr float kOpenColumn = 0.12f, kOpenFirstRow = 0.25f, kOpenStep = 0.21f;
+// On a tall screen the piles and the open cards stand in one row above the hand, at these shares
+// of the screen's width; the buttons keep a band of this many pixels below the hand.
+constexpr float kTallDeck = 0.11f, kTallDiscard = 0.33f, kTallFirstOpen = 0.56f,
+                kTallOpenStep = 0.17f;
+constexpr float kTallButtonBand = 140, kTallGap = 46;
 // The first discard lies at this height; every later one a little higher.
 constexpr float kDiscardBase = 0.85f;
 
@@ -224,11 +229,9 @@ CardView::Spot CardView::SpotIn(Place place, const CardAI& card, const Vec3& pos
             spot.roll = -WrapAngle(yaw - 180);
             break;
         }
-        case Place::OpenRow: {
-            float slot = std::clamp((position.x - 0.3f) / 2.0f, 0.0f, 2.0f);
-            spot.at = {ScreenWidth() - kOpenColumn * s, (kOpenFirstRow + kOpenStep * slot) * s};
+        case Place::OpenRow:
+            spot.at = OpenSlotCentre(std::clamp((position.x - 0.3f) / 2.0f, 0.0f, 2.0f));
             break;
-        }
         case Place::PlayerHand:
         case Place::OpponentHand: {
             GameObject* parent = card.Object().Parent();
@@ -250,8 +253,7 @@ CardView::Spot CardView::HandSpot(const PlayerAI& player, const Vec3& position, 
         spot.pixels = handCardHeight * ShorterSide();
         float fromMiddle = slot - playerMiddle_;
         spot.at = {ScreenWidth() / 2 + fromMiddle * PlayerSpacing(),
-                   ScreenHeight() - spot.pixels * 0.56f +
-                       fromMiddle * fromMiddle * spot.pixels * kFanDrop -
+                   PlayerHandMiddle() + fromMiddle * fromMiddle * spot.pixels * kFanDrop -
                        lift * spot.pixels * kLiftShare};
         // Later slots and a selected card lie nearer, so they are drawn over their neighbours.
         spot.depth = kHandDepth - 0.01f * slot - 0.05f * lift;
@@ -305,7 +307,8 @@ float CardView::PlayerSpacing() const {
     float cardWidth = pixels / kCardAspect;
     // Five cards fit between the corners' buttons, overlapping a little when the screen is wide
     // enough and more when it is narrow.
-    float room = ScreenWidth() - 2 * kCornerRoom * ShorterSide() - cardWidth;
+    float corners = Tall() ? 0 : 2 * kCornerRoom * ShorterSide();
+    float room = ScreenWidth() - corners - cardWidth;
     return std::max(cardWidth * 0.5f, std::min(cardWidth * (1 - handOverlap), room / 4));
 }
 
@@ -335,7 +338,7 @@ ScreenBox CardView::PlayerHandBox(int cards) const {
     float half =
         (static_cast<float>(std::max(cards, 1) - 1) * PlayerSpacing() + pixels / kCardAspect) / 2;
     float middle = ScreenWidth() / 2;
-    float centre = ScreenHeight() - pixels * 0.56f;
+    float centre = PlayerHandMiddle();
     return {middle - half, centre - pixels / 2, middle + half, centre + pixels / 2};
 }
 
@@ -347,21 +350,53 @@ ScreenBox CardView::OpponentHandBox(int cards) const {
     return {centre.x - half, centre.y - pixels / 2, centre.x + half, centre.y + pixels / 2};
 }
 
+float CardView::PlayerHandMiddle() const {
+    const float pixels = handCardHeight * ShorterSide();
+    return ScreenHeight() - pixels * 0.56f - (Tall() ? kTallButtonBand : 0);
+}
+
+float CardView::TallRowMiddle() const {
+    const float s = ShorterSide();
+    return PlayerHandMiddle() - handCardHeight * s / 2 - kTallGap - tableCardHeight * s / 2;
+}
+
+Vec2 CardView::OpenSlotCentre(float slot) const {
+    const float s = ShorterSide();
+    if (Tall())
+        return {(kTallFirstOpen + kTallOpenStep * slot) * ScreenWidth(), TallRowMiddle()};
+    return {ScreenWidth() - kOpenColumn * s, (kOpenFirstRow + kOpenStep * slot) * s};
+}
+
 ScreenBox CardView::DeckBox() const {
     const float s = ShorterSide();
-    return CardBox({kPileColumn * s, kDeckRow * s}, tableCardHeight * s);
+    Vec2 at = Tall() ? Vec2{kTallDeck * ScreenWidth(), TallRowMiddle()}
+                     : Vec2{kPileColumn * s, kDeckRow * s};
+    return CardBox(at, tableCardHeight * s);
 }
 
 ScreenBox CardView::DiscardBox() const {
     const float s = ShorterSide();
-    return CardBox({kPileColumn * s, kDiscardRow * s}, tableCardHeight * s);
+    Vec2 at = Tall() ? Vec2{kTallDiscard * ScreenWidth(), TallRowMiddle()}
+                     : Vec2{kPileColumn * s, kDiscardRow * s};
+    return CardBox(at, tableCardHeight * s);
 }
 
 ScreenBox CardView::OpenCardBox(int slot) const {
-    const float s = ShorterSide();
-    return CardBox({ScreenWidth() - kOpenColumn * s,
-                    (kOpenFirstRow + kOpenStep * static_cast<float>(slot)) * s},
-                   tableCardHeight * s);
+    return CardBox(OpenSlotCentre(static_cast<float>(slot)), tableCardHeight * ShorterSide());
+}
+
+ScreenBox CardView::BoardRoom() const {
+    const float w = ScreenWidth();
+    // On a wide screen the board has the middle, between the columns of cards; on a tall one the
+    // whole width above the row of piles and open cards, less its names.
+    if (!Tall())
+        return {0.2f * w, 0.12f * ScreenHeight(), 0.68f * w, 0.74f * ScreenHeight()};
+    float rowTop = TallRowMiddle() - tableCardHeight * ShorterSide() / 2;
+    return {0.03f * w, 96, 0.97f * w, rowTop - 44};
+}
+
+bool CardView::Tall() const {
+    return ScreenHeight() > ScreenWidth();
 }
 
 float CardView::ScreenWidth() const {

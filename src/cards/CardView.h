@@ -62,6 +62,10 @@ class CardView : public Component, public Presenter {
     ScreenBox DiscardBox() const;
     // Returns the box of the open card in slot `slot` (0 to 2).
     ScreenBox OpenCardBox(int slot) const;
+    // Returns the part of the screen that the cards leave to the board.
+    ScreenBox BoardRoom() const;
+    // Returns whether the screen is taller than wide: the cards then stand in rows at the bottom.
+    bool Tall() const;
 
     // Card heights as shares of the screen's shorter side: the local player's hand, the piles and
     // the open cards, and the opponent's hand.
@@ -110,6 +114,12 @@ class CardView : public Component, public Presenter {
     static float Lift(const PlayerAI& player, const Vec3& position);
     // Returns the slot that a card stands at in its hand (0 for the first, fractions between).
     static float Slot(const PlayerAI& player, const Vec3& position);
+    // Returns the height on the screen of the middle of the local player's hand at rest.
+    float PlayerHandMiddle() const;
+    // Returns the height of the middle of the row of piles and open cards on a tall screen.
+    float TallRowMiddle() const;
+    // Returns the centre of the open card in slot `slot` (fractions between slots).
+    Vec2 OpenSlotCentre(float slot) const;
     // Returns the width in pixels between neighbouring cards of the local player's hand.
     float PlayerSpacing() const;
     // Returns the width in pixels between neighbouring cards of the opponent's hand.

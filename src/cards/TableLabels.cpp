@@ -69,12 +69,19 @@ void TableLabels::Update(float dt) {
     ScreenBox hand = view_->PlayerHandBox(me->NrOfCards());
     float k = std::clamp(dt * 8.0f, 0.0f, 1.0f);
     handLeft_ = handLeft_ < 0 ? hand.left : handLeft_ + (hand.left - handLeft_) * k;
-    PlaceAt(yourHand_, {handLeft_ - kGap * 2 - HalfWidth(yourHand_), hand.Centre().y});
+    // Beside the hand where there is room, else above its first card.
+    if (handLeft_ - kGap * 2 - 2 * HalfWidth(yourHand_) >= kGap) {
+        PlaceAt(yourHand_, {handLeft_ - kGap * 2 - HalfWidth(yourHand_), hand.Centre().y});
+    } else {
+        PlaceAt(yourHand_,
+                {handLeft_ + HalfWidth(yourHand_), hand.top - kGap * 3 - HalfHeight(yourHand_)});
+    }
 
     if (opponentName_ && opponent)
         opponentName_->text = opponent->ProfileName;
 
-    ScreenBox open = view_->OpenCardBox(0);
+    // Over the first open card of a column, over the middle one of a row.
+    ScreenBox open = view_->OpenCardBox(view_->Tall() ? 1 : 0);
     PlaceAt(openCards_, {open.Centre().x, open.top - kGap - HalfHeight(openCards_)});
     ScreenBox deck = view_->DeckBox();
     PlaceAt(drawPile_, {deck.Centre().x, deck.top - kGap - HalfHeight(drawPile_)});

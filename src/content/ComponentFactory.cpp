@@ -19,6 +19,7 @@
 #include "cards/DeckAI.h"
 #include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
+#include "cards/TableCamera.h"
 #include "cards/TableLabels.h"
 #include "content/LayoutValues.h"
 #include "match/ButtonDebugMoveAI.h"
@@ -47,6 +48,7 @@
 #include "ui/OpenGDPR.h"
 #include "ui/OpenURL.h"
 #include "ui/PlayerOptionsAI.h"
+#include "ui/ScreenAnchor.h"
 #include "ui/ShowHideAI.h"
 #include "ui/StretchUIPanel.h"
 #include "ui/TurnIndicatorAI.h"
@@ -262,8 +264,14 @@ const std::map<std::string, Builder>& Builders() {
         {"OpenCardsAI", Plain<OpenCardsAI>()},
         {"DiscardedAI", Plain<DiscardedAI>()},
         {"TableLabels", Plain<TableLabels>()},
+        {"TableCamera", Plain<TableCamera>()},
         {"IslandNames", Plain<IslandNames>()},
         {"TurnIndicatorAI", Plain<TurnIndicatorAI>()},
+        {"ScreenAnchor",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             o.AddComponent<ScreenAnchor>().edge = r.Text("edge", "center");
+         }},
+        {"ScreenFit", Plain<ScreenFit>()},
         {"CardView",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& v = o.AddComponent<CardView>();

@@ -17,9 +17,10 @@ namespace {
 // How long the ring of a new turn swells, in seconds, and how much.
 constexpr double kSwell = 0.9;
 constexpr float kSwellSize = 0.25f;
-// The indicator stands this far from the centre of the screen, towards the mover's portrait, at
-// the height of the mover's points.
-constexpr float kBesidePortrait = 268, kHeight = 270;
+// The indicator stands this far from the side edges, towards the mover's portrait, and from the
+// top edge, at the height of the mover's points; on a tall screen it stands under the round's
+// number instead.
+constexpr float kFromSide = 300, kFromTop = 50, kFromTopTall = 52;
 }  // namespace
 
 void TurnIndicatorAI::Start() {
@@ -56,16 +57,25 @@ void TurnIndicatorAI::ShowTurnOf(const PlayerAI& mover) {
     since_ = GetEngine().Time();
     // The white player's portrait is on the right of the screen, the black player's on the left.
     bool white = mover.Color == kWhite;
-    Object().GetTransform().SetLocalPosition(
-        {white ? kBesidePortrait : -kBesidePortrait, kHeight, 0});
-    if (text_) {
+    Place(white);
+    if (text_)
         text_->text = TextFor(mover);
-        text_->align = white ? TextAlign::Right : TextAlign::Left;
-    }
     if (ringWhite_)
         ringWhite_->SetActive(white);
     if (ringBlack_)
         ringBlack_->SetActive(!white);
+}
+
+void TurnIndicatorAI::Place(bool white) {
+    Engine& engine = GetEngine();
+    const float w = engine.ScreenWidth(), h = engine.ScreenHeight();
+    const bool tall = h > w;
+    float x = tall ? 0 : (white ? w / 2 - kFromSide : kFromSide - w / 2);
+    Vec3 place{x, h / 2 - (tall ? kFromTopTall : kFromTop), 0};
+    if (!(Object().GetTransform().LocalPosition() == place))
+        Object().GetTransform().SetLocalPosition(place);
+    if (text_)
+        text_->align = tall ? TextAlign::Center : (white ? TextAlign::Right : TextAlign::Left);
 }
 
 void TurnIndicatorAI::Update(float) {
@@ -79,6 +89,7 @@ void TurnIndicatorAI::Update(float) {
     const PlayerAI& mover = *game_->CurrentPlayer;
     if (&mover != shown_ || (text_ && text_->text != TextFor(mover)))
         ShowTurnOf(mover);
+    Place(mover.Color == kWhite);
     // The ring swells and settles back at the start of each turn.
     GameObject* ring = mover.Color == kWhite ? ringWhite_ : ringBlack_;
     if (ring) {

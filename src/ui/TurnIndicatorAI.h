@@ -25,6 +25,9 @@ class TurnIndicatorAI : public Component {
   private:
     // Puts the indicator beside `mover`'s portrait and lights the ring there.
     void ShowTurnOf(const PlayerAI& mover);
+    // Puts the indicator beside the portrait of the white or the black player, or on a tall
+    // screen under the round's number.
+    void Place(bool white);
     // Hides the indicator and both rings.
     void HideAll();
 

@@ -22,7 +22,8 @@ SdlTestTable::SdlTestTable(int width, int height) {
     if (!window)
         return;
     engine = std::make_unique<Engine>(Services{settings, localization, random, audio, device});
-    engine->SetScreenSize(SdlWindow::kLogicalWidth, SdlWindow::kLogicalHeight);
+    engine->SetScreenSize(static_cast<float>(window->Logical().width),
+                          static_cast<float>(window->Logical().height));
     RendererPaths paths;
     paths.artDir = std::string(PELUMO_SOURCE_CONTENT_DIR) + "/art";
     renderer = std::make_unique<FrameRenderer>(window->Renderer(), paths);
@@ -48,16 +49,18 @@ SDL_Color SdlTestTable::PixelAt(float x, float y) const {
     SDL_Renderer* r = window->Renderer();
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(r, &outW, &outH);
-    float scale = std::min(static_cast<float>(outW) / SdlWindow::kLogicalWidth,
-                           static_cast<float>(outH) / SdlWindow::kLogicalHeight);
+    const float logicalW = static_cast<float>(window->Logical().width);
+    const float logicalH = static_cast<float>(window->Logical().height);
+    float scale =
+        std::min(static_cast<float>(outW) / logicalW, static_cast<float>(outH) / logicalH);
     // The pixel is read in output pixels, past the letterbox bars.
-    float barX = (static_cast<float>(outW) - SdlWindow::kLogicalWidth * scale) / 2;
-    float barY = (static_cast<float>(outH) - SdlWindow::kLogicalHeight * scale) / 2;
+    float barX = (static_cast<float>(outW) - logicalW * scale) / 2;
+    float barY = (static_cast<float>(outH) - logicalH * scale) / 2;
     SDL_RenderSetLogicalSize(r, 0, 0);
     SDL_Rect at{static_cast<int>(barX + x * scale), static_cast<int>(barY + y * scale), 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-    SDL_RenderSetLogicalSize(r, SdlWindow::kLogicalWidth, SdlWindow::kLogicalHeight);
+    SDL_RenderSetLogicalSize(r, window->Logical().width, window->Logical().height);
     SDL_Color c;
     std::memcpy(&c, &pixel, 4);
     return c;

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -30,6 +31,37 @@ std::string KeyName(const SDL_Keysym& key) {
     if (key.scancode >= SDL_SCANCODE_KP_1 && key.scancode <= SDL_SCANCODE_KP_9)
         return std::to_string(key.scancode - SDL_SCANCODE_KP_1 + 1);
     return "";
+}
+}  // namespace
+
+namespace {
+// Returns the usable area of every display (without the panels and docks of the desktop).
+std::vector<WindowPlace> UsableAreas() {
+    std::vector<WindowPlace> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+            areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+// Where the window opens: where the player left it if that is still on a display, the size
+// asked for, or the largest window of the game's shape on the first display.
+WindowPlace ChoosePlace(const WindowOptions& options) {
+    const std::vector<WindowPlace> areas = UsableAreas();
+    if (options.place) {
+        if (FitsOn(*options.place, areas))
+            return *options.place;
+        Log::Info("the window's last place is off every display now; it opens to fit the display");
+    }
+    if (options.width > 0 && options.height > 0)
+        return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                options.width, options.height};
+    if (areas.empty())
+        return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                kLogicalScreenWidth, kLogicalScreenHeight};
+    return FittedPlace(areas.front());
 }
 }  // namespace
 
@@ -60,8 +92,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    WindowPlace place = ChoosePlace(options);
+    w->window_ =
+        SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;
@@ -82,7 +115,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(w->renderer_, &info) == 0)
         w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_RenderSetLogicalSize(w->renderer_, kLogicalWidth, kLogicalHeight);
+    w->ApplyLogicalSize();
     SDL_SetRenderDrawBlendMode(w->renderer_, SDL_BLENDMODE_BLEND);
     SDL_AddEventWatch(&SdlWindow::EventWatch, w.get());
     return w;
@@ -95,6 +128,24 @@ SdlWindow::~SdlWindow() {
     if (window_)
         SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindow::ApplyLogicalSize() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    logical_ = LogicalScreenFor(w, h);
+    SDL_RenderSetLogicalSize(renderer_, logical_.width, logical_.height);
+}
+
+WindowPlace SdlWindow::Place() const {
+    WindowPlace place;
+    SDL_GetWindowPosition(window_, &place.x, &place.y);
+    SDL_GetWindowSize(window_, &place.width, &place.height);
+    return place;
+}
+
+bool SdlWindow::IsFullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 std::string SdlWindow::RendererName() const {
@@ -123,6 +174,15 @@ WindowEvents SdlWindow::PumpEvents(InputState& input) {
         switch (e.type) {
             case SDL_QUIT:
                 result.quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    ApplyLogicalSize();
+                    result.resized = true;
+                    result.placeChanged = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
+                    result.placeChanged = true;
+                }
                 break;
             case SDL_MOUSEMOTION:
                 // A press keeps its own place for the frame it happened in.
@@ -174,7 +234,7 @@ bool SdlWindow::SavePng(const std::string& path) const {
     SDL_RenderSetLogicalSize(renderer_, 0, 0);
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                    surface->pitch) == 0;
-    SDL_RenderSetLogicalSize(renderer_, kLogicalWidth, kLogicalHeight);
+    SDL_RenderSetLogicalSize(renderer_, logical_.width, logical_.height);
     if (ok)
         ok = IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok)

@@ -6,6 +6,9 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+
+#include "frontend/sdl/WindowPlacement.h"
 #include "platform/Screen.h"
 
 struct SDL_Renderer;
@@ -18,8 +21,11 @@ struct InputState;
 
 // How the window is opened.
 struct WindowOptions {
-    // Window size in screen coordinates.
-    int width = kLogicalScreenWidth, height = kLogicalScreenHeight;
+    // Window size in screen coordinates; 0 by 0 opens the largest window of the game's shape
+    // that the display's usable area holds.
+    int width = 0, height = 0;
+    // Where the player left the window last time, used when it still fits on a display.
+    std::optional<WindowPlace> place;
     // Fill the desktop instead of a window.
     bool fullscreen = false;
     // Use SDL's software renderer (tests, the dummy video driver).
@@ -34,12 +40,16 @@ struct WindowOptions {
 struct WindowEvents {
     // The player closed the window.
     bool quit = false;
+    // The window changed its size: the logical screen may have changed with it.
+    bool resized = false;
+    // The window moved or changed its size.
+    bool placeChanged = false;
 };
 
 // One window with its renderer; closes SDL's video when destroyed.
 class SdlWindow {
   public:
-    // The game's logical screen, which the renderer letterboxes.
+    // The game's logical screen on a landscape window, which the renderer letterboxes.
     static constexpr int kLogicalWidth = kLogicalScreenWidth;
     static constexpr int kLogicalHeight = kLogicalScreenHeight;
 
@@ -57,6 +67,12 @@ class SdlWindow {
     std::string RendererName() const;
     // Returns whether presenting waits for the display.
     bool HasVsync() const { return vsync_; }
+    // Returns the logical screen that the window shows now (see LogicalScreenFor).
+    ScreenSize Logical() const { return logical_; }
+    // Returns where the window is and how large, in screen coordinates.
+    WindowPlace Place() const;
+    // Returns whether the window fills its display.
+    bool IsFullScreen() const;
 
     // Reads every pending event: mouse (and touch, which SDL turns into mouse events) into the
     // pointer in logical pixels, Escape and the back key into the back key.
@@ -71,10 +87,13 @@ class SdlWindow {
   private:
     SdlWindow() = default;
     static int EventWatch(void* self, SDL_Event* event);
+    // Chooses the logical screen for the window's present shape and lets the renderer scale it.
+    void ApplyLogicalSize();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    ScreenSize logical_;
     std::function<void()> background_;
 };
 

@@ -1,0 +1,121 @@
+// The table on screens of other shapes: on a tall screen the board uses the whole width above
+// the row of piles and open cards, the hand stands above the buttons, and nothing is off the
+// screen; on the game's wide screen the board keeps the view the layout gives it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "campaign/DialogCampaignAI.h"
+#include "cards/CardView.h"
+#include "frontend/headless/HeadlessGame.h"
+#include "match/GameAI.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Widgets.h"
+#include "ui/DialogTitleAI.h"
+#include "ui/ScreenAnchor.h"
+
+namespace pelumo {
+namespace {
+
+// The shipped game on a screen of `width` by `height`, a match under way.
+struct ShapedGame {
+    ShapedGame(int width, int height) : game(1) {
+        game.Device().width = width;
+        game.Device().height = height;
+        std::string error;
+        ok = game.Build(error);
+        EXPECT_TRUE(ok) << error;
+        if (!ok)
+            return;
+        game.Start();
+        game.Game().DialogTitle->StartSinglePlayer();
+        game.RunFor(0.5);
+        game.Game().DialogCampaign->Play();
+        game.RunFor(12);
+        for (int i = 0; i < 120; ++i)
+            game.Step(1.0 / 60);
+        view = game.GetEngine().GetScene().FindObjectOfType<CardView>();
+    }
+    bool Inside(const ScreenBox& box, float slack = 0) {
+        const float w = game.GetEngine().ScreenWidth(), h = game.GetEngine().ScreenHeight();
+        return box.left >= -slack && box.top >= -slack && box.right <= w + slack &&
+               box.bottom <= h + slack;
+    }
+    HeadlessGame game;
+    bool ok = false;
+    CardView* view = nullptr;
+};
+
+TEST(ScreenShape, OnATallScreenTheBoardUsesTheWidthAboveTheCards) {
+    ShapedGame tall(640, 1138);
+    ASSERT_TRUE(tall.ok);
+    ASSERT_NE(tall.view, nullptr);
+    ASSERT_TRUE(tall.view->Tall());
+    Engine& engine = tall.game.GetEngine();
+    Camera& camera = *engine.MainCamera();
+    ScreenBox room = tall.view->BoardRoom();
+    float left = 1e9f, right = -1e9f;
+    for (GameObject* island : engine.GetScene().FindAllWithTag("Island")) {
+        Vec3 s = camera.WorldToScreen(island->GetTransform().Position());
+        EXPECT_GE(s.x, room.left) << island->Name();
+        EXPECT_LE(s.x, room.right) << island->Name();
+        EXPECT_GE(s.y, room.top) << island->Name();
+        EXPECT_LE(s.y, room.bottom) << island->Name();
+        left = std::min(left, s.x), right = std::max(right, s.x);
+    }
+    // The islands' centres spread over most of the width.
+    EXPECT_GT(right - left, engine.ScreenWidth() * 0.6f);
+
+    // Piles and open cards in one row below the board, the hand below them, all on screen.
+    const ScreenBox places[] = {tall.view->DeckBox(), tall.view->DiscardBox(),
+                                tall.view->OpenCardBox(0), tall.view->OpenCardBox(2)};
+    ScreenBox hand = tall.view->PlayerHandBox(5);
+    for (const ScreenBox& box : places) {
+        EXPECT_TRUE(tall.Inside(box));
+        EXPECT_GT(box.top, room.bottom);
+        EXPECT_LT(box.bottom, hand.top);
+    }
+    EXPECT_TRUE(tall.Inside(hand));
+    // The buttons keep to the corners below the hand.
+    for (const char* name : {"ButtonEndTurn", "ButtonMenu"}) {
+        auto* button = engine.GetScene().Find(name)->GetComponent<Button>();
+        Vec2 c = button->ScreenCenter(engine.ScreenWidth(), engine.ScreenHeight());
+        EXPECT_GT(c.y - button->ScreenSize().y / 2, hand.bottom - 10) << name;
+        EXPECT_LT(c.y + button->ScreenSize().y / 2, engine.ScreenHeight()) << name;
+        EXPECT_GT(c.x - button->ScreenSize().x / 2, 0) << name;
+        EXPECT_LT(c.x + button->ScreenSize().x / 2, engine.ScreenWidth()) << name;
+    }
+}
+
+TEST(ScreenShape, OnTheWideScreenTheCameraKeepsTheLayoutsView) {
+    ShapedGame wide(1136, 640);
+    ASSERT_TRUE(wide.ok);
+    Camera& camera = *wide.game.GetEngine().MainCamera();
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 32);
+    EXPECT_FLOAT_EQ(camera.lensShift.x, -0.1f);
+    EXPECT_FLOAT_EQ(camera.lensShift.y, 0.13f);
+    EXPECT_FALSE(wide.view->Tall());
+}
+
+TEST(ScreenShape, AnchoredObjectsKeepTheirCornerAndLargeDialogsShrinkToFit) {
+    ShapedGame tall(640, 1138);
+    ASSERT_TRUE(tall.ok);
+    Scene& scene = tall.game.GetEngine().GetScene();
+    // The player's portrait keeps its distance from the top right corner: 33 pixels in, 32 down.
+    auto* portrait = scene.Find("PTextureWhite")->GetComponent<Photo>();
+    Vec2 c = portrait->ScreenCenter(640, 1138);
+    EXPECT_NEAR(c.x, 640 - 33, 0.5f);
+    EXPECT_NEAR(c.y, 32, 0.5f);
+    // The campaign's plate, 1090 wide, is shown smaller to fit; the round's score, 640 wide,
+    // fits as it is.
+    EXPECT_LT(scene.Find("DialogCampaign")->GetTransform().LocalScale().x, 0.6f);
+    EXPECT_FLOAT_EQ(scene.Find("DialogScore")->GetTransform().LocalScale().x, 1);
+    ScreenFit fit;
+    EXPECT_FLOAT_EQ(fit.ScaleFor(1090, 610, 640, 1138), (640 - 24) / 1090.0f);
+    EXPECT_FLOAT_EQ(fit.ScaleFor(1136, 640, 1136, 640), 1);
+}
+
+}  // namespace
+}  // namespace pelumo
