@@ -10,6 +10,14 @@ namespace pelumo {
 GameObject::GameObject(Scene& scene, std::string name, uint64_t order)
     : scene_(scene), name_(std::move(name)), order_(order), transform_(*this) {}
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_)
+        return;
+    std::string old = std::move(tag_);
+    tag_ = std::move(tag);
+    scene_.OnTagChanged(*this, old);
+}
+
 void GameObject::SetActive(bool active) {
     if (active_ == active)
         return;

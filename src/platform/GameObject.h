@@ -15,6 +15,9 @@ namespace pelumo {
 
 class Scene;
 
+// The tag of an object that was given none.
+inline constexpr std::string_view kUntagged = "Untagged";
+
 // One object of the scene. Objects are made by the scene and live as long as it does.
 class GameObject {
   public:
@@ -29,7 +32,7 @@ class GameObject {
     // Returns the group tag ("Untagged" when none was given).
     const std::string& Tag() const { return tag_; }
     // Sets the group tag.
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     // Returns the creation sequence number: the scene order.
     uint64_t Order() const { return order_; }
 
@@ -108,7 +111,7 @@ class GameObject {
 
     Scene& scene_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    std::string tag_{kUntagged};
     uint64_t order_;
     bool active_ = true;
     // The object and all its ancestors are on; kept up by SetActive and SetParent.

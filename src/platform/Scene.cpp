@@ -47,6 +47,10 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
+    if (tag != kUntagged) {
+        auto it = tagged_.find(tag);
+        return it == tagged_.end() ? std::vector<GameObject*>{} : it->second;
+    }
     std::vector<GameObject*> found;
     for (const auto& o : objects_) {
         if (o->Tag() == tag)
@@ -56,11 +60,32 @@ std::vector<GameObject*> Scene::FindAllWithTag(std::string_view tag) const {
 }
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
+    if (tag != kUntagged) {
+        auto it = tagged_.find(tag);
+        return it == tagged_.end() || it->second.empty() ? nullptr : it->second.front();
+    }
     for (const auto& o : objects_) {
         if (o->Tag() == tag)
             return o.get();
     }
     return nullptr;
+}
+
+void Scene::OnTagChanged(GameObject& object, std::string_view old) {
+    if (old != kUntagged) {
+        auto it = tagged_.find(old);
+        if (it != tagged_.end()) {
+            auto& list = it->second;
+            list.erase(std::remove(list.begin(), list.end(), &object), list.end());
+        }
+    }
+    if (object.Tag() == kUntagged)
+        return;
+    auto& list = tagged_[object.Tag()];
+    auto place = std::upper_bound(
+        list.begin(), list.end(), object.Order(),
+        [](uint64_t order, const GameObject* other) { return order < other->Order(); });
+    list.insert(place, &object);
 }
 
 void Scene::OnComponentAttached(Component& component) {
@@ -152,6 +177,12 @@ void Scene::CollectDestroyed() {
     dropComponents(pendingStart_);
     dropComponents(pendingAwake_);
     dropComponents(updating_);
+    for (GameObject* o : all) {
+        if (o->Tag() == kUntagged)
+            continue;
+        auto& list = tagged_[o->Tag()];
+        list.erase(std::remove(list.begin(), list.end(), o), list.end());
+    }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(), isDoomed), objects_.end());
 }
 

@@ -1,6 +1,7 @@
 // Owns every scene object in creation order and runs their lifecycle calls.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,8 @@ class Scene {
     const Presenter* GetPresenter() const { return presenter_; }
     // Called by objects when a component is attached.
     void OnComponentAttached(Component& component);
+    // Called by objects when their tag changes from `old`.
+    void OnTagChanged(GameObject& object, std::string_view old);
 
   private:
     Engine& engine_;
@@ -104,6 +107,9 @@ class Scene {
     std::vector<Component*> updating_;
     std::vector<Component*> updatingThisFrame_;
     uint64_t nextAttachOrder_ = 1;
+    // The objects of every tag but the default one, in scene order: the game looks groups up
+    // by tag while it plays (saving, the rule checks), and a walk over every object costs.
+    std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> doomed_;

@@ -1,8 +1,6 @@
 // The simulator's board and card checks.
 #include "simulator/MatchInvariants.h"
 
-#include <map>
-
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/IslandAI.h"
@@ -54,14 +52,16 @@ void CheckCards(GameAI& game, std::vector<std::string>& breaches) {
 }
 
 void CheckIslands(GameAI& game, bool settled, std::vector<std::string>& breaches) {
-    std::map<std::string, std::map<std::string, int>> counts;
-    for (BridgeAI* bridge : game.BridgesController->Bridges()) {
-        ++counts[bridge->Island1][bridge->State];
-        ++counts[bridge->Island2][bridge->State];
-    }
+    // Each island's bridges by holder, counted from the bridges themselves.
+    const std::vector<BridgeAI*>& bridges = game.BridgesController->Bridges();
     for (IslandAI* island : game.IslandsController->IslandsAI) {
-        auto& c = counts[island->Name];
-        int white = c[kWhite], black = c[kBlack], free = c[kSleep];
+        int white = 0, black = 0, free = 0;
+        for (const BridgeAI* bridge : bridges) {
+            const int ends = (bridge->Island1 == island->Name) + (bridge->Island2 == island->Name);
+            white += bridge->State == kWhite ? ends : 0;
+            black += bridge->State == kBlack ? ends : 0;
+            free += bridge->State == kSleep ? ends : 0;
+        }
         bool agree = island->NrBridgesWhite == white && island->NrBridgesBlack == black &&
                      island->NrFreeBridges == free && island->NrOccupiedBridges == white + black &&
                      island->NrFreeBridges + island->NrOccupiedBridges == island->NrTotalBridges;

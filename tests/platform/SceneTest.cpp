@@ -245,6 +245,32 @@ TEST(Scene, UpdatesRunInSceneOrderWhenComponentsArriveLate) {
                      "second:update", "second-late:update", "third:update"}));
 }
 
+TEST(Scene, TagLookUpsFollowRetaggingAndDestructionInSceneOrder) {
+    HeadlessEngine f;
+    Scene& scene = f.engine.GetScene();
+    GameObject& a = scene.Create("A");
+    GameObject& b = scene.Create("B");
+    GameObject& c = scene.Create("C", &a);
+    c.SetTag("Card");
+    a.SetTag("Card");  // tagged after a later object: still first, in scene order
+    EXPECT_EQ(scene.FindAllWithTag("Card"), (std::vector<GameObject*>{&a, &c}));
+    EXPECT_EQ(scene.FindWithTag("Card"), &a);
+    a.SetTag("Island");
+    b.SetTag("Card");
+    EXPECT_EQ(scene.FindAllWithTag("Card"), (std::vector<GameObject*>{&b, &c}));
+    EXPECT_EQ(scene.FindAllWithTag("Island"), (std::vector<GameObject*>{&a}));
+    EXPECT_EQ(scene.FindAllWithTag("Untagged"), (std::vector<GameObject*>{}));
+    c.SetTag("Untagged");
+    EXPECT_EQ(scene.FindAllWithTag("Untagged"), (std::vector<GameObject*>{&c}));
+    EXPECT_EQ(scene.FindAllWithTag("Card"), (std::vector<GameObject*>{&b}));
+    scene.Destroy(a);  // and its child c
+    f.engine.Frame(0.1);
+    EXPECT_TRUE(scene.FindAllWithTag("Island").empty());
+    EXPECT_EQ(scene.FindWithTag("Island"), nullptr);
+    EXPECT_TRUE(scene.FindAllWithTag("Untagged").empty());
+    EXPECT_EQ(scene.FindAllWithTag("Card"), (std::vector<GameObject*>{&b}));
+}
+
 TEST(Scene, ReparentingKeepsTheScenePlacementAndAppendsAsLastChild) {
     HeadlessEngine f;
     Scene& scene = f.engine.GetScene();
