@@ -3,7 +3,8 @@
 // matches up, and plays sounds.
 //
 // The class is declared here once and implemented by concern in GameAI.cpp (controller and pause
-// tasks), TurnCycle.cpp, PlayerInput.cpp, MatchSetup.cpp, MoveLog.cpp and Sound.cpp.
+// tasks), TurnCycle.cpp, PlayerInput.cpp, MatchSetup.cpp, MoveLog.cpp and Sound.cpp, and its
+// saved record in state/GameRecord.cpp.
 #pragma once
 
 #include <cstdint>
