@@ -35,6 +35,9 @@ constexpr float kLiftShare = 0.22f;
 // The fan of a hand: degrees of turn and shares of the height of the drop per slot from the middle.
 constexpr float kFanDegrees = 3.5f;
 constexpr float kFanDrop = 0.03f;
+// Under the mouse pointer a touchable card rises by this share of its height and grows by this
+// share of its size.
+constexpr float kHoverRise = 0.06f, kHoverGrow = 0.05f;
 // Pixels per scene unit of height by which a pile's cards step up and to the left, so that a pile
 // shows how high it is.
 constexpr float kPileStep = 10;
@@ -112,6 +115,13 @@ void CardView::Update(float dt) {
         state.lastShown = pose.has_value();
         if (pose)
             state.last = *pose;
+    }
+    const CardAI* under = TouchableUnderPointer();
+    if (under != hovered_ && hover_ > 0.05f) {
+        hover_ = Follow(hover_, 0, dt);
+    } else {
+        hovered_ = under;
+        hover_ = Follow(hover_, under ? 1.0f : 0.0f, dt);
     }
     playerMiddle_ = Follow(playerMiddle_, static_cast<float>(std::max(mine, 1) - 1) / 2, dt);
     opponentMiddle_ = Follow(opponentMiddle_, static_cast<float>(std::max(theirs, 1) - 1) / 2, dt);
@@ -204,7 +214,38 @@ ShownPose CardView::PlacePose(const CardAI& card, Place place) const {
     // place gives its cards a turn of its own.
     Vec3 angles = t.EulerAngles();
     Spot spot = SpotIn(place, card, t.Position(), angles.y);
+    if (&card == hovered_ && hover_ > 0 && !findingHover_) {
+        // A card the player may touch rises a little under the mouse pointer.
+        spot.at.y -= hover_ * spot.pixels * kHoverRise;
+        spot.pixels *= 1 + hover_ * kHoverGrow;
+        spot.depth -= 0.03f * hover_;
+    }
     return FacingCamera(*camera, spot, QuatFromEuler({angles.x, 180, angles.z}), kCardLength);
+}
+
+const CardAI* CardView::TouchableUnderPointer() {
+    Engine& engine = GetEngine();
+    Camera* camera = engine.MainCamera();
+    if (!camera || !game_ || !game_->Me || game_->CurrentPlayer != game_->Me || game_->Paused ||
+        game_->Replaying || game_->Mode == GameMode::None)
+        return nullptr;
+    const Vec2 pointer = engine.Input().pointer;
+    if (WidgetAt(GetScene(), pointer, engine.ScreenWidth(), engine.ScreenHeight()))
+        return nullptr;
+    // Cards are looked for where they rest, so that a risen card does not rise off the pointer.
+    findingHover_ = true;
+    RaycastHit hit = Raycast(GetScene(), camera->ScreenPointToRay(pointer), 100);
+    findingHover_ = false;
+    GameObject* card = hit.object && (hit.object->Tag() == "Front" || hit.object->Tag() == "Back")
+                           ? hit.object->Parent()
+                           : nullptr;
+    const CardAI* touched = card ? card->GetComponent<CardAI>() : nullptr;
+    if (!touched)
+        return nullptr;
+    // The player's own hand, the open cards and the draw pile answer a touch; nothing else does.
+    Place place = PlaceOf(*touched);
+    return place == Place::PlayerHand || place == Place::OpenRow || place == Place::Deck ? touched
+                                                                                         : nullptr;
 }
 
 CardView::Spot CardView::SpotIn(Place place, const CardAI& card, const Vec3& position,

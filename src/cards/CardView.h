@@ -96,6 +96,8 @@ class CardView : public Component, public Presenter {
         float roll = 0;
     };
 
+    // Returns the card under the mouse pointer that the player may touch now, or none.
+    const CardAI* TouchableUnderPointer();
     // Returns the pose shown now for a card in state `state`.
     std::optional<ShownPose> PoseFor(const CardAI& card, const CardState& state) const;
     // Returns the pose of a card at rest in `place`, from where it lies on the table.
@@ -136,6 +138,10 @@ class CardView : public Component, public Presenter {
     GameObject* discardPile_ = nullptr;
     std::vector<CardAI*> cards_;
     std::unordered_map<const GameObject*, CardState> states_;
+    // The card under the mouse pointer, and how far it has risen (0 to 1).
+    const CardAI* hovered_ = nullptr;
+    float hover_ = 0;
+    bool findingHover_ = false;
     // The middle slot of each hand as shown: it follows the number of cards smoothly.
     float playerMiddle_ = 1, opponentMiddle_ = 1;
 };

@@ -44,6 +44,7 @@
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/InfoAI.h"
+#include "ui/MatchHud.h"
 #include "ui/MessageAI.h"
 #include "ui/OpenGDPR.h"
 #include "ui/OpenURL.h"
@@ -272,6 +273,7 @@ const std::map<std::string, Builder>& Builders() {
              o.AddComponent<ScreenAnchor>().edge = r.Text("edge", "center");
          }},
         {"ScreenFit", Plain<ScreenFit>()},
+        {"MatchHud", Plain<MatchHud>()},
         {"CardView",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& v = o.AddComponent<CardView>();

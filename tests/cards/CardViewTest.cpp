@@ -148,5 +148,38 @@ TEST_F(CardViewTest, ACardDrawnFromThePileGlidesIntoTheHandWithoutAJump) {
     EXPECT_LT(longestStep, GetEngine().ScreenWidth() / 10);
 }
 
+TEST_F(CardViewTest, ACardThePlayerMayTouchRisesUnderThePointerAndNoOtherDoes) {
+    PlayerAI& white = Player("white");
+    PlayerAI& black = Player("black");
+    CardAI* open = nullptr;
+    for (CardAI* card : AllCards()) {
+        if (card->CardStatus == "OpenCard")
+            open = card;
+    }
+    ASSERT_NE(open, nullptr);
+    struct Case {
+        const char* what;
+        CardAI* card;
+        bool rises;
+    };
+    const Case cases[] = {{"a card of the hand", white.Cards().front(), true},
+                          {"an open card", open, true},
+                          {"a card of the opponent's hand", black.Cards().front(), false}};
+    for (const Case& c : cases) {
+        const Vec2 rest = Shown(*c.card);
+        GetEngine().Input().pointer = rest;
+        Frames(30);
+        const float rise = rest.y - Shown(*c.card).y;
+        if (c.rises) {
+            EXPECT_GT(rise, 4) << c.what;
+        } else {
+            EXPECT_NEAR(rise, 0, 0.5f) << c.what;
+        }
+        GetEngine().Input().pointer = {0, 0};
+        Frames(30);
+        EXPECT_NEAR(Shown(*c.card).y, rest.y, 0.5f) << c.what << " settles back";
+    }
+}
+
 }  // namespace
 }  // namespace pelumo
