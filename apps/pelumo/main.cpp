@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "Autoplay.h"
+#include "content/LoaderAI.h"
 #include "frontend/sdl/AppOptions.h"
 #include "frontend/sdl/ClipCache.h"
 #include "frontend/sdl/ContentDir.h"
-#include "frontend/sdl/DemoTable.h"
 #include "frontend/sdl/FrameRenderer.h"
 #include "frontend/sdl/FrameStats.h"
 #include "frontend/sdl/GameSounds.h"
@@ -40,13 +40,6 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
-#endif
-
-#if __has_include("content/LoaderAI.h")
-#include "content/LoaderAI.h"
-#define PELUMO_HAS_SCENE_BUILDER 1
-#else
-#define PELUMO_HAS_SCENE_BUILDER 0
 #endif
 
 namespace {
@@ -106,24 +99,13 @@ void SayAlreadyRunning(const InstanceLock& lock, const std::string& folder) {
                  holder.c_str(), folder.c_str());
 }
 
-bool BuildGame(Engine& engine, const std::string& contentDir, bool demo) {
-    if (demo) {
-        BuildDemoTable(engine);
-        return true;
-    }
-#if PELUMO_HAS_SCENE_BUILDER
+bool BuildGame(Engine& engine, const std::string& contentDir) {
     std::string error;
     if (LoaderAI().Load(engine, contentDir, error))
         return true;
     std::fprintf(stderr, "pelumo: cannot build the game from %s: %s\n", contentDir.c_str(),
                  error.c_str());
     return false;
-#else
-    (void)contentDir;
-    Log::Warn("this build has no game scene yet; showing the demonstration table");
-    BuildDemoTable(engine);
-    return true;
-#endif
 }
 
 double Seconds(Uint64 from, Uint64 to) {
@@ -251,7 +233,7 @@ int Run(const AppOptions& options, StartupTimes& startup) {
         return window->SavePng(path);
     });
 
-    if (!BuildGame(engine, contentDir, options.demo))
+    if (!BuildGame(engine, contentDir))
         return 1;
     engine.Start();
     startup.Mark("scene built");

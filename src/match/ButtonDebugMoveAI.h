@@ -8,7 +8,7 @@ namespace pelumo {
 class GameAI;
 class RulesAI;
 
-// The debug step button's controller.
+// On the object "ButtonDebugMove"; the computer waits for its press while debug mode is on.
 class ButtonDebugMoveAI : public Component {
   public:
     void Awake() override;

@@ -9,7 +9,7 @@ namespace pelumo {
 
 class GameAI;
 
-// The end-turn button's controller.
+// On the end-turn button of the heads-up display, beside its Button.
 class ButtonEndTurnAI : public Component {
   public:
     void Awake() override;

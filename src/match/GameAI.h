@@ -3,8 +3,8 @@
 // matches up, and plays sounds.
 //
 // The class is declared here once and implemented by concern in GameAI.cpp (controller and pause
-// tasks), TurnCycle.cpp, PlayerInput.cpp, MatchSetup.cpp, MoveLog.cpp and Sound.cpp, and its
-// saved record in state/GameRecord.cpp.
+// tasks), TurnCycle.cpp, ComputerTurn.cpp, PlayerInput.cpp, MatchSetup.cpp, MoveLog.cpp and
+// Sound.cpp, and its saved record in state/GameRecord.cpp.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +50,7 @@ class ShowHideAI;
 class TipsAI;
 class UIRootAI;
 
-// The one match controller of the game.
+// On the object "GameController": there is one per scene, and every other part finds it.
 class GameAI : public Component, public SavedObject {
   public:
     void Awake() override;

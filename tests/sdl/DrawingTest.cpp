@@ -11,11 +11,11 @@
 
 #include "SdlTestTable.h"
 #include "frontend/headless/LogRecorder.h"
-#include "frontend/sdl/DemoTable.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
+#include "sdl/DemoTable.h"
 #include "support/CaseNames.h"
 
 namespace pelumo {

@@ -63,7 +63,6 @@ CommandLine AppCommandLine(AppOptions& o) {
               [&o] { o.frameStats = true; });
     line.Flag({"--autoplay"}, "let the built-in player play the white side",
               [&o] { o.autoplay = true; });
-    line.Flag({"--demo"}, "show the small test table instead of the game", [&o] { o.demo = true; });
     line.Flag({"--empty-window"},
               "show only an empty window (with --frame-stats: what the\nwindow alone costs)",
               [&o] { o.emptyWindow = true; });

@@ -30,8 +30,6 @@ struct AppOptions {
     bool frameStats = false;
     // Let the built-in random player play.
     bool autoplay = false;
-    // Build the small demonstration table instead of the game.
-    bool demo = false;
     // Show only an empty window on the same renderer (what the window itself costs).
     bool emptyWindow = false;
     // Print the usage or the version and stop.

@@ -1,5 +1,5 @@
 // The demonstration table, laid out like the game's board with a few of its pieces.
-#include "frontend/sdl/DemoTable.h"
+#include "sdl/DemoTable.h"
 
 #include <array>
 #include <string>

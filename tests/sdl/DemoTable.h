@@ -1,4 +1,4 @@
-// A small table to look at the front end without the game: sea, islands, bridges, cards in a
+// A small table for the drawing tests, without the game: sea, islands, bridges, cards in a
 // hand, an outline, an effect, a button and a banner.
 #pragma once
 
