@@ -1,5 +1,6 @@
 // Checks that damaged content files are refused with a message naming the file, line and fault.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -175,7 +176,8 @@ TEST(BoardLoader, MissingContentFolderNamesTheFirstFile) {
 
 // A copy of the shipped content with one file damaged: the loader names that file.
 TEST(BoardLoader, DamagedShippedFileIsNamed) {
-    const fs::path dir = fs::temp_directory_path() / "pelumo-content-damaged-bridges";
+    const fs::path dir =
+        fs::temp_directory_path() / ("pelumo-content-damaged-bridges-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy(PELUMO_SOURCE_CONTENT_DIR "/board", dir / "board", fs::copy_options::recursive);

@@ -1,6 +1,7 @@
 // The player's options: each control takes effect at once and its choice survives a restart
 // through the stored settings; strange stored choices are logged and leave the game playable.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -19,14 +20,15 @@
 namespace pelumo::test {
 namespace {
 
-// A settings file of its own for each test, removed afterwards.
+// A settings file of its own for each test, removed afterwards; the process number keeps the
+// test programs of other builds on the same machine from sharing it.
 class SettingsFile {
   public:
     SettingsFile() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path_ = (std::filesystem::temp_directory_path() /
-                 ("pelumo-options-" + std::string(info->name()) + "-" +
-                  std::to_string(std::hash<std::string>{}(info->test_suite_name())) + ".db"))
+                 ("pelumo-options-" + std::to_string(::getpid()) + "-" + std::string(info->name()) +
+                  "-" + std::to_string(std::hash<std::string>{}(info->test_suite_name())) + ".db"))
                     .string();
         std::filesystem::remove(path_);
     }
