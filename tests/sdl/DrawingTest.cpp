@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -238,7 +239,7 @@ TEST(DrawingTest, ScreenshotsHoldTheWholeOutput) {
         return t.window->SavePng(path);
     });
     t.Step();
-    std::string path = ::testing::TempDir() + "pelumo-shot.png";
+    std::string path = ::testing::TempDir() + "pelumo-shot-" + std::to_string(::getpid()) + ".png";
     ASSERT_TRUE(t.device.Screenshot(path));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr) << IMG_GetError();
