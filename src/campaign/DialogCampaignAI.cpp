@@ -99,11 +99,20 @@ void DialogCampaignAI::CharacterTouched(GameObject* Button) {
     auto at = std::find(Characters.begin(), Characters.end(), object);
     if (at == Characters.begin() || at == Characters.end() || !Game->Message)
         return;
-    // The ladder opens one character at a time: the one before is the one to beat.
+    // The ladder opens one character at a time: the one before is the one to beat, or, when
+    // that one is still shut too, the last one open.
     const auto* before = (*std::prev(at))->GetComponent<CharacterAI>();
-    std::string text = Game->Localize(kTextCharacterLocked);
-    if (size_t name = text.find("{0}"); name != std::string::npos && before)
-        text.replace(name, 3, Game->Localize(before->OriginalProfileName));
+    const CharacterAI* frontier = nullptr;
+    for (GameObject* o : Characters) {
+        auto* c = o->GetComponent<CharacterAI>();
+        if (c && !c->Locked)
+            frontier = c;
+    }
+    const bool next = before && !before->Locked;
+    const CharacterAI* toBeat = next ? before : frontier;
+    std::string text = Game->Localize(next ? kTextCharacterLocked : kTextCharacterLockedLadder);
+    if (size_t name = text.find("{0}"); name != std::string::npos && toBeat)
+        text.replace(name, 3, Game->Localize(toBeat->OriginalProfileName));
     Game->Message->Converse(text, 2.5f);
 }
 

@@ -19,6 +19,7 @@
     X(AchProgressWins, "AchProgressWins") \
     X(AlreadyDiscarded, "AlreadyDiscarded") \
     X(CharacterLocked, "CharacterLocked") \
+    X(CharacterLockedLadder, "CharacterLockedLadder") \
     X(DestroysBridge, "DestroysBridge") \
     X(Draw, "Draw") \
     X(DrawsCard, "DrawsCard") \

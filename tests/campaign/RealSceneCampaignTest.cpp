@@ -84,5 +84,17 @@ TEST_F(RealCampaign, ATouchOnALockedCharacterSaysWhoToBeatToOpenIt) {
         << banner.text;
 }
 
+TEST_F(RealCampaign, ATouchOnACharacterFurtherUpTheLadderNamesTheOneToBeatFirst) {
+    ASSERT_TRUE(Character(1).Locked);
+    ASSERT_TRUE(Character(5).Locked);
+    game.Press(*Character(5).Button_);
+    game.Step(0.1);
+    Label& banner = *GetEngine().GetScene().Find("LabelMessage")->GetComponent<Label>();
+    // Only the first character is open: beating it is the way up.
+    EXPECT_NE(banner.text.find(Game().Localize(Character(0).OriginalProfileName)),
+              std::string::npos)
+        << banner.text;
+}
+
 }  // namespace
 }  // namespace pelumo::test

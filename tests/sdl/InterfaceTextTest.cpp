@@ -112,7 +112,8 @@ const std::vector<WrittenText>& WrittenTexts() {
              Texts lines;
              for (const char* key :
                   {"AlreadyDiscarded", "HandFull", "LastMove", "NoDiscard", "PrematureEnding",
-                   "Ready", "WaitTurn", "finishTurnFirst", "WaitingForTurn", "CharacterLocked"}) {
+                   "Ready", "WaitTurn", "finishTurnFirst", "WaitingForTurn", "CharacterLocked",
+                   "CharacterLockedLadder"}) {
                  lines = Joined(lines, t.Lines(key));
              }
              return lines;
