@@ -58,6 +58,30 @@ TEST(PictureWorkersTest, WithoutWorkersNothingIsMadeUntilTaken) {
     SDL_FreeSurface(surface);
 }
 
+TEST(PictureWorkersTest, TheThreadsPauseWhileFinishedPicturesWaitToBeTaken) {
+    std::atomic<int> made{0};
+    PictureWorkers workers(2, 1);  // room for no finished picture at all
+    std::vector<std::shared_ptr<PictureWorkers::Job>> jobs;
+    for (int i = 0; i < 10; ++i) {
+        jobs.push_back(workers.Add([&made] {
+            ++made;
+            return SmallSurface();
+        }));
+    }
+    auto settled = [&made] {
+        int seen = -1;
+        while (seen != made) {
+            seen = made;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return seen;
+    };
+    EXPECT_LE(settled(), 2) << "one picture each, then they wait";
+    for (auto& job : jobs)
+        SDL_FreeSurface(workers.Take(*job));
+    EXPECT_EQ(made, 10) << "taking them makes room, and the taker makes what is left";
+}
+
 TEST(PictureWorkersTest, JobsLeftAtTheEndAreDroppedAndTheirSurfacesFreed) {
     std::atomic<int> made{0};
     std::vector<std::shared_ptr<PictureWorkers::Job>> jobs;

@@ -12,7 +12,16 @@ PictureWorkers::Job::~Job() {
         SDL_FreeSurface(surface);
 }
 
-PictureWorkers::PictureWorkers(int threads) : threads_(std::max(0, threads)) {}
+namespace {
+
+size_t BytesOf(const SDL_Surface* surface) {
+    return surface ? static_cast<size_t>(surface->h) * static_cast<size_t>(surface->pitch) : 0;
+}
+
+}  // namespace
+
+PictureWorkers::PictureWorkers(int threads, size_t readyBytes)
+    : threads_(std::max(0, threads)), readyLimit_(readyBytes) {}
 
 PictureWorkers::~PictureWorkers() {
     {
@@ -62,6 +71,8 @@ SDL_Surface* PictureWorkers::Take(Job& job) {
     job.state = Job::State::Taken;
     SDL_Surface* surface = job.surface;
     job.surface = nullptr;
+    readyBytes_ -= BytesOf(surface);
+    queued_.notify_all();
     return surface;
 }
 
@@ -73,13 +84,15 @@ void PictureWorkers::Run(Job& job, std::unique_lock<std::mutex>& lock) {
     lock.lock();
     job.surface = surface;
     job.state = Job::State::Done;
+    readyBytes_ += BytesOf(surface);
     done_.notify_all();
 }
 
 void PictureWorkers::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        queued_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        queued_.wait(lock,
+                     [this] { return stop_ || (!queue_.empty() && readyBytes_ < readyLimit_); });
         if (stop_) {
             // SDL keeps per-thread data (its error text) that only its own threads free.
             lock.unlock();

@@ -34,8 +34,9 @@ class PictureWorkers {
     };
 
     // Rasterises on `threads` threads, started with the first job; none makes every picture on
-    // the thread that takes it.
-    explicit PictureWorkers(int threads);
+    // the thread that takes it. The threads pause while finished pictures of more than
+    // `readyBytes` wait to be taken, so that the queue does not pile up in memory.
+    explicit PictureWorkers(int threads, size_t readyBytes = 2'000'000);
     // Finishes the job being made, drops the queue and stops the threads.
     ~PictureWorkers();
     PictureWorkers(const PictureWorkers&) = delete;
@@ -46,7 +47,8 @@ class PictureWorkers {
     // Returns the number of threads.
     int Threads() const { return threads_; }
 
-    // Queues `make`; the job is taken later with Take.
+    // Queues `make`; the job is taken later with Take (every finished job is to be taken, or the
+    // threads wait for room).
     std::shared_ptr<Job> Add(Make make);
     // Returns whether the job's surface can be taken without waiting.
     bool Done(const Job& job);
@@ -61,6 +63,9 @@ class PictureWorkers {
     void Run(Job& job, std::unique_lock<std::mutex>& lock);
 
     int threads_;
+    size_t readyLimit_;
+    // The bytes of the finished surfaces not taken yet.
+    size_t readyBytes_ = 0;
     std::mutex mutex_;
     std::condition_variable queued_, done_;
     std::deque<std::shared_ptr<Job>> queue_;
