@@ -83,7 +83,7 @@ Routine PlayerAI::DrawCard(CardAI* Card) {
     DeselectCards();
     if (!Card) {
         Log::Warn("PlayerAI: there is no card to draw");
-    } else if (NrOfCards() <= 4) {
+    } else if (!HandIsFull()) {
         Card->CardStatus = kStatusPlayerCard;
         Card->Object().SetParent(&Object());
         if (Game->Deck)

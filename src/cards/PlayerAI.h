@@ -26,6 +26,8 @@ class PlayerAI : public Component, public SavedObject {
   public:
     // How long the hand's cards take to move to their places; the turn waits for it after a draw.
     static constexpr double kHandLayoutSeconds = 1.0;
+    // The most cards a hand holds.
+    static constexpr int32_t kMostCardsInHand = 5;
     // How long a discarded card flies to the discard pile.
     static constexpr double kDiscardFlightSeconds = 0.75;
     // How long the selected cards take to turn face down before they go to the discard pile.
@@ -87,6 +89,8 @@ class PlayerAI : public Component, public SavedObject {
     void DisableCards();
     // Returns the number of cards in the hand.
     int32_t NrOfCards() const;
+    // Returns whether the hand holds its most cards, so that a draw is refused.
+    bool HandIsFull() const { return NrOfCards() >= kMostCardsInHand; }
     // Clears the per-match flags.
     void Reset();
     // Shows the name and lays out the hand.

@@ -149,7 +149,9 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
     }
 
     if (card->CardStatus == kStatusOpenCard) {
-        AddReplayStep("C", Card);
+        // A draw that a full hand refuses is no move: the other device must not replay it.
+        if (!CurrentPlayer->HandIsFull())
+            AddReplayStep("C", Card);
         PlaySound("Draw");
         if (GameStateManager)
             GameStateManager->AddUndoState();
@@ -168,8 +170,10 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
         CardAI* top = Deck->DrawCard();
         if (!top)
             return;
+        const bool refused = CurrentPlayer->HandIsFull();
         CurrentPlayer->DrawCard(top);
-        AddReplayStep("C", &top->Object());
+        if (!refused)
+            AddReplayStep("C", &top->Object());
         BridgesController->HighlightNone();
         Discarded->Highlight();
     }

@@ -47,6 +47,38 @@ TEST_F(MoveLog, ADrawFromThePileLogsTheCardDrawnAndADiscardLogsD) {
     EXPECT_EQ(top->Object().Parent(), &White().Object());
 }
 
+TEST_F(MoveLog, SelectingAndDeselectingACardLeavesTheLogAsItWas) {
+    CardAI& card = Give(White(), "DUDA");
+    Game().ReplaySteps = "CX";
+    Game().CardTouched(card.Front());
+    ASSERT_EQ(Game().ReplaySteps, "CX,C" + card.Object().Name());
+    Game().CardTouched(card.Front());
+    // The separator before the dropped step may stay; the next step and the replay skip it.
+    EXPECT_TRUE(Game().ReplaySteps == "CX" || Game().ReplaySteps == "CX,") << Game().ReplaySteps;
+    Game().DiscardPileTouched();
+    Game().AddReplayStep("E", nullptr);
+    EXPECT_EQ(Game().ReplaySteps, "CX,E");
+}
+
+TEST_F(MoveLog, ADrawThatAFullHandRefusesLogsNothing) {
+    for (const char* island : {"DUDA", "PELU", "JOJO", "KIMO", "TAVA"})
+        Give(White(), island);
+    ASSERT_TRUE(White().HandIsFull());
+    Game().ReplaySteps = "CX";
+    CardAI* open = Game().OpenCards->Card(0);
+    CardAI* top = Game().Deck->DrawCard();
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(top, nullptr);
+    Game().CardTouched(open->Front());
+    RunUntilIdle();
+    Game().CardTouched(top->Front());
+    RunUntilIdle();
+    EXPECT_EQ(Game().ReplaySteps, "CX");
+    EXPECT_EQ(open->CardStatus, "OpenCard");
+    EXPECT_EQ(top->CardStatus, "Deck");
+    EXPECT_EQ(Game().CurrentPlayer, &White());
+}
+
 struct LogEdit {
     const char* before;
     const char* removeCard;  // a card name whose steps go, or "" to append instead
@@ -68,10 +100,11 @@ TEST_P(MoveLogEdit, EditsTheLogText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoveLogEdit,
-    ::testing::Values(LogEdit{"", "", "D", "D"}, LogEdit{"CA", "", "D", "CA,D"},
-                      LogEdit{"CA,", "", "E", "CA,E"}, LogEdit{"CA,CB", "A", "", "CB"},
-                      LogEdit{"CB,CA", "A", "", "CB,"}, LogEdit{"CB,CA,D", "A", "", "CB,D"},
-                      LogEdit{"CA", "A", "", ""}, LogEdit{"CB,D", "A", "", "CB,D"}),
+    ::testing::Values(LogEdit{"", "", "CA", "CA"}, LogEdit{"", "", "D", "D"},
+                      LogEdit{"CA", "", "D", "CA,D"}, LogEdit{"CA,", "", "E", "CA,E"},
+                      LogEdit{"CA,CB", "A", "", "CB"}, LogEdit{"CB,CA", "A", "", "CB,"},
+                      LogEdit{"CB,CA,D", "A", "", "CB,D"}, LogEdit{"CA", "A", "", ""},
+                      LogEdit{"CB,D", "A", "", "CB,D"}),
     [](const auto& test) {
         const auto& c = test.param;
         return *c.removeCard ? CaseName("From", c.before, "Remove", c.removeCard)
