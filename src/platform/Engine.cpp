@@ -34,6 +34,7 @@ void Engine::SetScreenSize(float width, float height) {
 void Engine::Start() {
     if (scene_.HasStarted())
         return;
+    const Scheduler::Use routines(scheduler_);
     scheduler_.BeginFrame(time_);
     tweens_.SetNow(time_);
     scene_.Awaken();
@@ -67,6 +68,8 @@ void Engine::FrameAt(double time) {
     // Nothing updates before it has woken and started.
     if (!scene_.HasStarted())
         Start();
+    // The routines that this frame starts are this engine's, whichever engine was made last.
+    const Scheduler::Use routines(scheduler_);
     double dt = time - time_;
     time_ = time;
     ++frames_;

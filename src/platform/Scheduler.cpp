@@ -68,6 +68,14 @@ Scheduler* Scheduler::Current() {
     return gCurrent;
 }
 
+Scheduler::Use::Use(Scheduler& scheduler) : previous_(gCurrent) {
+    gCurrent = &scheduler;
+}
+
+Scheduler::Use::~Use() {
+    gCurrent = previous_;
+}
+
 void Scheduler::BeginFrame(double now) {
     now_ = now;
     frameFirstSequence_ = nextSequence_;

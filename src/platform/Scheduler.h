@@ -20,8 +20,22 @@ class Scheduler {
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
-    // Returns the scheduler that new routines join (the one made last and still alive).
+    // Returns the scheduler that new routines join: the one in use, else the one made last and
+    // still alive.
     static Scheduler* Current();
+
+    // Makes a scheduler the one that new routines join while it lives, so that several engines
+    // in one program (two devices of an online match in a test) each keep their own routines.
+    class Use {
+      public:
+        explicit Use(Scheduler& scheduler);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+      private:
+        Scheduler* previous_;
+    };
 
     // Returns the game time in seconds.
     double Now() const { return now_; }

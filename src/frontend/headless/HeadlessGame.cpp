@@ -20,7 +20,8 @@ HeadlessGame::HeadlessGame(uint64_t seed, const std::string& settingsPath) : ran
     } else {
         settings_ = std::make_unique<SqliteSettings>(settingsPath);
     }
-    engine_ = std::make_unique<Engine>(Services{*settings_, text_, random_, audio_, device_});
+    engine_ =
+        std::make_unique<Engine>(Services{*settings_, text_, random_, audio_, device_, online_});
     engine_->SetScreenSize(static_cast<float>(device_.width), static_cast<float>(device_.height));
 }
 
@@ -58,6 +59,11 @@ void HeadlessGame::RunFor(double seconds) {
 
 void HeadlessGame::Step(double dt) {
     engine_->Frame(dt);
+}
+
+void HeadlessGame::Call(const std::function<void()>& action) {
+    const Scheduler::Use routines(engine_->Routines());
+    action();
 }
 
 Vec2 HeadlessGame::ScreenPointOf(const GameObject& object) {

@@ -2,11 +2,13 @@
 // stepped by tests and the simulator, touched through the camera as a player would.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "frontend/headless/HeadlessDevice.h"
 #include "frontend/headless/RecordingAudio.h"
+#include "frontend/headless/RecordingGameServices.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/Random.h"
@@ -40,6 +42,9 @@ class HeadlessGame {
     void RunFor(double seconds);
     // Runs one frame of `dt` seconds.
     void Step(double dt = 1.0 / 60);
+    // Runs `action` as a part of this game, outside its frames: the routines it starts are this
+    // game's (with two games in one program, the last one made would get them otherwise).
+    void Call(const std::function<void()>& action);
 
     // Returns the screen pixel where an object's scene position shows.
     Vec2 ScreenPointOf(const GameObject& object);
@@ -59,6 +64,7 @@ class HeadlessGame {
     Settings& GetSettings() { return *settings_; }
     RecordingAudio& Audio() { return audio_; }
     HeadlessDevice& Device() { return device_; }
+    RecordingGameServices& Online() { return online_; }
     Localization& Text() { return text_; }
 
   private:
@@ -67,6 +73,7 @@ class HeadlessGame {
     RandomStreams random_;
     RecordingAudio audio_;
     HeadlessDevice device_;
+    RecordingGameServices online_;
     std::unique_ptr<Engine> engine_;
     GameAI* game_ = nullptr;
 };
