@@ -221,7 +221,9 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     SdlDevice device(options.language);
     device.SetWindow(window->Window());
 
-    Engine engine(Services{*settings, localization, random, audio, device});
+    // No game service is built in: the hub's sign-in, matches and reports stay inert.
+    Engine engine(
+        Services{*settings, localization, random, audio, device, InertGameServices::Shared()});
     engine.SetScreenSize(static_cast<float>(window->Logical().width),
                          static_cast<float>(window->Logical().height));
     RendererPaths paths;

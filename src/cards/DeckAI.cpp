@@ -286,9 +286,11 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
     if (Game && Game->IslandsController)
         Game->IslandsController->StartNewRound();
     ShowCardsInDeck();
-    // In an online match the device whose player starts the round keeps the round's state.
+    // In an online match the device whose player starts the round keeps the round's state: the
+    // state that goes with the moves of the round's first turn. The first round of a new match
+    // too, or that turn would go out with the state of an earlier match.
     if (Game && Game->Mode == GameMode::MultiPlayer && Game->CurrentPlayer == Game->Me &&
-        !Game->NewGame && Game->GameStateManager)
+        Game->GameStateManager)
         Game->GameStateManager->SaveMatch(false);
     if (Game)
         Game->RemovePauseTask(kTaskReshuffle);

@@ -78,8 +78,13 @@ void PlayerAI::SetAvatarPicture() {
     bool online = Game->Mode == GameMode::MultiPlayer;
     ShowWidget(AvatarSpriteBlack, !online);
     ShowWidget(AvatarTextureBlack, online);
-    // No picture is known for anyone until the game services sign a player in.
-    const std::string& picture = DefaultAvatar;
+    // The hub files the players' pictures under their names once the game services sent them.
+    std::string picture = DefaultAvatar;
+    if (GameHub) {
+        auto photo = GameHub->PhotoTable.find(ProfileName);
+        if (photo != GameHub->PhotoTable.end() && !photo->second.empty())
+            picture = photo->second;
+    }
     if (Color == kBlack && AvatarTextureBlack)
         AvatarTextureBlack->textureName = picture;
     else if (Color == kWhite && AvatarTextureWhite)

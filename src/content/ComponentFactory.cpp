@@ -26,8 +26,11 @@
 #include "match/ButtonEndTurnAI.h"
 #include "match/EffectsAI.h"
 #include "match/GameAI.h"
+#include "online/ButtonAddGame.h"
+#include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
 #include "online/GameHubEvents.h"
+#include "online/GameListItemAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -147,6 +150,11 @@ const std::map<std::string, Builder>& Builders() {
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
              auto& s = o.AddComponent<ScrollView>();
              ReadWidget(s, r);
+         }},
+        {"TableLayout",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& t = o.AddComponent<TableLayout>();
+             t.rowHeight = r.Number("rowHeight", t.rowHeight, 1, 1000);
          }},
         {"Quad3D",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
@@ -295,6 +303,16 @@ const std::map<std::string, Builder>& Builders() {
              hub.IssueAddress = r.Text("issueAddress");
          }},
         {"GameHubEvents", Plain<GameHubEvents>()},
+        {"DialogGamesListAI", Plain<DialogGamesListAI>()},
+        {"GameListItemAI", Plain<GameListItemAI>()},
+        {"ButtonAddGame",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
+             auto& add = o.AddComponent<ButtonAddGame>();
+             std::string where = r.Where() + ": ButtonAddGame of " + o.Name();
+             later.push_back(FindLater(o, r.Text("ScrollView"), where, &add.ScrollView));
+             later.push_back(FindLater(o, r.Text("GamesList"), where, &add.GamesList));
+             later.push_back(FindLater(o, r.Text("EntryTemplate"), where, &add.EntryTemplate));
+         }},
         {"GameStateManagerAI", Plain<GameStateManagerAI>()},
         {"RandomPosition", Plain<RandomPosition>()},
         {"OutlineHighlighter", Plain<OutlineHighlighter>()},

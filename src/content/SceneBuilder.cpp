@@ -14,6 +14,9 @@
 #include "match/ButtonDebugMoveAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
+#include "online/ButtonAddGame.h"
+#include "online/DialogGamesListAI.h"
+#include "online/GameHubAI.h"
 #include "platform/Csv.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -119,8 +122,10 @@ void BindMenuButtons(Scene& scene) {
     if (auto* title = scene.FindComponent<DialogTitleAI>("DialogTitle")) {
         Bind(scene, "DialogTitle/Container/Panel/ButtonSinglePlayer",
              [title] { title->StartSinglePlayer(); });
-        Bind(scene, "DialogTitle/Container/Panel/ButtonTwoPlayers",
-             [title] { title->CollectAndReset(); });
+        Bind(scene, "DialogTitle/Container/Panel/ButtonTwoPlayers", [title] {
+            title->CollectAndReset();
+            title->ShowGamesList();
+        });
         Bind(scene, "DialogTitle/Container/Panel/ButtonQuit", [title] { title->Quit(); });
         if (auto* game = scene.FindObjectOfType<GameAI>())
             Bind(scene, "DialogTitle/Container/Panel/ButtonScore",
@@ -138,6 +143,11 @@ void BindMenuButtons(Scene& scene) {
                            (dialog == std::string("DialogAbout") ? "About" : "Options");
         if (panel)
             Bind(scene, path.c_str(), [panel] { panel->Show(); });
+    }
+    if (auto* list = scene.FindComponent<DialogGamesListAI>("DialogGamesList")) {
+        Bind(scene, "DialogGamesList/Container/Panel/ButtonMenu",
+             [list] { list->HideDialogGamesListAI(); });
+        Bind(scene, "DialogGamesList/Container/Panel/ButtonNewGame", [list] { list->NewGame(); });
     }
     BindClose(scene, "DialogTutorial", "DialogTutorial/Container/Panel/ButtonClose");
     BindClose(scene, "DialogGameOptions", "DialogGameOptions/Container/Panel/ButtonClose");
@@ -159,6 +169,56 @@ void BindMenuButtons(Scene& scene) {
         Bind(scene, "DialogDebugInfo/ButtonStep", [step] { step->MakeMove(); });
     for (PlayerOptionsAI* options : scene.FindObjectsOfType<PlayerOptionsAI>())
         BindPlayerOptions(*options);
+}
+
+// Finds the layout line that made an object: the chain of names from its root down.
+const LayoutNode* NodeOf(const std::vector<LayoutNode>& roots, const GameObject& object) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = &object; o; o = o->Parent())
+        chain.insert(chain.begin(), o);
+    const std::vector<LayoutNode>* level = &roots;
+    const LayoutNode* found = nullptr;
+    for (const GameObject* o : chain) {
+        found = nullptr;
+        for (const LayoutNode& node : *level) {
+            if (node.name == o->Name()) {
+                found = &node;
+                break;
+            }
+        }
+        if (!found)
+            return nullptr;
+        level = &found->children;
+    }
+    return found;
+}
+
+// Lets the games list copy its entry template: the template's layout lines are made again
+// below the list for every entry.
+void GiveEntryCopies(Scene& scene, const SceneContent& content) {
+    for (ButtonAddGame* adder : scene.FindObjectsOfType<ButtonAddGame>()) {
+        if (!adder->EntryTemplate)
+            continue;
+        for (const SceneContent::Layout& layout : content.layouts) {
+            const LayoutNode* node = NodeOf(layout.roots, *adder->EntryTemplate);
+            if (!node)
+                continue;
+            adder->CopyEntry = [&scene, entry = *node, file = layout.path](GameObject& parent) {
+                std::vector<DeferredStep> deferred;
+                LayoutOrigins origins;
+                std::string error;
+                bool made = Instantiate(scene, entry, &parent, file, deferred, origins, error);
+                for (auto& step : deferred)
+                    made = made && step(error);
+                if (!made) {
+                    Log::Warn("the games list's entry could not be made: " + error);
+                    return static_cast<GameObject*>(nullptr);
+                }
+                return parent.Children().back();
+            };
+            break;
+        }
+    }
 }
 
 // Writes the game's version into every label made for it.
@@ -291,6 +351,8 @@ bool LoadSceneContent(const std::string& contentDir, SceneContent& content, std:
     }
     if (!LoadBoardData(contentDir, content.board, error))
         return false;
+    if (!LoadServiceIds(contentDir, GameHubAI::kAchievementCount, content.services, error))
+        return false;
     content.layouts.clear();
     for (const char* layout : {"table.layout", "interface.layout"}) {
         content.layouts.emplace_back();
@@ -329,6 +391,8 @@ bool BuildScene(Engine& engine, const SceneContent& content, std::string& error,
         if (!step(error))
             return false;
     }
+    ApplyServiceIds(scene, content.services);
+    GiveEntryCopies(scene, content);
     AddDebugLines(scene);
     ShowVersion(scene);
     BindButtons(scene);

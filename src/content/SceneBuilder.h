@@ -8,6 +8,7 @@
 
 #include "content/BoardData.h"
 #include "content/SceneLayout.h"
+#include "content/ServiceIds.h"
 #include "platform/Localization.h"
 
 namespace pelumo {
@@ -26,6 +27,8 @@ struct SceneContent {
     Localization text;
     BoardData board;
     std::vector<Layout> layouts;
+    // The game's ids at the game services.
+    ServiceIds services;
 };
 
 // Reads and parses `contentDir`; false with `error` when a content file is missing or damaged.

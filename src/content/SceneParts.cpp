@@ -17,6 +17,8 @@
 #include "match/ButtonEndTurnAI.h"
 #include "match/EffectsAI.h"
 #include "match/GameAI.h"
+#include "online/ButtonAddGame.h"
+#include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
@@ -108,6 +110,14 @@ template <>
 constexpr const char* kKind<AchievementsAI> = "AchievementsAI";
 template <>
 constexpr const char* kKind<GameHubAI> = "GameHubAI";
+template <>
+constexpr const char* kKind<DialogGamesListAI> = "DialogGamesListAI";
+template <>
+constexpr const char* kKind<ButtonAddGame> = "ButtonAddGame";
+template <>
+constexpr const char* kKind<TableLayout> = "TableLayout";
+template <>
+constexpr const char* kKind<ScrollView> = "ScrollView";
 
 // How a part is found.
 enum class Lookup {
@@ -187,6 +197,7 @@ const std::map<std::string, std::vector<Part>>& PartsByComponent() {
           Named<DialogDebugAI>("DialogDebugInfo"),
           Named<AchievementsAI>("Achievements"),
           Named<GameHubAI>("GameHub"),
+          Named<DialogGamesListAI>("DialogGamesList"),
           Only<ButtonEndTurnAI>(),
           Only<TipsAI>(),
           Only<CardView>()}},
@@ -220,6 +231,11 @@ const std::map<std::string, std::vector<Part>>& PartsByComponent() {
          {Below<ShowHideAI>(""), Below(panel + "Pages"), Below<Label>(panel + "PageNumber"),
           Below<Button>(panel + "ButtonPrevious"), Below<Button>(panel + "ButtonNext")}},
         {"DialogInGameOptionsAI", {Below<ShowHideAI>("")}},
+        {"DialogGamesListAI",
+         {Below<ShowHideAI>(""), Below<ButtonAddGame>(""), Below<Button>(panel + "ButtonMenu"),
+          Below<Button>(panel + "ButtonNewGame"), Below<Label>(panel + "EmptyListLine"),
+          Below<TableLayout>(panel + "ScrollView/GamesList"),
+          Below<ScrollView>(panel + "ScrollView"), Below(panel + "GameListItem")}},
         {"DialogTipAI", {Below<ShowHideAI>("")}},
         {"DialogDebugAI", {Named("Bridges")}},
     };

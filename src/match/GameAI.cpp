@@ -15,6 +15,7 @@
 #include "match/EffectsAI.h"
 #include "match/PauseTaskHold.h"
 #include "match/PauseTasks.h"
+#include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
@@ -99,6 +100,7 @@ void GameAI::FindReferences() {
     DialogDebug = scene.FindComponent<DialogDebugAI>("DialogDebugInfo");
     DialogTitle = scene.FindComponent<DialogTitleAI>("DialogTitle");
     InGameOptions = scene.FindObjectOfType<DialogInGameOptionsAI>();
+    DialogGamesList = scene.FindComponent<DialogGamesListAI>("DialogGamesList");
     DialogGameOptionsShowHide = scene.FindComponent<ShowHideAI>("DialogGameOptions");
     DialogAboutShowHide = scene.FindComponent<ShowHideAI>("DialogAbout");
     DialogTutorialShowHide = scene.FindComponent<ShowHideAI>("DialogTutorial");

@@ -33,6 +33,7 @@ class DialogDebugAI;
 class DialogInGameOptionsAI;
 class DialogTitleAI;
 class DialogEndGameAI;
+class DialogGamesListAI;
 class DialogScoreAI;
 class DiscardedAI;
 class EffectsAI;
@@ -124,6 +125,7 @@ class GameAI : public Component, public SavedObject {
     DialogDebugAI* DialogDebug = nullptr;
     DialogTitleAI* DialogTitle = nullptr;
     DialogInGameOptionsAI* InGameOptions = nullptr;
+    DialogGamesListAI* DialogGamesList = nullptr;
     ShowHideAI* DialogGameOptionsShowHide = nullptr;
     ShowHideAI* DialogAboutShowHide = nullptr;
     ShowHideAI* DialogTutorialShowHide = nullptr;
@@ -166,7 +168,8 @@ class GameAI : public Component, public SavedObject {
     Routine PreTurnConditions();
     // The hand-over itself.
     Routine PerformTurn();
-    // The work after a hand-over (also after loading a saved match).
+    // The work after a hand-over (also after loading a saved match): the history line and, in a
+    // remote turn, the end-turn button.
     void PostConditions(bool AfterLoad);
     // Starts the next round (called by the round-score dialog).
     void StartNewRound();
@@ -223,6 +226,8 @@ class GameAI : public Component, public SavedObject {
     void OnAuthenticationComplete();
     // Opens the rating leaderboard of the game services, for a signed-in player only.
     void ShowLeaderboard();
+    // Opens the game services' screen of achievements, for a signed-in player only.
+    void ShowAchievements();
     // Opens the title menu, which leaves any match: no match, no pause task, an empty board.
     void ReturnToMenus();
     // Ends the match for everything still waiting in it: every pause task is dropped and every
@@ -234,6 +239,11 @@ class GameAI : public Component, public SavedObject {
     void AddReplayStep(const std::string& Action, const GameObject* Obj);
     // Removes a card's selection steps from the move log.
     void RemoveReplayStep(const std::string& CardName);
+    // Plays the move log of a received online turn back on the table, step by step, through
+    // the operations a touch uses; then keeps the state at the start of the local player's turn.
+    Routine Replay();
+    // Counts the replays started, so that a replay overtaken by the next one leaves it alone.
+    int32_t ReplayNumber = 0;
 
     // --- Sound ---
     // Plays a named sound or music.
@@ -271,6 +281,11 @@ class GameAI : public Component, public SavedObject {
     PlayerAI* PlayerOfColor(const std::string& color) const;
 
   private:
+    // Plays one step of a move log back; returns whether it touched a card or a bridge (the
+    // player then watches it for a moment).
+    bool ReplayStep(const std::string& Step);
+    // Returns whether the game services say that the local player is to move online.
+    bool LocalPlayerToMoveOnline() const;
     void FindReferences();
     void SetMatchButtonsEnabled(bool endTurn, bool menu);
     void AfterPlay(int32_t n);

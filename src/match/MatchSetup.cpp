@@ -119,10 +119,12 @@ void GameAI::ShowMultiPlayers(bool ResumingMatch) {
             if (it != GameHub->AliasTable.end())
                 alias = &it->second;
         }
+        const bool local = GameHub && p->PlayerID == GameHub->LocalPlayerId;
         if (alias) {
             p->ProfileName = *alias;
         } else {
-            p->ProfileName = p->Color == kWhite ? "Me" : "Opponent";
+            // The device that receives a match plays black: the names go by who is local.
+            p->ProfileName = Localize(local ? kTextYou : kTextOpponent);
         }
         if (ResumingMatch) {
             p->Show(true);
@@ -137,7 +139,7 @@ Routine GameAI::StartSinglePlayer() {
     if (PlayerAI* white = PlayerOfColor(kWhite)) {
         white->ProfileName = Localize(kTextYou);
         white->ShowName();
-        if (GameHub && GameHub->isAuthenticated) {
+        if (GameHub && GameHub->isAuthenticated()) {
             white->PlayerID = GameHub->LocalPlayerId;
             auto alias = GameHub->AliasTable.find(GameHub->LocalPlayerId);
             if (alias != GameHub->AliasTable.end())
@@ -243,8 +245,13 @@ void GameAI::MPReset() {
 }
 
 void GameAI::ShowLeaderboard() {
-    if (GameHub && GameHub->isAuthenticated)
+    if (GameHub && GameHub->isAuthenticated())
         GameHub->ShowLeaderboard();
+}
+
+void GameAI::ShowAchievements() {
+    if (GameHub && GameHub->isAuthenticated())
+        GameHub->ShowAchievements();
 }
 
 void GameAI::OnAuthenticationComplete() {

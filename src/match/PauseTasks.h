@@ -14,6 +14,8 @@ inline const std::string kTaskStartUp = "GAMEAI:Start";
 inline const std::string kTaskChangeTurn = "GAME:CHANGETURN";
 // The opening of the next round.
 inline const std::string kTaskStartNewRound = "GAME:STARTNEWROUND";
+// The playing back of a received online turn.
+inline const std::string kTaskReplay = "GameAI: Replay";
 // The wait before a match ends early because one side has no bridge left.
 inline const std::string kTaskPrematureEnding = "GAMEAI: Preturnconditions";
 

@@ -13,6 +13,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
+#include "online/DialogGamesListAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -64,8 +65,10 @@ void GameAI::CheckInput() {
 void GameAI::BackKeyPressed() {
     if (Mode == GameMode::None) {
         // At the title menu the key closes the page on top, and quits when none is open.
+        ShowHideAI* gamesList =
+            DialogGamesList ? DialogGamesList->Object().GetComponent<ShowHideAI>() : nullptr;
         for (ShowHideAI* panel :
-             {DialogTutorialShowHide, DialogAboutShowHide, DialogGameOptionsShowHide}) {
+             {gamesList, DialogTutorialShowHide, DialogAboutShowHide, DialogGameOptionsShowHide}) {
             if (panel && panel->State == "Shown") {
                 panel->Hide();
                 return;

@@ -11,6 +11,7 @@
 
 // clang-format off
 #define PELUMO_TEXT_KEYS(X) \
+    X(Accept, "Accept") \
     X(AchEarned, "AchEarned") \
     X(AchEarnedCount, "AchEarnedCount") \
     X(AchOutOfReach, "AchOutOfReach") \
@@ -23,12 +24,18 @@
     X(DestroysBridge, "DestroysBridge") \
     X(Draw, "Draw") \
     X(DrawsCard, "DrawsCard") \
+    X(EndedTurn, "EndedTurn") \
     X(FinishTurnFirst, "finishTurnFirst") \
     X(HandFull, "HandFull") \
+    X(IssueMailNotOpened, "IssueMailNotOpened") \
+    X(IssueMailOpened, "IssueMailOpened") \
     X(LastMove, "LastMove") \
+    X(NeedsGameService, "NeedsGameService") \
     X(NewGame, "NewGame") \
     X(NoDiscard, "NoDiscard") \
+    X(NoOnlineMatches, "NoOnlineMatches") \
     X(NoThanks, "No, thanks") \
+    X(Opponent, "Opponent") \
     X(OptFullScreen, "OptFullScreen") \
     X(OptLanguage, "OptLanguage") \
     X(OptMusic, "OptMusic") \
@@ -49,18 +56,29 @@
     X(PrivacyLink, "PrivacyLink") \
     X(Rating, "Rating") \
     X(Ready, "Ready") \
+    X(ReplayingOpponent, "ReplayingOpponent") \
+    X(ReplayingYour, "ReplayingYour") \
     X(ResignQuestion, "Do you really want to resign from the match?") \
     X(ResignTitle, "Resign from match") \
     X(Resume, "Resume") \
     X(ResumeQuestion, "Do you want to resume the game?") \
     X(Round, "Round") \
+    X(Select, "Select") \
+    X(StatusGameOver, "StatusGameOver") \
+    X(StatusInvited, "StatusInvited") \
+    X(StatusMatching, "StatusMatching") \
+    X(StatusOpen, "StatusOpen") \
+    X(StatusUnknown, "StatusUnknown") \
+    X(StatusWaiting, "StatusWaiting") \
+    X(StatusYourTurn, "StatusYourTurn") \
     X(Thinking, "UIThinking") \
-    X(WaitTurn, "WaitTurn") \
     X(WaitingForOpponent, "WaitingForOpponent") \
     X(WaitingForTurn, "WaitingForTurn") \
+    X(WaitTurn, "WaitTurn") \
     X(YesResign, "Yes, resign") \
-    X(YourTurnLabel, "UIYourTurn") \
-    X(You, "YOU")
+    X(You, "YOU") \
+    X(YourTurn, "YourTurn") \
+    X(YourTurnLabel, "UIYourTurn")
 // clang-format on
 
 namespace pelumo {

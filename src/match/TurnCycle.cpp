@@ -91,10 +91,19 @@ Routine GameAI::PerformTurn() {
         ClearHistory();
         Rules->ResetRelevancy();
     }
+    // The local player's finished turn goes to the opponent at the hand-over itself: a player
+    // who clicks through the round's last dialogs at once must not leave before it is sent.
+    if (!NewGame && Mode == GameMode::MultiPlayer && CurrentPlayer != Me && !TriggeredByReplay) {
+        Log::Info("---------- GAMEAI: PostConditions: SaveMatch");
+        if (GameStateManager)
+            GameStateManager->SaveMatch(true);
+    }
     RemovePauseTask(kTaskChangeTurn);
     // The hand-over may wait behind the round-score dialog into the next round, never into the
-    // next match.
-    const MatchTicket ticket = MatchTicket::ForMatch(*this);
+    // next match, and never past the next hand-over: a replayed turn's hand-over that waits
+    // while the local player already moves must not send the local player's turn when that
+    // turn has been handed over too (and sent) meanwhile.
+    const MatchTicket ticket = MatchTicket::ForTurn(*this);
     for (int waits = 0; Paused && waits <= 10; ++waits) {
         if (!co_await ticket.Wait(0.5))
             co_return;
@@ -102,13 +111,9 @@ Routine GameAI::PerformTurn() {
     PostConditions(false);
 }
 
-void GameAI::PostConditions(bool AfterLoad) {
-    if (!NewGame && !AfterLoad && Mode == GameMode::MultiPlayer && CurrentPlayer != Me &&
-        !TriggeredByReplay) {
-        Log::Info("---------- GAMEAI: PostConditions: SaveMatch");
-        if (GameStateManager)
-            GameStateManager->SaveMatch(true);
-    }
+void GameAI::PostConditions(bool /*AfterLoad*/) {
+    // The finished turn was sent at the hand-over (PerformTurn), before the wait for the match
+    // to come free; after a load there is no turn to send.
     ClearHistory();
     if (IsRemoteTurn()) {
         ShowShortMessage(Localize(kTextWaitingForOpponent));

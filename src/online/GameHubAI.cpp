@@ -1,17 +1,23 @@
-// The hub's way back to the title menu, and its issue mail: the screen's picture and the report
-// kept in the game's folder, and the mail program opened with the report.
+// The hub between the game and the platform's game services: the sign-in and the players'
+// names and pictures, the online match's hand-over, the reports of results, achievements and
+// scores, and the issue mail with the screen's picture.
 #include "online/GameHubAI.h"
 
+#include <algorithm>
+
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "ui/DialogTitleAI.h"
 #include "ui/MessageAI.h"
 
 namespace pelumo {
 
 namespace {
+// How often the wait for the players' pictures looks again: once a frame at the usual rate.
+constexpr double kPicturePoll = 1.0 / 60;
+
 // Replaces every "{name}" in a text.
 std::string Filled(std::string text, const std::string& name, const std::string& value) {
     const std::string mark = "{" + name + "}";
@@ -23,17 +29,202 @@ std::string Filled(std::string text, const std::string& name, const std::string&
 }
 }  // namespace
 
-void GameHubAI::Awake() {
-    Game = GetScene().FindObjectOfType<GameAI>();
+GameHubAI::~GameHubAI() {
+    // The services outlive the scene: they must not report to a hub that has gone.
+    if (services_)
+        services_->SetListener(nullptr);
 }
 
-void GameHubAI::BackToMenu() {
-    auto* game = GetScene().FindObjectOfType<GameAI>();
-    if (!game || !game->DialogTitle)
-        return;
-    game->DialogTitle->Show();
-    game->PlaySound("Theme");
+void GameHubAI::Awake() {
+    Game = GetScene().FindObjectOfType<GameAI>();
+    services_ = &GetEngine().Online();
+    services_->SetListener(this);
 }
+
+void GameHubAI::Start() {
+    services_->SignIn();
+}
+
+// --- Sign-in and players ---
+
+void GameHubAI::OnAuthenticated(bool success) {
+    if (!success)
+        return;
+    signedIn_ = true;
+    const ServicesPlayer local = services_->LocalUser();
+    LocalPlayerId = local.id;
+    AliasTable[local.id] = local.userName;
+    PhotoTable[local.id] = services_->PictureOf(local.id);
+    services_->LoadProfiles({local.id});
+    OnAuthenticationComplete.Fire();
+}
+
+void GameHubAI::OnPlayerDataLoaded(std::vector<ServicesPlayer> profiles) {
+    WaitForImages(std::move(profiles));
+}
+
+Routine GameHubAI::WaitForImages(std::vector<ServicesPlayer> profiles) {
+    // The first question starts the fetching of every picture at once.
+    for (const ServicesPlayer& profile : profiles)
+        services_->PictureOf(profile.id);
+    auto missing = [this, &profiles] {
+        return std::any_of(profiles.begin(), profiles.end(), [this](const ServicesPlayer& p) {
+            return services_->PictureOf(p.id).empty();
+        });
+    };
+    while (missing())
+        co_await Wait(kPicturePoll);
+    for (const ServicesPlayer& profile : profiles)
+        PhotoTable[profile.userName] = services_->PictureOf(profile.id);
+    OnPicturesLoaded.Fire();
+}
+
+void GameHubAI::DeterminePlayerData() {
+    LocalPlayerId.clear();
+    RemotePlayerId.clear();
+    services_->LoadProfiles({});
+}
+
+bool GameHubAI::isAuthenticated() const {
+    return signedIn_ && services_ && services_->IsSignedIn();
+}
+
+// --- Online matches ---
+
+bool GameHubAI::IsCurrentPlayersTurn() const {
+    return services_ && services_->IsLocalPlayersTurn();
+}
+
+std::string GameHubAI::DetermineNextPlayer() const {
+    return services_ ? services_->NextParticipant() : "";
+}
+
+void GameHubAI::StartInbox() {
+    services_->ShowMatchInbox();
+}
+
+void GameHubAI::StartInvite() {
+    services_->InviteOpponent();
+}
+
+void GameHubAI::StartQuickMatch() {
+    services_->FindQuickMatch();
+}
+
+std::vector<OnlineMatch> GameHubAI::Matches() const {
+    return services_ ? services_->Matches() : std::vector<OnlineMatch>{};
+}
+
+void GameHubAI::SelectMatch(const std::string& matchId) {
+    services_->SelectMatch(matchId);
+}
+
+std::string GameHubAI::LoadedTurnData() const {
+    return std::string(LoadedMatch.data.begin(), LoadedMatch.data.end());
+}
+
+void GameHubAI::TakeTurn(const std::vector<unsigned char>& matchData,
+                         const std::string& pendingPlayerId) {
+    services_->TakeTurn(matchData, pendingPlayerId);
+}
+
+void GameHubAI::QuitGame() {
+    services_->LeaveMatch();
+}
+
+// --- Results, achievements and the leaderboard ---
+
+void GameHubAI::GetAchievement(int32_t achievementNr) {
+    if (achievementNr < 0 || achievementNr >= static_cast<int32_t>(achievementsMapping2.size())) {
+        Log::Warn("GameHubAI: achievement " + std::to_string(achievementNr) +
+                  " has no id at the game services; it is not reported");
+        return;
+    }
+    services_->UnlockAchievement(achievementsMapping2[static_cast<size_t>(achievementNr)]);
+}
+
+void GameHubAI::ProcessResultsMultiPlayer(const std::string& result, bool totalDefeat) {
+    MatchOutcome outcome = MatchOutcome::Tied;
+    if (result == "win") {
+        outcome = MatchOutcome::Won;
+    } else if (result == "loss") {
+        outcome = MatchOutcome::Lost;
+    } else if (result != "tie") {
+        Log::Warn("GameHubAI: '" + result + "' is no result of a match; it is not reported");
+        return;
+    }
+    services_->FinishMatch(outcome, totalDefeat);
+}
+
+void GameHubAI::ProcessResultsSinglePlayer(const std::string& result, int32_t rating) {
+    if (result == "win")
+        IncreaseScore(rating / 10 + 15);
+}
+
+void GameHubAI::IncreaseScore(int32_t amount) {
+    Log::Info("GameHubAI: IncreaseScore: amount: " + std::to_string(amount));
+    services_->IncreaseScore(leaderBoardID, amount);
+}
+
+void GameHubAI::ShowAchievements() {
+    services_->ShowAchievements();
+}
+
+void GameHubAI::ShowLeaderboard() {
+    services_->ShowLeaderboard(leaderBoardID);
+}
+
+// --- What the services report ---
+
+void GameHubAI::SignedIn(bool success) {
+    OnAuthenticated(success);
+}
+
+void GameHubAI::ProfilesLoaded(const std::vector<ServicesPlayer>& profiles) {
+    OnPlayerDataLoaded(profiles);
+}
+
+void GameHubAI::TakeMatch(const OnlineMatch& match) {
+    LoadedMatch = match;
+    RemotePlayerId.clear();
+    for (const std::string& id : match.participants) {
+        if (id != LocalPlayerId && RemotePlayerId.empty())
+            RemotePlayerId = id;
+    }
+}
+
+void GameHubAI::MatchLoaded(const OnlineMatch& match, bool isNew) {
+    TakeMatch(match);
+    // The end of an earlier match says nothing about this one.
+    MPGameEnded = false;
+    MultiPlayerGameRunning = true;
+    if (isNew) {
+        OnNewMatchLoaded.Fire();
+    } else {
+        OnExistingMatchLoaded.Fire();
+    }
+}
+
+void GameHubAI::MatchEnded(const OnlineMatch& match) {
+    TakeMatch(match);
+    OnMatchEnded.Fire();
+}
+
+void GameHubAI::OtherPlayerJoined(const OnlineMatch& match) {
+    TakeMatch(match);
+    OnOtherPlayerJoined.Fire();
+}
+
+void GameHubAI::MatchDeclined(const OnlineMatch& match) {
+    LoadedMatch = match;
+    OnMatchDeclined.Fire();
+}
+
+void GameHubAI::ScoreAsked() {
+    OnShowScore.Fire();
+}
+
+// --- The issue mail ---
 
 void GameHubAI::SendIssueMail(const std::string& text) {
     MailIssue(text);
@@ -54,7 +245,7 @@ Routine GameHubAI::MailIssue(std::string text) {
                                            text, pictured ? picture : "");
     if (!Game || !Game->Message)
         co_return;
-    std::string banner = Game->Localize(opened ? "IssueMailOpened" : "IssueMailNotOpened");
+    std::string banner = Game->Localize(opened ? kTextIssueMailOpened : kTextIssueMailNotOpened);
     banner =
         Filled(Filled(banner, "folder", folder.empty() ? "." : folder), "address", IssueAddress);
     Game->Message->Converse(banner, 4);

@@ -1,6 +1,9 @@
-// The game-services hub as far as the game reaches it: who the local and remote players are,
-// the hand-over of an online turn (inert: this program starts no online match) and the issue
-// report's mail.
+// The game-services hub: the game's one point of contact with the platform's game services.
+// It keeps who the local and the remote player are, their names and pictures, hands finished
+// online turns over, reports achievements, results and leaderboard scores, and mails issue
+// reports. It reaches the services only through the GameServices interface of the platform; the
+// services the game ships with answer nothing, so no player is ever signed in and no online
+// match is begun or received.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "online/HubEvent.h"
 #include "platform/Component.h"
+#include "platform/GameServices.h"
 #include "platform/Routine.h"
 
 namespace pelumo {
@@ -16,47 +21,122 @@ namespace pelumo {
 class GameAI;
 
 // On the object "GameHub".
-class GameHubAI : public Component {
+class GameHubAI : public Component, public GameServicesListener {
   public:
-    void Awake() override;
+    // How many achievements the game has, numbered from 0.
+    static constexpr int32_t kAchievementCount = 27;
 
-    // The local player's id at the game services ("" when not signed in).
+    ~GameHubAI() override;
+    void Awake() override;
+    // Asks the services to sign the player in (the game's own services start no sign-in).
+    void Start() override;
+
+    // --- Events; subscribers add and remove themselves ---
+    HubEvent OnAuthenticationComplete;
+    HubEvent OnExistingMatchLoaded;
+    HubEvent OnNewMatchLoaded;
+    HubEvent OnMatchEnded;
+    HubEvent OnPicturesLoaded;
+    HubEvent OnShowScore;
+    HubEvent OnOtherPlayerJoined;
+    HubEvent OnMatchDeclined;
+
+    // --- Identity ---
+    // Display names by player id, filled at sign-in.
+    std::map<std::string, std::string> AliasTable;
+    // Pictures (the names the front end draws them by): the signed-in player's under its id,
+    // every loaded profile's under its user name.
+    std::map<std::string, std::string> PhotoTable;
+    // The services' ids of the achievements, in the order of the game's achievement numbers.
+    std::vector<std::string> achievementsMapping2;
+    // The services' id of the rating leaderboard.
+    std::string leaderBoardID;
+    // The local player's id at the services ("" when not signed in).
     std::string LocalPlayerId;
     // The online opponent's id ("" when none).
     std::string RemotePlayerId;
-    // Display names by player id.
-    std::map<std::string, std::string> AliasTable;
-    // Whether a player is signed in.
-    bool isAuthenticated = false;
-    // Whether a two-player match is under way; cleared when the title menu opens.
+    // Whether the local player has closed the end of the current online match.
+    bool MPGameEnded = false;
+    // Whether an online match is under way; cleared when the title menu opens.
     bool MultiPlayerGameRunning = false;
-
-    // Leaves the online match for the local player (the game services do the rest).
-    void QuitGame() {}
-    // Opens the game services' own leaderboard screen (the services do the rest).
-    void ShowLeaderboard() {}
-    // Leaves for the title menu with its music.
-    void BackToMenu();
-
-    // Reports an earned achievement (0 to 26) to the game services. No service is connected
-    // yet, so the report goes nowhere; the game calls it all the same.
-    void GetAchievement(int32_t achievementNr) { (void)achievementNr; }
+    // The online match the services opened last, with the data of its last turn.
+    OnlineMatch LoadedMatch;
     // Where issue reports are mailed; set with the scene.
     std::string IssueAddress;
     GameAI* Game = nullptr;
 
-    // Returns the player to move after the local one; none while no online match runs.
-    std::string DetermineNextPlayer() const { return ""; }
-    // Hands a finished turn to the services; no online match runs, so it goes nowhere.
-    void TakeTurn(const std::vector<unsigned char>& /*matchData*/,
-                  const std::string& /*pendingPlayerId*/) {}
+    // --- Sign-in and players ---
+    // Takes the result of a sign-in: the local player's id, name and picture, then its profile.
+    void OnAuthenticated(bool success);
+    // Takes loaded profiles: their pictures are waited for.
+    void OnPlayerDataLoaded(std::vector<ServicesPlayer> profiles);
+    // Waits, frame by frame, until every profile's picture has arrived, then files them under
+    // the profiles' user names and tells OnPicturesLoaded.
+    Routine WaitForImages(std::vector<ServicesPlayer> profiles);
+    // Forgets both players' ids and asks for the profiles of nobody.
+    void DeterminePlayerData();
+    // Returns whether a player is signed in (then LocalPlayerId and AliasTable hold them).
+    bool isAuthenticated() const;
+
+    // --- Online matches ---
+    // Returns whether the local player is to move in the current online match.
+    bool IsCurrentPlayersTurn() const;
+    // Returns the id of the player who moves after the local one ("" when none).
+    std::string DetermineNextPlayer() const;
+    // Opens the services' list of the player's matches.
+    void StartInbox();
+    // Opens the services' invitation of an opponent to a new match.
+    void StartInvite();
+    // Starts a new match with any opponent the services find.
+    void StartQuickMatch();
+    // Returns the local player's online matches.
+    std::vector<OnlineMatch> Matches() const;
+    // Makes one of the local player's matches the current one.
+    void SelectMatch(const std::string& matchId);
+    // Returns the turn data of the match opened last as the game's text.
+    std::string LoadedTurnData() const;
+    // Sends a finished turn (the turn data as UTF-8 bytes) to the player to move next.
+    void TakeTurn(const std::vector<unsigned char>& matchData, const std::string& pendingPlayerId);
+    // Leaves the online match for the local player.
+    void QuitGame();
+
+    // --- Results, achievements and the leaderboard ---
+    // Reports an earned achievement (0 to 26).
+    void GetAchievement(int32_t achievementNr);
+    // Reports the end of an online match: "win", "loss" or "tie" for the local player, and
+    // whether it ended before its rounds were played out.
+    void ProcessResultsMultiPlayer(const std::string& result, bool totalDefeat);
+    // Reports the end of a match against the computer: a win adds to the leaderboard score, the
+    // more the stronger the character (its rating).
+    void ProcessResultsSinglePlayer(const std::string& result, int32_t rating);
+    // Adds to the player's rating score on the leaderboard.
+    void IncreaseScore(int32_t amount);
+    // Opens the services' own screen of achievements.
+    void ShowAchievements();
+    // Opens the services' own leaderboard screen.
+    void ShowLeaderboard();
+
     // Mails an issue report: a picture of the screen as "myImage.png" and the report as
     // "myIssue.txt" in the game's folder, then a mail to the issue address; a banner tells the
     // player where the two files lie.
     void SendIssueMail(const std::string& text);
 
+    // --- What the services report ---
+    void SignedIn(bool success) override;
+    void ProfilesLoaded(const std::vector<ServicesPlayer>& profiles) override;
+    void MatchLoaded(const OnlineMatch& match, bool isNew) override;
+    void MatchEnded(const OnlineMatch& match) override;
+    void OtherPlayerJoined(const OnlineMatch& match) override;
+    void MatchDeclined(const OnlineMatch& match) override;
+    void ScoreAsked() override;
+
   private:
     Routine MailIssue(std::string text);
+    // Takes a match the services opened as the current one.
+    void TakeMatch(const OnlineMatch& match);
+
+    GameServices* services_ = nullptr;
+    bool signedIn_ = false;
 };
 
 }  // namespace pelumo

@@ -1,18 +1,126 @@
-// Handing a finished online turn to the hub.
+// What the hub's events do in the game, and the hand-over of a finished online turn to the hub.
 #include "online/GameHubEvents.h"
 
 #include <vector>
 
+#include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
+#include "state/GameStateManagerAI.h"
+#include "ui/DialogEndGameAI.h"
+#include "ui/DialogTitleAI.h"
+#include "ui/ShowHideAI.h"
 
 namespace pelumo {
 
 void GameHubEvents::Awake() {
-    Game = GetScene().FindObjectOfType<GameAI>();
     Hub = Object().GetComponent<GameHubAI>();
+}
+
+void GameHubEvents::Start() {
+    Scene& scene = GetScene();
+    Game = scene.FindObjectOfType<GameAI>();
+    GameStateManager = scene.FindObjectOfType<GameStateManagerAI>();
+    if (GameObject* dialog = scene.Find("DialogMultiplayer"))
+        DialogMultiPlayerShowHide = dialog->GetComponent<ShowHideAI>();
+    if (GameObject* dialog = scene.Find("DialogEndGame"))
+        DialogEndGame = dialog->GetComponent<DialogEndGameAI>();
+    if (!Hub)
+        return;
+    Hub->OnNewMatchLoaded.Add([this] { OnNewMatchLoaded(); });
+    Hub->OnExistingMatchLoaded.Add([this] { OnExistingMatchLoaded(); });
+    Hub->OnAuthenticationComplete.Add([this] { OnAuthenticationComplete(); });
+    Hub->OnPicturesLoaded.Add([this] { OnPicturesLoaded(); });
+    Hub->OnMatchEnded.Add([this] { OnMatchEnded(); });
+    Hub->OnShowScore.Add([this] { OnShowScore(); });
+    Hub->OnMatchDeclined.Add([this] { OnMatchDeclined(); });
+}
+
+// --- The hub's events ---
+
+void GameHubEvents::OnShowScore() {}
+
+void GameHubEvents::OnOtherPlayerJoined() {}
+
+void GameHubEvents::OnAuthenticationComplete() {
+    if (Game)
+        Game->OnAuthenticationComplete();
+}
+
+void GameHubEvents::OnMatchDeclined() {}
+
+void GameHubEvents::DeclineMatch() {}
+
+void GameHubEvents::OnExistingMatchLoaded() {
+    SetupExistingMatch();
+}
+
+void GameHubEvents::OnNewMatchLoaded() {
+    SetupNewMatch();
+}
+
+void GameHubEvents::OnMatchEnded() {
+    EndMatch();
+}
+
+void GameHubEvents::OnPicturesLoaded() {
+    SetupProfilePictures();
+}
+
+void GameHubEvents::EndMatch() {}
+
+Routine GameHubEvents::SetupExistingMatch() {
+    if (!Game || !Hub || !GameStateManager)
+        co_return;
+    const std::string match = Hub->LoadedMatch.id;
+    // A match against the computer is not swept off the table: the online turn waits for the
+    // player in the games list.
+    if (Game->Mode == GameMode::SinglePlayer) {
+        Log::Info("GameHubEvents: a turn of the online match " + match +
+                  " arrived during a match against the computer; it waits in the games list");
+        co_return;
+    }
+    const std::string turn = Hub->LoadedTurnData();
+    if (turn.empty()) {
+        Log::Warn("GameHubEvents: the online match " + match +
+                  " came without a turn to load; the table stays as it was");
+        co_return;
+    }
+    LeaveMenus();
+    co_await GameStateManager->LoadMatch(turn);
+    if (!GameStateManager->LastLoadWhole) {
+        Log::Warn("GameHubEvents: the turn received in the online match " + match +
+                  " could not be loaded; it is not played back and the table stays as it was");
+        co_return;
+    }
+    Game->Replay();
+}
+
+void GameHubEvents::SetupNewMatch() {
+    if (!Game || Game->Mode == GameMode::SinglePlayer)
+        return;
+    LeaveMenus();
+    Game->StartMultiPlayer();
+}
+
+void GameHubEvents::LeaveMenus() {
+    if (Game && Game->Mode == GameMode::None && Game->DialogTitle)
+        Game->DialogTitle->Hide();
+    if (Game && Game->DialogGamesList)
+        Game->DialogGamesList->HideDialogGamesListAI(false);
+}
+
+// --- The game's side ---
+
+void GameHubEvents::BackToMenu() {
+    if (!Game || !Game->DialogTitle)
+        return;
+    Game->DialogTitle->Show();
+    Game->PlaySound("Theme");
 }
 
 void GameHubEvents::SaveMatch(const std::string& TurnData, bool EndTurn) {
@@ -23,6 +131,15 @@ void GameHubEvents::SaveMatch(const std::string& TurnData, bool EndTurn) {
     const std::string next = Hub->DetermineNextPlayer();
     if (EndTurn)
         Hub->TakeTurn(bytes, next);
+}
+
+void GameHubEvents::SetupProfilePictures() {
+    if (!Game || !Game->Players)
+        return;
+    for (GameObject* child : Game->Players->Children()) {
+        if (auto* player = child->GetComponent<PlayerAI>())
+            player->SetAvatarPicture();
+    }
 }
 
 }  // namespace pelumo

@@ -6,6 +6,7 @@
 
 #include "platform/Audio.h"
 #include "platform/Device.h"
+#include "platform/GameServices.h"
 #include "platform/Input.h"
 #include "platform/Localization.h"
 #include "platform/Random.h"
@@ -26,6 +27,8 @@ struct Services {
     RandomStreams& random;
     Audio& audio;
     Device& device;
+    // The platform's game services; the game ships with none.
+    GameServices& gameServices = InertGameServices::Shared();
 };
 
 // Runs the game's scene.
@@ -60,6 +63,8 @@ class Engine {
     Audio& Sound() { return services_.audio; }
     // Returns the device.
     Device& GetDevice() { return services_.device; }
+    // Returns the platform's game services.
+    GameServices& Online() { return services_.gameServices; }
     // Returns this frame's input, to be filled by the front end before Frame.
     InputState& Input() { return input_; }
 

@@ -50,6 +50,26 @@ bool Widget::Contains(const Vec2& screen, float screenWidth, float screenHeight)
     return std::fabs(screen.x - c.x) <= s.x / 2 && std::fabs(screen.y - c.y) <= s.y / 2;
 }
 
+void ScrollView::CenterOn(const GameObject& item) {
+    Vec3 shift = Object().GetTransform().Position() - item.GetTransform().Position();
+    shift.z = 0;
+    for (GameObject* content : Object().Children()) {
+        Transform& t = content->GetTransform();
+        t.SetLocalPosition(t.LocalPosition() + shift);
+    }
+    offset = {offset.x + shift.x, offset.y + shift.y};
+}
+
+void TableLayout::Reposition() {
+    float y = 0;
+    for (GameObject* child : Object().Children()) {
+        if (!child->ActiveSelf())
+            continue;
+        child->GetTransform().SetLocalPosition({0, y, 0});
+        y -= rowHeight;
+    }
+}
+
 float Widget::EffectiveAlpha() const {
     float alpha = color.a;
     for (const GameObject* o = &Object(); o; o = o->Parent()) {

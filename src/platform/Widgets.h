@@ -128,13 +128,25 @@ class Panel : public Widget {
     Vec2 clipCenter;
 };
 
-// A scrolling area: its content moves by `offset`.
+// A scrolling area: its content, the object's children, moves by `offset`.
 class ScrollView : public Widget {
   public:
     // How far the content is scrolled, in logical pixels.
     Vec2 offset;
     // Whether the player may scroll.
     bool scrollEnabled = true;
+    // Scrolls the content so that `item`, somewhere in it, shows in the middle of the view.
+    void CenterOn(const GameObject& item);
+};
+
+// Lays its object's active children out in a column, the first at the object's place and each
+// next one a row lower.
+class TableLayout : public Component {
+  public:
+    // The distance between two rows, in logical pixels.
+    float rowHeight = 100;
+    // Places the children again.
+    void Reposition();
 };
 
 // Returns the button that a key of that name presses now: an enabled, showing button with that

@@ -182,6 +182,15 @@ bool GameStateManagerAI::CanUndo() const {
 Routine GameStateManagerAI::SaveMatch(bool EndTurn) {
     if (!Game)
         co_return;
+    if (EndTurn) {
+        // A finished turn goes at once: its moves and the state at its start are complete, and
+        // a player who leaves the match right after must not lose it to the wait below.
+        SlotFor slot(CurrentSlot, "MatchState");
+        SaveGame = Game->ReplaySteps + "$" + GetEngine().GetSettings().GetString("MatchState");
+        if (GameHubEventsAI)
+            GameHubEventsAI->SaveMatch(SaveGame, true);
+        co_return;
+    }
     Game->AddPauseTask(kSaveMatchTask);
     const int32_t match = Game->MatchNumber;
     const int32_t scoreDialog = OpenCount(*Game, kNextRoundTask);
@@ -195,13 +204,7 @@ Routine GameStateManagerAI::SaveMatch(bool EndTurn) {
     }
     {
         SlotFor slot(CurrentSlot, "MatchState");
-        if (EndTurn) {
-            SaveGame = Game->ReplaySteps + "$" + GetEngine().GetSettings().GetString("MatchState");
-            if (GameHubEventsAI)
-                GameHubEventsAI->SaveMatch(SaveGame, true);
-        } else {
-            Save();
-        }
+        Save();
     }
     Game->RemovePauseTask(kSaveMatchTask);
 }
@@ -211,7 +214,12 @@ Routine GameStateManagerAI::LoadMatch(std::string MatchData) {
         co_return;
     Game->AddPauseTask(kLoadMatchTask);
     IssueSlot = std::move(MatchData);
-    Load();
+    if (!Load()) {
+        // The table is as it was: nothing of the received match is set up on it.
+        IssueSlot.clear();
+        Game->RemovePauseTask(kLoadMatchTask);
+        co_return;
+    }
     if (GameHubAI* hub = Game->GameHub) {
         std::vector<PlayerAI*> players;
         if (Game->Players) {

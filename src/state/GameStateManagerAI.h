@@ -48,6 +48,9 @@ class GameStateManagerAI : public Component {
     std::string ReplaySlot;
     // The hub's event wiring (on "GameHub").
     GameHubEvents* GameHubEventsAI = nullptr;
+    // Whether the last Load() restored the game (a received online turn is played back only
+    // then).
+    bool LastLoadWhole = false;
 
     // --- Writing and reading ---
     // Writes the saved-state text of the game into SaveGame and stores it under CurrentSlot;
@@ -69,8 +72,8 @@ class GameStateManagerAI : public Component {
     Routine AddUndoState();
     // Restores the newest undo snapshot and drops it; nothing happens when none is left.
     void PerformUndo();
-    // With EndTurn false, stores the online match's state under "MatchState"; with EndTurn
-    // true, hands the turn's moves, "$" and that state to the hub.
+    // With EndTurn false, stores the online match's state under "MatchState" once the match is
+    // at rest; with EndTurn true, hands the turn's moves, "$" and that state to the hub at once.
     Routine SaveMatch(bool EndTurn);
     // Restores an online match's turn data received through the hub.
     Routine LoadMatch(std::string MatchData);

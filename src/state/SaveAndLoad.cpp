@@ -167,6 +167,7 @@ bool GameStateManagerAI::Save() {
 }
 
 bool GameStateManagerAI::Load() {
+    LastLoadWhole = false;
     Settings& settings = GetEngine().GetSettings();
     if (IssueSlot.empty() && settings.Has(CurrentSlot)) {
         SaveGame = settings.GetString(CurrentSlot);
@@ -177,7 +178,8 @@ bool GameStateManagerAI::Load() {
             Game->Log("Load - could not find saved game for : " + CurrentSlot);
         return false;
     }
-    return Restore(SaveGame);
+    LastLoadWhole = Restore(SaveGame);
+    return LastLoadWhole;
 }
 
 bool GameStateManagerAI::Restore(const std::string& text) {

@@ -8,8 +8,10 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
+#include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
 #include "ui/DialogParts.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
@@ -68,10 +70,26 @@ void DialogEndGameAI::Show() {
         }
     }
     if (Game->Mode == GameMode::MultiPlayer) {
+        SendFinishingTurn();
         bool totalDefeat = Game->DialogScore && Game->DialogScore->TotalDefeat;
         Game->Log(std::string("End game: totalDefeat: ") + (totalDefeat ? "True" : "False"));
+        if (Game->GameHub)
+            Game->GameHub->ProcessResultsMultiPlayer(ResultWord(), totalDefeat);
+    } else if (Game->GameHub) {
+        PlayerAI* computer = Game->PlayerOfColor(kBlack);
+        Game->GameHub->ProcessResultsSinglePlayer(ResultWord(), computer ? computer->Rating : 0);
     }
     ButtonNext->SetEnabled(true);
+}
+
+void DialogEndGameAI::SendFinishingTurn() {
+    // A match that ends at a hand-over has sent its last turn already: the turn is the other
+    // player's by now. On the receiving device the replay shows the end and sends nothing.
+    if (Game->Replaying || !Game->Me || Game->CurrentPlayer != Game->Me ||
+        finishingTurnSentFor_ == Game->MatchNumber || !Game->GameStateManager)
+        return;
+    finishingTurnSentFor_ = Game->MatchNumber;
+    Game->GameStateManager->SaveMatch(true);
 }
 
 std::string DialogEndGameAI::ResultWord() const {
@@ -125,6 +143,8 @@ void DialogEndGameAI::Next() {
         Game->StopSound();
         Game->PlaySound("Theme");
     } else if (Game->Mode == GameMode::MultiPlayer) {
+        if (Game->GameHub)
+            Game->GameHub->MPGameEnded = true;
         Game->StopSound();
         Game->PlaySound("Theme");
         if (Game->DialogTitle)

@@ -44,6 +44,14 @@ class DialogEndGameAI : public Component {
 
     // Returns the result for the local player: "win", "loss", or "tie" for a draw.
     std::string ResultWord() const;
+
+  private:
+    // In an online match that ends in the local player's turn (the board taken whole, or a side
+    // left without a bridge), sends that turn's moves, so that the opponent sees the end too.
+    void SendFinishingTurn();
+    // The match whose finishing turn was sent (a board taken whole shows the dialog more than
+    // once).
+    int32_t finishingTurnSentFor_ = -1;
 };
 
 }  // namespace pelumo

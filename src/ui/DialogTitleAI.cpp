@@ -4,6 +4,7 @@
 #include "campaign/DialogCampaignAI.h"
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
+#include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
@@ -40,9 +41,9 @@ void DialogTitleAI::Awake() {
         ButtonSinglePlayer->Object().SetActive(true);
     if (ButtonRules)
         ButtonRules->Object().SetActive(true);
-    // The two-player games and the leaderboard need a signed-in player.
-    if (ButtonTwoPlayers)
-        ButtonTwoPlayers->SetEnabled(false);
+    DialogGamesList = GetScene().FindComponent<DialogGamesListAI>("DialogGamesList");
+    // The leaderboard needs a signed-in player. The games list opens for everyone: without a
+    // game service it tells the player that online matches need one.
     if (ButtonScore)
         ButtonScore->SetEnabled(false);
 }
@@ -110,6 +111,11 @@ Routine DialogTitleAI::CollectAndReset() {
 
 void DialogTitleAI::StartSinglePlayer() {
     NewGame();
+}
+
+void DialogTitleAI::ShowGamesList() {
+    if (DialogGamesList)
+        DialogGamesList->ShowDialogGamesListAI();
 }
 
 }  // namespace pelumo

@@ -10,6 +10,7 @@ namespace pelumo {
 
 class Button;
 class DialogCampaignAI;
+class DialogGamesListAI;
 class GameAI;
 class GameObject;
 
@@ -23,8 +24,8 @@ class DialogTitleAI : public Component {
     Button* ButtonRules = nullptr;
     Button* ButtonScore = nullptr;
     DialogCampaignAI* Campaign = nullptr;
-    // The games list of two-player matches, once the game has one.
-    Component* DialogGamesList = nullptr;
+    // The games list of online two-player matches.
+    DialogGamesListAI* DialogGamesList = nullptr;
     GameObject* DialogCampaign = nullptr;
     GameObject* DialogTutorial = nullptr;
     GameObject* DialogAbout = nullptr;
@@ -43,6 +44,8 @@ class DialogTitleAI : public Component {
     Routine CollectAndReset();
     // Starts NewGame (the single-player button).
     void StartSinglePlayer();
+    // Opens the games list of online matches over the menu (the two-player button).
+    void ShowGamesList();
 };
 
 }  // namespace pelumo

@@ -18,7 +18,7 @@ class TitleMenu : public MenusFixture {
     DialogTitleAI& Title() { return *Game().DialogTitle; }
 };
 
-TEST_F(TitleMenu, TheGameOpensOnItWithNoMatchAndTheTwoPlayerButtonsWaitingForASignIn) {
+TEST_F(TitleMenu, TheGameOpensOnItWithNoMatchAndTheLeaderboardWaitingForASignIn) {
     EXPECT_EQ(Game().Mode, GameMode::None);
     EXPECT_EQ(PanelState("DialogTitle"), "Shown");
     EXPECT_FALSE(CampaignOpen());
@@ -26,7 +26,8 @@ TEST_F(TitleMenu, TheGameOpensOnItWithNoMatchAndTheTwoPlayerButtonsWaitingForASi
     EXPECT_EQ(Task(DialogTask("DialogTitle")), 1);
     EXPECT_TRUE(Title().ButtonSinglePlayer->IsEnabled());
     EXPECT_TRUE(Title().ButtonRules->IsEnabled());
-    EXPECT_FALSE(Title().ButtonTwoPlayers->IsEnabled());
+    // The games list opens without a sign-in too, to say that online matches need one.
+    EXPECT_TRUE(Title().ButtonTwoPlayers->IsEnabled());
     EXPECT_FALSE(Title().ButtonScore->IsEnabled());
     Game().OnAuthenticationComplete();
     EXPECT_TRUE(Title().ButtonTwoPlayers->IsEnabled());
@@ -101,6 +102,7 @@ TEST_F(TitleMenu, ASecondTapOnTheTwoPlayerButtonWithinASecondFindsItDisabled) {
 }
 
 TEST_F(TitleMenu, CollectAndResetGivesADisabledTwoPlayerButtonBackDisabled) {
+    Title().ButtonTwoPlayers->SetEnabled(false);
     Title().CollectAndReset();
     RunFor(2);
     EXPECT_FALSE(Title().ButtonTwoPlayers->IsEnabled());

@@ -1,11 +1,13 @@
-// An engine with an empty scene on in-memory settings, the recording sound device and the
-// headless device: for the engine's own tests, the benchmarks and the scenes tests build by hand.
+// An engine with an empty scene on in-memory settings, the recording sound device, the headless
+// device and the recording game services: for the engine's own tests, the benchmarks and the
+// scenes tests build by hand.
 #pragma once
 
 #include <cstdint>
 
 #include "frontend/headless/HeadlessDevice.h"
 #include "frontend/headless/RecordingAudio.h"
+#include "frontend/headless/RecordingGameServices.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/MemorySettings.h"
@@ -26,7 +28,8 @@ struct HeadlessEngine {
     RandomStreams random;
     RecordingAudio audio;
     HeadlessDevice device;
-    Engine engine{Services{settings, text, random, audio, device}};
+    RecordingGameServices online;
+    Engine engine{Services{settings, text, random, audio, device, online}};
 };
 
 }  // namespace pelumo

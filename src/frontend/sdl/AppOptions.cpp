@@ -15,6 +15,7 @@ const std::pair<const char*, const char*> kMoments[] = {
     {"tip", "DialogTip"},
     {"achievement", "DialogAchievement"},
     {"achievements", "DialogAchievementList"},
+    {"games-list", "DialogGamesList"},
 };
 const char* const kLanguages = "English, Nederlands, Deutsch, Français, Portuguese or Espanol";
 }  // namespace
@@ -49,12 +50,12 @@ CommandLine AppCommandLine(AppOptions& o) {
     line.Value("--screenshot-when", "MOMENT",
                "... when the round score (round-score), the end of the match\n"
                "(end-of-match), a tip (tip), an achievement's greeting\n"
-               "(achievement) or the achievements (achievements) have been\n"
-               "shown a moment; then quit",
+               "(achievement), the achievements (achievements) or the games\n"
+               "list (games-list) have been shown a moment; then quit",
                [&o](const std::string& v) -> std::string {
                    if (!ScreenshotDialog(v))
-                       return "round-score, end-of-match, tip, achievement or achievements is "
-                              "needed";
+                       return "round-score, end-of-match, tip, achievement, achievements or "
+                              "games-list is needed";
                    o.screenshotWhen = v;
                    return "";
                });

@@ -1,0 +1,50 @@
+// The games list: the online matches the player takes part in, one entry each, from which a
+// match is picked to play, and the way to start a new one. Without a game service it says that
+// online matches need one.
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace pelumo {
+
+class Button;
+class ButtonAddGame;
+class GameAI;
+class GameObject;
+class Label;
+class TableLayout;
+
+// On the object "DialogGamesList", beside its ShowHideAI and ButtonAddGame.
+class DialogGamesListAI : public Component {
+  public:
+    // Finds the controller and the dialog's parts; the dialog starts hidden.
+    void Awake() override;
+
+    GameAI* Game = nullptr;
+    // The table layout on the object "GamesList" that holds the entries.
+    TableLayout* GamesList = nullptr;
+    // The entry template; set with the scene.
+    GameObject* GameListItem = nullptr;
+    Button* ButtonMenu = nullptr;
+    Button* ButtonNewGame = nullptr;
+    // The line shown when the list is empty, saying why.
+    Label* EmptyListLine = nullptr;
+    // What adds the entries.
+    ButtonAddGame* Entries = nullptr;
+
+    // Opens the dialog with the player's matches; its buttons wait a second before they act,
+    // so that the tap that opened it does not press one.
+    Routine ShowDialogGamesListAI();
+    // Closes the dialog, back to the title menu under it.
+    void HideDialogGamesListAI(bool BackToMenu = true);
+    // Asks the game services for a new match, for a signed-in player.
+    void NewGame();
+    // Fills the list with an entry for each of the player's online matches, or shows the line
+    // that says why there are none.
+    void FillList();
+    // Lays the entries out again after one has gone.
+    void Relayout();
+};
+
+}  // namespace pelumo

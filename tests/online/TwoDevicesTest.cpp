@@ -1,0 +1,305 @@
+// An online match between two devices, each a whole headless game on the recording game
+// services: the turn that one device sends is handed to the other, which loads it and plays its
+// moves back. After every turn both tables must show the same match.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "autoplay/RandomPlayer.h"
+#include "board/BridgeAI.h"
+#include "board/IslandAI.h"
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
+#include "cards/CardAI.h"
+#include "cards/CardPiles.h"
+#include "cards/PlayerAI.h"
+#include "frontend/headless/HeadlessGame.h"
+#include "frontend/headless/LogRecorder.h"
+#include "match/GameAI.h"
+#include "match/PauseTasks.h"
+#include "online/GameHubAI.h"
+#include "platform/Scene.h"
+#include "platform/Widgets.h"
+#include "ui/ShowHideAI.h"
+
+namespace pelumo::test {
+namespace {
+
+// One device: its game, its player's id and the random player who plays for them.
+struct OnlineDevice {
+    OnlineDevice(uint64_t seed, const std::string& playerId, const std::string& userName,
+                 const std::string& color)
+        : game(seed), id(playerId), player(color, seed * 31 + 7) {
+        std::string error;
+        built = game.Build(error);
+        EXPECT_TRUE(built) << error;
+        if (!built)
+            return;
+        game.Start();
+        RecordingGameServices& services = game.Online();
+        services.localUser = {playerId, userName};
+        services.profiles[playerId] = services.localUser;
+        game.Call([&] { services.CompleteSignIn(true); });
+        game.RunFor(1);
+    }
+
+    GameAI& Game() { return game.Game(); }
+    RecordingGameServices& Services() { return game.Online(); }
+
+    HeadlessGame game;
+    std::string id;
+    RandomPlayer player;
+    bool built = false;
+};
+
+// What both tables must agree on: the round, who is to move, every bridge and island, every
+// hand, the open row, the draw pile in its order, the discard pile and the round results.
+std::string Board(GameAI& game) {
+    Scene& scene = game.GetScene();
+    std::ostringstream out;
+    out << "round " << game.CurrentRound << ", to move "
+        << (game.CurrentPlayer ? game.CurrentPlayer->Color : "nobody") << "\n";
+    for (GameObject* o : scene.FindAllWithTag("Bridge")) {
+        if (auto* bridge = o->GetComponent<BridgeAI>())
+            out << o->Name() << "=" << bridge->State << " ";
+    }
+    out << "\n";
+    for (GameObject* o : scene.FindAllWithTag("Island")) {
+        if (auto* island = o->GetComponent<IslandAI>())
+            out << o->Name() << "=" << island->State << " ";
+    }
+    out << "\n";
+    auto names = [](GameObject& holder) {
+        std::vector<std::string> cards;
+        for (CardAI* card : CardsOf(holder))
+            cards.push_back(card->Object().Name() + (card->Selected ? "*" : ""));
+        std::sort(cards.begin(), cards.end());
+        std::string text;
+        for (const std::string& name : cards)
+            text += name + " ";
+        return text;
+    };
+    for (const char* color : {"white", "black"}) {
+        if (PlayerAI* player = game.PlayerOfColor(color))
+            out << color << " holds " << names(player->Object())
+                << (player->MadeFinalMove ? "(final move made)" : "") << "\n";
+    }
+    for (const char* pile : {"OpenCards", "Deck", "Discarded"}) {
+        if (GameObject* o = scene.Find(pile))
+            out << pile << ": " << names(*o) << "\n";
+    }
+    for (int round = 1; round <= 3; ++round) {
+        if (ResultAI* result = game.ResultsController->Result(round))
+            out << "round " << round << " " << result->ScorePlayerWhite << ":"
+                << result->ScorePlayerBlack << " total " << result->TotalScorePlayerWhite << ":"
+                << result->TotalScorePlayerBlack << "\n";
+    }
+    return out.str();
+}
+
+// A dialog's panel and its button, by the dialog's object name.
+struct Dialog {
+    ShowHideAI* panel = nullptr;
+    Button* next = nullptr;
+};
+
+Dialog FindDialog(GameAI& game, const char* name) {
+    Dialog dialog;
+    if (GameObject* o = game.GetScene().Find(name)) {
+        dialog.panel = o->GetComponent<ShowHideAI>();
+        if (GameObject* b = o->Find("Container/Panel/ButtonNext"))
+            dialog.next = b->GetComponent<Button>();
+    }
+    return dialog;
+}
+
+// Whether a dialog is up with its button ready, and nothing holds the match but the dialog and
+// a replay that waits for it: the moment a player presses the button.
+bool WaitsForAnswer(GameAI& game, const Dialog& dialog) {
+    if (!dialog.panel || dialog.panel->State != "Shown" || !dialog.next ||
+        !dialog.next->IsEnabled())
+        return false;
+    for (const auto& [task, count] : game.Tasks) {
+        if (task != dialog.panel->TaskName() && task != kTaskReplay)
+            return false;
+    }
+    return true;
+}
+
+// The pause tasks open now, for a message about a device that is stuck.
+std::string OpenTasks(const GameAI& game) {
+    std::string tasks;
+    for (const auto& [task, count] : game.Tasks)
+        tasks += task + " (" + std::to_string(count) + ") ";
+    return tasks.empty() ? "no task open" : tasks;
+}
+
+class TwoDevices : public ::testing::Test {
+  protected:
+    static constexpr double kTurnLimit = 600;
+
+    void SetUp() override {
+        ASSERT_TRUE(alice.built && bob.built);
+        OnlineMatch match;
+        match.id = "match-1";
+        match.participants = {alice.id, bob.id};
+        match.currentParticipant = alice.id;
+        match.status = "it is your turn";
+        // Bob's device knows the match and waits for its first turn; Alice's opens it new.
+        bob.Services().current = match;
+        bob.Services().current->status = "waiting for turn";
+        alice.game.Call([&] { alice.Services().OpenMatch(match, true); });
+        alice.game.RunFor(8);
+        ASSERT_EQ(alice.Game().Mode, GameMode::MultiPlayer);
+        ASSERT_EQ(alice.Game().Me, alice.Game().PlayerOfColor("white"));
+    }
+
+    // Answers the round-score and end-of-match dialogs of a device that wait for it.
+    void AnswerDialogs(OnlineDevice& device) {
+        for (const char* name : {"DialogScore", "DialogEndGame"}) {
+            Dialog dialog = FindDialog(device.Game(), name);
+            if (WaitsForAnswer(device.Game(), dialog))
+                device.game.Call([&] { dialog.next->Press(); });
+        }
+    }
+
+    // The device's player plays until the device has sent the turn; false when it never does.
+    bool PlayTurn(OnlineDevice& device) {
+        const size_t sent = device.Services().turns.size();
+        const double until = device.game.GetEngine().Time() + kTurnLimit;
+        while (device.Services().turns.size() == sent) {
+            if (device.game.GetEngine().Time() > until) {
+                ADD_FAILURE() << device.id << " is stuck: " << OpenTasks(device.Game());
+                return false;
+            }
+            AnswerDialogs(device);
+            GameAI& game = device.Game();
+            if (!game.Replaying && device.player.CanAct(game))
+                device.game.Call([&] { device.player.Act(game); });
+            device.game.RunFor(0.25);
+        }
+        return true;
+    }
+
+    // Hands the last turn the sender sent to the receiver and runs the receiver until it has
+    // played the turn back, comparing both tables when the turn has been played out; false
+    // when the receiver never finishes.
+    bool DeliverTurn(OnlineDevice& sender, OnlineDevice& receiver) {
+        const RecordingGameServices::SentTurn& turn = sender.Services().turns.back();
+        EXPECT_EQ(turn.nextParticipant, receiver.id);
+        const int32_t replays = receiver.Game().ReplayNumber;
+        receiver.game.Call([&] { receiver.Services().ReceiveTurn(turn.data); });
+        const double until = receiver.game.GetEngine().Time() + kTurnLimit;
+        bool compared = false;
+        for (;;) {
+            if (receiver.game.GetEngine().Time() > until) {
+                ADD_FAILURE() << receiver.id << " is stuck: " << OpenTasks(receiver.Game());
+                return false;
+            }
+            receiver.game.RunFor(0.25);
+            GameAI& game = receiver.Game();
+            Dialog score = FindDialog(game, "DialogScore");
+            Dialog end = FindDialog(game, "DialogEndGame");
+            // A turn that ends a round shows the round's score on both devices; the receiver
+            // deals the next round only once its player has seen it.
+            if (!compared && (WaitsForAnswer(game, score) || WaitsForAnswer(game, end))) {
+                CompareBoards(sender, receiver);
+                compared = true;
+            }
+            AnswerDialogs(receiver);
+            // The sender's own dialogs wait until the turn has been compared: a sender who
+            // closes the match's end at once has left the table that the receiver must match.
+            if (compared)
+                AnswerDialogs(sender);
+            sender.game.RunFor(0.25);
+            if (game.ReplayNumber > replays && !game.Replaying && !game.Paused) {
+                if (!compared)
+                    CompareBoards(sender, receiver);
+                return true;
+            }
+            if (game.Mode == GameMode::None) {
+                // The match is over on the receiver; the sender closes its end as well.
+                for (int i = 0; i < 120 && sender.Game().Mode != GameMode::None; ++i) {
+                    AnswerDialogs(sender);
+                    sender.game.RunFor(0.25);
+                }
+                return true;
+            }
+        }
+    }
+
+    void CompareBoards(OnlineDevice& a, OnlineDevice& b) {
+        ++comparisons;
+        EXPECT_EQ(Board(a.Game()), Board(b.Game())) << "after turn " << turnsPlayed;
+    }
+
+    // Plays one turn on `from` and plays it back on `to`.
+    void Exchange(OnlineDevice& from, OnlineDevice& to) {
+        ASSERT_TRUE(PlayTurn(from)) << "turn " << turnsPlayed << " was never sent";
+        ++turnsPlayed;
+        ASSERT_TRUE(DeliverTurn(from, to)) << "turn " << turnsPlayed << " was never played back";
+    }
+
+    OnlineDevice alice{11, "alice-id", "Alice", "white"};
+    OnlineDevice bob{12, "bob-id", "Bob", "black"};
+    int turnsPlayed = 0;
+    int comparisons = 0;
+};
+
+TEST_F(TwoDevices, ThreeTurnsEachWayLeaveBothTablesAlikeAfterEveryTurn) {
+    for (int i = 0; i < 3; ++i) {
+        Exchange(alice, bob);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(bob.Game().Me, bob.Game().CurrentPlayer);
+        EXPECT_EQ(bob.Game().Me, bob.Game().PlayerOfColor("black"));
+        Exchange(bob, alice);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(alice.Game().Me, alice.Game().CurrentPlayer);
+    }
+    EXPECT_EQ(comparisons, 6);
+    // Every turn went to the other player, and no device sent a turn it only played back.
+    EXPECT_EQ(alice.Services().Count("TakeTurn bob-id"), 3);
+    EXPECT_EQ(bob.Services().Count("TakeTurn alice-id"), 3);
+    EXPECT_EQ(alice.Services().Count("TakeTurn"), 3);
+    EXPECT_EQ(bob.Services().Count("TakeTurn"), 3);
+}
+
+TEST_F(TwoDevices, AWholeMatchEndsAlikeOnBothDevices) {
+    LogRecorder log;
+    bool over = false;
+    int32_t highestRound = 1;
+    while (!over && turnsPlayed < 400) {
+        for (OnlineDevice* from : {&alice, &bob}) {
+            OnlineDevice* to = from == &alice ? &bob : &alice;
+            Exchange(*from, *to);
+            ASSERT_FALSE(HasFatalFailure());
+            highestRound = std::max(highestRound, to->Game().CurrentRound);
+            if (alice.Game().GameHub->MPGameEnded && bob.Game().GameHub->MPGameEnded) {
+                over = true;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(over) << "the match did not end in " << turnsPlayed << " turns";
+    EXPECT_EQ(comparisons, turnsPlayed);
+    EXPECT_EQ(highestRound, 3);
+    // Both devices reported the same end, each from its own side.
+    const int aliceWon = alice.Services().Count("FinishMatch won");
+    const int bobWon = bob.Services().Count("FinishMatch won");
+    EXPECT_EQ(alice.Services().Count("FinishMatch"), 1);
+    EXPECT_EQ(bob.Services().Count("FinishMatch"), 1);
+    EXPECT_EQ(aliceWon, bob.Services().Count("FinishMatch lost"));
+    EXPECT_EQ(bobWon, alice.Services().Count("FinishMatch lost"));
+    for (OnlineDevice* device : {&alice, &bob}) {
+        EXPECT_EQ(device->Game().Mode, GameMode::None);
+        EXPECT_TRUE(device->Game().GameHub->MPGameEnded);
+    }
+    EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
+}
+
+}  // namespace
+}  // namespace pelumo::test
