@@ -67,16 +67,17 @@ Routine GameHubAI::WaitForImages(std::vector<ServicesPlayer> profiles) {
     // The first question starts the fetching of every picture at once.
     for (const ServicesPlayer& profile : profiles)
         services_->PictureOf(profile.id);
-    auto missing = [this, &profiles] {
-        return std::any_of(profiles.begin(), profiles.end(), [this](const ServicesPlayer& p) {
-            return services_->PictureOf(p.id).empty();
-        });
-    };
-    while (missing())
+    while (PictureMissing(profiles))
         co_await Wait(kPicturePoll);
     for (const ServicesPlayer& profile : profiles)
         PhotoTable[profile.userName] = services_->PictureOf(profile.id);
     OnPicturesLoaded.Fire();
+}
+
+bool GameHubAI::PictureMissing(const std::vector<ServicesPlayer>& profiles) const {
+    return std::any_of(profiles.begin(), profiles.end(), [this](const ServicesPlayer& p) {
+        return services_->PictureOf(p.id).empty();
+    });
 }
 
 void GameHubAI::DeterminePlayerData() {

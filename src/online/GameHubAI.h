@@ -132,6 +132,8 @@ class GameHubAI : public Component, public GameServicesListener {
 
   private:
     Routine MailIssue(std::string text);
+    // Returns whether the picture of one of the profiles has not arrived yet.
+    bool PictureMissing(const std::vector<ServicesPlayer>& profiles) const;
     // Takes a match the services opened as the current one.
     void TakeMatch(const OnlineMatch& match);
 
