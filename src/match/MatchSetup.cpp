@@ -86,7 +86,13 @@ void GameAI::DetermineMe() {
                 continue;
             Me = p;
             p->PlayerID = localId;
+            // A signed-in player keeps the name the game services know them by.
             p->ProfileName = Localize(kTextYou);
+            if (GameHub && GameHub->isAuthenticated()) {
+                auto alias = GameHub->AliasTable.find(localId);
+                if (alias != GameHub->AliasTable.end())
+                    p->ProfileName = alias->second;
+            }
         }
     } else if (Mode == GameMode::MultiPlayer) {
         for (GameObject* child : Players->Children()) {

@@ -90,13 +90,13 @@ Routine GameHubEvents::SetupExistingMatch() {
                   " came without a turn to load; the table stays as it was");
         co_return;
     }
-    LeaveMenus();
     co_await GameStateManager->LoadMatch(turn);
     if (!GameStateManager->LastLoadWhole) {
         Log::Warn("GameHubEvents: the turn received in the online match " + match +
                   " could not be loaded; it is not played back and the table stays as it was");
         co_return;
     }
+    LeaveMenus();
     Game->Replay();
 }
 
@@ -108,9 +108,13 @@ void GameHubEvents::SetupNewMatch() {
 }
 
 void GameHubEvents::LeaveMenus() {
-    if (Game && Game->Mode == GameMode::None && Game->DialogTitle)
+    if (!Game)
+        return;
+    auto* title =
+        Game->DialogTitle ? Game->DialogTitle->Object().GetComponent<ShowHideAI>() : nullptr;
+    if (title && title->State == "Shown")
         Game->DialogTitle->Hide();
-    if (Game && Game->DialogGamesList)
+    if (Game->DialogGamesList)
         Game->DialogGamesList->HideDialogGamesListAI(false);
 }
 

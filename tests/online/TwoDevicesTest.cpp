@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "OnlineDevice.h"
 #include "autoplay/RandomPlayer.h"
 #include "board/BridgeAI.h"
 #include "board/IslandAI.h"
@@ -28,78 +29,6 @@
 
 namespace pelumo::test {
 namespace {
-
-// One device: its game, its player's id and the random player who plays for them.
-struct OnlineDevice {
-    OnlineDevice(uint64_t seed, const std::string& playerId, const std::string& userName,
-                 const std::string& color)
-        : game(seed), id(playerId), player(color, seed * 31 + 7) {
-        std::string error;
-        built = game.Build(error);
-        EXPECT_TRUE(built) << error;
-        if (!built)
-            return;
-        game.Start();
-        RecordingGameServices& services = game.Online();
-        services.localUser = {playerId, userName};
-        services.profiles[playerId] = services.localUser;
-        game.Call([&] { services.CompleteSignIn(true); });
-        game.RunFor(1);
-    }
-
-    GameAI& Game() { return game.Game(); }
-    RecordingGameServices& Services() { return game.Online(); }
-
-    HeadlessGame game;
-    std::string id;
-    RandomPlayer player;
-    bool built = false;
-};
-
-// What both tables must agree on: the round, who is to move, every bridge and island, every
-// hand, the open row, the draw pile in its order, the discard pile and the round results.
-std::string Board(GameAI& game) {
-    Scene& scene = game.GetScene();
-    std::ostringstream out;
-    out << "round " << game.CurrentRound << ", to move "
-        << (game.CurrentPlayer ? game.CurrentPlayer->Color : "nobody") << "\n";
-    for (GameObject* o : scene.FindAllWithTag("Bridge")) {
-        if (auto* bridge = o->GetComponent<BridgeAI>())
-            out << o->Name() << "=" << bridge->State << " ";
-    }
-    out << "\n";
-    for (GameObject* o : scene.FindAllWithTag("Island")) {
-        if (auto* island = o->GetComponent<IslandAI>())
-            out << o->Name() << "=" << island->State << " ";
-    }
-    out << "\n";
-    auto names = [](GameObject& holder) {
-        std::vector<std::string> cards;
-        for (CardAI* card : CardsOf(holder))
-            cards.push_back(card->Object().Name() + (card->Selected ? "*" : ""));
-        std::sort(cards.begin(), cards.end());
-        std::string text;
-        for (const std::string& name : cards)
-            text += name + " ";
-        return text;
-    };
-    for (const char* color : {"white", "black"}) {
-        if (PlayerAI* player = game.PlayerOfColor(color))
-            out << color << " holds " << names(player->Object())
-                << (player->MadeFinalMove ? "(final move made)" : "") << "\n";
-    }
-    for (const char* pile : {"OpenCards", "Deck", "Discarded"}) {
-        if (GameObject* o = scene.Find(pile))
-            out << pile << ": " << names(*o) << "\n";
-    }
-    for (int round = 1; round <= 3; ++round) {
-        if (ResultAI* result = game.ResultsController->Result(round))
-            out << "round " << round << " " << result->ScorePlayerWhite << ":"
-                << result->ScorePlayerBlack << " total " << result->TotalScorePlayerWhite << ":"
-                << result->TotalScorePlayerBlack << "\n";
-    }
-    return out.str();
-}
 
 // A dialog's panel and its button, by the dialog's object name.
 struct Dialog {
@@ -144,15 +73,7 @@ class TwoDevices : public ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(alice.built && bob.built);
-        OnlineMatch match;
-        match.id = "match-1";
-        match.participants = {alice.id, bob.id};
-        match.currentParticipant = alice.id;
-        match.status = "it is your turn";
-        // Bob's device knows the match and waits for its first turn; Alice's opens it new.
-        bob.Services().current = match;
-        bob.Services().current->status = "waiting for turn";
-        alice.game.Call([&] { alice.Services().OpenMatch(match, true); });
+        BeginMatch(alice, bob);
         alice.game.RunFor(8);
         ASSERT_EQ(alice.Game().Mode, GameMode::MultiPlayer);
         ASSERT_EQ(alice.Game().Me, alice.Game().PlayerOfColor("white"));

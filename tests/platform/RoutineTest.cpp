@@ -140,3 +140,27 @@ TEST(Routine, ShutdownDestroysSuspendedFramesOnly) {
 
 }  // namespace
 }  // namespace pelumo
+
+namespace pelumo {
+namespace {
+
+TEST(Routines, EachOfTwoEnginesKeepsTheRoutinesItsFramesAndCallsStart) {
+    HeadlessEngine first;
+    HeadlessEngine second;  // made last: routines started outside any frame join it
+    int firstCount = 0, secondCount = 0;
+    {
+        const Scheduler::Use routines(first.engine.Routines());
+        Counter(&firstCount, 2);
+    }
+    Counter(&secondCount, 2);
+    EXPECT_EQ(first.engine.Routines().LiveCount(), 1u);
+    EXPECT_EQ(second.engine.Routines().LiveCount(), 1u);
+    first.engine.RunUntil(2);
+    EXPECT_EQ(firstCount, 2);
+    EXPECT_EQ(secondCount, 0);
+    second.engine.RunUntil(2);
+    EXPECT_EQ(secondCount, 2);
+}
+
+}  // namespace
+}  // namespace pelumo

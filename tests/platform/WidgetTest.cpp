@@ -198,3 +198,42 @@ TEST_F(WidgetFixture, AShortcutKeyPressesTheTopShowingEnabledButtonThatHasIt) {
 
 }  // namespace
 }  // namespace pelumo
+
+namespace pelumo {
+namespace {
+
+TEST(TableLayout, PutsTheShownChildrenInRowsFromItsPlaceDown) {
+    HeadlessEngine e;
+    Scene& scene = e.engine.GetScene();
+    GameObject& list = scene.Create("List");
+    auto& table = list.AddComponent<TableLayout>();
+    table.rowHeight = 50;
+    GameObject& a = scene.Create("A", &list);
+    GameObject& hidden = scene.Create("Hidden", &list);
+    hidden.SetActive(false);
+    GameObject& b = scene.Create("B", &list);
+    table.Reposition();
+    EXPECT_FLOAT_EQ(a.GetTransform().LocalPosition().y, 0);
+    EXPECT_FLOAT_EQ(b.GetTransform().LocalPosition().y, -50);
+}
+
+TEST(ScrollViewCentring, MovesTheContentUntilTheItemSitsInTheMiddleOfTheView) {
+    HeadlessEngine e;
+    Scene& scene = e.engine.GetScene();
+    GameObject& view = scene.Create("View");
+    view.GetTransform().SetLocalPosition({10, 20, 0});
+    auto& scroll = view.AddComponent<ScrollView>();
+    GameObject& content = scene.Create("Content", &view);
+    GameObject& item = scene.Create("Item", &content);
+    item.GetTransform().SetLocalPosition({0, -300, 0});
+    scroll.CenterOn(item);
+    EXPECT_FLOAT_EQ(item.GetTransform().Position().x, 10);
+    EXPECT_FLOAT_EQ(item.GetTransform().Position().y, 20);
+    EXPECT_FLOAT_EQ(scroll.offset.y, 300);
+    // Centring the centred item again moves nothing.
+    scroll.CenterOn(item);
+    EXPECT_FLOAT_EQ(scroll.offset.y, 300);
+}
+
+}  // namespace
+}  // namespace pelumo

@@ -56,6 +56,7 @@ bool RecordingGameServices::IsLocalPlayersTurn() const {
 }
 
 std::string RecordingGameServices::NextParticipant() const {
+    ++nextParticipantQuestions;
     if (!current)
         return "";
     for (const std::string& id : current->participants) {

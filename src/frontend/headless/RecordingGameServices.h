@@ -52,6 +52,8 @@ class RecordingGameServices final : public GameServices {
     std::vector<SentTurn> turns;
     // Whether a listener hears the services now.
     bool HasListener() const { return listener_ != nullptr; }
+    // How often the game asked who moves next.
+    mutable int nextParticipantQuestions = 0;
 
     // --- The services' side, played by the test ---
     // The player whom a sign-in signs in.
