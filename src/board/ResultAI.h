@@ -33,8 +33,8 @@ class ResultAI : public Component, public SavedObject {
     // Clears the record (the round number stays).
     void Reset();
 
-    // Returns the round's saved record: the players' names, islands, points and outcome.
-    std::optional<PropertyRecord> Serialize() override;
+    // Writes the round's saved record: the players' names, islands, points and outcome.
+    bool WriteRecord(RecordWriter& r) override;
     // Restores the round's result and shows the board's totals.
     bool Deserialize(const PropertyRecord& Props) override;
 };

@@ -61,8 +61,8 @@ class DialogCampaignAI : public Component, public SavedObject {
     // Returns the star counts of Score (twelve entries; missing or unreadable entries are 0).
     std::vector<int32_t> ScoreEntries() const;
 
-    // Returns the dialog's record: its place, the stars and the chosen character.
-    std::optional<PropertyRecord> Serialize() override;
+    // Writes the dialog's record: its place, the stars and the chosen character.
+    bool WriteRecord(RecordWriter& r) override;
     // Restores the stars and the chosen character; nothing is redrawn.
     bool Deserialize(const PropertyRecord& Props) override;
 

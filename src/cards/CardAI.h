@@ -42,8 +42,8 @@ class CardAI : public Component, public SavedObject {
     // Returns the face the touch handlers take ("Front").
     GameObject* Front() const;
 
-    // Returns the card's record: its place, its names, its selection and shade.
-    std::optional<PropertyRecord> Serialize() override;
+    // Writes the card's record: its place, its names, its selection and shade.
+    bool WriteRecord(RecordWriter& r) override;
     // Restores the card from its record: status, place, holder, face, names, selection, shade.
     bool Deserialize(const PropertyRecord& Props) override;
 

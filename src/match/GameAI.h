@@ -263,9 +263,9 @@ class GameAI : public Component, public SavedObject {
     void LocalizeFixedTexts();
 
     // --- Saved state ---
-    // Returns the controller's record: who is to move, the round, the mode, the flags, the
+    // Writes the controller's record: who is to move, the round, the mode, the flags, the
     // online match and where the match's random stream stands.
-    std::optional<PropertyRecord> Serialize() override;
+    bool WriteRecord(RecordWriter& r) override;
     // Restores the controller from its record, then shows the round and the board's totals.
     bool Deserialize(const PropertyRecord& Props) override;
     // Returns the text of a record.

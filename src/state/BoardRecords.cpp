@@ -34,19 +34,18 @@ void WarnNotRestored(const char* what, const GameObject& object, const RecordErr
 }
 }  // namespace
 
-std::optional<PropertyRecord> BridgeAI::Serialize() {
+bool BridgeAI::WriteRecord(RecordWriter& r) {
     if (!Object().Parent()) {
         Log::Warn("Save - bridge " + Object().Name() + " lies on no board");
-        return std::nullopt;
+        return false;
     }
-    PropertyRecord r;
     r.SetText("Name", Object().Name());
     WritePlacement(r, Object());
     r.SetText("Parent", Object().Parent()->Name());
     r.SetText("State", State);
     r.SetText("Island1", Island1);
     r.SetText("Island2", Island2);
-    return r;
+    return true;
 }
 
 bool BridgeAI::Deserialize(const PropertyRecord& Props) {
@@ -72,17 +71,16 @@ bool BridgeAI::Deserialize(const PropertyRecord& Props) {
     return true;
 }
 
-std::optional<PropertyRecord> HighlightAI::Serialize() {
+bool HighlightAI::WriteRecord(RecordWriter& r) {
     if (!Object().Parent()) {
         Log::Warn("Save - highlight " + Object().Name() + " belongs to no bridge");
-        return std::nullopt;
+        return false;
     }
-    PropertyRecord r;
     r.SetText("Name", Object().Name());
     WritePlacement(r, Object());
     r.SetText("Parent", Object().Parent()->Name());
     r.SetText("State", State);
-    return r;
+    return true;
 }
 
 bool HighlightAI::Deserialize(const PropertyRecord& Props) {
@@ -104,8 +102,7 @@ bool HighlightAI::Deserialize(const PropertyRecord& Props) {
     return true;
 }
 
-std::optional<PropertyRecord> IslandAI::Serialize() {
-    PropertyRecord r;
+bool IslandAI::WriteRecord(RecordWriter& r) {
     try {
         r.SetText("Name", Object().Name());
         WritePlacement(r, Object());
@@ -121,7 +118,7 @@ std::optional<PropertyRecord> IslandAI::Serialize() {
         Log::Warn("Save - the record of island " + Object().Name() +
                   " stops short: " + error.what());
     }
-    return r;
+    return true;
 }
 
 bool IslandAI::Deserialize(const PropertyRecord& Props) {

@@ -60,8 +60,7 @@ float FaceOfHandCard(const GameAI& game, const GameObject& card, float savedFace
 }
 }  // namespace
 
-std::optional<PropertyRecord> CardAI::Serialize() {
-    PropertyRecord r;
+bool CardAI::WriteRecord(RecordWriter& r) {
     try {
         r.SetText("Name", Object().Name());
         Vec3 position = SavedPosition(Object());
@@ -82,7 +81,7 @@ std::optional<PropertyRecord> CardAI::Serialize() {
     } catch (const RecordError& error) {
         Log::Warn("Save - the record of card " + UniqueCardName + " stops short: " + error.what());
     }
-    return r;
+    return true;
 }
 
 bool CardAI::Deserialize(const PropertyRecord& Props) {

@@ -30,12 +30,11 @@ int32_t ReadRound(const PropertyRecord& props) {
 }
 }  // namespace
 
-std::optional<PropertyRecord> GameAI::Serialize() {
+bool GameAI::WriteRecord(RecordWriter& r) {
     if (!CurrentPlayer || !OtherPlayer) {
         Log("Error during serialization of Game object: there are no players to move");
-        return std::nullopt;
+        return false;
     }
-    PropertyRecord r;
     r.SetText("Name", Object().Name());
     r.SetText("CurrentPlayer", CurrentPlayer->Object().Name());
     r.SetText("OtherPlayer", OtherPlayer->Object().Name());
@@ -44,7 +43,7 @@ std::optional<PropertyRecord> GameAI::Serialize() {
     r.SetBool("NewGame", NewGame);
     r.SetText("MatchID", EscapeOutsideText(MatchID));
     r.SetText(kRandomState, GetEngine().MatchRandom().State());
-    return r;
+    return true;
 }
 
 bool GameAI::Deserialize(const PropertyRecord& Props) {

@@ -19,12 +19,11 @@ void WarnNotRestored(const char* what, const GameObject& object, const RecordErr
 }
 }  // namespace
 
-std::optional<PropertyRecord> DeckAI::Serialize() {
-    PropertyRecord r;
+bool DeckAI::WriteRecord(RecordWriter& r) {
     r.SetText("Name", Object().Name());
     WritePlacement(r, Object());
     r.SetInt("CardsLeft", NrOfCards());
-    return r;
+    return true;
 }
 
 bool DeckAI::Deserialize(const PropertyRecord& Props) {
@@ -42,12 +41,11 @@ bool DeckAI::Deserialize(const PropertyRecord& Props) {
     return true;
 }
 
-std::optional<PropertyRecord> ResultAI::Serialize() {
+bool ResultAI::WriteRecord(RecordWriter& r) {
     if (!Object().Parent()) {
         Log::Warn("Save - result " + Object().Name() + " belongs to no results");
-        return std::nullopt;
+        return false;
     }
-    PropertyRecord r;
     r.SetText("Name", Object().Name());
     r.SetText("Parent", Object().Parent()->Name());
     r.SetInt("Round", Round);
@@ -62,7 +60,7 @@ std::optional<PropertyRecord> ResultAI::Serialize() {
     r.SetInt("TotalScorePlayerWhite", TotalScorePlayerWhite);
     r.SetInt("TotalScorePlayerBlack", TotalScorePlayerBlack);
     r.SetText("Outcome", Outcome);
-    return r;
+    return true;
 }
 
 bool ResultAI::Deserialize(const PropertyRecord& Props) {
@@ -93,14 +91,13 @@ bool ResultAI::Deserialize(const PropertyRecord& Props) {
     return true;
 }
 
-std::optional<PropertyRecord> DialogCampaignAI::Serialize() {
-    PropertyRecord r;
+bool DialogCampaignAI::WriteRecord(RecordWriter& r) {
     r.SetText("Name", Object().Name());
     WritePlacement(r, Object());
     // The stars come from the stored settings, which the game does not control alone.
     r.SetText("Score", EscapeOutsideText(Score));
     r.SetInt("CurrentAIOpponent", CurrentAIOpponent);
-    return r;
+    return true;
 }
 
 bool DialogCampaignAI::Deserialize(const PropertyRecord& Props) {

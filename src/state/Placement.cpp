@@ -4,8 +4,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "state/PropertyRecord.h"
 #include "state/RecordError.h"
+#include "state/RecordWriter.h"
 
 namespace pelumo {
 
@@ -25,6 +25,12 @@ void StopAnimations(GameObject& object) {
 
 // A moving object is saved where it comes to rest, so that a loaded game never shows a card
 // halfway.
+void RestingPlace(const GameObject& object, Vec3& position, Vec3& angles) {
+    object.GetScene().GetEngine().Animations().Destination(object, position, angles);
+    if (!NothingAboveIsTurned(object))
+        angles = object.GetTransform().EulerAngles();
+}
+
 Vec3 SavedPosition(const GameObject& object) {
     Vec3 position, angles;
     object.GetScene().GetEngine().Animations().Destination(object, position, angles);
@@ -32,16 +38,16 @@ Vec3 SavedPosition(const GameObject& object) {
 }
 
 Vec3 SavedAngles(const GameObject& object) {
-    if (!NothingAboveIsTurned(object))
-        return object.GetTransform().EulerAngles();
     Vec3 position, angles;
-    object.GetScene().GetEngine().Animations().Destination(object, position, angles);
+    RestingPlace(object, position, angles);
     return angles;
 }
 
-void WritePlacement(PropertyRecord& record, const GameObject& object) {
-    record.SetVector("Position", SavedPosition(object));
-    record.SetVector("EulerAngles", SavedAngles(object));
+void WritePlacement(RecordWriter& record, const GameObject& object) {
+    Vec3 position, angles;
+    RestingPlace(object, position, angles);
+    record.SetVector("Position", position);
+    record.SetVector("EulerAngles", angles);
 }
 
 const std::string& ParentName(const GameObject& object) {

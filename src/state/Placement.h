@@ -9,7 +9,7 @@
 namespace pelumo {
 
 class GameObject;
-class PropertyRecord;
+class RecordWriter;
 
 // Returns the object's position on the table, where its animations leave it.
 Vec3 SavedPosition(const GameObject& object);
@@ -18,7 +18,7 @@ Vec3 SavedPosition(const GameObject& object);
 // by axis, so the same turn written another way would turn a card the wrong way later).
 Vec3 SavedAngles(const GameObject& object);
 // Writes "Position" and "EulerAngles".
-void WritePlacement(PropertyRecord& record, const GameObject& object);
+void WritePlacement(RecordWriter& record, const GameObject& object);
 // Returns the name of the object's holder; throws RecordError when it has none.
 const std::string& ParentName(const GameObject& object);
 

@@ -41,8 +41,7 @@ int32_t ReadSide(const PropertyRecord& props) {
 }
 }  // namespace
 
-std::optional<PropertyRecord> PlayerAI::Serialize() {
-    PropertyRecord r;
+bool PlayerAI::WriteRecord(RecordWriter& r) {
     try {
         r.SetText("Name", Object().Name());
         WritePlacement(r, Object());
@@ -65,7 +64,7 @@ std::optional<PropertyRecord> PlayerAI::Serialize() {
         Log::Warn("Save - the record of player " + Object().Name() +
                   " stops short: " + error.what());
     }
-    return r;
+    return true;
 }
 
 bool PlayerAI::Deserialize(const PropertyRecord& Props) {

@@ -1,6 +1,7 @@
 // Writing the saved-state text group by group, and reading it back: every record is matched to
 // its object before anything is restored, and a text that cannot be restored whole leaves the
 // game as it was.
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <string_view>
@@ -25,24 +26,24 @@ namespace {
 // Orders a group's objects so that the members of each holder follow one another in their
 // holder's order: restoring makes every object the last member of its holder, so this order
 // rebuilds every hand, the open row and both piles exactly (the computer's choices follow the
-// order of its hand).
-std::vector<GameObject*> InMemberOrder(const std::vector<GameObject*>& objects) {
-    std::unordered_set<const GameObject*> members(objects.begin(), objects.end());
+// order of its hand). The group's objects are those of its tag.
+std::vector<GameObject*> InMemberOrder(const std::vector<GameObject*>& objects,
+                                       std::string_view tag) {
+    // A group has a handful of holders (the piles, the open row, the hands, the board).
     std::vector<const GameObject*> holders;
-    std::unordered_set<const GameObject*> seenHolders;
     std::vector<GameObject*> ordered;
     ordered.reserve(objects.size());
     for (GameObject* object : objects) {
         const GameObject* holder = object->Parent();
         if (!holder) {
             ordered.push_back(object);
-        } else if (seenHolders.insert(holder).second) {
+        } else if (std::find(holders.begin(), holders.end(), holder) == holders.end()) {
             holders.push_back(holder);
         }
     }
     for (const GameObject* holder : holders) {
         for (GameObject* child : holder->Children()) {
-            if (members.count(child))
+            if (child->Tag() == tag)
                 ordered.push_back(child);
         }
     }
@@ -127,17 +128,18 @@ bool GameStateManagerAI::Save(const std::string& TagName, const std::string& Typ
         Report("Save - could not save the game succesfully: there is no saved class " + TypeName);
         return false;
     }
-    for (GameObject* object : InMemberOrder(GetScene().FindAllWithTag(TagName))) {
+    for (GameObject* object : InMemberOrder(GetScene().FindAllWithTag(TagName), TagName)) {
         SavedObject* saved = group->part(*object);
         if (!saved)
             continue;
-        std::optional<PropertyRecord> record = saved->Serialize();
-        if (!record) {
+        RecordWriter record(SaveGame);
+        if (!saved->WriteRecord(record)) {
+            record.Discard();
             Report("Save - could not save the game succesfully: " + object->Name() +
                    " gave no record");
             return false;
         }
-        AppendRecord(SaveGame, *record);
+        record.End();
     }
     return true;
 }
@@ -145,6 +147,7 @@ bool GameStateManagerAI::Save(const std::string& TagName, const std::string& Typ
 std::string GameStateManagerAI::WriteState(bool& whole) {
     std::string kept = std::move(SaveGame);
     SaveGame.clear();
+    SaveGame.reserve(kept.size() + kept.size() / 8);
     whole = true;
     for (const SavedGroup& group : SavedGroups())
         whole = Save(std::string(group.tag), std::string(group.type)) && whole;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "state/PropertyRecord.h"
+#include "state/RecordWriter.h"
 
 namespace pelumo {
 
@@ -12,11 +13,16 @@ namespace pelumo {
 class SavedObject {
   public:
     virtual ~SavedObject() = default;
-    // Returns the record of the object's state, or none when it cannot be written.
-    virtual std::optional<PropertyRecord> Serialize() = 0;
+    // Writes the record of the object's state; returns false when it cannot be written (the
+    // caller then takes back what was written).
+    virtual bool WriteRecord(RecordWriter& record) = 0;
     // Restores the object from a record whose values are texts; returns whether every value
     // was restored (false when a required key is missing or a value cannot be read).
     virtual bool Deserialize(const PropertyRecord& Props) = 0;
+
+    // Returns the record of the object's state as a load reads it, or none when it cannot be
+    // written.
+    std::optional<PropertyRecord> Serialize();
 };
 
 }  // namespace pelumo

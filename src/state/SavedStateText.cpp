@@ -24,6 +24,23 @@ std::string Shortened(std::string_view text) {
 }
 }  // namespace
 
+PropertyRecord ReadRecord(std::string_view text, int number) {
+    PropertyRecord record;
+    ForEachPiece(text, '|', [&](std::string_view entry) {
+        if (entry.empty())
+            return;
+        size_t colon = entry.find(':');
+        if (colon == std::string_view::npos) {
+            throw RecordError("the entry '" + Shortened(entry) + "' of record " +
+                              std::to_string(number) + " has no ':'");
+        }
+        std::string_view value = entry.substr(colon + 1);
+        value = value.substr(0, value.find(':'));
+        record.SetText(entry.substr(0, colon), value);
+    });
+    return record;
+}
+
 SavedStateParts ReadSavedState(std::string_view text) {
     SavedStateParts parts;
     if (size_t dollar = text.find('$'); dollar != std::string_view::npos) {
@@ -32,20 +49,7 @@ SavedStateParts ReadSavedState(std::string_view text) {
     }
     int piece = 0;
     ForEachPiece(text, ';', [&](std::string_view recordText) {
-        ++piece;
-        PropertyRecord record;
-        ForEachPiece(recordText, '|', [&](std::string_view entry) {
-            if (entry.empty())
-                return;
-            size_t colon = entry.find(':');
-            if (colon == std::string_view::npos) {
-                throw RecordError("the entry '" + Shortened(entry) + "' of record " +
-                                  std::to_string(piece) + " has no ':'");
-            }
-            std::string_view value = entry.substr(colon + 1);
-            value = value.substr(0, value.find(':'));
-            record.SetText(entry.substr(0, colon), value);
-        });
+        PropertyRecord record = ReadRecord(recordText, ++piece);
         if (record.Has("Name"))
             parts.records.push_back(std::move(record));
     });

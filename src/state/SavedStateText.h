@@ -24,6 +24,9 @@ struct SavedStateParts {
 // the key is the text before its first ":" and the value the text up to the second ":" or the
 // entry's end.
 SavedStateParts ReadSavedState(std::string_view text);
+// Reads one record's text ("key:value" entries joined by "|", without its ";"). Throws
+// RecordError for an entry without ":"; `number` names the record in that error.
+PropertyRecord ReadRecord(std::string_view text, int number = 1);
 // Appends a record's text and its ";" to a saved-state text.
 void AppendRecord(std::string& text, const PropertyRecord& record);
 

@@ -1,9 +1,12 @@
 // Numbers, flags, modes and vectors as saved text, read back strictly; outside texts escaped.
 #include "state/ValueText.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <system_error>
 
 #include "state/RecordError.h"
@@ -74,23 +77,61 @@ int HexDigit(char c) {
     return -1;
 }
 
-}  // namespace
-
-std::string FloatText(float value) {
-    // Negative zero reads as zero: write it so, as every other zero.
-    if (value == 0)
-        value = 0;
-    char buffer[32];
-    auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+// Writes a float in general form into `buffer`; returns the text's end.
+char* WriteFloat(char* buffer, size_t size, float value) {
+    auto [end, error] = std::to_chars(buffer, buffer + size, value, std::chars_format::general, 7);
     if (error != std::errc())
         throw RecordError("the number cannot be written");
-    std::string text(buffer, end);
-    for (char& c : text) {
-        if (c == 'e')
-            c = 'E';
+    std::replace(buffer, end, 'e', 'E');
+    return end;
+}
+
+// The texts of the numbers written last, by their bits. A save writes the same few hundred
+// numbers over and over (the places and angles of the table's objects, which move little
+// between two saves), and working out the general form costs more than the rest of the
+// record.
+class KeptFloatTexts {
+  public:
+    char* Write(char* out, float value) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Kept& kept = kept_[(bits * 2654435761u) >> (32 - kBits)];
+        if (kept.size == 0 || kept.bits != bits) {
+            kept.size = 0;
+            char* end = WriteFloat(kept.text, sizeof kept.text, value);
+            kept.size = static_cast<uint8_t>(end - kept.text);
+            kept.bits = bits;
+        }
+        std::memcpy(out, kept.text, kept.size);
+        return out + kept.size;
     }
-    return text;
+
+  private:
+    static constexpr int kBits = 10;
+    struct Kept {
+        uint32_t bits;
+        // 0 while nothing is kept here.
+        uint8_t size;
+        char text[19];
+    };
+    std::array<Kept, size_t{1} << kBits> kept_{};
+};
+
+}  // namespace
+
+char* WriteFloatText(char* out, float value) {
+    // Negative zero reads as zero: write it so, as every other zero.
+    if (value == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    thread_local KeptFloatTexts kept;
+    return kept.Write(out, value);
+}
+
+std::string FloatText(float value) {
+    char buffer[kFloatTextMax];
+    return std::string(buffer, WriteFloatText(buffer, value));
 }
 
 float ReadFloat(std::string_view text) {
@@ -122,8 +163,13 @@ Vec3 ReadVector(std::string_view text) {
     return v;
 }
 
+char* WriteIntText(char* out, int32_t value) {
+    return std::to_chars(out, out + kIntTextMax, value).ptr;
+}
+
 std::string IntText(int32_t value) {
-    return std::to_string(value);
+    char buffer[kIntTextMax];
+    return std::string(buffer, WriteIntText(buffer, value));
 }
 
 int32_t ReadInt(std::string_view text) {
@@ -135,7 +181,7 @@ int32_t ReadInt(std::string_view text) {
     return value;
 }
 
-std::string BoolText(bool value) {
+std::string_view BoolText(bool value) {
     return value ? "True" : "False";
 }
 

@@ -15,6 +15,11 @@ namespace pelumo {
 // whatever the language, an exponent for very small or large magnitudes ("0.9", "-6.15", "180",
 // "1E-05").
 std::string FloatText(float value);
+// The most characters FloatText writes ("-1.175494E-38").
+inline constexpr size_t kFloatTextMax = 13;
+// Writes FloatText(value) at `out`, which has room for kFloatTextMax characters; returns the
+// end of what it wrote.
+char* WriteFloatText(char* out, float value);
 // Reads a float written by FloatText (or any decimal or exponent form); surrounding spaces are
 // allowed. Throws RecordError for anything else, infinities and not-a-number included.
 float ReadFloat(std::string_view text);
@@ -26,10 +31,15 @@ std::string VectorText(const Vec3& value);
 Vec3 ReadVector(std::string_view text);
 // Writes a whole number in decimal.
 std::string IntText(int32_t value);
+// The most characters IntText writes ("-2147483648").
+inline constexpr size_t kIntTextMax = 11;
+// Writes IntText(value) at `out`, which has room for kIntTextMax characters; returns the end
+// of what it wrote.
+char* WriteIntText(char* out, int32_t value);
 // Reads a whole decimal number of 32 bits; throws RecordError for anything else.
 int32_t ReadInt(std::string_view text);
 // Writes a flag as "True" or "False".
-std::string BoolText(bool value);
+std::string_view BoolText(bool value);
 // Reads a flag: true exactly for "True".
 bool ReadBool(std::string_view text);
 // Reads a match mode by its name ("SinglePlayer", "MultiPlayer", "None"); throws RecordError

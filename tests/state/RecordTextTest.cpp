@@ -7,6 +7,7 @@
 #include "match/GameAI.h"
 #include "state/PropertyRecord.h"
 #include "state/RecordError.h"
+#include "state/RecordWriter.h"
 #include "state/SavedStateText.h"
 
 namespace pelumo {
@@ -69,6 +70,59 @@ TEST(RecordTextTest, ALongRecordStillFindsEveryKey) {
     EXPECT_EQ(r.Int("K999"), 999);
     EXPECT_EQ(r.Int("K500"), -5);
     EXPECT_FALSE(r.Has("K1000"));
+}
+
+TEST(RecordWriterTest, WritesTheTextOfTheSameRecordBuiltEntryByEntry) {
+    std::string written = "Name:Deck;";
+    {
+        RecordWriter w(written);
+        w.SetText("Name", "1White");
+        w.SetInt("Round", -2147483647 - 1);
+        w.SetBool("NewGame", false);
+        w.SetMode("Mode", GameMode::MultiPlayer);
+        w.SetVector("Position", {-1.175494e-38f, -0.0f, 123456792.0f});
+        w.SetText("PlayerID", "");
+        w.End();
+    }
+    PropertyRecord r;
+    r.SetText("Name", "1White");
+    r.SetInt("Round", -2147483647 - 1);
+    r.SetBool("NewGame", false);
+    r.SetMode("Mode", GameMode::MultiPlayer);
+    r.SetVector("Position", {-1.175494e-38f, -0.0f, 123456792.0f});
+    r.SetText("PlayerID", "");
+    std::string built = "Name:Deck;";
+    AppendRecord(built, r);
+    EXPECT_EQ(written, built);
+}
+
+TEST(RecordWriterTest, AValueLongerThanTheRoomMadeForARecordIsWrittenWhole) {
+    std::string text = "Name:Deck;";
+    const std::string longName(5000, 'x');
+    {
+        RecordWriter w(text);
+        w.SetText("Name", "2Black");
+        w.SetText("ProfileName", longName);
+        w.SetVector("Position", {1, 2, 3});
+        w.End();
+    }
+    EXPECT_EQ(text, "Name:Deck;Name:2Black|ProfileName:" + longName + "|Position:(1,2,3);");
+}
+
+TEST(RecordWriterTest, ADiscardedOrUnfinishedRecordLeavesTheTextExact) {
+    std::string text = "Name:Deck;";
+    {
+        RecordWriter w(text);
+        w.SetText("Name", "Bridge");
+        w.SetText("Long", std::string(3000, 'y'));
+        w.Discard();
+    }
+    EXPECT_EQ(text, "Name:Deck;");
+    {
+        RecordWriter w(text);
+        w.SetText("Name", "Island");
+    }
+    EXPECT_EQ(text, "Name:Deck;Name:Island") << "a writer that ends without End() writes no ';'";
 }
 
 TEST(PropertySetCompleteTest, HoldsEveryKeyOfTheListOrNot) {

@@ -1,10 +1,13 @@
 // The text forms of saved values: floats, vectors, whole numbers and texts from outside the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <locale>
 #include <string>
+#include <vector>
 
 #include "platform/Random.h"
 #include "state/RecordError.h"
@@ -50,6 +53,34 @@ TEST(FloatTextTest, EveryValueReadsBackWithinSevenSignificantDigits) {
         float back = ReadFloat(text);
         // Half a unit of the seventh digit, and the float's own rounding of what it reads.
         ASSERT_LE(std::fabs(back - value), 6e-7f * std::fabs(value)) << value << " " << text;
+    }
+}
+
+// The general form worked out afresh, as a save wrote it before numbers' texts were kept.
+std::string GeneralForm(float value) {
+    char buffer[32];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0f : value,
+                              std::chars_format::general, 7)
+                    .ptr;
+    std::string text(buffer, end);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return text;
+}
+
+TEST(FloatTextTest, KeptTextsStayExactWhenManyNumbersShareTheirPlaces) {
+    // Far more numbers than the kept texts have places, so that many push others out; every
+    // number is written three times, between others, and must never come out as another's.
+    Random random(31);
+    std::vector<float> values;
+    for (int i = 0; i < 5000; ++i)
+        values.push_back(random.Range(-20.0f, 20.0f));
+    for (int pass = 0; pass < 3; ++pass) {
+        for (size_t i = 0; i < values.size(); ++i) {
+            float value = values[(i * (pass + 1) * 7919) % values.size()];
+            ASSERT_EQ(FloatText(value), GeneralForm(value)) << value;
+            char buffer[kFloatTextMax];
+            ASSERT_EQ(std::string(buffer, WriteFloatText(buffer, value)), GeneralForm(value));
+        }
     }
 }
 
