@@ -148,6 +148,10 @@ void BindMenuButtons(Scene& scene) {
         Bind(scene, "DialogGamesList/Container/Panel/ButtonMenu",
              [list] { list->HideDialogGamesListAI(); });
         Bind(scene, "DialogGamesList/Container/Panel/ButtonNewGame", [list] { list->NewGame(); });
+        Bind(scene, "DialogGamesList/Container/Panel/ButtonScrollUp",
+             [list] { list->ScrollRows(-1); });
+        Bind(scene, "DialogGamesList/Container/Panel/ButtonScrollDown",
+             [list] { list->ScrollRows(1); });
     }
     BindClose(scene, "DialogTutorial", "DialogTutorial/Container/Panel/ButtonClose");
     BindClose(scene, "DialogGameOptions", "DialogGameOptions/Container/Panel/ButtonClose");

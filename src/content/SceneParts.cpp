@@ -235,7 +235,8 @@ const std::map<std::string, std::vector<Part>>& PartsByComponent() {
          {Below<ShowHideAI>(""), Below<ButtonAddGame>(""), Below<Button>(panel + "ButtonMenu"),
           Below<Button>(panel + "ButtonNewGame"), Below<Label>(panel + "EmptyListLine"),
           Below<TableLayout>(panel + "ScrollView/GamesList"),
-          Below<ScrollView>(panel + "ScrollView"), Below(panel + "GameListItem")}},
+          Below<ScrollView>(panel + "ScrollView"), Below(panel + "GameListItem"),
+          Below<Button>(panel + "ButtonScrollUp"), Below<Button>(panel + "ButtonScrollDown")}},
         {"DialogTipAI", {Below<ShowHideAI>("")}},
         {"DialogDebugAI", {Named("Bridges")}},
     };

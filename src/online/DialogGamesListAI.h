@@ -3,6 +3,8 @@
 // online matches need one.
 #pragma once
 
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -11,6 +13,7 @@ namespace pelumo {
 class Button;
 class ButtonAddGame;
 class GameAI;
+class GameListItemAI;
 class GameObject;
 class Label;
 class TableLayout;
@@ -20,6 +23,8 @@ class DialogGamesListAI : public Component {
   public:
     // Finds the controller and the dialog's parts; the dialog starts hidden.
     void Awake() override;
+    // Hears when the players' names and pictures have arrived, to show them on the entries.
+    void Start() override;
 
     GameAI* Game = nullptr;
     // The table layout on the object "GamesList" that holds the entries.
@@ -32,6 +37,10 @@ class DialogGamesListAI : public Component {
     Label* EmptyListLine = nullptr;
     // What adds the entries.
     ButtonAddGame* Entries = nullptr;
+    // The arrows that scroll the list a row up or down, shown while it holds more entries than
+    // it shows.
+    Button* ButtonScrollUp = nullptr;
+    Button* ButtonScrollDown = nullptr;
 
     // Opens the dialog with the player's matches; its buttons wait a second before they act,
     // so that the tap that opened it does not press one.
@@ -45,6 +54,16 @@ class DialogGamesListAI : public Component {
     void FillList();
     // Lays the entries out again after one has gone.
     void Relayout();
+    // Scrolls the list by whole rows: up to earlier entries (negative), down to later ones.
+    void ScrollRows(int rows);
+    // Shows the names and pictures the hub knows now on every entry.
+    void RefreshEntries();
+
+  private:
+    // Returns the entries in the list, first to last.
+    std::vector<GameListItemAI*> ShownEntries() const;
+    // Shows the arrows while there is more to see, each enabled while it can scroll.
+    void UpdateScrollButtons();
 };
 
 }  // namespace pelumo

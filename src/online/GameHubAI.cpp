@@ -60,7 +60,17 @@ void GameHubAI::OnAuthenticated(bool success) {
 }
 
 void GameHubAI::OnPlayerDataLoaded(std::vector<ServicesPlayer> profiles) {
+    // A loaded profile names its player wherever the game shows them (the games list, a match).
+    for (const ServicesPlayer& profile : profiles) {
+        if (!profile.id.empty() && !profile.userName.empty())
+            AliasTable[profile.id] = profile.userName;
+    }
     WaitForImages(std::move(profiles));
+}
+
+void GameHubAI::LoadPlayers(const std::vector<std::string>& playerIds) {
+    if (!playerIds.empty())
+        services_->LoadProfiles(playerIds);
 }
 
 Routine GameHubAI::WaitForImages(std::vector<ServicesPlayer> profiles) {

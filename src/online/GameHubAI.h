@@ -68,7 +68,9 @@ class GameHubAI : public Component, public GameServicesListener {
     // --- Sign-in and players ---
     // Takes the result of a sign-in: the local player's id, name and picture, then its profile.
     void OnAuthenticated(bool success);
-    // Takes loaded profiles: their pictures are waited for.
+    // Asks for the profiles of these players (their names and pictures).
+    void LoadPlayers(const std::vector<std::string>& playerIds);
+    // Takes loaded profiles: their names go into AliasTable, their pictures are waited for.
     void OnPlayerDataLoaded(std::vector<ServicesPlayer> profiles);
     // Waits, frame by frame, until every profile's picture has arrived, then files them under
     // the profiles' user names and tells OnPicturesLoaded.

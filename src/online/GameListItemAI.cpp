@@ -55,6 +55,12 @@ void GameListItemAI::Show() {
     LabelAdditionalInfo = PartOf<Label>(entry, "LabelAdditionalInfo");
     TextureWhiteAvatar = PartOf<Photo>(entry, "TextureWhiteAvatar");
     TextureBlackAvatar = PartOf<Photo>(entry, "TextureBlackAvatar");
+    // An entry is made after the game gave the scene's fixed texts their language; it takes
+    // its own once, so that a status it does not know leaves the button's text alone too.
+    if (!textsLocalized_) {
+        LocalizeTexts(Object());
+        textsLocalized_ = true;
+    }
     for (const StatusButtons& row : kStatusButtons) {
         if (Status != row.status)
             continue;
@@ -68,6 +74,15 @@ void GameListItemAI::Show() {
     }
     Log::Warn("GameListItemAI: the match " + MatchID + " has the status '" + Status +
               "', which the games list does not know; its buttons stay as they were");
+}
+
+void GameListItemAI::LocalizeTexts(GameObject& part) {
+    if (!Game)
+        return;
+    if (auto* label = part.GetComponent<Label>(); label && !label->key.empty())
+        label->text = Game->Localize(label->key);
+    for (GameObject* child : part.Children())
+        LocalizeTexts(*child);
 }
 
 void GameListItemAI::SelectGame() {

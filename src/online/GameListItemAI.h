@@ -11,6 +11,7 @@ namespace pelumo {
 class Button;
 class DialogGamesListAI;
 class GameAI;
+class GameObject;
 class Label;
 class Photo;
 
@@ -50,6 +51,12 @@ class GameListItemAI : public Component {
     // Shows the picture of the player with that id for that colour; a player without one keeps
     // the default picture.
     void SetAvatarForColor(const std::string& Color, const std::string& PlayerId);
+
+  private:
+    // Gives the fixed texts of a part of the entry and of everything below it their language.
+    void LocalizeTexts(GameObject& part);
+
+    bool textsLocalized_ = false;
 };
 
 }  // namespace pelumo

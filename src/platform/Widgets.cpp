@@ -51,11 +51,14 @@ bool Widget::Contains(const Vec2& screen, float screenWidth, float screenHeight)
 }
 
 void ScrollView::CenterOn(const GameObject& item) {
-    Vec3 shift = Object().GetTransform().Position() - item.GetTransform().Position();
-    shift.z = 0;
+    const Vec3 shift = Object().GetTransform().Position() - item.GetTransform().Position();
+    ScrollBy({shift.x, shift.y});
+}
+
+void ScrollView::ScrollBy(const Vec2& shift) {
     for (GameObject* content : Object().Children()) {
         Transform& t = content->GetTransform();
-        t.SetLocalPosition(t.LocalPosition() + shift);
+        t.SetLocalPosition(t.LocalPosition() + Vec3{shift.x, shift.y, 0});
     }
     offset = {offset.x + shift.x, offset.y + shift.y};
 }

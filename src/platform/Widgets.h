@@ -137,6 +137,8 @@ class ScrollView : public Widget {
     bool scrollEnabled = true;
     // Scrolls the content so that `item`, somewhere in it, shows in the middle of the view.
     void CenterOn(const GameObject& item);
+    // Moves the content by `shift` logical pixels (y up).
+    void ScrollBy(const Vec2& shift);
 };
 
 // Lays its object's active children out in a column, the first at the object's place and each

@@ -180,6 +180,67 @@ TEST_F(GamesList, ShowsThePlayersMatchesAndSelectingOneMakesItTheOnlineMatch) {
     EXPECT_EQ(Services().Count("SelectMatch m-2"), 1);
 }
 
+TEST_F(GamesList, TheOpponentsNamesAndPicturesFollowWhenTheServicesSendThem) {
+    SignIn();
+    Services().answerProfilesAtOnce = false;
+    Services().matches = {{"m-2", {"q-2", "p-7"}, "p-7", "it is your turn", {}}};
+    OpenFromTheTitle();
+    RunFor(1.1);
+    GameListItemAI& entry = *Entries().at(0);
+    EXPECT_EQ(Services().Count("LoadProfiles q-2"), 1);
+    EXPECT_EQ(entry.LabelAdditionalInfo->text, "q-2");
+    Services().profiles["q-2"] = {"q-2", "Marta"};
+    Services().pictures["q-2"] = "photos/marta";
+    Services().AnswerProfiles();
+    RunFor(0.1);
+    EXPECT_EQ(entry.LabelAdditionalInfo->text, "Marta");
+    EXPECT_EQ(entry.TextureBlackAvatar->textureName, "photos/marta");
+    EXPECT_EQ(Game().GameHub->AliasTable.at("q-2"), "Marta");
+}
+
+TEST_F(GamesList, ALongListShowsItsLastThreeEntriesAndTheArrowsLeadThroughTheRest) {
+    SignIn();
+    for (int i = 1; i <= 5; ++i)
+        Services().matches.push_back(
+            {"m-" + std::to_string(i), {"p-7", "q-" + std::to_string(i)}, "", "open", {}});
+    OpenFromTheTitle();
+    RunFor(1.1);
+    std::vector<GameListItemAI*> entries = Entries();
+    ASSERT_EQ(entries.size(), 5u);
+    const float middle = Adder().ScrollView->GetTransform().Position().y;
+    const float row = Adder().Table->rowHeight;
+    auto rowOf = [&](size_t i) {
+        return std::lround((entries[i]->Object().GetTransform().Position().y - middle) / row);
+    };
+    // Rows 1, 0 and -1 show: the third, fourth and fifth entry.
+    EXPECT_EQ(rowOf(2), 1);
+    EXPECT_EQ(rowOf(4), -1);
+    Button& up = *List().ButtonScrollUp;
+    Button& down = *List().ButtonScrollDown;
+    ASSERT_TRUE(up.Object().ActiveInHierarchy());
+    EXPECT_TRUE(up.IsEnabled());
+    EXPECT_FALSE(down.IsEnabled());
+    EXPECT_TRUE(game.Press(up));
+    EXPECT_TRUE(game.Press(up));
+    EXPECT_EQ(rowOf(0), 1);
+    EXPECT_FALSE(up.IsEnabled());
+    EXPECT_TRUE(down.IsEnabled());
+    // The first entry goes no lower than the top row.
+    List().ScrollRows(-3);
+    EXPECT_EQ(rowOf(0), 1);
+    EXPECT_TRUE(game.Press(down));
+    EXPECT_EQ(rowOf(0), 2);
+}
+
+TEST_F(GamesList, AShortListHasNoArrows) {
+    SignIn();
+    Services().matches = {{"m-1", {"p-7", "q-1"}, "", "open", {}}};
+    OpenFromTheTitle();
+    RunFor(1.1);
+    EXPECT_FALSE(List().ButtonScrollUp->Object().ActiveInHierarchy());
+    EXPECT_FALSE(List().ButtonScrollDown->Object().ActiveInHierarchy());
+}
+
 TEST_F(GamesList, ClosingAFinishedMatchTakesItOffTheList) {
     SignIn();
     Services().matches = {{"m-1", {"p-7", "q-1"}, "", "game over", {}}};

@@ -4,21 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "OnlineDevice.h"
-#include "autoplay/RandomPlayer.h"
-#include "board/BridgeAI.h"
-#include "board/IslandAI.h"
-#include "board/ResultAI.h"
-#include "board/ResultsAI.h"
-#include "cards/CardAI.h"
-#include "cards/CardPiles.h"
 #include "cards/PlayerAI.h"
-#include "frontend/headless/HeadlessGame.h"
 #include "frontend/headless/LogRecorder.h"
 #include "match/GameAI.h"
 #include "match/PauseTasks.h"
