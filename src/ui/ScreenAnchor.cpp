@@ -90,6 +90,10 @@ void ScreenFit::Update(float) {
         if (dialog->Name() == "Hud" || dialog->GetComponent<ScreenAnchor>())
             continue;
         Vec2 size = DialogSize(*dialog);
+        // An object that shows nothing (the playing area, whose scale is its size) keeps its
+        // scale.
+        if (size.x <= 0 || size.y <= 0)
+            continue;
         float scale = ScaleFor(size.x, size.y, lastWidth_, lastHeight_);
         dialog->GetTransform().SetLocalScale({scale, scale, 1});
     }

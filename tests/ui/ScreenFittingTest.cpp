@@ -48,9 +48,9 @@ TEST_F(ScreenFitting, TheRulesPanelClipsToThePlayingAreaAfterASecondWithoutScrol
     // The scene has started: the fitting waits out its second.
     EXPECT_FALSE(stretch._dragPanel->scrollEnabled);
     RunFor(1.1);
-    Vec3 beach = Object("Beach").GetTransform().LocalScale();
-    EXPECT_FLOAT_EQ(stretch._panel->clipSize.x, beach.x);
-    EXPECT_FLOAT_EQ(stretch._panel->clipSize.y, beach.y);
+    // The playing area is the game's screen, whatever the fitting of the dialogs did meanwhile.
+    EXPECT_FLOAT_EQ(stretch._panel->clipSize.x, 1136);
+    EXPECT_FLOAT_EQ(stretch._panel->clipSize.y, 640);
     EXPECT_TRUE(stretch._dragPanel->scrollEnabled);
 }
 
