@@ -14,6 +14,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 mkdir -p "$root/bin" "$root/$datadir" "$root/data"
+# The made sounds are kept in a cache of this run's own, never the player's.
+export XDG_CACHE_HOME=$root/cache
 cp "$game" "$root/bin/pelumo"
 failures=0
 

@@ -17,6 +17,8 @@ cleanup() {
     rm -rf "$shared" "$other"
 }
 trap cleanup EXIT
+# The made sounds are kept in a cache of this run's own, never the player's.
+export XDG_CACHE_HOME=$shared/cache
 fail() {
     echo "FAIL: $*"
     exit 1
