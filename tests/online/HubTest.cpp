@@ -217,6 +217,28 @@ TEST_F(Hub, AMatchTheServicesOpenNamesTheOpponentAndClearsTheLastMatchsEnd) {
     EXPECT_EQ(TheHub().DetermineNextPlayer(), "q-9");
 }
 
+TEST_F(Hub, TheEventWiringHearsEveryMatchEventButTheOpponentJoining) {
+    for (const HubEvent* event : {&TheHub().OnNewMatchLoaded, &TheHub().OnExistingMatchLoaded,
+                                  &TheHub().OnAuthenticationComplete, &TheHub().OnMatchEnded,
+                                  &TheHub().OnShowScore, &TheHub().OnMatchDeclined})
+        EXPECT_EQ(event->Size(), 1u);
+    EXPECT_EQ(TheHub().OnOtherPlayerJoined.Size(), 0u);
+    // The games list hears the pictures too, for its entries.
+    EXPECT_EQ(TheHub().OnPicturesLoaded.Size(), 2u);
+}
+
+TEST_F(Hub, BackToMenuLeavesTheMatchForTheTitleWithItsMusic) {
+    StartSinglePlayerMatch();
+    const int match = game.Audio().musicClip;
+    Object("GameHub").GetComponent<GameHubEvents>()->BackToMenu();
+    RunFor(1);
+    EXPECT_EQ(Game().Mode, GameMode::None);
+    EXPECT_EQ(Object("DialogTitle").GetComponent<ShowHideAI>()->State, "Shown");
+    // The title's theme is the game's first music.
+    EXPECT_NE(game.Audio().musicClip, match);
+    EXPECT_EQ(game.Audio().musicClip, 0);
+}
+
 TEST(HubAlone, StopsHearingTheServicesWhenItGoes) {
     HeadlessEngine services;
     Scene& scene = services.engine.GetScene();
