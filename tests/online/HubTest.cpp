@@ -13,6 +13,7 @@
 #include "frontend/headless/HeadlessEngine.h"
 #include "frontend/headless/LogRecorder.h"
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "online/GameHubAI.h"
 #include "online/GameHubEvents.h"
 #include "platform/Scene.h"
@@ -60,7 +61,7 @@ TEST_F(Hub, WithoutASignInWhiteIsYouAndTheServicesScreensStayShut) {
     EXPECT_FALSE(TheHub().isAuthenticated());
     EXPECT_EQ(TheHub().LocalPlayerId, "");
     StartSinglePlayerMatch();
-    EXPECT_EQ(Player("white").ProfileName, Game().Localize("YOU"));
+    EXPECT_EQ(Player("white").ProfileName, Game().Localize(kTextYou));
     EXPECT_EQ(Player("white").PlayerID, "");
     Game().ShowAchievements();
     Game().ShowLeaderboard();
