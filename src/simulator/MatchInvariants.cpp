@@ -1,6 +1,8 @@
 // The simulator's board and card checks.
 #include "simulator/MatchInvariants.h"
 
+#include <optional>
+
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/IslandAI.h"
@@ -51,17 +53,41 @@ void CheckCards(GameAI& game, std::vector<std::string>& breaches) {
     }
 }
 
+// Returns the place of the island of that name in the list, or none.
+std::optional<size_t> IslandNamed(const std::vector<IslandAI*>& islands, const std::string& name) {
+    for (size_t i = 0; i < islands.size(); ++i) {
+        if (islands[i]->Name == name)
+            return i;
+    }
+    return std::nullopt;
+}
+
 void CheckIslands(GameAI& game, bool settled, std::vector<std::string>& breaches) {
-    // Each island's bridges by holder, counted from the bridges themselves.
-    const std::vector<BridgeAI*>& bridges = game.BridgesController->Bridges();
-    for (IslandAI* island : game.IslandsController->IslandsAI) {
+    // Each island's bridges by holder, counted from the bridges themselves: every end of a
+    // bridge counts for the island it names.
+    const std::vector<IslandAI*>& islands = game.IslandsController->IslandsAI;
+    struct Count {
         int white = 0, black = 0, free = 0;
-        for (const BridgeAI* bridge : bridges) {
-            const int ends = (bridge->Island1 == island->Name) + (bridge->Island2 == island->Name);
-            white += bridge->State == kWhite ? ends : 0;
-            black += bridge->State == kBlack ? ends : 0;
-            free += bridge->State == kSleep ? ends : 0;
+    };
+    std::vector<Count> counts(islands.size());
+    for (const BridgeAI* bridge : game.BridgesController->Bridges()) {
+        for (const std::string* end : {&bridge->Island1, &bridge->Island2}) {
+            std::optional<size_t> at = IslandNamed(islands, *end);
+            if (!at)
+                continue;
+            Count& count = counts[*at];
+            if (bridge->State == kWhite) {
+                ++count.white;
+            } else if (bridge->State == kBlack) {
+                ++count.black;
+            } else if (bridge->State == kSleep) {
+                ++count.free;
+            }
         }
+    }
+    for (size_t i = 0; i < islands.size(); ++i) {
+        IslandAI* island = islands[i];
+        const auto [white, black, free] = counts[i];
         bool agree = island->NrBridgesWhite == white && island->NrBridgesBlack == black &&
                      island->NrFreeBridges == free && island->NrOccupiedBridges == white + black &&
                      island->NrFreeBridges + island->NrOccupiedBridges == island->NrTotalBridges;
