@@ -112,6 +112,9 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool updates) {
     component->updates_ = updates;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    // A class that had no component may have one now.
+    answers_ = {};
+    nextAnswer_ = 0;
     scene_.OnComponentAttached(*raw);
 }
 

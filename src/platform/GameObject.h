@@ -1,11 +1,13 @@
 // A scene object: name, tag, active flag, parent and ordered children, transform, components.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Component.h"
@@ -84,11 +86,18 @@ class GameObject {
     // Returns the first component of type T, or none.
     template <class T>
     T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get()))
-                return found;
+        const std::type_info* type = &typeid(T);
+        for (const KeptAnswer& kept : answers_) {
+            if (kept.type == type)
+                return static_cast<T*>(kept.component);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& c : components_) {
+            if ((found = dynamic_cast<T*>(c.get())))
+                break;
+        }
+        Keep(type, const_cast<void*>(static_cast<const void*>(found)));
+        return found;
     }
     // Returns the first component of type T on this object or a descendant (depth first).
     template <class T>
@@ -105,6 +114,16 @@ class GameObject {
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   private:
+    // A class asked for and the component GetComponent found for it (none included).
+    struct KeptAnswer {
+        const std::type_info* type = nullptr;
+        void* component = nullptr;
+    };
+    // Keeps an answer of GetComponent in place of the oldest one.
+    void Keep(const std::type_info* type, void* component) const {
+        answers_[nextAnswer_] = {type, component};
+        nextAnswer_ = (nextAnswer_ + 1) % answers_.size();
+    }
     void Attach(std::unique_ptr<Component> component, bool updates);
     // Works out again whether the object is on in the hierarchy, and so its descendants'.
     void RefreshActiveInHierarchy();
@@ -120,6 +139,11 @@ class GameObject {
     std::vector<GameObject*> children_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The last answers of GetComponent, until a component is attached: the game asks objects
+    // for the same few classes over and over (every move, every frame, every save), and each
+    // cast walks the class tree.
+    mutable std::array<KeptAnswer, 4> answers_{};
+    mutable uint8_t nextAnswer_ = 0;
 };
 
 }  // namespace pelumo

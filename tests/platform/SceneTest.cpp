@@ -55,6 +55,14 @@ class AttachesInUpdate : public Component {
 
 class Marker : public Component {};
 class OtherMarker : public Component {};
+class DerivedMarker : public Marker {};
+// A second base next to Component, as the saved classes have.
+class Interface {
+  public:
+    virtual ~Interface() = default;
+    int value = 7;
+};
+class WithInterface : public Component, public Interface {};
 
 void ExpectNear(const Vec3& actual, const Vec3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -101,6 +109,33 @@ TEST(Scene, LooksUpByNameTagPathAndClassInSceneOrder) {
     EXPECT_EQ(scene.FindObjectOfType<Marker>(), &second);
     EXPECT_EQ(scene.FindObjectsOfType<Marker>(), (std::vector<Marker*>{&second, &first}));
     EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
+}
+
+TEST(Scene, GetComponentFollowsAttachmentOrderAndLateComponents) {
+    HeadlessEngine f;
+    GameObject& o = f.engine.GetScene().Create("Card");
+    EXPECT_EQ(o.GetComponent<Marker>(), nullptr);
+    auto& derived = o.AddComponent<DerivedMarker>();
+    EXPECT_EQ(o.GetComponent<Marker>(), &derived) << "a component attached after a miss";
+    EXPECT_EQ(o.GetComponent<DerivedMarker>(), &derived);
+    o.AddComponent<Marker>();
+    EXPECT_EQ(o.GetComponent<Marker>(), &derived) << "the first of the class, in attach order";
+    auto& other = o.AddComponent<OtherMarker>();
+    auto& both = o.AddComponent<WithInterface>();
+    // More classes in turn than the object keeps answers for, again and again.
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(o.GetComponent<Marker>(), &derived);
+        EXPECT_EQ(o.GetComponent<OtherMarker>(), &other);
+        EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);
+        EXPECT_EQ(o.GetComponent<Label>(), nullptr);
+        EXPECT_EQ(o.GetComponent<WithInterface>(), &both);
+        Interface* reached = o.GetComponent<Interface>();
+        ASSERT_EQ(reached, static_cast<Interface*>(&both));
+        EXPECT_EQ(reached->value, 7);
+        EXPECT_EQ(o.GetComponent<DerivedMarker>(), &derived);
+    }
+    const GameObject& seen = o;
+    EXPECT_EQ(seen.GetComponent<const OtherMarker>(), &other);
 }
 
 TEST(Scene, WakesAndStartsEveryComponentBeforeItsFirstUpdate) {
