@@ -92,10 +92,8 @@ class GameObject {
                 return static_cast<T*>(kept.component);
         }
         T* found = nullptr;
-        for (const auto& c : components_) {
-            if ((found = dynamic_cast<T*>(c.get())))
-                break;
-        }
+        for (auto it = components_.begin(); !found && it != components_.end(); ++it)
+            found = dynamic_cast<T*>(it->get());
         Keep(type, const_cast<void*>(static_cast<const void*>(found)));
         return found;
     }
