@@ -227,10 +227,14 @@ int main(int argc, char** argv) {
         std::fputs(line.Usage().c_str(), stdout);
         return 0;
     }
-    pelumo::Log::SetSink([](std::string_view level, std::string_view, std::string_view message) {
-        if (level != "Developer")
-            std::cerr << "[" << level << "] " << message << "\n";
-    });
+    // Quiet runs keep the warnings only: the game's trace lines (a won match's leaderboard
+    // score, for one) would bury the summary.
+    const bool quiet = options.quiet;
+    pelumo::Log::SetSink(
+        [quiet](std::string_view level, std::string_view, std::string_view message) {
+            if (level == "Warn" || (level == "Info" && !quiet))
+                std::cerr << "[" << level << "] " << message << "\n";
+        });
     int white = 0, black = 0, draws = 0, breaches = 0;
     double pointsWhite = 0, pointsBlack = 0, computerSeconds = 0;
     int computerMoves = 0;
