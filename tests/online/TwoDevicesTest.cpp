@@ -58,6 +58,8 @@ std::string OpenTasks(const GameAI& game) {
 
 class TwoDevices : public ::testing::Test {
   protected:
+    explicit TwoDevices(uint64_t aliceSeed = 11) : seed(aliceSeed) {}
+
     static constexpr double kTurnLimit = 600;
 
     void SetUp() override {
@@ -154,8 +156,10 @@ class TwoDevices : public ::testing::Test {
         ASSERT_TRUE(DeliverTurn(from, to)) << "turn " << turnsPlayed << " was never played back";
     }
 
-    OnlineDevice alice{11, "alice-id", "Alice", "white"};
-    OnlineDevice bob{12, "bob-id", "Bob", "black"};
+    // The seed of Alice's game; Bob's is the next.
+    const uint64_t seed;
+    OnlineDevice alice{seed, "alice-id", "Alice", "white"};
+    OnlineDevice bob{seed + 1, "bob-id", "Bob", "black"};
     int turnsPlayed = 0;
     int comparisons = 0;
 };
@@ -178,7 +182,13 @@ TEST_F(TwoDevices, ThreeTurnsEachWayLeaveBothTablesAlikeAfterEveryTurn) {
     EXPECT_EQ(bob.Services().Count("TakeTurn"), 3);
 }
 
-TEST_F(TwoDevices, AWholeMatchEndsAlikeOnBothDevices) {
+// A match that Alice wins, from its first deal to both end-of-match dialogs.
+class AWholeOnlineMatch : public TwoDevices {
+  protected:
+    AWholeOnlineMatch() : TwoDevices(17) {}
+};
+
+TEST_F(AWholeOnlineMatch, EndsAlikeOnBothDevicesEachReportingItsOwnSide) {
     LogRecorder log;
     bool over = false;
     int32_t highestRound = 1;
@@ -195,15 +205,14 @@ TEST_F(TwoDevices, AWholeMatchEndsAlikeOnBothDevices) {
         }
     }
     ASSERT_TRUE(over) << "the match did not end in " << turnsPlayed << " turns";
+    RecordProperty("turns", turnsPlayed);
     EXPECT_EQ(comparisons, turnsPlayed);
     EXPECT_EQ(highestRound, 3);
-    // Both devices reported the same end, each from its own side.
-    const int aliceWon = alice.Services().Count("FinishMatch won");
-    const int bobWon = bob.Services().Count("FinishMatch won");
+    // Both devices reported the same end, each from its own side, once.
     EXPECT_EQ(alice.Services().Count("FinishMatch"), 1);
     EXPECT_EQ(bob.Services().Count("FinishMatch"), 1);
-    EXPECT_EQ(aliceWon, bob.Services().Count("FinishMatch lost"));
-    EXPECT_EQ(bobWon, alice.Services().Count("FinishMatch lost"));
+    EXPECT_EQ(alice.Services().Count("FinishMatch won"), 1);
+    EXPECT_EQ(bob.Services().Count("FinishMatch lost"), 1);
     for (OnlineDevice* device : {&alice, &bob}) {
         EXPECT_EQ(device->Game().Mode, GameMode::None);
         EXPECT_TRUE(device->Game().GameHub->MPGameEnded);
