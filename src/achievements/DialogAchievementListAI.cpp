@@ -9,6 +9,7 @@
 #include "achievements/DialogAchievementAI.h"
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
+#include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
@@ -57,6 +58,7 @@ void DialogAchievementListAI::Awake() {
     PageNumber = PartAt<Label>(dialog, kPanel + "PageNumber");
     ButtonPrevious = PartAt<Button>(dialog, kPanel + "ButtonPrevious");
     ButtonNext = PartAt<Button>(dialog, kPanel + "ButtonNext");
+    ButtonServiceAchievements = PartAt<Button>(dialog, kPanel + "ButtonServiceAchievements");
     SetDialogChildrenActive(dialog, false);
 }
 
@@ -71,6 +73,9 @@ int32_t DialogAchievementListAI::NrPages() const {
 void DialogAchievementListAI::Show() {
     if (auto* panel = Object().GetComponent<ShowHideAI>())
         panel->Show();
+    if (ButtonServiceAchievements)
+        ButtonServiceAchievements->Object().SetActive(Game && Game->GameHub &&
+                                                      Game->GameHub->isAuthenticated());
     ShowPage(0);
 }
 

@@ -37,6 +37,8 @@ class DialogAchievementListAI : public Component {
     Label* PageNumber = nullptr;
     Button* ButtonPrevious = nullptr;
     Button* ButtonNext = nullptr;
+    // Opens the game service's own achievements screen; shown to a signed-in player only.
+    Button* ButtonServiceAchievements = nullptr;
     // The page on show, from 0.
     int32_t Page = 0;
 

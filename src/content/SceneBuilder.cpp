@@ -319,6 +319,9 @@ void BindButtons(Scene& scene) {
         Bind(scene, "DialogCampaign/Container/Panel/AchievementsCampaign",
              [list] { list->Show(); });
         Bind(scene, "DialogTitle/Container/Panel/ButtonAchievements", [list] { list->Show(); });
+        if (auto* controller = scene.FindObjectOfType<GameAI>())
+            Bind(scene, "DialogAchievementList/Container/Panel/ButtonServiceAchievements",
+                 [controller] { controller->ShowAchievements(); });
     }
     auto* campaign = scene.FindComponent<DialogCampaignAI>("DialogCampaign");
     if (auto* b = scene.FindComponent<Button>("DialogCampaign/Container/Panel/PlayCampaign")) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "achievements/AchievementsAI.h"
+#include "achievements/DialogAchievementListAI.h"
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
 #include "cards/PlayerAI.h"
@@ -89,6 +90,21 @@ TEST_F(Hub, ASignInFillsTheIdentityTablesAndOpensTheLeaderboard) {
     Game().ShowLeaderboard();
     EXPECT_EQ(Services().Count("ShowAchievements"), 1);
     EXPECT_EQ(Services().Count("ShowLeaderboard " + kLeaderboard), 1);
+}
+
+TEST_F(Hub, TheAchievementsScreenLeadsASignedInPlayerToTheServicesOwn) {
+    auto& list = *Object("DialogAchievementList").GetComponent<DialogAchievementListAI>();
+    list.Show();
+    RunFor(1);
+    EXPECT_FALSE(list.ButtonServiceAchievements->Object().ActiveInHierarchy());
+    list.Hide();
+    RunFor(1);
+    SignInAna();
+    list.Show();
+    RunFor(1);
+    ASSERT_TRUE(list.ButtonServiceAchievements->Object().ActiveInHierarchy());
+    EXPECT_TRUE(game.Press(*list.ButtonServiceAchievements));
+    EXPECT_EQ(Services().Count("ShowAchievements"), 1);
 }
 
 TEST_F(Hub, PicturesAreWaitedForAndThenShownOnThePlayers) {
