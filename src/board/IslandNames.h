@@ -17,6 +17,9 @@ class Label3D;
 // On the object "Islands", beside the islands' controller.
 class IslandNames : public Component {
   public:
+    // Only colours the islands' names.
+    static constexpr bool kOnlyShows = true;
+
     void Start() override;
     void Update(float dt) override;
 

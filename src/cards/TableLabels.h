@@ -19,6 +19,9 @@ class Label;
 // On the heads-up display's "Hud"; moves the place names every frame.
 class TableLabels : public Component {
   public:
+    // Only places and names the card places.
+    static constexpr bool kOnlyShows = true;
+
     void Start() override;
     void Update(float dt) override;
 

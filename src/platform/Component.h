@@ -9,7 +9,10 @@ class Engine;
 class GameObject;
 class Scene;
 
-// A part of a scene object with the lifecycle calls of the frame loop.
+// A part of a scene object with the lifecycle calls of the frame loop. A class whose Update only
+// changes how the scene looks (where interface pieces stand, the colours and texts that name
+// things) declares `static constexpr bool kOnlyShows = true;` (its subclasses inherit it): a
+// scene that nobody sees skips those updates.
 class Component {
   public:
     virtual ~Component() = default;
@@ -38,6 +41,8 @@ class Component {
     bool started_ = false;
     // Whether the class has an Update of its own: only those join the scene's update list.
     bool updates_ = false;
+    // Whether its Update only changes how the scene looks.
+    bool onlyShows_ = false;
     // The scene-wide attach number: with the object's order, the component's place in updates.
     uint64_t attachOrder_ = 0;
 };

@@ -107,9 +107,10 @@ bool GameObject::IsSelfOrDescendantOf(const GameObject& other) const {
     return false;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, bool updates) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool updates, bool onlyShows) {
     component->object_ = this;
     component->updates_ = updates;
+    component->onlyShows_ = onlyShows;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     // A class that had no component may have one now.

@@ -80,7 +80,8 @@ class GameObject {
         // A class that declares no Update of its own names the base's, and never joins the
         // scene's update list.
         constexpr bool updates = !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
-        Attach(std::move(component), updates);
+        constexpr bool onlyShows = requires { requires T::kOnlyShows; };
+        Attach(std::move(component), updates, onlyShows);
         return ref;
     }
     // Returns the first component of type T, or none.
@@ -122,7 +123,7 @@ class GameObject {
         answers_[nextAnswer_] = {type, component};
         nextAnswer_ = (nextAnswer_ + 1) % answers_.size();
     }
-    void Attach(std::unique_ptr<Component> component, bool updates);
+    void Attach(std::unique_ptr<Component> component, bool updates, bool onlyShows);
     // Works out again whether the object is on in the hierarchy, and so its descendants'.
     void RefreshActiveInHierarchy();
 

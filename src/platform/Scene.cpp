@@ -136,7 +136,7 @@ void Scene::UpdateAll(float dt) {
     // Components attached during the pass join the list but start (and update) next frame.
     updatingThisFrame_.assign(updating_.begin(), updating_.end());
     for (Component* c : updatingThisFrame_) {
-        if (c->started_ && c->Object().ActiveInHierarchy())
+        if (c->started_ && c->Object().ActiveInHierarchy() && (seen_ || !c->onlyShows_))
             c->Update(dt);
     }
 }

@@ -77,8 +77,13 @@ class Scene {
     void Awaken();
     // Runs Start of every component not yet started, in scene order.
     void StartAll();
-    // Runs Update of the components of every active object, in scene order.
+    // Runs Update of the components of every active object, in scene order (while nobody sees
+    // the scene, not those that only change how it looks).
     void UpdateAll(float dt);
+    // Says whether anyone sees the scene (at first: yes).
+    void SetSeen(bool seen) { seen_ = seen; }
+    // Returns whether anyone sees the scene.
+    bool IsSeen() const { return seen_; }
     // Removes the objects marked for destruction.
     void CollectDestroyed();
     // Returns whether Awaken has run.
@@ -116,6 +121,7 @@ class Scene {
     uint64_t nextOrder_ = 1;
     bool awake_ = false;
     bool started_ = false;
+    bool seen_ = true;
 };
 
 }  // namespace pelumo

@@ -139,11 +139,13 @@ bool MatchDriver::Begin() {
 void MatchDriver::BeginLoaded() {
     GameAI& game = headless_.Game();
     // Played without touches, the match is neither seen nor touched, so the cards' presentation
-    // (where they stand before the player, worked out every frame) is switched off: the rules
-    // never read it.
+    // (where they stand before the player, worked out every frame) is switched off, and so is
+    // every update that only changes how the table looks: the rules never read them.
     if (!setup_.whiteTouches) {
-        if (auto* view = headless_.GetEngine().GetScene().FindObjectOfType<CardView>())
+        Scene& scene = headless_.GetEngine().GetScene();
+        if (auto* view = scene.FindObjectOfType<CardView>())
             view->Object().SetActive(false);
+        scene.SetSeen(false);
     }
     LeaveTitle(game, false);
     game.ComputerControlsBlack = setup_.blackComputer.has_value();

@@ -15,6 +15,9 @@ namespace pelumo {
 // "right", "bottomleft", "bottom", "bottomright", or "center", which stays put).
 class ScreenAnchor : public Component {
   public:
+    // Only follows the screen's size.
+    static constexpr bool kOnlyShows = true;
+
     void Awake() override;
     void Update(float dt) override;
 
@@ -33,6 +36,9 @@ class ScreenAnchor : public Component {
 // anchored by themselves) is shown smaller when it does not fit the screen whole.
 class ScreenFit : public Component {
   public:
+    // Only follows the screen's size.
+    static constexpr bool kOnlyShows = true;
+
     void Start() override;
     void Update(float dt) override;
 

@@ -16,6 +16,9 @@ class PlayerAI;
 // On the heads-up display's "TurnIndicator".
 class TurnIndicatorAI : public Component {
   public:
+    // Only shows whose turn it is.
+    static constexpr bool kOnlyShows = true;
+
     void Start() override;
     void Update(float dt) override;
 

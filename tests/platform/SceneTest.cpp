@@ -53,6 +53,13 @@ class AttachesInUpdate : public Component {
     bool done_ = false;
 };
 
+// A recorder whose updates only change how the scene looks.
+class ShowingRecorder : public Recorder {
+  public:
+    static constexpr bool kOnlyShows = true;
+    using Recorder::Recorder;
+};
+
 class Marker : public Component {};
 class OtherMarker : public Component {};
 class DerivedMarker : public Marker {};
@@ -189,6 +196,27 @@ TEST(Scene, AComponentAttachedDuringUpdateStartsBeforeItUpdates) {
     EXPECT_EQ(trace, (Trace{"late:awake"}));
     f.engine.Frame(0.1);
     EXPECT_EQ(trace, (Trace{"late:awake", "late:start", "late:update"}));
+}
+
+TEST(Scene, AnUnseenSceneSkipsOnlyTheUpdatesThatChangeHowItLooks) {
+    HeadlessEngine f;
+    Scene& scene = f.engine.GetScene();
+    Trace trace;
+    GameObject& o = scene.Create("Hud");
+    o.AddComponent<ShowingRecorder>(&trace, "shows");
+    o.AddComponent<Recorder>(&trace, "rules");
+    f.engine.Start();
+    trace.clear();
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"shows:update", "rules:update"}));
+    scene.SetSeen(false);
+    trace.clear();
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"rules:update"}));
+    scene.SetSeen(true);
+    trace.clear();
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"shows:update", "rules:update"}));
 }
 
 TEST(Scene, UpdatesOnlyObjectsActiveInTheHierarchy) {
