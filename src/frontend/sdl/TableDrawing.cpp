@@ -341,22 +341,6 @@ void FrameRenderer::DrawTableItem(Engine& engine, Camera& camera, const TableIte
                 label->backing, 1);
         }
     }
-    if (item.kind == TableItem::Kind::Label) {
-        auto* label = static_cast<const Label3D*>(item.component);
-        if (label->backing.a > 0) {
-            // A plate a little larger than the letters, in their plane.
-            const float padX = length * 0.35f, padZ = length * 0.12f;
-            const float plateWidth = width + 2 * padX, plateLength = length + 2 * padZ;
-            DrawProjectedQuad(
-                nullptr,
-                [&](float u, float v) {
-                    Vec3 s = camera.WorldToScreen(
-                        TransformPoint(p.toWorld, LocalCorner(plateWidth, plateLength, u, v)));
-                    return ScreenPoint{s.x, s.y, s.z};
-                },
-                label->backing, 1);
-        }
-    }
     if (item.kind == TableItem::Kind::Quad) {
         auto* quad = static_cast<const Quad3D*>(item.component);
         float wish = QuadWish(camera, p.toWorld, width, length);
