@@ -11,10 +11,10 @@ namespace pelumo {
 IslandNames::Look IslandNames::LookFor(const std::string& holder) {
     // The white player's flags are white, the black player's charcoal: the plates say the same.
     if (holder == kWhite)
-        return {{0.98f, 0.96f, 0.9f, 0.95f}, {0.08f, 0.19f, 0.24f, 1}};
+        return {{0.98f, 0.96f, 0.9f, 1}, {0.08f, 0.19f, 0.24f, 1}};
     if (holder == kBlack)
-        return {{0.1f, 0.1f, 0.12f, 0.92f}, {1, 1, 1, 1}};
-    return {{0.08f, 0.19f, 0.24f, 0.72f}, {1, 0.965f, 0.86f, 1}};
+        return {{0.1f, 0.1f, 0.12f, 0.99f}, {1, 1, 1, 1}};
+    return {{0.08f, 0.19f, 0.24f, 0.92f}, {1, 0.965f, 0.86f, 1}};
 }
 
 void IslandNames::Start() {
