@@ -72,6 +72,11 @@ void DialogCampaignAI::Hide() {
     SetDialogChildrenActive(Object(), false);
 }
 
+bool DialogCampaignAI::IsOpen() const {
+    const std::vector<GameObject*>& parts = Object().Children();
+    return !parts.empty() && parts.front()->ActiveSelf();
+}
+
 void DialogCampaignAI::LoadCampaignScore() {
     Settings& settings = GetEngine().GetSettings();
     if (settings.Has(kSetting))

@@ -37,6 +37,8 @@ class DialogCampaignAI : public Component, public SavedObject {
     void Back();
     // Closes the dialog and its pause task.
     void Hide();
+    // Returns whether the dialog is open.
+    bool IsOpen() const;
     // Reads the stored stars.
     void LoadCampaignScore();
     // Closes the dialog and starts the match against the selected character.

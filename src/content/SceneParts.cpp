@@ -194,6 +194,7 @@ const std::map<std::string, std::vector<Part>>& PartsByComponent() {
           Named<ShowHideAI>("DialogGameOptions"),
           Named<ShowHideAI>("DialogAbout"),
           Named<ShowHideAI>("DialogTutorial"),
+          Named<ShowHideAI>("DialogAchievementList"),
           Named<DialogDebugAI>("DialogDebugInfo"),
           Named<AchievementsAI>("Achievements"),
           Named<GameHubAI>("GameHub"),

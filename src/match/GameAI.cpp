@@ -104,6 +104,7 @@ void GameAI::FindReferences() {
     DialogGameOptionsShowHide = scene.FindComponent<ShowHideAI>("DialogGameOptions");
     DialogAboutShowHide = scene.FindComponent<ShowHideAI>("DialogAbout");
     DialogTutorialShowHide = scene.FindComponent<ShowHideAI>("DialogTutorial");
+    DialogAchievementListShowHide = scene.FindComponent<ShowHideAI>("DialogAchievementList");
     Achievements = scene.FindComponent<AchievementsAI>("Achievements");
     GameStateManager = scene.FindObjectOfType<GameStateManagerAI>();
 }

@@ -129,6 +129,7 @@ class GameAI : public Component, public SavedObject {
     ShowHideAI* DialogGameOptionsShowHide = nullptr;
     ShowHideAI* DialogAboutShowHide = nullptr;
     ShowHideAI* DialogTutorialShowHide = nullptr;
+    ShowHideAI* DialogAchievementListShowHide = nullptr;
     // The tutorial tips (found when the controller is created) and the achievements.
     TipsAI* Tips = nullptr;
     AchievementsAI* Achievements = nullptr;

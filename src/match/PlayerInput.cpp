@@ -6,6 +6,7 @@
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/HighlightAI.h"
+#include "campaign/DialogCampaignAI.h"
 #include "cards/CardAI.h"
 #include "cards/DeckAI.h"
 #include "cards/DiscardedAI.h"
@@ -64,15 +65,20 @@ void GameAI::CheckInput() {
 
 void GameAI::BackKeyPressed() {
     if (Mode == GameMode::None) {
-        // At the title menu the key closes the page on top, and quits when none is open.
+        // Between matches the key closes the page on top, leaves the campaign for the title
+        // menu, and quits at the title menu when nothing is open over it.
         ShowHideAI* gamesList =
             DialogGamesList ? DialogGamesList->Object().GetComponent<ShowHideAI>() : nullptr;
-        for (ShowHideAI* panel :
-             {gamesList, DialogTutorialShowHide, DialogAboutShowHide, DialogGameOptionsShowHide}) {
+        for (ShowHideAI* panel : {DialogAchievementListShowHide, gamesList, DialogTutorialShowHide,
+                                  DialogAboutShowHide, DialogGameOptionsShowHide}) {
             if (panel && panel->State == "Shown") {
                 panel->Hide();
                 return;
             }
+        }
+        if (DialogCampaign && DialogCampaign->IsOpen()) {
+            DialogCampaign->Back();
+            return;
         }
         GetEngine().GetDevice().Quit();
         return;

@@ -131,9 +131,10 @@ class TitleBackKey : public TitleMenu, public ::testing::WithParamInterface<cons
 
 TEST_P(TitleBackKey, ClosesTheOpenPageOnly) {
     const std::string page = GetParam();
-    const std::string button = page == "DialogTutorial" ? "ButtonRules"
-                               : page == "DialogAbout"  ? "ButtonAbout"
-                                                        : "ButtonOptions";
+    const std::string button = page == "DialogTutorial"          ? "ButtonRules"
+                               : page == "DialogAbout"           ? "ButtonAbout"
+                               : page == "DialogAchievementList" ? "ButtonAchievements"
+                                                                 : "ButtonOptions";
     EXPECT_TRUE(game.Press(ButtonOf("DialogTitle", button)));
     RunFor(1);
     ASSERT_EQ(PanelState(page), "Shown");
@@ -147,8 +148,32 @@ TEST_P(TitleBackKey, ClosesTheOpenPageOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, TitleBackKey,
-                         ::testing::Values("DialogTutorial", "DialogAbout", "DialogGameOptions"),
+                         ::testing::Values("DialogTutorial", "DialogAbout", "DialogGameOptions",
+                                           "DialogAchievementList"),
                          [](const auto& page) { return std::string(page.param); });
+
+// In the campaign the back key closes the achievements opened from it, then goes back to the
+// title menu: it never quits the game from there.
+TEST_F(TitleMenu, TheBackKeyLeavesTheCampaignForTheTitleInsteadOfQuitting) {
+    EXPECT_TRUE(game.Press(*Title().ButtonSinglePlayer));
+    RunFor(1);
+    ASSERT_TRUE(CampaignOpen());
+    EXPECT_TRUE(game.Press(ButtonOf("DialogCampaign", "AchievementsCampaign")));
+    RunFor(1);
+    ASSERT_EQ(PanelState("DialogAchievementList"), "Shown");
+    game.PressBack();
+    RunFor(1);
+    EXPECT_EQ(PanelState("DialogAchievementList"), "Hidden");
+    EXPECT_TRUE(CampaignOpen());
+    game.PressBack();
+    RunFor(1);
+    EXPECT_FALSE(CampaignOpen());
+    EXPECT_EQ(Task(kTaskCampaign), 0);
+    EXPECT_EQ(PanelState("DialogTitle"), "Shown");
+    EXPECT_EQ(game.Device().quits, 0);
+    game.PressBack();
+    EXPECT_EQ(game.Device().quits, 1);
+}
 
 }  // namespace
 }  // namespace pelumo::test
