@@ -23,7 +23,7 @@ const std::string kPanel = "Container/Panel/";
 constexpr Color kDimmedPicture{0.45f, 0.45f, 0.45f, 0.85f};
 constexpr Color kDimmedTile{0.82f, 0.82f, 0.82f, 1};
 constexpr Color kEarnedTitle{0.23f, 0.14f, 0.06f, 1};
-constexpr Color kDimmedTitle{0.45f, 0.38f, 0.3f, 1};
+constexpr Color kDimmedTitle{0.32f, 0.27f, 0.21f, 1};
 
 // Puts the numbers into a text of the form "%1 of %2".
 std::string Filled(std::string text, int32_t first, int32_t second) {

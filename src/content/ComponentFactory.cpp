@@ -53,8 +53,10 @@
 #include "ui/OpenURL.h"
 #include "ui/PlayerOptionsAI.h"
 #include "ui/ScreenAnchor.h"
+#include "ui/ScreenCover.h"
 #include "ui/ShowHideAI.h"
 #include "ui/StretchUIPanel.h"
+#include "ui/TallPlace.h"
 #include "ui/TurnIndicatorAI.h"
 #include "ui/UIRootAI.h"
 
@@ -281,6 +283,16 @@ const std::map<std::string, Builder>& Builders() {
              o.AddComponent<ScreenAnchor>().edge = r.Text("edge", "center");
          }},
         {"ScreenFit", Plain<ScreenFit>()},
+        {"ScreenCover", Plain<ScreenCover>()},
+        {"TallPlace",
+         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
+             auto& t = o.AddComponent<TallPlace>();
+             if (r.Has("pos"))
+                 t.position = r.Vector("pos", {});
+             if (r.Has("size"))
+                 t.size = r.Size("size", {});
+             t.sprite = r.Text("sprite");
+         }},
         {"MatchHud", Plain<MatchHud>()},
         {"CardView",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {

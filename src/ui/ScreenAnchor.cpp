@@ -7,6 +7,8 @@
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/Widgets.h"
+#include "ui/ScreenCover.h"
+#include "ui/TallPlace.h"
 
 namespace pelumo {
 
@@ -25,9 +27,12 @@ Vec2 Pull(const std::string& edge) {
     return pull;
 }
 
-// The largest panel or picture below an object: the size the dialog shows at.
+// The largest panel or picture below an object: the size the dialog shows at. A backdrop that
+// covers the screen has the size of whatever screen it is on, so it does not count.
 Vec2 DialogSize(const GameObject& object) {
     Vec2 size;
+    if (object.GetComponent<ScreenCover>())
+        return size;
     for (const auto& c : object.Components()) {
         if (auto* w = dynamic_cast<const Widget*>(c.get());
             w && (dynamic_cast<const Panel*>(w) || dynamic_cast<const Sprite*>(w))) {
@@ -41,6 +46,15 @@ Vec2 DialogSize(const GameObject& object) {
         size.y = std::max(size.y, inner.y);
     }
     return size;
+}
+
+// Calls `act` on every component T at or below an object.
+template <class T, class Act>
+void EachBelow(GameObject& object, const Act& act) {
+    if (T* part = object.GetComponent<T>())
+        act(*part);
+    for (GameObject* child : object.Children())
+        EachBelow<T>(*child, act);
 }
 }  // namespace
 
@@ -86,9 +100,11 @@ void ScreenFit::Update(float) {
         return;
     lastWidth_ = engine.ScreenWidth();
     lastHeight_ = engine.ScreenHeight();
+    const bool tall = lastHeight_ > lastWidth_;
     for (GameObject* dialog : Object().Children()) {
         if (dialog->Name() == "Hud" || dialog->GetComponent<ScreenAnchor>())
             continue;
+        EachBelow<TallPlace>(*dialog, [tall](TallPlace& part) { part.Arrange(tall); });
         Vec2 size = DialogSize(*dialog);
         // An object that shows nothing (the playing area, whose scale is its size) keeps its
         // scale.
@@ -96,6 +112,8 @@ void ScreenFit::Update(float) {
             continue;
         float scale = ScaleFor(size.x, size.y, lastWidth_, lastHeight_);
         dialog->GetTransform().SetLocalScale({scale, scale, 1});
+        EachBelow<ScreenCover>(
+            *dialog, [this](ScreenCover& backdrop) { backdrop.Cover(lastWidth_, lastHeight_); });
     }
 }
 

@@ -33,7 +33,9 @@ class ScreenAnchor : public Component {
 };
 
 // On the interface root: every dialog under it (all but the heads-up display and the objects
-// anchored by themselves) is shown smaller when it does not fit the screen whole.
+// anchored by themselves) takes its tall arrangement on a tall screen (TallPlace), is shown
+// smaller when it still does not fit the screen whole, and spreads its backdrop over the screen
+// (ScreenCover).
 class ScreenFit : public Component {
   public:
     // Only follows the screen's size.

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "campaign/DialogCampaignAI.h"
 #include "cards/CardView.h"
@@ -108,13 +111,116 @@ TEST(ScreenShape, AnchoredObjectsKeepTheirCornerAndLargeDialogsShrinkToFit) {
     Vec2 c = portrait->ScreenCenter(640, 1138);
     EXPECT_NEAR(c.x, 640 - 33, 0.5f);
     EXPECT_NEAR(c.y, 32, 0.5f);
-    // The campaign's plate, 1090 wide, is shown smaller to fit; the round's score, 640 wide,
-    // fits as it is.
-    EXPECT_LT(scene.Find("DialogCampaign")->GetTransform().LocalScale().x, 0.6f);
+    // The games list, 880 wide, is shown smaller to fit; the round's score, 640 wide, fits as it
+    // is.
+    EXPECT_LT(scene.Find("DialogGamesList")->GetTransform().LocalScale().x, 0.8f);
     EXPECT_FLOAT_EQ(scene.Find("DialogScore")->GetTransform().LocalScale().x, 1);
     ScreenFit fit;
     EXPECT_FLOAT_EQ(fit.ScaleFor(1090, 610, 640, 1138), (640 - 24) / 1090.0f);
     EXPECT_FLOAT_EQ(fit.ScaleFor(1136, 640, 1136, 640), 1);
+}
+
+// The menus that the wide screen shows in wide rows, on a screen of any shape.
+class Menus {
+  public:
+    Menus(int width, int height) : game(1) {
+        game.Device().width = width;
+        game.Device().height = height;
+        std::string error;
+        ok = game.Build(error);
+        EXPECT_TRUE(ok) << error;
+        if (ok) {
+            game.Start();
+            game.RunFor(1);
+        }
+    }
+    // Shows the game on a screen of another size from the next frame on.
+    void Resize(float width, float height) {
+        game.GetEngine().SetScreenSize(width, height);
+        game.Step(1.0 / 60);
+    }
+    Scene& GetScene() { return game.GetEngine().GetScene(); }
+    // Returns the number of columns and rows the campaign's characters stand in.
+    std::pair<size_t, size_t> CharacterGrid() {
+        std::set<float> columns, rows;
+        for (GameObject* character : GetScene().Find("Characters")->Children()) {
+            columns.insert(character->GetTransform().LocalPosition().x);
+            rows.insert(character->GetTransform().LocalPosition().y);
+        }
+        return {columns.size(), rows.size()};
+    }
+    // Returns the size the title menu's sea shows at.
+    Vec2 SeaSize() {
+        return GetScene()
+            .Find("DialogTitle")
+            ->Find("Container/Panel/Sea")
+            ->GetComponent<Sprite>()
+            ->ScreenSize();
+    }
+    // Checks that every button of a dialog lies wholly on the screen and on no other button.
+    void ExpectButtonsOnScreenApart(const std::string& dialog) {
+        const float w = game.GetEngine().ScreenWidth(), h = game.GetEngine().ScreenHeight();
+        std::vector<std::pair<std::string, ScreenBox>> boxes;
+        for (Button* button : GetScene().FindObjectsOfType<Button>()) {
+            if (!button->Object().IsSelfOrDescendantOf(*GetScene().Find(dialog)))
+                continue;
+            Vec2 c = button->ScreenCenter(w, h), size = button->ScreenSize();
+            ScreenBox box{c.x - size.x / 2, c.y - size.y / 2, c.x + size.x / 2, c.y + size.y / 2};
+            const std::string& name =
+                button->Object().Parent()->Name() + "/" + button->Object().Name();
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= w && box.bottom <= h)
+                << dialog << ": " << name << " runs off the screen";
+            for (const auto& [other, placed] : boxes) {
+                EXPECT_FALSE(box.left < placed.right && placed.left < box.right &&
+                             box.top < placed.bottom && placed.top < box.bottom)
+                    << dialog << ": " << name << " lies on " << other;
+            }
+            boxes.emplace_back(name, box);
+        }
+        EXPECT_FALSE(boxes.empty()) << dialog;
+    }
+
+    HeadlessGame game;
+    bool ok = false;
+};
+
+const char* const kArrangedMenus[] = {"DialogTitle", "DialogCampaign", "DialogAchievementList",
+                                      "DialogTutorial"};
+
+TEST(ScreenShape, OnATallScreenTheMenusStandInColumnsAtFullSize) {
+    Menus menus(640, 1138);
+    ASSERT_TRUE(menus.ok);
+    for (const char* dialog : kArrangedMenus) {
+        EXPECT_FLOAT_EQ(menus.GetScene().Find(dialog)->GetTransform().LocalScale().x, 1) << dialog;
+        menus.ExpectButtonsOnScreenApart(dialog);
+    }
+    EXPECT_EQ(menus.CharacterGrid(), std::make_pair(size_t{3}, size_t{4}));
+    EXPECT_FLOAT_EQ(menus.SeaSize().x, 640);
+    EXPECT_FLOAT_EQ(menus.SeaSize().y, 1138);
+    auto* tile = menus.GetScene().Find("Slot1")->GetComponent<Sprite>();
+    EXPECT_EQ(tile->spriteName, "ui/achievement_tile_narrow");
+
+    // Turned to the wide screen, everything stands where the layout puts it again.
+    menus.Resize(1136, 640);
+    for (const char* dialog : kArrangedMenus) {
+        EXPECT_FLOAT_EQ(menus.GetScene().Find(dialog)->GetTransform().LocalScale().x, 1) << dialog;
+        menus.ExpectButtonsOnScreenApart(dialog);
+    }
+    EXPECT_EQ(menus.CharacterGrid(), std::make_pair(size_t{6}, size_t{2}));
+    EXPECT_FLOAT_EQ(menus.SeaSize().x, 1136);
+    EXPECT_FLOAT_EQ(menus.SeaSize().y, 640);
+    EXPECT_EQ(tile->spriteName, "ui/achievement_tile");
+    EXPECT_FLOAT_EQ(tile->width, 340);
+}
+
+TEST(ScreenShape, OnAShortTallScreenTheMenusShrinkAndTheTitlesSeaStillCoversIt) {
+    Menus menus(640, 800);
+    ASSERT_TRUE(menus.ok);
+    EXPECT_LT(menus.GetScene().Find("DialogTitle")->GetTransform().LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(menus.SeaSize().x, 640);
+    EXPECT_FLOAT_EQ(menus.SeaSize().y, 800);
+    for (const char* dialog : kArrangedMenus)
+        menus.ExpectButtonsOnScreenApart(dialog);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "SdlTestTable.h"
+#include "achievements/AchievementRules.h"
+#include "achievements/DialogAchievementListAI.h"
 #include "campaign/CharacterAI.h"
 #include "content/SceneBuilder.h"
 #include "frontend/sdl/TextCache.h"
@@ -69,12 +71,13 @@ using Texts = std::vector<std::string>;
 
 // A label whose text the game writes, by the end of its object path, and the texts it can show.
 struct WrittenText {
-    const char* label;
+    std::string label;
     std::function<Texts(const TextSource&)> texts;
 };
 
-Texts Joined(const Texts& a, const Texts& b) {
-    Texts all = a;
+template <class T>
+std::vector<T> Joined(const std::vector<T>& a, const std::vector<T>& b) {
+    std::vector<T> all = a;
     all.insert(all.end(), b.begin(), b.end());
     return all;
 }
@@ -179,6 +182,27 @@ const std::vector<WrittenText>& WrittenTexts() {
              }
              return pages;
          }},
+        // The achievements screen: every title, text and line under it can fill any place.
+        {"DialogAchievementList/Container/Panel/Count",
+         [](const TextSource& t) {
+             std::string count = t.Get("AchEarnedCount");
+             return Texts{
+                 count.replace(count.find("%1"), 2, "27").replace(count.find("%2"), 2, "27")};
+         }},
+        {"Progress",
+         [](const TextSource& t) {
+             // The count of each counted achievement at its last step before it is earned.
+             Texts lines{t.Get("AchEarned"), t.Get("AchOutOfReach")};
+             for (int32_t nr = 0; nr < AchievementsAI::kNrAchievements; ++nr) {
+                 const AchievementRule& rule = RuleOf(nr);
+                 if (!rule.progressKey)
+                     continue;
+                 std::string line = t.Get(rule.progressKey), count = std::to_string(rule.low);
+                 lines.push_back(
+                     line.replace(line.find("%1"), 2, count).replace(line.find("%2"), 2, count));
+             }
+             return lines;
+         }},
         {"DialogAchievement/Container/Panel/Title",
          [](const TextSource& t) {
              Texts titles;
@@ -195,6 +219,26 @@ const std::vector<WrittenText>& WrittenTexts() {
          }},
     };
     return kWrittenTexts;
+}
+
+// The achievements in every place of the achievements screen: any of them can show there.
+std::vector<WrittenText> AchievementPlaces() {
+    auto every = [](const char* ending) {
+        return [ending](const TextSource& t) {
+            Texts texts;
+            for (int n = 1; n <= 27; ++n)
+                texts.push_back(t.Get("pel" + std::to_string(n) + ending));
+            return texts;
+        };
+    };
+    std::vector<WrittenText> places;
+    for (int slot = 1; slot <= 9; ++slot) {
+        const std::string at =
+            "DialogAchievementList/Container/Panel/Slots/Slot" + std::to_string(slot) + "/";
+        places.push_back({at + "Title", every("T")});
+        places.push_back({at + "Text", every("D")});
+    }
+    return places;
 }
 
 // The object path of a widget, from the root ("UI Root (2D)/Hud/RoundTitle").
@@ -218,7 +262,8 @@ Texts TextsOf(const Label& label, const TextSource& source) {
         texts.push_back(source.Get(label.key));
     const std::string path = PathOf(label.Object());
     bool written = false;
-    for (const WrittenText& w : WrittenTexts()) {
+    static const std::vector<WrittenText> kPlaces = Joined(WrittenTexts(), AchievementPlaces());
+    for (const WrittenText& w : kPlaces) {
         if (EndsWith(path, w.label)) {
             texts = Joined(texts, w.texts(source));
             written = true;
@@ -233,12 +278,17 @@ Texts TextsOf(const Label& label, const TextSource& source) {
 // The shipped scene in a window, with the fonts the game writes with.
 class InterfaceTexts {
   public:
-    InterfaceTexts() {
+    // Opens the scene in a window of `width` by `height` pixels: the game's wide screen, or a tall
+    // one on which the dialogs take their tall arrangement.
+    explicit InterfaceTexts(int width = 1136, int height = 640) : table(width, height) {
         if (!table.Ok())
             return;
         std::string error;
         built = BuildScene(*table.engine, PELUMO_SOURCE_CONTENT_DIR, error);
         EXPECT_TRUE(built) << error;
+        // One frame places and fits everything on the screen.
+        if (built)
+            table.engine->Frame(0);
         RendererPaths paths;
         texts = std::make_unique<TextCache>(table.window->Renderer(), paths.regularFont,
                                             paths.boldFont);
@@ -277,8 +327,19 @@ class InterfaceTexts {
     std::vector<std::string> displayKeys;
 };
 
-std::string LanguageName(const ::testing::TestParamInfo<std::string>& info) {
-    std::string name, plain = info.param;
+// A language and the shape of the screen it is read on.
+struct TextCase {
+    std::string language;
+    const char* screen;
+    int width, height;
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.language << " on the " << c.screen << " screen";
+}
+
+std::string LanguageName(const std::string& language) {
+    std::string name, plain = language;
     if (size_t cedilla = plain.find("ç"); cedilla != std::string::npos)
         plain.replace(cedilla, std::string("ç").size(), "c");
     for (char c : plain) {
@@ -288,7 +349,20 @@ std::string LanguageName(const ::testing::TestParamInfo<std::string>& info) {
     return name;
 }
 
-class InterfaceTextFit : public ::testing::TestWithParam<std::string> {};
+std::string TextCaseName(const ::testing::TestParamInfo<TextCase>& info) {
+    return LanguageName(info.param.language) + info.param.screen;
+}
+
+std::vector<TextCase> TextCases() {
+    std::vector<TextCase> cases;
+    for (const std::string& language : Localization::Languages()) {
+        cases.push_back({language, "Wide", 1136, 640});
+        cases.push_back({language, "Tall", 720, 1280});
+    }
+    return cases;
+}
+
+class InterfaceTextFit : public ::testing::TestWithParam<TextCase> {};
 
 // The smallest share of its own size that a text may shrink to, and the smallest letters at all,
 // in pixels of the game's 1136 by 640 screen.
@@ -296,20 +370,23 @@ constexpr float kReadableShare = 0.7f;
 constexpr int kReadableLetters = 11;
 
 TEST_P(InterfaceTextFit, EveryTextFitsItsBoxAtAReadableSize) {
-    InterfaceTexts scene;
+    InterfaceTexts scene(GetParam().width, GetParam().height);
     ASSERT_TRUE(scene.table.Ok());
     ASSERT_TRUE(scene.built);
-    scene.table.localization.SetLanguage(GetParam());
+    scene.table.localization.SetLanguage(GetParam().language);
     TextSource source{scene.table.localization, scene.CharacterNames()};
     int checked = 0;
     for (Label* label : scene.table.engine->GetScene().FindObjectsOfType<Label>()) {
         for (const std::string& text : TextsOf(*label, source)) {
             ++checked;
             FittedText fitted = scene.Fit(*label, text);
+            // A text may shrink a little to fit its box; and a dialog shown smaller to fit the
+            // screen must still leave every text it has readable letters.
             int designed = scene.DesignedPixels(*label);
             int readable =
                 std::max(kReadableLetters, static_cast<int>(std::ceil(designed * kReadableShare)));
-            if (!fitted.fits || fitted.pixels < std::min(designed, readable)) {
+            if (!fitted.fits || fitted.pixels < std::min(designed, readable) ||
+                fitted.pixels < std::min(label->fontSize, kReadableLetters)) {
                 ADD_FAILURE() << PathOf(label->Object()) << " (" << label->ScreenSize().x << "x"
                               << label->ScreenSize().y << ", " << designed << " px): \"" << text
                               << "\" needs letters of " << fitted.pixels << " px"
@@ -320,8 +397,8 @@ TEST_P(InterfaceTextFit, EveryTextFitsItsBoxAtAReadableSize) {
     EXPECT_GT(checked, 200) << "the walk found the interface's texts";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, InterfaceTextFit,
-                         ::testing::ValuesIn(Localization::Languages()), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, InterfaceTextFit, ::testing::ValuesIn(TextCases()),
+                         TextCaseName);
 
 // --- Contrast ---------------------------------------------------------------------------------
 
@@ -416,10 +493,25 @@ const Sprite* SpriteBelow(const Label& label, const Scene& scene, float width, f
 // The sea that the table shows behind the heads-up display.
 constexpr Color kSea{0.16f, 0.55f, 0.6f, 1};
 
-TEST(InterfaceContrast, EveryTextReadsAgainstWhatItStandsOn) {
-    InterfaceTexts scene;
+// The screen shapes: the game's wide screen, and a tall one with the dialogs' tall arrangement.
+struct ScreenCase {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) {
+    *out << screen.name;
+}
+
+class InterfaceContrast : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(InterfaceContrast, EveryTextReadsAgainstWhatItStandsOn) {
+    InterfaceTexts scene(GetParam().width, GetParam().height);
     ASSERT_TRUE(scene.table.Ok());
     ASSERT_TRUE(scene.built);
+    // The achievements screen as a new player sees it: nothing earned, every place dimmed.
+    if (auto* list = scene.table.engine->GetScene().FindObjectOfType<DialogAchievementListAI>())
+        list->ShowPage(0);
     const float width = scene.table.engine->ScreenWidth(),
                 height = scene.table.engine->ScreenHeight();
     const Scene& s = scene.table.engine->GetScene();
@@ -531,6 +623,11 @@ TEST(InterfaceContrast, EveryTextReadsAgainstWhatItStandsOn) {
     EXPECT_GE(Contrast(hint.text, Over(hint.plate, {1, 1, 1, 1})), 4.5f);
     EXPECT_GE(Contrast(hint.text, Over(hint.plate, kSea)), 4.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, InterfaceContrast,
+                         ::testing::Values(ScreenCase{"Wide", 1136, 640},
+                                           ScreenCase{"Tall", 720, 1280}),
+                         [](const auto& screen) { return std::string(screen.param.name); });
 
 }  // namespace
 }  // namespace pelumo
