@@ -133,8 +133,9 @@ void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& d
     float y = index < 6 ? 100.0f : -110.0f;
     GameObject& o = Child(scene, characters, data.objectName, {x, y, 0});
     // Two rows of six on the wide screen, four rows of three on a tall one.
-    o.AddComponent<TallPlace>().position = Vec3{-166.0f + 166.0f * static_cast<float>(index % 3),
-                                                318.0f - 212.0f * static_cast<float>(index / 3), 0};
+    const int column = index % 3, row = index / 3;
+    o.AddComponent<TallPlace>().position = Vec3{-166.0f + 166.0f * static_cast<float>(column),
+                                                318.0f - 212.0f * static_cast<float>(row), 0};
     GameObject& button = Child(scene, o, "Button");
     auto& b = button.AddComponent<Button>();
     b.width = 146;
