@@ -38,20 +38,14 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent && parent->IsSelfOrDescendantOf(*this))
         return;  // would make a loop
+    if (!keepWorld) {
+        Reparent(parent);
+        return;
+    }
     Vec3 worldPosition = transform_.Position();
     Quat worldRotation = transform_.Rotation();
     Quat oldParentRotation = parent_ ? parent_->transform_.Rotation() : Quat{};
-    if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
-    parent_ = parent;
-    if (parent_)
-        parent_->children_.push_back(this);
-    RefreshActiveInHierarchy();
-    transform_.Invalidate();
-    if (!keepWorld)
-        return;
+    Reparent(parent);
     transform_.SetPosition(worldPosition);
     Quat newParentRotation = parent_ ? parent_->transform_.Rotation() : Quat{};
     bool sameTurn = std::fabs(oldParentRotation.w - newParentRotation.w) < 1e-6f &&
@@ -62,6 +56,18 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     // that turn toward a given angle keep working on the same numbers.
     if (!sameTurn)
         transform_.SetRotation(worldRotation);
+}
+
+void GameObject::Reparent(GameObject* parent) {
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_)
+        parent_->children_.push_back(this);
+    RefreshActiveInHierarchy();
+    transform_.Invalidate();
 }
 
 GameObject* GameObject::Child(int index) const {

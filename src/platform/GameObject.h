@@ -124,6 +124,8 @@ class GameObject {
         nextAnswer_ = (nextAnswer_ + 1) % answers_.size();
     }
     void Attach(std::unique_ptr<Component> component, bool updates, bool onlyShows);
+    // Makes `parent` the parent, as its last child, keeping the local values.
+    void Reparent(GameObject* parent);
     // Works out again whether the object is on in the hierarchy, and so its descendants'.
     void RefreshActiveInHierarchy();
 

@@ -7,6 +7,7 @@ namespace pelumo {
 
 namespace {
 const Mat4 kIdentity{};
+const Mat4 kIdentityInverse = InverseAffine(kIdentity);
 const Quat kUnturned{};
 }  // namespace
 
@@ -21,9 +22,11 @@ void Transform::Invalidate() {
 void Transform::Refresh() const {
     if (!stale_)
         return;
-    world_ = ParentToWorld() * Trs(localPosition_, QuatFromEuler(localEuler_), localScale_);
-    worldRotation_ = ParentRotation() * QuatFromEuler(localEuler_);
+    const Quat localRotation = QuatFromEuler(localEuler_);
+    world_ = ParentToWorld() * Trs(localPosition_, localRotation, localScale_);
+    worldRotation_ = ParentRotation() * localRotation;
     stale_ = false;
+    inverseKept_ = false;
 }
 
 const Mat4& Transform::ParentToWorld() const {
@@ -45,8 +48,19 @@ Vec3 Transform::Position() const {
     return TransformPoint(ParentToWorld(), localPosition_);
 }
 
+const Mat4& Transform::WorldToLocal() const {
+    Refresh();
+    if (!inverseKept_) {
+        worldInverse_ = InverseAffine(world_);
+        inverseKept_ = true;
+    }
+    return worldInverse_;
+}
+
 void Transform::SetPosition(const Vec3& p) {
-    SetLocalPosition(TransformPoint(InverseAffine(ParentToWorld()), p));
+    const GameObject* parent = owner_.Parent();
+    SetLocalPosition(
+        TransformPoint(parent ? parent->GetTransform().WorldToLocal() : kIdentityInverse, p));
 }
 
 const Quat& Transform::Rotation() const {

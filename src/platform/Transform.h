@@ -8,9 +8,9 @@ namespace pelumo {
 
 class GameObject;
 
-// The placement of one scene object relative to its parent. The world matrix and rotation are
-// worked out when first asked for after a change of this object or of one of its ancestors,
-// and kept until the next change.
+// The placement of one scene object relative to its parent. The world matrix, its inverse and
+// the rotation are worked out when first asked for after a change of this object or of one of
+// its ancestors, and kept until the next change.
 class Transform {
   public:
     // Makes the transform of `owner` at the origin, unturned, at scale 1.
@@ -51,7 +51,7 @@ class Transform {
     // Returns the matrix from this object's space to the scene.
     const Mat4& LocalToWorld() const;
     // Returns the matrix from the scene to this object's space.
-    Mat4 WorldToLocal() const { return InverseAffine(LocalToWorld()); }
+    const Mat4& WorldToLocal() const;
     // Adds `delta` degrees to the local Euler angles.
     void Turn(const Vec3& delta) {
         localEuler_ += delta;
@@ -75,6 +75,10 @@ class Transform {
     mutable Mat4 world_;
     mutable Quat worldRotation_;
     mutable bool stale_ = true;
+    // The inverse of `world_`, valid while `inverseKept_` is true (worked out when first asked
+    // for after a refresh: moving an object by its scene position needs its parent's).
+    mutable Mat4 worldInverse_;
+    mutable bool inverseKept_ = false;
 };
 
 }  // namespace pelumo

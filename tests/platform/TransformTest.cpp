@@ -102,16 +102,22 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeUpTheChain) {
     };
     for (const auto& [what, change] : changes) {
         // Ask first, so that the values are kept, then change something above.
-        (void)face.GetTransform().LocalToWorld();
+        for (const GameObject* o : {&deck, &card, &face})
+            (void)o->GetTransform().WorldToLocal();
         change();
         SCOPED_TRACE(what);
         // Worked out in the same order as the kept values, so equal to the last bit.
         for (const GameObject* o : {&deck, &card, &face}) {
             const Mat4& kept = o->GetTransform().LocalToWorld();
             const Mat4 fresh = ChainMatrix(*o);
+            const Mat4& keptInverse = o->GetTransform().WorldToLocal();
+            const Mat4 freshInverse = InverseAffine(fresh);
             for (int r = 0; r < 4; ++r) {
-                for (int c = 0; c < 4; ++c)
+                for (int c = 0; c < 4; ++c) {
                     EXPECT_EQ(kept.m[r][c], fresh.m[r][c]) << o->Name() << " " << r << c;
+                    EXPECT_EQ(keptInverse.m[r][c], freshInverse.m[r][c])
+                        << o->Name() << " inverse " << r << c;
+                }
             }
             const Quat& rotation = o->GetTransform().Rotation();
             const Quat freshRotation = ChainRotation(*o);
