@@ -280,7 +280,9 @@ const std::map<std::string, Builder>& Builders() {
         {"TurnIndicatorAI", Plain<TurnIndicatorAI>()},
         {"ScreenAnchor",
          [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             o.AddComponent<ScreenAnchor>().edge = r.Text("edge", "center");
+             auto& anchor = o.AddComponent<ScreenAnchor>();
+             anchor.edge = r.Text("edge", "center");
+             anchor.tallEdge = r.Text("tallEdge");
          }},
         {"ScreenFit", Plain<ScreenFit>()},
         {"ScreenCover", Plain<ScreenCover>()},

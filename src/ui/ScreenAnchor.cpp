@@ -65,7 +65,8 @@ void ScreenAnchor::Awake() {
 }
 
 Vec3 ScreenAnchor::PlaceOn(float screenWidth, float screenHeight) const {
-    Vec2 pull = Pull(edge);
+    const bool tall = screenHeight > screenWidth && !tallEdge.empty();
+    Vec2 pull = Pull(tall ? tallEdge : edge);
     float dx = (screenWidth - static_cast<float>(kLogicalScreenWidth)) / 2;
     float dy = (screenHeight - static_cast<float>(kLogicalScreenHeight)) / 2;
     return {designed_.x + pull.x * dx, designed_.y + pull.y * dy, designed_.z};
@@ -102,9 +103,12 @@ void ScreenFit::Update(float) {
     lastHeight_ = engine.ScreenHeight();
     const bool tall = lastHeight_ > lastWidth_;
     for (GameObject* dialog : Object().Children()) {
-        if (dialog->Name() == "Hud" || dialog->GetComponent<ScreenAnchor>())
+        if (dialog->Name() == "Hud")
             continue;
         EachBelow<TallPlace>(*dialog, [tall](TallPlace& part) { part.Arrange(tall); });
+        // An anchored dialog keeps to its edge at its own size.
+        if (dialog->GetComponent<ScreenAnchor>())
+            continue;
         Vec2 size = DialogSize(*dialog);
         // An object that shows nothing (the playing area, whose scale is its size) keeps its
         // scale.

@@ -23,6 +23,8 @@ class ScreenAnchor : public Component {
 
     // The edge or corner the object keeps its distance from.
     std::string edge = "center";
+    // The one it keeps its distance from on a tall screen (empty: the same).
+    std::string tallEdge;
 
     // Returns where the object stands on a screen of that size, from its place in the layout.
     Vec3 PlaceOn(float screenWidth, float screenHeight) const;

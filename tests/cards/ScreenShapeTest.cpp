@@ -120,6 +120,61 @@ TEST(ScreenShape, AnchoredObjectsKeepTheirCornerAndLargeDialogsShrinkToFit) {
     EXPECT_FLOAT_EQ(fit.ScaleFor(1136, 640, 1136, 640), 1);
 }
 
+bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Returns where a widget shows on the screen.
+ScreenBox BoxOf(const Widget& widget, const Engine& engine) {
+    Vec2 c = widget.ScreenCenter(engine.ScreenWidth(), engine.ScreenHeight());
+    Vec2 size = widget.ScreenSize();
+    return {c.x - size.x / 2, c.y - size.y / 2, c.x + size.x / 2, c.y + size.y / 2};
+}
+
+class TipNote : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+// The tip note talks about the hand, the board and the piles, so it lies on none of them, nor on
+// the places' names or the match buttons, and wholly on the screen.
+TEST_P(TipNote, LiesOnNoCardsNoLabelsNoButtonsAndOnATallScreenNotOnTheBoard) {
+    ShapedGame shaped(GetParam().first, GetParam().second);
+    ASSERT_TRUE(shaped.ok);
+    Engine& engine = shaped.game.GetEngine();
+    Scene& scene = engine.GetScene();
+    auto* note = scene.Find("DialogTip")->Find("Container/Panel")->GetComponent<Sprite>();
+    ASSERT_NE(note, nullptr);
+    ScreenBox box = BoxOf(*note, engine);
+    EXPECT_TRUE(shaped.Inside(box));
+    CardView& view = *shaped.view;
+    std::vector<std::pair<std::string, ScreenBox>> keepClear = {
+        {"the hand", view.PlayerHandBox(5)},
+        {"the opponent's hand", view.OpponentHandBox(5)},
+        {"the draw pile", view.DeckBox()},
+        {"the discard pile", view.DiscardBox()}};
+    for (int slot = 0; slot < 3; ++slot)
+        keepClear.emplace_back("open card " + std::to_string(slot), view.OpenCardBox(slot));
+    for (const char* name : {"PlaceYourHand", "PlaceOpenCards", "PlaceDrawPile", "PlaceDiscardPile",
+                             "OpponentHandName", "ButtonEndTurn", "ButtonMenu", "ButtonUndo"}) {
+        GameObject* place = scene.Find(name);
+        ASSERT_NE(place, nullptr) << name;
+        for (const auto& c : place->Components()) {
+            if (auto* w = dynamic_cast<const Widget*>(c.get()); w && w->width > 0)
+                keepClear.emplace_back(name, BoxOf(*w, engine));
+        }
+    }
+    if (view.Tall())
+        keepClear.emplace_back("the board", view.BoardRoom());
+    for (const auto& [what, place] : keepClear)
+        EXPECT_FALSE(Overlap(box, place)) << "the tip note lies on " << what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TipNote,
+                         ::testing::Values(std::pair{1136, 640}, std::pair{640, 1138},
+                                           std::pair{640, 1386}),
+                         [](const auto& screen) {
+                             return std::to_string(screen.param.first) + "x" +
+                                    std::to_string(screen.param.second);
+                         });
+
 // The menus that the wide screen shows in wide rows, on a screen of any shape.
 class Menus {
   public:
