@@ -94,9 +94,16 @@ bool CardAI::Deserialize(const PropertyRecord& Props) {
             throw RecordError("CardName: the card of " + CardName + " cannot become another");
         const std::string& name = ReadShuffledName(Props, CardName);
         CardStatus = ReadStatus(Props);
+        const bool selected = Props.Bool("Selected");
         Vec3 position = Props.Vector("Position");
-        if (CardStatus == kStatusPlayerCard && GetEngine().GetDevice().ScreenWidth() == 1136)
+        if (CardStatus == kStatusPlayerCard && selected) {
+            // A selected card stands out of its hand where selecting it put it, so that the
+            // player sees the selection that an undo or a resume gives back.
+            position.x = position.x <= 0 ? -PlayerAI::kSelectedX : PlayerAI::kSelectedX;
+        } else if (CardStatus == kStatusPlayerCard &&
+                   GetEngine().GetDevice().ScreenWidth() == 1136) {
             position.x *= kWideSpread;
+        }
         RestorePosition(Object(), position);
         if (Mask)
             Mask->GetTransform().SetLocalPosition(Props.Vector("MaskPosition"));
@@ -107,7 +114,7 @@ bool CardAI::Deserialize(const PropertyRecord& Props) {
         RestoreAngles(Object(), angles);
         Object().SetName(name);
         ShuffledName = name;
-        Selected = Props.Bool("Selected");
+        Selected = selected;
         bool masked = Props.Bool("Masked");
         if (Mask)
             Mask->SetActive(masked);

@@ -6,12 +6,14 @@
 #include "board/BridgeAI.h"
 #include "board/HighlightAI.h"
 #include "cards/CardAI.h"
+#include "cards/CardView.h"
 #include "cards/DeckAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
 #include "online/GameHubAI.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "state/GameStateManagerAI.h"
@@ -134,6 +136,36 @@ TEST_F(ManagerTest, APlayOnABridgeCanBeUndone) {
     ASSERT_TRUE(Manager().CanUndo());
     Manager().PerformUndo();
     EXPECT_EQ(CompareSavedStates(before, State()), "");
+}
+
+// What the player sees follows the selection: a card selected again by an undo stands out of the
+// hand as it did, and the saved text still has it at the hand's column.
+TEST_F(ManagerTest, AfterAnUndoTheSelectedCardStandsOutOfTheHandAsBefore) {
+    StartMatch();
+    CardAI& card = Give(Player("white"), "PELU");
+    Game().Deck->ShowCardsInDeck();
+    Game().CardTouched(card.Front());
+    RunFor(1);
+    ASSERT_TRUE(card.Selected);
+    auto shownHeight = [&] {
+        auto pose = GetEngine().GetScene().FindObjectOfType<CardView>()->PoseOf(card);
+        return pose ? GetEngine().MainCamera()->WorldToScreen(pose->position).y : -1.0f;
+    };
+    const float lifted = shownHeight();
+    const float selectedX = card.Object().GetTransform().LocalPosition().x;
+    const std::string before = State();
+    PlayOnLitBridge();
+    Manager().PerformUndo();
+    EXPECT_EQ(CompareSavedStates(before, State()), "");
+    RunFor(1);
+    EXPECT_TRUE(card.Selected);
+    EXPECT_FLOAT_EQ(card.Object().GetTransform().LocalPosition().x, selectedX);
+    EXPECT_NEAR(shownHeight(), lifted, 1);
+    // Touched again, it goes back into the hand.
+    Game().CardTouched(card.Front());
+    RunFor(1);
+    EXPECT_FALSE(card.Selected);
+    EXPECT_GT(shownHeight(), lifted + 10);
 }
 
 TEST_F(ManagerTest, TheComputersMovesMakeNoUndoPoints) {

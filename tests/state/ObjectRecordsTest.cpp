@@ -72,7 +72,7 @@ TEST_F(ObjectRecordsTest, AHostilePlayerNameBreaksNoRecordAndComesBack) {
     EXPECT_EQ(fresh->Game().PlayerOfColor("black")->Side, -1);
 }
 
-TEST_F(ObjectRecordsTest, ASelectedHandCardIsSavedInTheHandsColumn) {
+TEST_F(ObjectRecordsTest, ASelectedHandCardIsSavedInTheHandsColumnAndRestoredStandingOut) {
     StartMatch();
     CardAI& card = *Player("white").Cards().front();
     Game().CardTouched(card.Front());
@@ -81,11 +81,18 @@ TEST_F(ObjectRecordsTest, ASelectedHandCardIsSavedInTheHandsColumn) {
     ASSERT_NEAR(card.Object().GetTransform().Position().x, 5.2f, 1e-4f);
     PropertyRecord saved = *card.Serialize();
     EXPECT_EQ(saved.Vector("Position").x, 5.8f);
-    // Restored on the wide screen the hand spreads by a fifth.
-    ASSERT_EQ(game.Device().width, 1136);
+    // Restored, it stands out of the hand again, on a screen of any width.
+    for (int width : {1136, 1024}) {
+        game.Device().width = width;
+        ASSERT_TRUE(card.Deserialize(saved));
+        EXPECT_NEAR(card.Object().GetTransform().Position().x, 5.2f, 1e-4f) << width;
+        EXPECT_TRUE(card.Selected);
+    }
+    // A card at rest: on the wide screen the hand spreads by a fifth.
+    saved.SetBool("Selected", false);
+    game.Device().width = 1136;
     ASSERT_TRUE(card.Deserialize(saved));
     EXPECT_NEAR(card.Object().GetTransform().Position().x, 6.96f, 1e-4f);
-    EXPECT_TRUE(card.Selected);
     game.Device().width = 1024;
     ASSERT_TRUE(card.Deserialize(saved));
     EXPECT_NEAR(card.Object().GetTransform().Position().x, 5.8f, 1e-4f);
