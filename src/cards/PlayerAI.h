@@ -52,6 +52,9 @@ class PlayerAI : public Component, public SavedObject {
     bool CardPlayedInTurn = false;
     std::string Color;
     std::string DefaultAvatar = "avatars/default";
+    // The picture of the player at this device in a match against the computer, when the game
+    // services give none.
+    std::string LocalAvatar = "avatars/player";
     GameAI* Game = nullptr;
     bool MadeFinalMove = false;
     int32_t NrSelectedCards = 0;

@@ -78,8 +78,10 @@ void PlayerAI::SetAvatarPicture() {
     bool online = Game->Mode == GameMode::MultiPlayer;
     ShowWidget(AvatarSpriteBlack, !online);
     ShowWidget(AvatarTextureBlack, online);
-    // The hub files the players' pictures under their names once the game services sent them.
-    std::string picture = DefaultAvatar;
+    // The hub files the players' pictures under their names once the game services sent them;
+    // without one, the player against the computer keeps their own picture and anyone else shows
+    // the silhouette.
+    std::string picture = !online && Color == kWhite ? LocalAvatar : DefaultAvatar;
     if (GameHub) {
         auto photo = GameHub->PhotoTable.find(ProfileName);
         if (photo != GameHub->PhotoTable.end() && !photo->second.empty())

@@ -17,6 +17,7 @@
 #include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
 #include "platform/Engine.h"
+#include "platform/Widgets.h"
 #include "simulator/MatchRunner.h"
 #include "state/GameStateManagerAI.h"
 #include "state/SavedStateComparison.h"
@@ -61,6 +62,13 @@ std::vector<std::string> Board(HeadlessGame& game) {
     }
     board.push_back("round " + std::to_string(g.CurrentRound) + ", " + g.CurrentPlayer->Color +
                     " to move");
+    // The players' portraits: in the corners and in the score dialogs.
+    for (const char* photo : {"PTextureWhite", "STextureWhite", "ETextureWhite"})
+        board.push_back(std::string(photo) + " " +
+                        scene.Find(photo)->GetComponent<Photo>()->textureName);
+    for (const char* sprite : {"PSpriteBlack", "SSpriteBlack", "ESpriteBlack"})
+        board.push_back(std::string(sprite) + " " +
+                        scene.Find(sprite)->GetComponent<Sprite>()->spriteName);
     return board;
 }
 
