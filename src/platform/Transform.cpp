@@ -27,6 +27,7 @@ void Transform::Refresh() const {
     worldRotation_ = ParentRotation() * localRotation;
     stale_ = false;
     inverseKept_ = false;
+    anglesKept_ = false;
 }
 
 const Mat4& Transform::ParentToWorld() const {
@@ -55,6 +56,15 @@ const Mat4& Transform::WorldToLocal() const {
         inverseKept_ = true;
     }
     return worldInverse_;
+}
+
+Vec3 Transform::EulerAngles() const {
+    Refresh();
+    if (!anglesKept_) {
+        worldEuler_ = EulerFromQuat(worldRotation_);
+        anglesKept_ = true;
+    }
+    return worldEuler_;
 }
 
 void Transform::SetPosition(const Vec3& p) {

@@ -9,8 +9,8 @@ namespace pelumo {
 class GameObject;
 
 // The placement of one scene object relative to its parent. The world matrix, its inverse and
-// the rotation are worked out when first asked for after a change of this object or of one of
-// its ancestors, and kept until the next change.
+// the rotation (also as angles) are worked out when first asked for after a change of this object
+// or of one of its ancestors, and kept until the next change.
 class Transform {
   public:
     // Makes the transform of `owner` at the origin, unturned, at scale 1.
@@ -47,7 +47,7 @@ class Transform {
     // Turns the object so that its scene rotation becomes `q`.
     void SetRotation(const Quat& q);
     // Returns the scene rotation as Euler angles in degrees.
-    Vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
+    Vec3 EulerAngles() const;
     // Returns the matrix from this object's space to the scene.
     const Mat4& LocalToWorld() const;
     // Returns the matrix from the scene to this object's space.
@@ -79,6 +79,9 @@ class Transform {
     // for after a refresh: moving an object by its scene position needs its parent's).
     mutable Mat4 worldInverse_;
     mutable bool inverseKept_ = false;
+    // The scene rotation as Euler angles, valid while `anglesKept_` is true.
+    mutable Vec3 worldEuler_;
+    mutable bool anglesKept_ = false;
 };
 
 }  // namespace pelumo

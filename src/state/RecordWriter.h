@@ -67,6 +67,7 @@ class RecordWriter {
     // Takes back everything this record wrote.
     void Discard() {
         at_ = text_.data() + start_;
+        first_ = true;
         Close();
     }
 

@@ -120,10 +120,12 @@ class KeptFloatTexts {
 }  // namespace
 
 char* WriteFloatText(char* out, float value) {
-    // Negative zero reads as zero: write it so, as every other zero.
-    if (value == 0) {
-        *out = '0';
-        return out + 1;
+    // A whole number of at most seven digits is its digits in general form (negative zero too
+    // reads as zero: it is written so, as every other zero).
+    if (value > -1e7f && value < 1e7f) {
+        const auto whole = static_cast<int32_t>(value);
+        if (static_cast<float>(whole) == value)
+            return std::to_chars(out, out + kFloatTextMax, whole).ptr;
     }
     thread_local KeptFloatTexts kept;
     return kept.Write(out, value);

@@ -102,8 +102,10 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeUpTheChain) {
     };
     for (const auto& [what, change] : changes) {
         // Ask first, so that the values are kept, then change something above.
-        for (const GameObject* o : {&deck, &card, &face})
+        for (const GameObject* o : {&deck, &card, &face}) {
             (void)o->GetTransform().WorldToLocal();
+            (void)o->GetTransform().EulerAngles();
+        }
         change();
         SCOPED_TRACE(what);
         // Worked out in the same order as the kept values, so equal to the last bit.
@@ -125,6 +127,7 @@ TEST(Transform, KeptWorldValuesFollowEveryChangeUpTheChain) {
             EXPECT_EQ(rotation.x, freshRotation.x) << o->Name();
             EXPECT_EQ(rotation.y, freshRotation.y) << o->Name();
             EXPECT_EQ(rotation.z, freshRotation.z) << o->Name();
+            EXPECT_EQ(o->GetTransform().EulerAngles(), EulerFromQuat(freshRotation)) << o->Name();
         }
     }
 }

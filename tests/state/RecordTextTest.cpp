@@ -109,6 +109,25 @@ TEST(RecordWriterTest, AValueLongerThanTheRoomMadeForARecordIsWrittenWhole) {
     EXPECT_EQ(text, "Name:Deck;Name:2Black|ProfileName:" + longName + "|Position:(1,2,3);");
 }
 
+TEST(RecordWriterTest, ARecordOfManyEntriesIsWrittenWholeAndInOrder) {
+    std::string written;
+    PropertyRecord r;
+    {
+        RecordWriter w(written);
+        for (int i = 0; i < 300; ++i) {
+            const std::string key = "Key" + std::to_string(i);
+            w.SetInt(key, -i * 7919);
+            w.SetVector(key + "V", {0.1f * static_cast<float>(i), -1.5f, 1e-05f});
+            r.SetInt(key, -i * 7919);
+            r.SetVector(key + "V", {0.1f * static_cast<float>(i), -1.5f, 1e-05f});
+        }
+        w.End();
+    }
+    std::string built;
+    AppendRecord(built, r);
+    EXPECT_EQ(written, built);
+}
+
 TEST(RecordWriterTest, ADiscardedOrUnfinishedRecordLeavesTheTextExact) {
     std::string text = "Name:Deck;";
     {
@@ -116,13 +135,19 @@ TEST(RecordWriterTest, ADiscardedOrUnfinishedRecordLeavesTheTextExact) {
         w.SetText("Name", "Bridge");
         w.SetText("Long", std::string(3000, 'y'));
         w.Discard();
+        EXPECT_EQ(text, "Name:Deck;");
+        w.SetText("Name", "Highlight");
+        w.Discard();
+        w.SetText("Name", "Card");
+        w.End();
     }
-    EXPECT_EQ(text, "Name:Deck;");
+    EXPECT_EQ(text, "Name:Deck;Name:Card;");
     {
         RecordWriter w(text);
         w.SetText("Name", "Island");
     }
-    EXPECT_EQ(text, "Name:Deck;Name:Island") << "a writer that ends without End() writes no ';'";
+    EXPECT_EQ(text, "Name:Deck;Name:Card;Name:Island")
+        << "a writer that ends without End() writes no ';'";
 }
 
 TEST(PropertySetCompleteTest, HoldsEveryKeyOfTheListOrNot) {

@@ -38,6 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{"HandColumn", 5.8f, "5.8"}, FloatCase{"Zero", 0.0f, "0"},
                       FloatCase{"NegativeZero", -0.0f, "0"},
                       FloatCase{"SevenDigits", 1234567.0f, "1234567"},
+                      FloatCase{"LargestWholeInDigits", 9999999.0f, "9999999"},
+                      FloatCase{"SmallestWholeWithExponent", 10000000.0f, "1E+07"},
+                      FloatCase{"NegativeWhole", -90.0f, "-90"},
                       FloatCase{"Large", 123456792.0f, "1.234568E+08"},
                       FloatCase{"LastPlainSmall", 0.0001f, "0.0001"}),
     [](const ::testing::TestParamInfo<FloatCase>& p) { return std::string(p.param.name); });
@@ -74,6 +77,9 @@ TEST(FloatTextTest, KeptTextsStayExactWhenManyNumbersShareTheirPlaces) {
     std::vector<float> values;
     for (int i = 0; i < 5000; ++i)
         values.push_back(random.Range(-20.0f, 20.0f));
+    // Whole numbers, which take a way of their own, round the limit of seven digits too.
+    for (float whole : {-1.0f, 180.0f, -360.0f, 9999999.0f, 10000000.0f, -16777216.0f, 1e9f})
+        values.push_back(whole);
     for (int pass = 0; pass < 3; ++pass) {
         for (size_t i = 0; i < values.size(); ++i) {
             float value = values[(i * (pass + 1) * 7919) % values.size()];
