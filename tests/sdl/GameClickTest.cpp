@@ -9,15 +9,12 @@
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/HighlightAI.h"
-#include "campaign/DialogCampaignAI.h"
 #include "cards/CardAI.h"
 #include "cards/PlayerAI.h"
-#include "content/SceneBuilder.h"
 #include "match/GameAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/Presentation.h"
-#include "ui/DialogTitleAI.h"
 
 namespace pelumo {
 namespace {
@@ -49,17 +46,8 @@ TEST(GameClick, ClickingACardSelectsItAndClickingItsLitBridgeOccupiesIt) {
     ASSERT_TRUE(table.Ok());
     Engine& engine = *table.engine;
     std::string error;
-    ASSERT_TRUE(BuildScene(engine, PELUMO_SOURCE_CONTENT_DIR, error)) << error;
-    engine.Start();
-    auto* game = engine.GetScene().FindObjectOfType<GameAI>();
-    ASSERT_NE(game, nullptr);
-    game->DialogTitle->StartSinglePlayer();
-    engine.RunUntil(engine.Time() + 0.5);
-    game->DialogCampaign->Play();
-    engine.RunUntil(engine.Time() + 8);
-    for (int i = 0; i < 600 && game->Paused; ++i)
-        table.Step();
-    ASSERT_FALSE(game->Paused);
+    GameAI* game = table.StartFirstCampaignMatch(error);
+    ASSERT_NE(game, nullptr) << error;
     PlayerAI& white = *game->CurrentPlayer;
     ASSERT_EQ(white.Color, "white");
 

@@ -11,17 +11,14 @@
 #include <vector>
 
 #include "SdlTestTable.h"
-#include "campaign/DialogCampaignAI.h"
 #include "cards/CardAI.h"
 #include "cards/CardView.h"
 #include "cards/DeckAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
-#include "content/SceneBuilder.h"
 #include "match/GameAI.h"
 #include "platform/Camera.h"
 #include "platform/Presentation.h"
-#include "ui/DialogTitleAI.h"
 
 namespace pelumo {
 namespace {
@@ -74,16 +71,8 @@ TEST_P(HandTouchTest, APressWhereTheFirstHandCardIsDrawnSelectsIt) {
     ASSERT_TRUE(table.Ok());
     Engine& engine = *table.engine;
     std::string error;
-    ASSERT_TRUE(BuildScene(engine, PELUMO_SOURCE_CONTENT_DIR, error)) << error;
-    engine.Start();
-    auto* game = engine.GetScene().FindObjectOfType<GameAI>();
-    ASSERT_NE(game, nullptr);
-    game->DialogTitle->StartSinglePlayer();
-    engine.RunUntil(engine.Time() + 0.5);
-    game->DialogCampaign->Play();
-    engine.RunUntil(engine.Time() + 8);
-    for (int i = 0; i < 600 && game->Paused; ++i)
-        table.Step();
+    GameAI* game = table.StartFirstCampaignMatch(error);
+    ASSERT_NE(game, nullptr) << error;
     // Let the cards glide into their places.
     for (int i = 0; i < 90; ++i)
         table.Step();

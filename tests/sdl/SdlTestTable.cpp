@@ -6,6 +6,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "campaign/DialogCampaignAI.h"
+#include "content/SceneBuilder.h"
+#include "match/GameAI.h"
+#include "ui/DialogTitleAI.h"
+
 namespace pelumo {
 
 SdlTestTable::SdlTestTable(int width, int height) {
@@ -43,6 +48,28 @@ void SdlTestTable::Step(double dt) {
     window->PumpEvents(engine->Input());
     engine->Frame(dt);
     renderer->Draw(*engine);
+}
+
+GameAI* SdlTestTable::StartFirstCampaignMatch(std::string& error) {
+    if (!BuildScene(*engine, PELUMO_SOURCE_CONTENT_DIR, error))
+        return nullptr;
+    engine->Start();
+    auto* game = engine->GetScene().FindObjectOfType<GameAI>();
+    if (!game) {
+        error = "the scene holds no game";
+        return nullptr;
+    }
+    game->DialogTitle->StartSinglePlayer();
+    engine->RunUntil(engine->Time() + 0.5);
+    game->DialogCampaign->Play();
+    engine->RunUntil(engine->Time() + 8);
+    for (int i = 0; i < 600 && game->Paused; ++i)
+        Step();
+    if (game->Paused) {
+        error = "the match never let the player act";
+        return nullptr;
+    }
+    return game;
 }
 
 SDL_Color SdlTestTable::PixelAt(float x, float y) const {

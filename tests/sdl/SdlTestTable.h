@@ -18,6 +18,8 @@
 
 namespace pelumo {
 
+class GameAI;
+
 // Everything a test needs to run frames of a scene through the SDL front end.
 class SdlTestTable {
   public:
@@ -32,6 +34,9 @@ class SdlTestTable {
     void Step(double dt = 1.0 / 60);
     // Returns the colour drawn at a logical screen point of the last frame (read before present).
     SDL_Color PixelAt(float x, float y) const;
+    // Builds the shipped scene, opens the first match of the campaign from the title menu and
+    // runs frames until the player may act. Returns the game, or none with `error` set.
+    GameAI* StartFirstCampaignMatch(std::string& error);
 
     std::unique_ptr<SdlWindow> window;
     MemorySettings settings;
