@@ -33,15 +33,6 @@ constexpr StoredCounter kStoredCounters[] = {
     {"ac15ac16ac17", &AchievementsAI::NrStarsCollected},
 };
 
-std::string JoinWithCommas(const std::vector<std::string>& parts) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            text += ",";
-        text += parts[i];
-    }
-    return text;
-}
 }  // namespace
 
 void AchievementsAI::Awake() {
@@ -166,7 +157,7 @@ void AchievementsAI::CryptOut() {
     Settings& settings = GetEngine().GetSettings();
     for (const StoredCounter& stored : kStoredCounters)
         settings.SetInt(stored.key, this->*stored.counter);
-    settings.SetString(kStatusKey, JoinWithCommas(AchStatus));
+    settings.SetString(kStatusKey, JoinWith(AchStatus, ','));
 }
 
 void AchievementsAI::ResetTurn() {

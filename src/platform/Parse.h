@@ -1,11 +1,13 @@
-// The small text readers the whole game shares: splitting a text at a separator, trimming it,
-// and strict whole and decimal numbers that refuse a text instead of reading half of it.
+// The small text readers the whole game shares: splitting a text at a separator (and joining
+// pieces again), trimming it, and strict whole and decimal numbers that refuse a text instead of
+// reading half of it.
 #pragma once
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <type_traits>
@@ -16,6 +18,9 @@ namespace pelumo {
 // Returns the pieces of `text` between the separators, empty ones included: "a,,b" gives "a",
 // "" and "b"; an empty text gives one empty piece. The pieces point into `text`.
 std::vector<std::string_view> SplitAt(std::string_view text, char separator);
+
+// Returns the pieces with the separator between each two: the text that SplitAt takes apart.
+std::string JoinWith(const std::vector<std::string>& pieces, char separator);
 
 // Returns `text` without the spaces, tabs and line ends at its two ends.
 std::string_view Trim(std::string_view text);

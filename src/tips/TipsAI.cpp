@@ -34,16 +34,6 @@ constexpr int kTurnWaits = 20;
 // The pause before the first tip of a match and before the next tip of a chain.
 constexpr double kTipPause = 3;
 
-std::string JoinWithCommas(const std::vector<std::string>& parts) {
-    std::string text;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            text += ",";
-        text += parts[i];
-    }
-    return text;
-}
-
 OutlineHighlighter& OutlineOf(GameObject& object) {
     auto* outline = object.GetComponent<OutlineHighlighter>();
     return outline ? *outline : object.AddComponent<OutlineHighlighter>();
@@ -86,7 +76,7 @@ void TipsAI::ReadStoredStatus() {
 }
 
 void TipsAI::StoreStatus() {
-    GetEngine().GetSettings().SetString(kStatusKey, JoinWithCommas(TipStatus));
+    GetEngine().GetSettings().SetString(kStatusKey, JoinWith(TipStatus, ','));
 }
 
 bool TipsAI::Shown(int32_t Nr) const {
