@@ -178,7 +178,7 @@ std::string SaveState(const std::string& dir, uint64_t seed, int move, pelumo::H
 }
 
 // pelumo-sim rate FILE...: one JSON object per file, each rated on a fresh game.
-int Rate(int argc, char** argv, const pelumo::SceneContent& content) {
+int Rate(int argc, char** argv, const pelumo::ScenePlan& plan) {
     if (argc < 3) {
         std::cerr << "usage: pelumo-sim rate FILE...\n";
         return 2;
@@ -188,7 +188,7 @@ int Rate(int argc, char** argv, const pelumo::SceneContent& content) {
         std::string text;
         pelumo::HeadlessGame game(1);
         std::string error;
-        if (!game.Build(content, error)) {
+        if (!game.Build(plan, error)) {
             std::cerr << "pelumo-sim: " << error << "\n";
             return 1;
         }
@@ -212,12 +212,14 @@ int main(int argc, char** argv) {
                 std::cerr << "[" << level << "] " << m << "\n";
         });
         pelumo::SceneContent content;
+        pelumo::ScenePlan plan;
         std::string error;
-        if (!pelumo::LoadSceneContent(PELUMO_SOURCE_CONTENT_DIR, content, error)) {
+        if (!pelumo::LoadSceneContent(PELUMO_SOURCE_CONTENT_DIR, content, error) ||
+            !pelumo::PlanScene(content, plan, error)) {
             std::cerr << "pelumo-sim: " << error << "\n";
             return 1;
         }
-        return Rate(argc, argv, content);
+        return Rate(argc, argv, plan);
     }
     Options options;
     pelumo::CommandLine line = SimCommandLine(options);
@@ -239,11 +241,13 @@ int main(int argc, char** argv) {
     double pointsWhite = 0, pointsBlack = 0, computerSeconds = 0;
     int computerMoves = 0;
     auto started = std::chrono::steady_clock::now();
-    // The content is read and parsed once; every match gets a fresh game built from it, so that
-    // nothing of one match reaches the next.
+    // The content is read and parsed once, and its layout lines read into ready values; every
+    // match gets a fresh game built from them, so that nothing of one match reaches the next.
     pelumo::SceneContent content;
+    pelumo::ScenePlan plan;
     std::string loadError;
-    if (!pelumo::LoadSceneContent(PELUMO_SOURCE_CONTENT_DIR, content, loadError)) {
+    if (!pelumo::LoadSceneContent(PELUMO_SOURCE_CONTENT_DIR, content, loadError) ||
+        !pelumo::PlanScene(content, plan, loadError)) {
         std::cerr << "pelumo-sim: " << loadError << "\n";
         return 1;
     }
@@ -252,7 +256,7 @@ int main(int argc, char** argv) {
         uint64_t seed = options.seed + static_cast<uint64_t>(i);
         pelumo::HeadlessGame game(seed);
         std::string error;
-        if (!game.Build(content, error)) {
+        if (!game.Build(plan, error)) {
             std::cerr << "pelumo-sim: " << error << "\n";
             return 1;
         }
@@ -271,7 +275,7 @@ int main(int argc, char** argv) {
         setup.quickAnswers = options.quick;
         setup.startState = options.startState;
         setup.checkSaveLoad = options.checkSaveLoad;
-        setup.content = &content;
+        setup.plan = &plan;
         if (!options.saveStatesDir.empty()) {
             // The move is the turn of the match, counted from its first.
             auto turn = std::make_shared<int>(0);

@@ -1,8 +1,9 @@
-// The layout's component types: widgets, visuals and the game's classes.
+// The layout's component types: widgets, visuals and the game's classes, each read once.
 #include "content/ComponentFactory.h"
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "achievements/AchievementsAI.h"
 #include "achievements/DialogAchievementAI.h"
@@ -63,15 +64,41 @@
 namespace pelumo {
 
 namespace {
-using Builder = std::function<void(GameObject&, LayoutReader&, std::vector<DeferredStep>&)>;
+// Reads a component line's settings into an attacher that copies them.
+using Reader = ComponentAttacher (*)(LayoutReader&);
 
-void ReadWidget(Widget& w, LayoutReader& r) {
-    Vec2 size = r.Size("size", {w.width, w.height});
-    w.width = size.x;
-    w.height = size.y;
-    w.depth = r.Whole("depth", w.depth, -1000, 1000);
-    w.color = r.Colour("color", w.color);
-    w.blocksPointer = r.Flag("blocks", w.blocksPointer);
+// Sets `field` to a value that the line gave; leaves it as the component has it otherwise.
+template <class V>
+void SetIfThere(V& field, const std::optional<V>& value) {
+    if (value)
+        field = *value;
+}
+
+// The settings that every widget shares.
+struct WidgetSettings {
+    std::optional<Vec2> size;
+    std::optional<int> depth;
+    std::optional<Color> color;
+    std::optional<bool> blocks;
+
+    void ApplyTo(Widget& w) const {
+        if (size) {
+            w.width = size->x;
+            w.height = size->y;
+        }
+        SetIfThere(w.depth, depth);
+        SetIfThere(w.color, color);
+        SetIfThere(w.blocksPointer, blocks);
+    }
+};
+
+WidgetSettings ReadWidget(LayoutReader& r) {
+    WidgetSettings w;
+    w.size = r.SizeIfThere("size");
+    w.depth = r.WholeIfThere("depth", -1000, 1000);
+    w.color = r.ColourIfThere("color");
+    w.blocks = r.FlagIfThere("blocks");
+    return w;
 }
 
 TextAlign ReadAlign(LayoutReader& r) {
@@ -79,278 +106,384 @@ TextAlign ReadAlign(LayoutReader& r) {
     return a == "left" ? TextAlign::Left : a == "right" ? TextAlign::Right : TextAlign::Center;
 }
 
-// Finds an object at a path below `object`, as a step run once the tree exists.
-DeferredStep FindLater(GameObject& object, std::string path, std::string where,
-                       GameObject** target) {
-    return [&object, path, where, target](std::string& error) {
-        if (path.empty())
-            return true;
-        *target = object.Find(path);
-        if (*target)
-            return true;
-        error = where + ": no object '" + path + "' below '" + object.Name() + "'";
-        return false;
-    };
+std::vector<std::string> ReadShortcuts(const std::string& keys) {
+    std::vector<std::string> shortcuts;
+    for (size_t from = 0; from < keys.size();) {
+        size_t comma = std::min(keys.find(',', from), keys.size());
+        if (comma > from)
+            shortcuts.push_back(keys.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return shortcuts;
 }
 
 template <class T>
-Builder Plain() {
-    return [](GameObject& o, LayoutReader&, std::vector<DeferredStep>&) { o.AddComponent<T>(); };
+ComponentAttacher Plain(LayoutReader&) {
+    return [](GameObject& o, LaterLinks&) { o.AddComponent<T>(); };
 }
 
 // The component types by their names in the layouts. A component that looks up other parts of
 // the scene lists them in SceneParts.cpp, which the loader checks once the layouts are built.
-const std::map<std::string, Builder>& Builders() {
-    static const std::map<std::string, Builder> kBuilders = {
+const std::map<std::string, Reader, std::less<>>& Readers() {
+    static const std::map<std::string, Reader, std::less<>> kReaders = {
         {"Label",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& l = o.AddComponent<Label>();
-             ReadWidget(l, r);
-             l.text = r.Text("text");
-             l.key = r.Text("key");
-             l.fontSize = r.Whole("fontSize", l.fontSize, 1, 200);
-             l.align = ReadAlign(r);
-             l.alignTop = r.Text("valign", "middle") == "top";
-             l.bold = r.Flag("bold", false);
-             l.outline = r.Colour("outline", l.outline);
-             l.backing = r.Colour("backing", l.backing);
+         [](LayoutReader& r) -> ComponentAttacher {
+             WidgetSettings widget = ReadWidget(r);
+             std::string text = r.Text("text"), key = r.Text("key");
+             std::optional<int> fontSize = r.WholeIfThere("fontSize", 1, 200);
+             TextAlign align = ReadAlign(r);
+             bool alignTop = r.Text("valign", "middle") == "top";
+             bool bold = r.Flag("bold", false);
+             std::optional<Color> outline = r.ColourIfThere("outline");
+             std::optional<Color> backing = r.ColourIfThere("backing");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& l = o.AddComponent<Label>();
+                 widget.ApplyTo(l);
+                 l.text = text;
+                 l.key = key;
+                 SetIfThere(l.fontSize, fontSize);
+                 l.align = align;
+                 l.alignTop = alignTop;
+                 l.bold = bold;
+                 SetIfThere(l.outline, outline);
+                 SetIfThere(l.backing, backing);
+             };
          }},
         {"Sprite",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& s = o.AddComponent<Sprite>();
-             ReadWidget(s, r);
-             s.spriteName = r.Text("sprite");
+         [](LayoutReader& r) -> ComponentAttacher {
+             WidgetSettings widget = ReadWidget(r);
+             std::string sprite = r.Text("sprite");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& s = o.AddComponent<Sprite>();
+                 widget.ApplyTo(s);
+                 s.spriteName = sprite;
+             };
          }},
         {"Photo",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& p = o.AddComponent<Photo>();
-             ReadWidget(p, r);
-             p.textureName = r.Text("texture");
+         [](LayoutReader& r) -> ComponentAttacher {
+             WidgetSettings widget = ReadWidget(r);
+             std::string texture = r.Text("texture");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& p = o.AddComponent<Photo>();
+                 widget.ApplyTo(p);
+                 p.textureName = texture;
+             };
          }},
         {"Button",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& b = o.AddComponent<Button>();
-             ReadWidget(b, r);
-             std::string keys = r.Text("shortcuts");
-             for (size_t from = 0; from < keys.size();) {
-                 size_t comma = std::min(keys.find(',', from), keys.size());
-                 if (comma > from)
-                     b.shortcuts.push_back(keys.substr(from, comma - from));
-                 from = comma + 1;
-             }
-             b.hintKey = r.Text("hint");
+         [](LayoutReader& r) -> ComponentAttacher {
+             WidgetSettings widget = ReadWidget(r);
+             std::vector<std::string> shortcuts = ReadShortcuts(r.Text("shortcuts"));
+             std::string hint = r.Text("hint");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& b = o.AddComponent<Button>();
+                 widget.ApplyTo(b);
+                 b.shortcuts.insert(b.shortcuts.end(), shortcuts.begin(), shortcuts.end());
+                 b.hintKey = hint;
+             };
          }},
         {"Panel",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& p = o.AddComponent<Panel>();
-             ReadWidget(p, r);
-             p.alpha = r.Number("alpha", 1, 0, 1);
-             p.clip = r.Flag("clip", false);
-             p.clipSize = r.Size("clipSize", {p.width, p.height});
+         [](LayoutReader& r) -> ComponentAttacher {
+             WidgetSettings widget = ReadWidget(r);
+             float alpha = r.Number("alpha", 1, 0, 1);
+             bool clip = r.Flag("clip", false);
+             std::optional<Vec2> clipSize = r.SizeIfThere("clipSize");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& p = o.AddComponent<Panel>();
+                 widget.ApplyTo(p);
+                 p.alpha = alpha;
+                 p.clip = clip;
+                 p.clipSize = clipSize.value_or(Vec2{p.width, p.height});
+             };
          }},
         {"ScrollView",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& s = o.AddComponent<ScrollView>();
-             ReadWidget(s, r);
+         [](LayoutReader& r) -> ComponentAttacher {
+             WidgetSettings widget = ReadWidget(r);
+             return
+                 [=](GameObject& o, LaterLinks&) { widget.ApplyTo(o.AddComponent<ScrollView>()); };
          }},
         {"TableLayout",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& t = o.AddComponent<TableLayout>();
-             t.rowHeight = r.Number("rowHeight", t.rowHeight, 1, 1000);
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::optional<float> rowHeight = r.NumberIfThere("rowHeight", 1, 1000);
+             return [=](GameObject& o, LaterLinks&) {
+                 SetIfThere(o.AddComponent<TableLayout>().rowHeight, rowHeight);
+             };
          }},
         {"Quad3D",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& q = o.AddComponent<Quad3D>();
-             q.picture = r.Text("picture");
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::string picture = r.Text("picture");
              Vec2 size = r.Size("size", {1, 1});
-             q.width = size.x;
-             q.length = size.y;
-             q.color = r.Colour("color", q.color);
-             q.doubleSided = r.Flag("doubleSided", false);
-             q.layer = r.Whole("layer", 0, -1000, 1000);
+             std::optional<Color> color = r.ColourIfThere("color");
+             bool doubleSided = r.Flag("doubleSided", false);
+             int layer = r.Whole("layer", 0, -1000, 1000);
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& q = o.AddComponent<Quad3D>();
+                 q.picture = picture;
+                 q.width = size.x;
+                 q.length = size.y;
+                 SetIfThere(q.color, color);
+                 q.doubleSided = doubleSided;
+                 q.layer = layer;
+             };
          }},
         {"Label3D",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& l = o.AddComponent<Label3D>();
-             l.text = r.Text("text");
-             l.size = r.Number("size", l.size, 0.001f, 100);
-             l.color = r.Colour("color", l.color);
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::string text = r.Text("text");
+             std::optional<float> size = r.NumberIfThere("size", 0.001f, 100);
+             std::optional<Color> color = r.ColourIfThere("color");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& l = o.AddComponent<Label3D>();
+                 l.text = text;
+                 SetIfThere(l.size, size);
+                 SetIfThere(l.color, color);
+             };
          }},
         {"BoxCollider",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& b = o.AddComponent<BoxCollider>();
-             b.center = r.Vector("center", b.center);
-             b.size = r.Vector("size", b.size);
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::optional<Vec3> center = r.VectorIfThere("center");
+             std::optional<Vec3> size = r.VectorIfThere("size");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& b = o.AddComponent<BoxCollider>();
+                 SetIfThere(b.center, center);
+                 SetIfThere(b.size, size);
+             };
          }},
         {"Camera",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& c = o.AddComponent<Camera>();
+         [](LayoutReader& r) -> ComponentAttacher {
              // A field of view of 0 or 180 degrees makes no picture.
-             c.fieldOfView = r.Number("fieldOfView", c.fieldOfView, 1, 179);
-             c.lensShift = r.Offset("lensShift", c.lensShift);
+             std::optional<float> fieldOfView = r.NumberIfThere("fieldOfView", 1, 179);
+             std::optional<Vec2> lensShift = r.OffsetIfThere("lensShift");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& c = o.AddComponent<Camera>();
+                 SetIfThere(c.fieldOfView, fieldOfView);
+                 SetIfThere(c.lensShift, lensShift);
+             };
          }},
         {"ScreenFader",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& f = o.AddComponent<ScreenFader>();
-             f.color = r.Colour("color", f.color);
-             f.color.a = r.Number("alpha", 0, 0, 1);
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::optional<Color> color = r.ColourIfThere("color");
+             float alpha = r.Number("alpha", 0, 0, 1);
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& f = o.AddComponent<ScreenFader>();
+                 SetIfThere(f.color, color);
+                 f.color.a = alpha;
+             };
          }},
         {"ShowHideAI",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
-             auto& s = o.AddComponent<ShowHideAI>();
-             s.Speed = r.Number("Speed", s.Speed, 0, 10);
-             s.YPositionFrom = r.Number("YPositionFrom", 0);
-             s.YPositionTo = r.Number("YPositionTo", 0);
-             std::string where = r.Where() + ": ShowHideAI of " + o.Name();
-             later.push_back(FindLater(o, r.Text("PanelToFade"), where, &s.PanelToFade));
-             later.push_back(FindLater(o, r.Text("PanelToFade2"), where, &s.PanelToFade2));
-             later.push_back(FindLater(o, r.Text("ContainerToMove"), where, &s.ContainerToMove));
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::optional<float> speed = r.NumberIfThere("Speed", 0, 10);
+             float from = r.Number("YPositionFrom", 0);
+             float to = r.Number("YPositionTo", 0);
+             std::string panel = r.Text("PanelToFade"), panel2 = r.Text("PanelToFade2");
+             std::string container = r.Text("ContainerToMove");
+             return [=](GameObject& o, LaterLinks& later) {
+                 auto& s = o.AddComponent<ShowHideAI>();
+                 SetIfThere(s.Speed, speed);
+                 s.YPositionFrom = from;
+                 s.YPositionTo = to;
+                 later.Find(panel, &s.PanelToFade);
+                 later.Find(panel2, &s.PanelToFade2);
+                 later.Find(container, &s.ContainerToMove);
+             };
          }},
         {"Rotator",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& rot = o.AddComponent<Rotator>();
+         [](LayoutReader& r) -> ComponentAttacher {
              // Degrees a second, kept to whole numbers that an int32_t holds easily.
              Vec3 speed = r.Vector("speed", {0, 0, 0});
              for (float v : {speed.x, speed.y, speed.z}) {
                  if (v < -3600 || v > 3600)
                      r.Fail("speed", "out of range (-3600 to 3600 on each axis)");
              }
-             rot.xSpeed = static_cast<int32_t>(speed.x);
-             rot.ySpeed = static_cast<int32_t>(speed.y);
-             rot.zSpeed = static_cast<int32_t>(speed.z);
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& rot = o.AddComponent<Rotator>();
+                 rot.xSpeed = static_cast<int32_t>(speed.x);
+                 rot.ySpeed = static_cast<int32_t>(speed.y);
+                 rot.zSpeed = static_cast<int32_t>(speed.z);
+             };
          }},
         {"StretchUIPanel",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
-             auto& s = o.AddComponent<StretchUIPanel>();
-             later.push_back(FindLater(o, r.Text("StretchPanel"),
-                                       r.Where() + ": StretchUIPanel of " + o.Name(),
-                                       &s.StretchPanel));
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::string panel = r.Text("StretchPanel");
+             return [=](GameObject& o, LaterLinks& later) {
+                 later.Find(panel, &o.AddComponent<StretchUIPanel>().StretchPanel);
+             };
          }},
         {"OpenURL",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& u = o.AddComponent<OpenURL>();
-             u.FrenchPage = r.Text("FrenchPage");
-             u.GermanPage = r.Text("GermanPage");
-             u.ShopPage = r.Text("ShopPage");
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::string french = r.Text("FrenchPage"), german = r.Text("GermanPage");
+             std::string shop = r.Text("ShopPage");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& u = o.AddComponent<OpenURL>();
+                 u.FrenchPage = french;
+                 u.GermanPage = german;
+                 u.ShopPage = shop;
+             };
          }},
-        {"DialogTitleAI", Plain<DialogTitleAI>()},
-        {"DialogInGameOptionsAI", Plain<DialogInGameOptionsAI>()},
-        {"PlayerOptionsAI", Plain<PlayerOptionsAI>()},
-        {"DialogRulesAI", Plain<DialogRulesAI>()},
-        {"DialogDebugAI", Plain<DialogDebugAI>()},
-        {"InfoAI", Plain<InfoAI>()},
-        {"OpenGDPR", Plain<OpenGDPR>()},
-        {"ChangeTexture", Plain<ChangeTexture>()},
+        {"DialogTitleAI", Plain<DialogTitleAI>},
+        {"DialogInGameOptionsAI", Plain<DialogInGameOptionsAI>},
+        {"PlayerOptionsAI", Plain<PlayerOptionsAI>},
+        {"DialogRulesAI", Plain<DialogRulesAI>},
+        {"DialogDebugAI", Plain<DialogDebugAI>},
+        {"InfoAI", Plain<InfoAI>},
+        {"OpenGDPR", Plain<OpenGDPR>},
+        {"ChangeTexture", Plain<ChangeTexture>},
         {"TipsAI",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& t = o.AddComponent<TipsAI>();
-             t.FlashColor1 = r.Colour("FlashColor1", t.FlashColor1);
-             t.FlashColor2 = r.Colour("FlashColor2", t.FlashColor2);
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::optional<Color> flash1 = r.ColourIfThere("FlashColor1");
+             std::optional<Color> flash2 = r.ColourIfThere("FlashColor2");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& t = o.AddComponent<TipsAI>();
+                 SetIfThere(t.FlashColor1, flash1);
+                 SetIfThere(t.FlashColor2, flash2);
+             };
          }},
         {"DialogTipAI",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
-             auto& d = o.AddComponent<DialogTipAI>();
-             later.push_back(FindLater(o, r.Text("Message"),
-                                       r.Where() + ": DialogTipAI of " + o.Name(), &d.Message));
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::string message = r.Text("Message");
+             return [=](GameObject& o, LaterLinks& later) {
+                 later.Find(message, &o.AddComponent<DialogTipAI>().Message);
+             };
          }},
         {"DialogAchievementAI",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
-             auto& d = o.AddComponent<DialogAchievementAI>();
-             std::string where = r.Where() + ": DialogAchievementAI of " + o.Name();
-             later.push_back(FindLater(o, r.Text("Title"), where, &d.Title));
-             later.push_back(FindLater(o, r.Text("Message"), where, &d.Message));
-             later.push_back(FindLater(o, r.Text("Icon"), where, &d.Icon));
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::string title = r.Text("Title"), message = r.Text("Message");
+             std::string icon = r.Text("Icon");
+             return [=](GameObject& o, LaterLinks& later) {
+                 auto& d = o.AddComponent<DialogAchievementAI>();
+                 later.Find(title, &d.Title);
+                 later.Find(message, &d.Message);
+                 later.Find(icon, &d.Icon);
+             };
          }},
-        {"AchievementsAI", Plain<AchievementsAI>()},
-        {"DialogAchievementListAI", Plain<DialogAchievementListAI>()},
-        {"GameAI", Plain<GameAI>()},
-        {"MessageAI", Plain<MessageAI>()},
-        {"DialogScoreAI", Plain<DialogScoreAI>()},
-        {"DialogEndGameAI", Plain<DialogEndGameAI>()},
-        {"DialogCampaignAI", Plain<DialogCampaignAI>()},
-        {"UIRootAI", Plain<UIRootAI>()},
-        {"ButtonEndTurnAI", Plain<ButtonEndTurnAI>()},
-        {"ButtonDebugMoveAI", Plain<ButtonDebugMoveAI>()},
-        {"DeckAI", Plain<DeckAI>()},
-        {"OpenCardsAI", Plain<OpenCardsAI>()},
-        {"DiscardedAI", Plain<DiscardedAI>()},
-        {"TableLabels", Plain<TableLabels>()},
-        {"TableCamera", Plain<TableCamera>()},
-        {"IslandNames", Plain<IslandNames>()},
-        {"TurnIndicatorAI", Plain<TurnIndicatorAI>()},
+        {"AchievementsAI", Plain<AchievementsAI>},
+        {"DialogAchievementListAI", Plain<DialogAchievementListAI>},
+        {"GameAI", Plain<GameAI>},
+        {"MessageAI", Plain<MessageAI>},
+        {"DialogScoreAI", Plain<DialogScoreAI>},
+        {"DialogEndGameAI", Plain<DialogEndGameAI>},
+        {"DialogCampaignAI", Plain<DialogCampaignAI>},
+        {"UIRootAI", Plain<UIRootAI>},
+        {"ButtonEndTurnAI", Plain<ButtonEndTurnAI>},
+        {"ButtonDebugMoveAI", Plain<ButtonDebugMoveAI>},
+        {"DeckAI", Plain<DeckAI>},
+        {"OpenCardsAI", Plain<OpenCardsAI>},
+        {"DiscardedAI", Plain<DiscardedAI>},
+        {"TableLabels", Plain<TableLabels>},
+        {"TableCamera", Plain<TableCamera>},
+        {"IslandNames", Plain<IslandNames>},
+        {"TurnIndicatorAI", Plain<TurnIndicatorAI>},
         {"ScreenAnchor",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& anchor = o.AddComponent<ScreenAnchor>();
-             anchor.edge = r.Text("edge", "center");
-             anchor.tallEdge = r.Text("tallEdge");
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::string edge = r.Text("edge", "center"), tallEdge = r.Text("tallEdge");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& anchor = o.AddComponent<ScreenAnchor>();
+                 anchor.edge = edge;
+                 anchor.tallEdge = tallEdge;
+             };
          }},
-        {"ScreenFit", Plain<ScreenFit>()},
-        {"ScreenCover", Plain<ScreenCover>()},
+        {"ScreenFit", Plain<ScreenFit>},
+        {"ScreenCover", Plain<ScreenCover>},
         {"TallPlace",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& t = o.AddComponent<TallPlace>();
-             if (r.Has("pos"))
-                 t.position = r.Vector("pos", {});
-             if (r.Has("size"))
-                 t.size = r.Size("size", {});
-             t.sprite = r.Text("sprite");
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::optional<Vec3> position = r.VectorIfThere("pos");
+             std::optional<Vec2> size = r.SizeIfThere("size");
+             std::string sprite = r.Text("sprite");
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& t = o.AddComponent<TallPlace>();
+                 if (position)
+                     t.position = *position;
+                 if (size)
+                     t.size = *size;
+                 t.sprite = sprite;
+             };
          }},
-        {"MatchHud", Plain<MatchHud>()},
+        {"MatchHud", Plain<MatchHud>},
         {"CardView",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& v = o.AddComponent<CardView>();
-             v.handCardHeight = r.Number("handCardHeight", v.handCardHeight, 0.01f, 1);
-             v.tableCardHeight = r.Number("tableCardHeight", v.tableCardHeight, 0.01f, 1);
-             v.opponentCardHeight = r.Number("opponentCardHeight", v.opponentCardHeight, 0.01f, 1);
-             v.handOverlap = r.Number("handOverlap", v.handOverlap, 0, 1);
-             v.glideTime = r.Number("glideTime", v.glideTime, 0, 10);
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::optional<float> hand = r.NumberIfThere("handCardHeight", 0.01f, 1);
+             std::optional<float> table = r.NumberIfThere("tableCardHeight", 0.01f, 1);
+             std::optional<float> opponent = r.NumberIfThere("opponentCardHeight", 0.01f, 1);
+             std::optional<float> overlap = r.NumberIfThere("handOverlap", 0, 1);
+             std::optional<float> glide = r.NumberIfThere("glideTime", 0, 10);
+             return [=](GameObject& o, LaterLinks&) {
+                 auto& v = o.AddComponent<CardView>();
+                 SetIfThere(v.handCardHeight, hand);
+                 SetIfThere(v.tableCardHeight, table);
+                 SetIfThere(v.opponentCardHeight, opponent);
+                 SetIfThere(v.handOverlap, overlap);
+                 SetIfThere(v.glideTime, glide);
+             };
          }},
-        {"IslandsControllerAI", Plain<IslandsControllerAI>()},
-        {"BridgesControllerAI", Plain<BridgesControllerAI>()},
-        {"RulesAI", Plain<RulesAI>()},
-        {"ResultsAI", Plain<ResultsAI>()},
-        {"ResultAI", Plain<ResultAI>()},
-        {"EffectsAI", Plain<EffectsAI>()},
+        {"IslandsControllerAI", Plain<IslandsControllerAI>},
+        {"BridgesControllerAI", Plain<BridgesControllerAI>},
+        {"RulesAI", Plain<RulesAI>},
+        {"ResultsAI", Plain<ResultsAI>},
+        {"ResultAI", Plain<ResultAI>},
+        {"EffectsAI", Plain<EffectsAI>},
         {"GameHubAI",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>&) {
-             auto& hub = o.AddComponent<GameHubAI>();
-             hub.IssueAddress = r.Text("issueAddress");
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::string address = r.Text("issueAddress");
+             return [=](GameObject& o, LaterLinks&) {
+                 o.AddComponent<GameHubAI>().IssueAddress = address;
+             };
          }},
-        {"GameHubEvents", Plain<GameHubEvents>()},
-        {"DialogGamesListAI", Plain<DialogGamesListAI>()},
-        {"GameListItemAI", Plain<GameListItemAI>()},
+        {"GameHubEvents", Plain<GameHubEvents>},
+        {"DialogGamesListAI", Plain<DialogGamesListAI>},
+        {"GameListItemAI", Plain<GameListItemAI>},
         {"ButtonAddGame",
-         [](GameObject& o, LayoutReader& r, std::vector<DeferredStep>& later) {
-             auto& add = o.AddComponent<ButtonAddGame>();
-             std::string where = r.Where() + ": ButtonAddGame of " + o.Name();
-             later.push_back(FindLater(o, r.Text("ScrollView"), where, &add.ScrollView));
-             later.push_back(FindLater(o, r.Text("GamesList"), where, &add.GamesList));
-             later.push_back(FindLater(o, r.Text("EntryTemplate"), where, &add.EntryTemplate));
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::string view = r.Text("ScrollView"), list = r.Text("GamesList");
+             std::string entry = r.Text("EntryTemplate");
+             return [=](GameObject& o, LaterLinks& later) {
+                 auto& add = o.AddComponent<ButtonAddGame>();
+                 later.Find(view, &add.ScrollView);
+                 later.Find(list, &add.GamesList);
+                 later.Find(entry, &add.EntryTemplate);
+             };
          }},
-        {"GameStateManagerAI", Plain<GameStateManagerAI>()},
-        {"RandomPosition", Plain<RandomPosition>()},
-        {"OutlineHighlighter", Plain<OutlineHighlighter>()},
+        {"GameStateManagerAI", Plain<GameStateManagerAI>},
+        {"RandomPosition", Plain<RandomPosition>},
+        {"OutlineHighlighter", Plain<OutlineHighlighter>},
     };
-    return kBuilders;
+    return kReaders;
 }
 }  // namespace
 
-bool AttachComponent(GameObject& object, const LayoutComponent& component,
-                     const std::string& fileName, std::vector<DeferredStep>& deferred,
-                     std::string& error) {
-    std::string where = fileName + ":" + std::to_string(component.line);
-    auto it = Builders().find(component.type);
-    if (it == Builders().end()) {
-        error = where + ": unknown component '" + component.type + "'";
+void LaterLinks::Find(const std::string& path, GameObject** target) {
+    if (path.empty())
+        return;
+    steps_.push_back(
+        [&object = object_, type = type_, where = where_, path, target](std::string& error) {
+            *target = object.Find(path);
+            if (*target)
+                return true;
+            error = std::string(where) + ": " + std::string(type) + " of " + object.Name() +
+                    ": no object '" + path + "' below '" + object.Name() + "'";
+            return false;
+        });
+}
+
+bool PlanComponent(const LayoutComponent& component, const std::string& fileName,
+                   PlannedComponent& planned, std::string& error) {
+    planned.type = component.type;
+    planned.where = fileName + ":" + std::to_string(component.line);
+    auto it = Readers().find(component.type);
+    if (it == Readers().end()) {
+        error = planned.where + ": unknown component '" + component.type + "'";
         return false;
     }
-    LayoutReader reader(component.props, where);
-    it->second(object, reader, deferred);
+    LayoutReader reader(component.props, planned.where);
+    planned.attach = it->second(reader);
     if (!reader.Error().empty()) {
         error = reader.Error();
         return false;
     }
     return true;
+}
+
+void AttachComponent(GameObject& object, const PlannedComponent& component,
+                     std::vector<DeferredStep>& deferred) {
+    LaterLinks later(object, component.type, component.where, deferred);
+    component.attach(object, later);
 }
 
 }  // namespace pelumo

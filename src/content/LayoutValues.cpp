@@ -157,4 +157,46 @@ Color LayoutReader::Colour(const std::string& key, Color fallback) {
     return *c;
 }
 
+std::optional<float> LayoutReader::NumberIfThere(const std::string& key, float min, float max) {
+    if (!Has(key))
+        return std::nullopt;
+    return Number(key, 0, min, max);
+}
+
+std::optional<int> LayoutReader::WholeIfThere(const std::string& key, int min, int max) {
+    if (!Has(key))
+        return std::nullopt;
+    return Whole(key, 0, min, max);
+}
+
+std::optional<bool> LayoutReader::FlagIfThere(const std::string& key) {
+    if (!Has(key))
+        return std::nullopt;
+    return Flag(key, false);
+}
+
+std::optional<Vec3> LayoutReader::VectorIfThere(const std::string& key) {
+    if (!Has(key))
+        return std::nullopt;
+    return Vector(key, {});
+}
+
+std::optional<Vec2> LayoutReader::SizeIfThere(const std::string& key) {
+    if (!Has(key))
+        return std::nullopt;
+    return Size(key, {});
+}
+
+std::optional<Vec2> LayoutReader::OffsetIfThere(const std::string& key) {
+    if (!Has(key))
+        return std::nullopt;
+    return Offset(key, {});
+}
+
+std::optional<Color> LayoutReader::ColourIfThere(const std::string& key) {
+    if (!Has(key))
+        return std::nullopt;
+    return Colour(key, {});
+}
+
 }  // namespace pelumo

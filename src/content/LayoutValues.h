@@ -1,6 +1,7 @@
 // Reading numbers, vectors and colours out of layout settings.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "content/SceneLayout.h"
@@ -35,6 +36,17 @@ class LayoutReader {
     Vec2 Offset(const std::string& key, Vec2 fallback);
     // Returns "rrggbb" or "rrggbbaa".
     Color Colour(const std::string& key, Color fallback);
+
+    // The same readings for a setting whose fallback is a component's own value, which is known
+    // only once the component exists: none when the key is absent (or its value is faulty).
+    std::optional<float> NumberIfThere(const std::string& key, float min, float max);
+    std::optional<int> WholeIfThere(const std::string& key, int min, int max);
+    std::optional<bool> FlagIfThere(const std::string& key);
+    std::optional<Vec3> VectorIfThere(const std::string& key);
+    std::optional<Vec2> SizeIfThere(const std::string& key);
+    std::optional<Vec2> OffsetIfThere(const std::string& key);
+    std::optional<Color> ColourIfThere(const std::string& key);
+
     // Returns "file:line" of the settings.
     const std::string& Where() const { return where_; }
     // Returns the first fault, or "".

@@ -38,32 +38,51 @@
 namespace pelumo {
 
 namespace {
-bool Instantiate(Scene& scene, const LayoutNode& node, GameObject* parent,
-                 const std::string& fileName, std::vector<DeferredStep>& deferred,
-                 LayoutOrigins& origins, std::string& error) {
-    GameObject& o = scene.Create(node.name, parent);
-    const std::string where = fileName + ":" + std::to_string(node.line);
-    origins.Made(o, where);
-    LayoutReader r(node.props, where);
-    o.SetTag(r.Text("tag", "Untagged"));
-    o.GetTransform().SetLocalPosition(r.Vector("pos", {}));
-    o.GetTransform().SetLocalEulerAngles(r.Vector("rot", {}));
-    o.GetTransform().SetLocalScale(r.Vector("scale", {1, 1, 1}));
-    o.SetActive(r.Flag("active", true));
+// Reads an object line and everything below it.
+bool PlanObject(const LayoutNode& node, const std::string& fileName, PlannedObject& planned,
+                std::string& error) {
+    planned.name = node.name;
+    planned.where = fileName + ":" + std::to_string(node.line);
+    LayoutReader r(node.props, planned.where);
+    planned.tag = r.Text("tag", "Untagged");
+    planned.position = r.Vector("pos", {});
+    planned.angles = r.Vector("rot", {});
+    planned.scale = r.Vector("scale", {1, 1, 1});
+    planned.active = r.Flag("active", true);
     if (!r.Error().empty()) {
         error = r.Error();
         return false;
     }
-    for (const auto& component : node.components) {
-        if (!AttachComponent(o, component, fileName, deferred, error))
+    planned.components.resize(node.components.size());
+    for (size_t i = 0; i < node.components.size(); ++i) {
+        if (!PlanComponent(node.components[i], fileName, planned.components[i], error))
             return false;
-        origins.Attach(o, component.type, fileName + ":" + std::to_string(component.line));
     }
-    for (const auto& child : node.children) {
-        if (!Instantiate(scene, child, &o, fileName, deferred, origins, error))
+    planned.children.resize(node.children.size());
+    for (size_t i = 0; i < node.children.size(); ++i) {
+        if (!PlanObject(node.children[i], fileName, planned.children[i], error))
             return false;
     }
     return true;
+}
+
+// Makes an object of a layout with its components and children below `parent`.
+GameObject& Instantiate(Scene& scene, const PlannedObject& planned, GameObject* parent,
+                        std::vector<DeferredStep>& deferred, LayoutOrigins& origins) {
+    GameObject& o = scene.Create(planned.name, parent);
+    origins.Made(o, planned.where);
+    o.SetTag(planned.tag);
+    o.GetTransform().SetLocalPosition(planned.position);
+    o.GetTransform().SetLocalEulerAngles(planned.angles);
+    o.GetTransform().SetLocalScale(planned.scale);
+    o.SetActive(planned.active);
+    for (const PlannedComponent& component : planned.components) {
+        AttachComponent(o, component, deferred);
+        origins.Attach(o, component.type, component.where);
+    }
+    for (const PlannedObject& child : planned.children)
+        Instantiate(scene, child, &o, deferred, origins);
+    return o;
 }
 
 bool ParseLayoutFile(const std::string& path, SceneContent::Layout& layout, std::string& error) {
@@ -76,15 +95,11 @@ bool ParseLayoutFile(const std::string& path, SceneContent::Layout& layout, std:
     return ParseLayout(text, path, layout.roots, error);
 }
 
-bool InstantiateLayout(Scene& scene, const SceneContent::Layout& layout,
-                       std::vector<DeferredStep>& deferred, LayoutOrigins& origins,
-                       std::string& error) {
+void InstantiateLayout(Scene& scene, const ScenePlan::Layout& layout,
+                       std::vector<DeferredStep>& deferred, LayoutOrigins& origins) {
     origins.files.push_back(layout.path);
-    for (const auto& root : layout.roots) {
-        if (!Instantiate(scene, root, nullptr, layout.path, deferred, origins, error))
-            return false;
-    }
-    return true;
+    for (const PlannedObject& root : layout.roots)
+        Instantiate(scene, root, nullptr, deferred, origins);
 }
 
 // Binds a button at `path` to `action`, when the layouts have that button.
@@ -176,17 +191,17 @@ void BindMenuButtons(Scene& scene) {
 }
 
 // Finds the layout line that made an object: the chain of names from its root down.
-const LayoutNode* NodeOf(const std::vector<LayoutNode>& roots, const GameObject& object) {
+const PlannedObject* LineOf(const std::vector<PlannedObject>& roots, const GameObject& object) {
     std::vector<const GameObject*> chain;
     for (const GameObject* o = &object; o; o = o->Parent())
         chain.insert(chain.begin(), o);
-    const std::vector<LayoutNode>* level = &roots;
-    const LayoutNode* found = nullptr;
+    const std::vector<PlannedObject>* level = &roots;
+    const PlannedObject* found = nullptr;
     for (const GameObject* o : chain) {
         found = nullptr;
-        for (const LayoutNode& node : *level) {
-            if (node.name == o->Name()) {
-                found = &node;
+        for (const PlannedObject& line : *level) {
+            if (line.name == o->Name()) {
+                found = &line;
                 break;
             }
         }
@@ -199,26 +214,27 @@ const LayoutNode* NodeOf(const std::vector<LayoutNode>& roots, const GameObject&
 
 // Lets the games list copy its entry template: the template's layout lines are made again
 // below the list for every entry.
-void GiveEntryCopies(Scene& scene, const SceneContent& content) {
+void GiveEntryCopies(Scene& scene, const ScenePlan& plan) {
     for (ButtonAddGame* adder : scene.FindObjectsOfType<ButtonAddGame>()) {
         if (!adder->EntryTemplate)
             continue;
-        for (const SceneContent::Layout& layout : content.layouts) {
-            const LayoutNode* node = NodeOf(layout.roots, *adder->EntryTemplate);
-            if (!node)
+        for (const std::shared_ptr<const ScenePlan::Layout>& layout : plan.layouts) {
+            const PlannedObject* entry = LineOf(layout->roots, *adder->EntryTemplate);
+            if (!entry)
                 continue;
-            adder->CopyEntry = [&scene, entry = *node, file = layout.path](GameObject& parent) {
+            adder->CopyEntry = [&scene, layout, entry](GameObject& parent) {
                 std::vector<DeferredStep> deferred;
                 LayoutOrigins origins;
                 std::string error;
-                bool made = Instantiate(scene, entry, &parent, file, deferred, origins, error);
+                GameObject& made = Instantiate(scene, *entry, &parent, deferred, origins);
+                bool linked = true;
                 for (auto& step : deferred)
-                    made = made && step(error);
-                if (!made) {
+                    linked = linked && step(error);
+                if (!linked) {
                     Log::Warn("the games list's entry could not be made: " + error);
                     return static_cast<GameObject*>(nullptr);
                 }
-                return parent.Children().back();
+                return &made;
             };
             break;
         }
@@ -369,42 +385,67 @@ bool LoadSceneContent(const std::string& contentDir, SceneContent& content, std:
     return true;
 }
 
-bool BuildScene(Engine& engine, const SceneContent& content, std::string& error,
+bool PlanScene(const SceneContent& content, ScenePlan& plan, std::string& error) {
+    plan.text = content.text;
+    plan.board = content.board;
+    plan.services = content.services;
+    plan.layouts.clear();
+    for (const SceneContent::Layout& layout : content.layouts) {
+        auto planned = std::make_shared<ScenePlan::Layout>();
+        planned->path = layout.path;
+        planned->roots.resize(layout.roots.size());
+        for (size_t i = 0; i < layout.roots.size(); ++i) {
+            if (!PlanObject(layout.roots[i], layout.path, planned->roots[i], error))
+                return false;
+        }
+        plan.layouts.push_back(std::move(planned));
+    }
+    return true;
+}
+
+bool BuildScene(Engine& engine, const ScenePlan& plan, std::string& error,
                 const std::function<void(float)>& progress) {
-    const float steps = static_cast<float>(content.layouts.size()) + 4;
+    const float steps = static_cast<float>(plan.layouts.size()) + 4;
     float done = 0;
     auto stepDone = [&] {
         if (progress)
             progress(++done / steps);
     };
     Scene& scene = engine.GetScene();
-    engine.Text().ShareTextsOf(content.text);
+    engine.Text().ShareTextsOf(plan.text);
     stepDone();
     stepDone();
     std::vector<DeferredStep> deferred;
     LayoutOrigins origins;
-    for (const SceneContent::Layout& layout : content.layouts) {
-        if (!InstantiateLayout(scene, layout, deferred, origins, error))
-            return false;
+    for (const std::shared_ptr<const ScenePlan::Layout>& layout : plan.layouts) {
+        InstantiateLayout(scene, *layout, deferred, origins);
         stepDone();
     }
     // Every part that the game looks up is there, before anything looks.
     if (!CheckSceneParts(scene, origins, error))
         return false;
-    if (!BuildBoard(scene, content.board, error))
+    if (!BuildBoard(scene, plan.board, error))
         return false;
     stepDone();
     for (auto& step : deferred) {
         if (!step(error))
             return false;
     }
-    ApplyServiceIds(scene, content.services);
-    GiveEntryCopies(scene, content);
+    ApplyServiceIds(scene, plan.services);
+    GiveEntryCopies(scene, plan);
     AddDebugLines(scene);
     ShowVersion(scene);
     BindButtons(scene);
     stepDone();
     return true;
+}
+
+bool BuildScene(Engine& engine, const SceneContent& content, std::string& error,
+                const std::function<void(float)>& progress) {
+    ScenePlan plan;
+    if (!PlanScene(content, plan, error))
+        return false;
+    return BuildScene(engine, plan, error, progress);
 }
 
 bool BuildScene(Engine& engine, const std::string& contentDir, std::string& error,

@@ -168,9 +168,9 @@ Part Only() {
 
 // The parts each kind of component looks up, by its name in the layouts. Paths are the ones the
 // component's code uses.
-const std::map<std::string, std::vector<Part>>& PartsByComponent() {
+const std::map<std::string, std::vector<Part>, std::less<>>& PartsByComponent() {
     const std::string panel = "Container/Panel/";
-    static const std::map<std::string, std::vector<Part>> kParts = {
+    static const std::map<std::string, std::vector<Part>, std::less<>> kParts = {
         {"GameAI",
          {Named("Players"),
           Named<IslandsControllerAI>("Islands"),
@@ -307,43 +307,44 @@ std::string Describe(const Part& part) {
 
 // Checks one part that `looker`'s component `who` looks up.
 bool CheckPart(const Scene& scene, const LayoutOrigins& origins, const GameObject& looker,
-               const std::string& who, const std::string& where, const Part& part,
+               const std::string& who, std::string_view where, const Part& part,
                std::string& error) {
     GameObject* found = Look(scene, &looker, part);
     if (found && part.carries(*found))
         return true;
     if (found) {
         std::string at = origins.Of(found);
-        error = (at.empty() ? where : at) + ": '" + found->Name() + "' carries no " + part.kind +
-                ", which " + who + " looks up there";
+        error = (at.empty() ? std::string(where) : at) + ": '" + found->Name() + "' carries no " +
+                part.kind + ", which " + who + " looks up there";
         return false;
     }
     if (part.lookup == Lookup::Below) {
         auto [deepest, rest] = DeepestOnTheWay(looker, part.path);
         std::string at = origins.Of(deepest);
-        error = (at.empty() ? where : at) + ": '" + deepest->Name() + "' has no '" + rest + "'" +
-                Carrying(part) + ", which " + who + " looks up as '" + part.path + "'";
+        error = (at.empty() ? std::string(where) : at) + ": '" + deepest->Name() + "' has no '" +
+                rest + "'" + Carrying(part) + ", which " + who + " looks up as '" + part.path + "'";
         return false;
     }
-    error = where + ": " + who + " looks up " + Describe(part) + ", and the layouts have none";
+    error = std::string(where) + ": " + who + " looks up " + Describe(part) +
+            ", and the layouts have none";
     return false;
 }
 
 }  // namespace
 
-void LayoutOrigins::Made(const GameObject& object, const std::string& where) {
+void LayoutOrigins::Made(const GameObject& object, std::string_view where) {
     objects.emplace_back(&object, where);
 }
 
-void LayoutOrigins::Attach(const GameObject& object, const std::string& type,
-                           const std::string& where) {
+void LayoutOrigins::Attach(const GameObject& object, std::string_view type,
+                           std::string_view where) {
     components.push_back({&object, type, where});
 }
 
 std::string LayoutOrigins::Of(const GameObject* object) const {
     for (const auto& [o, where] : objects) {
         if (o == object)
-            return where;
+            return std::string(where);
     }
     return "";
 }
@@ -368,7 +369,8 @@ bool CheckSceneParts(const Scene& scene, const LayoutOrigins& origins, std::stri
         auto parts = byComponent.find(attached.type);
         if (parts == byComponent.end())
             continue;
-        const std::string who = attached.type + " of '" + attached.object->Name() + "'";
+        const std::string who =
+            std::string(attached.type) + " of '" + attached.object->Name() + "'";
         for (const Part& part : parts->second) {
             if (!CheckPart(scene, origins, *attached.object, who, attached.where, part, error))
                 return false;

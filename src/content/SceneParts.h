@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pelumo {
@@ -16,24 +17,25 @@ namespace pelumo {
 class GameObject;
 class Scene;
 
-// Where the layouts made each object and attached each component, for the loader's messages.
+// Where the layouts made each object and attached each component, for the loader's messages. The
+// texts it names belong to the layouts read, which outlive it.
 struct LayoutOrigins {
     // A component that a layout line attached.
     struct Attached {
         const GameObject* object;
-        std::string type;
+        std::string_view type;
         // "file:line" of the component's line.
-        std::string where;
+        std::string_view where;
     };
 
     // Notes the line that made an object.
-    void Made(const GameObject& object, const std::string& where);
+    void Made(const GameObject& object, std::string_view where);
     // Notes the line that attached a component.
-    void Attach(const GameObject& object, const std::string& type, const std::string& where);
+    void Attach(const GameObject& object, std::string_view type, std::string_view where);
     // Returns the "file:line" that made an object, or "" for one the layouts did not make.
     std::string Of(const GameObject* object) const;
 
-    std::vector<std::pair<const GameObject*, std::string>> objects;
+    std::vector<std::pair<const GameObject*, std::string_view>> objects;
     std::vector<Attached> components;
     // The layout files in the order they were read.
     std::vector<std::string> files;

@@ -18,7 +18,7 @@ namespace pelumo {
 class GameAI;
 class HeadlessGame;
 class RulesAI;
-struct SceneContent;
+struct ScenePlan;
 
 // One round as the score dialog showed it.
 struct RoundSummary {
@@ -71,8 +71,9 @@ struct MatchSetup {
     // again, and the fresh game plays on to the next white turn with the same players; a
     // difference of the texts, or of how the two games go on, is a breach.
     bool checkSaveLoad = false;
-    // The content that fresh games are built from (the source tree's when none).
-    const SceneContent* content = nullptr;
+    // The content, read into ready values, that fresh games are built from (the source tree's
+    // when none).
+    const ScenePlan* plan = nullptr;
 };
 
 // Plays a match on an already started headless game.

@@ -55,7 +55,7 @@ std::string SaveLoadCheck::AtWhiteTurn(HeadlessGame& match, const RandomPlayer& 
     // The fresh game: built, started and waiting at the menus, as after a restart.
     HeadlessGame fresh(setup_.seed);
     std::string error;
-    bool built = setup_.content ? fresh.Build(*setup_.content, error) : fresh.Build(error);
+    bool built = setup_.plan ? fresh.Build(*setup_.plan, error) : fresh.Build(error);
     if (!built)
         return "no fresh game: " + error;
     fresh.Start();

@@ -44,6 +44,13 @@ bool HeadlessGame::Build(const SceneContent& content, std::string& error) {
     return true;
 }
 
+bool HeadlessGame::Build(const ScenePlan& plan, std::string& error) {
+    if (!BuildScene(*engine_, plan, error))
+        return false;
+    engine_->SetScreenSize(static_cast<float>(device_.width), static_cast<float>(device_.height));
+    return true;
+}
+
 void HeadlessGame::Start() {
     engine_->Start();
     game_ = engine_->GetScene().FindObjectOfType<GameAI>();

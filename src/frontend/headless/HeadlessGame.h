@@ -20,6 +20,7 @@ class Button;
 class GameAI;
 class GameObject;
 struct SceneContent;
+struct ScenePlan;
 
 // A running game on the headless front end.
 class HeadlessGame {
@@ -35,6 +36,8 @@ class HeadlessGame {
     bool Build(std::string& error, const std::string& contentDir = "");
     // Builds the scene from content read and parsed before, reading no file.
     bool Build(const SceneContent& content, std::string& error);
+    // Builds the scene from content read into ready values before: the quickest build.
+    bool Build(const ScenePlan& plan, std::string& error);
     // Starts the scene (creation and start steps of every object).
     void Start();
 
