@@ -220,6 +220,7 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     startup.Mark("texts read");
     SdlDevice device(options.language);
     device.SetWindow(window->Window());
+    device.SetAnswersUnasked(options.autoplay);
 
     // No game service is built in: the hub's sign-in, matches and reports stay inert.
     Engine engine(

@@ -252,6 +252,16 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"NoBoxNoLimit", "Anything at all", 0, 0, 20, 8, 20, true}),
     [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
 
+TEST(SdlDeviceTest, UnaskedQuestionsTakeTheCautiousAnswerAtOnce) {
+    SdlDevice device("English");
+    device.SetAnswersUnasked(true);
+    std::vector<std::string> answers;
+    auto keep = [&answers](const std::string& a) { answers.push_back(a); };
+    device.Alert("Resume", "Resume the last match?", "Yes", "No", Device::Cautious::Positive, keep);
+    device.Alert("Give up", "Give up this match?", "Yes", "No", Device::Cautious::Negative, keep);
+    EXPECT_EQ(answers, (std::vector<std::string>{"Yes", "No"}));
+}
+
 TEST(SdlDeviceTest, MailGoesOutAsAMailtoLinkNamingTheAttachment) {
     SdlDevice device("English");
     device.SetOpensUrls(false);

@@ -80,6 +80,13 @@ void SdlDevice::Alert(const std::string& title, const std::string& message,
     const Uint32 keys =
         SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     const bool positiveCautious = cautious == Cautious::Positive;
+    if (answersUnasked_) {
+        const std::string& kept = positiveCautious ? positive : negative;
+        Log::Info("the question '" + message + "' is answered '" + kept + "' unasked");
+        if (answer)
+            answer(kept);
+        return;
+    }
     const SDL_MessageBoxButtonData buttons[] = {
         {positiveCautious ? 0u : keys, 0, negative.c_str()},
         {positiveCautious ? keys : 0u, 1, positive.c_str()},

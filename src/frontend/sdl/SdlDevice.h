@@ -30,6 +30,9 @@ class SdlDevice final : public Device {
     const std::string& LastUrl() const { return lastUrl_; }
     // Opens addresses for real (true) or only records them (false, for tests).
     void SetOpensUrls(bool opens) { opensUrls_ = opens; }
+    // Answers every question at once with its cautious answer, without showing it (true: nobody
+    // sits at the window, as under --autoplay; a shown question would stop the game's frames).
+    void SetAnswersUnasked(bool unasked) { answersUnasked_ = unasked; }
 
     std::string SystemLanguage() const override;
     std::string LanguageOverride() const override { return language_; }
@@ -59,6 +62,7 @@ class SdlDevice final : public Device {
     std::string lastUrl_;
     bool quit_ = false;
     bool opensUrls_ = true;
+    bool answersUnasked_ = false;
     // The folder of the game's own files, asked of SDL once.
     mutable std::string dataFolder_;
     mutable bool dataFolderKnown_ = false;
