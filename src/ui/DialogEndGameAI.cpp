@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "state/GameStateManagerAI.h"
+#include "tips/TipsAI.h"
 #include "ui/DialogParts.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
@@ -136,6 +137,9 @@ void DialogEndGameAI::Next() {
         // waiting in it may act. A board taken whole shows this dialog once per rule check, each
         // time with a count of its pause task.
         Game->EndMatch();
+        // The tip of the match would otherwise stay up over the campaign.
+        if (Game->Tips)
+            Game->Tips->HideAll();
         if (DialogCampaign) {
             DialogCampaign->UpdateScore();
             DialogCampaign->Show();

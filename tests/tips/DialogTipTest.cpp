@@ -2,7 +2,12 @@
 // next tip at ">", and only the newest text typing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "TipsFixture.h"
+#include "match/PauseTasks.h"
+#include "ui/DialogEndGameAI.h"
 
 namespace pelumo::test {
 namespace {
@@ -98,6 +103,40 @@ TEST_F(TipDialog, ATextOfAMatchThatWasLeftLeadsToNoTipOverTheMenus) {
     // The text of a finished match says nothing more, and leads to no tip over the menus.
     EXPECT_FALSE(DialogShown());
     EXPECT_EQ(Tips().TipStatus[3], "0");
+}
+
+TEST_F(TipDialog, GoesAwayWhenTheEndOfTheMatchLeadsToTheCampaign) {
+    Open("Read me.");
+    RunFor(1);
+    ASSERT_TRUE(DialogShown());
+    Object("DialogEndGame").GetComponent<DialogEndGameAI>()->Show();
+    RunFor(1);
+    auto* next = Object("DialogEndGame").Find("Container/Panel/ButtonNext")->GetComponent<Button>();
+    ASSERT_TRUE(next->Press());
+    RunFor(1);
+    ASSERT_EQ(Game().Tasks.count(kTaskCampaign), 1u) << "the campaign is open";
+    EXPECT_FALSE(DialogShown()) << "the tip of the finished match stays over the campaign";
+}
+
+// The lowest and highest drawing depths of the widgets at and below an object.
+std::pair<int, int> DepthRange(const GameObject& object) {
+    std::pair<int, int> range{INT_MAX, INT_MIN};
+    if (auto* widget = object.GetComponent<Widget>())
+        range = {widget->depth, widget->depth};
+    for (const GameObject* child : object.Children()) {
+        auto [low, high] = DepthRange(*child);
+        range = {std::min(range.first, low), std::max(range.second, high)};
+    }
+    return range;
+}
+
+TEST_F(TipDialog, LiesWhollyBelowEveryDialogThatOpensOverTheMatch) {
+    const int tipTop = DepthRange(Object("DialogTip")).second;
+    for (const char* dialog :
+         {"DialogMessage", "DialogScore", "DialogEndGame", "DialogInGameOptions"}) {
+        EXPECT_LT(tipTop, DepthRange(Object(dialog)).first)
+            << "the tip note's texts or button are drawn over " << dialog;
+    }
 }
 
 }  // namespace
