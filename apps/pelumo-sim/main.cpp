@@ -252,6 +252,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     int checkedTurns = 0;
+    uint64_t frames = 0, clockNudges = 0;
     for (int i = 0; i < options.matches; ++i) {
         uint64_t seed = options.seed + static_cast<uint64_t>(i);
         pelumo::HeadlessGame game(seed);
@@ -302,6 +303,8 @@ int main(int argc, char** argv) {
         computerSeconds += m.computerSeconds;
         computerMoves += m.computerMoves;
         checkedTurns += m.savedAndLoaded;
+        frames += m.frames;
+        clockNudges += m.clockNudges;
     }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -309,6 +312,9 @@ int main(int argc, char** argv) {
                 options.matches, white, black, draws, breaches, options.matches / seconds);
     std::printf("mean points white %.2f  black %.2f\n", pointsWhite / options.matches,
                 pointsBlack / options.matches);
+    std::printf("frames per match %.1f  clock nudges %llu\n",
+                static_cast<double>(frames) / options.matches,
+                static_cast<unsigned long long>(clockNudges));
     if (options.checkSaveLoad) {
         std::printf("save and load checked at %d white turns: %s\n", checkedTurns,
                     breaches == 0 ? "no difference" : "see the breaches above");

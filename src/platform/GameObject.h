@@ -113,6 +113,7 @@ class GameObject {
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
   private:
+    friend class Scene;
     // A class asked for and the component GetComponent found for it (none included).
     struct KeptAnswer {
         const std::type_info* type = nullptr;
@@ -136,6 +137,8 @@ class GameObject {
     bool active_ = true;
     // The object and all its ancestors are on; kept up by SetActive and SetParent.
     bool activeInHierarchy_ = true;
+    // Marked by the scene while it removes the object.
+    bool doomed_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_;

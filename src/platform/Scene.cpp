@@ -2,6 +2,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/Engine.h"
 
@@ -144,46 +145,50 @@ void Scene::UpdateAll(float dt) {
 void Scene::CollectDestroyed() {
     if (doomed_.empty())
         return;
+    // The doomed objects and their descendants, each once, in the order they were found; each
+    // carries a mark, so that the sweeps below ask the object instead of searching a list.
     std::vector<GameObject*> all;
-    std::vector<GameObject*> stack(doomed_.begin(), doomed_.end());
-    doomed_.clear();
+    std::vector<GameObject*> stack;
+    stack.swap(doomed_);
+    uint64_t firstOrder = UINT64_MAX;
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
-        if (std::find(all.begin(), all.end(), o) != all.end())
+        if (o->doomed_)
             continue;
+        o->doomed_ = true;
+        firstOrder = std::min(firstOrder, o->Order());
         all.push_back(o);
         for (GameObject* child : o->Children())
             stack.push_back(child);
     }
     for (GameObject* o : all) {
-        if (o->Parent() && std::find(all.begin(), all.end(), o->Parent()) == all.end()) {
+        if (o->Parent() && !o->Parent()->doomed_)
             o->SetParent(nullptr, false);
-        }
     }
-    auto isDoomed = [&](const std::unique_ptr<GameObject>& o) {
-        return std::find(all.begin(), all.end(), o.get()) != all.end();
-    };
-    auto dropComponents = [&](std::vector<Component*>& list) {
-        list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](Component* c) {
-                                      return std::find(all.begin(), all.end(), &c->Object()) !=
-                                             all.end();
-                                  }),
-                   list.end());
-    };
+    auto ofDoomed = [](const Component* c) { return c->Object().doomed_; };
     for (GameObject* o : all)
         engine_.Animations().CancelAll(*o);
-    dropComponents(pendingStart_);
-    dropComponents(pendingAwake_);
-    dropComponents(updating_);
+    std::erase_if(pendingStart_, ofDoomed);
+    std::erase_if(pendingAwake_, ofDoomed);
+    // The objects and the update list are in scene order: nothing before the first doomed
+    // object goes (objects made for a moment, such as a sound's, are the newest).
+    auto updatingFrom = std::lower_bound(
+        updating_.begin(), updating_.end(), firstOrder,
+        [](const Component* c, uint64_t order) { return c->Object().Order() < order; });
+    updating_.erase(std::remove_if(updatingFrom, updating_.end(), ofDoomed), updating_.end());
     for (GameObject* o : all) {
         if (o->Tag() == kUntagged)
             continue;
         auto& list = tagged_[o->Tag()];
         list.erase(std::remove(list.begin(), list.end(), o), list.end());
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), isDoomed), objects_.end());
+    auto objectsFrom = std::lower_bound(
+        objects_.begin(), objects_.end(), firstOrder,
+        [](const std::unique_ptr<GameObject>& o, uint64_t order) { return o->Order() < order; });
+    objects_.erase(std::remove_if(objectsFrom, objects_.end(),
+                                  [](const std::unique_ptr<GameObject>& o) { return o->doomed_; }),
+                   objects_.end());
 }
 
 }  // namespace pelumo

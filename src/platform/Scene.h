@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/GameObject.h"
@@ -60,10 +62,16 @@ class Scene {
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
+        // Whether a component is a T depends on its class alone: the cast is tried once per
+        // class, and only the components of classes that are pass it.
+        std::unordered_map<const std::type_info*, bool> isT;
         for (const auto& o : objects_) {
             for (const auto& c : o->Components()) {
-                if (auto* t = dynamic_cast<T*>(c.get()))
-                    found.push_back(t);
+                auto [it, first] = isT.try_emplace(&typeid(*c), false);
+                if (first)
+                    it->second = dynamic_cast<T*>(c.get()) != nullptr;
+                if (it->second)
+                    found.push_back(dynamic_cast<T*>(c.get()));
             }
         }
         return found;

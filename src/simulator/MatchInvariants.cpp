@@ -1,8 +1,6 @@
 // The simulator's board and card checks.
 #include "simulator/MatchInvariants.h"
 
-#include <optional>
-
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/IslandAI.h"
@@ -15,19 +13,20 @@
 namespace pelumo {
 
 namespace {
-std::string ExpectedStatus(const GameObject* container, const GameAI& game) {
+// Returns the status a card in the container must have, or none for a container of no cards.
+const std::string* ExpectedStatus(const GameObject* container, const GameAI& game) {
     if (!container)
-        return "";
+        return nullptr;
     const std::string& name = container->Name();
     if (name == "Deck")
-        return kStatusDeck;
+        return &kStatusDeck;
     if (name == "OpenCards")
-        return kStatusOpenCard;
+        return &kStatusOpenCard;
     if (name == "Discarded")
-        return kStatusDiscarded;
+        return &kStatusDiscarded;
     if (container->Parent() == game.Players)
-        return kStatusPlayerCard;
-    return "";
+        return &kStatusPlayerCard;
+    return nullptr;
 }
 
 void CheckCards(GameAI& game, std::vector<std::string>& breaches) {
@@ -36,10 +35,10 @@ void CheckCards(GameAI& game, std::vector<std::string>& breaches) {
         breaches.push_back("the set holds " + std::to_string(cards.size()) + " cards");
     for (GameObject* o : cards) {
         auto* card = o->GetComponent<CardAI>();
-        std::string expected = ExpectedStatus(o->Parent(), game);
-        if (expected.empty()) {
+        const std::string* expected = ExpectedStatus(o->Parent(), game);
+        if (!expected) {
             breaches.push_back("card " + o->Name() + " lies in no container");
-        } else if (card->CardStatus != expected) {
+        } else if (card->CardStatus != *expected) {
             breaches.push_back("card " + o->Name() + " in " + o->Parent()->Name() + " has status " +
                                card->CardStatus);
         }
@@ -53,34 +52,47 @@ void CheckCards(GameAI& game, std::vector<std::string>& breaches) {
     }
 }
 
-// Returns the place of the island of that name in the list, or none.
-std::optional<size_t> IslandNamed(const std::vector<IslandAI*>& islands, const std::string& name) {
-    for (size_t i = 0; i < islands.size(); ++i) {
-        if (islands[i]->Name == name)
-            return i;
-    }
-    return std::nullopt;
+}  // namespace
+
+void MatchInvariants::FindEnds(const std::vector<BridgeAI*>& bridges,
+                               const std::vector<IslandAI*>& islands) {
+    if (bridges == bridges_ && islands == islands_)
+        return;
+    bridges_ = bridges;
+    islands_ = islands;
+    ends_.clear();
+    auto place = [&islands](const std::string& name) {
+        for (size_t i = 0; i < islands.size(); ++i) {
+            if (islands[i]->Name == name)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+    for (const BridgeAI* bridge : bridges)
+        ends_.push_back({place(bridge->Island1), place(bridge->Island2)});
 }
 
-void CheckIslands(GameAI& game, bool settled, std::vector<std::string>& breaches) {
+void MatchInvariants::CheckIslands(GameAI& game, bool settled, std::vector<std::string>& breaches) {
     // Each island's bridges by holder, counted from the bridges themselves: every end of a
     // bridge counts for the island it names.
     const std::vector<IslandAI*>& islands = game.IslandsController->IslandsAI;
+    const std::vector<BridgeAI*>& bridges = game.BridgesController->Bridges();
+    FindEnds(bridges, islands);
     struct Count {
         int white = 0, black = 0, free = 0;
     };
     std::vector<Count> counts(islands.size());
-    for (const BridgeAI* bridge : game.BridgesController->Bridges()) {
-        for (const std::string* end : {&bridge->Island1, &bridge->Island2}) {
-            std::optional<size_t> at = IslandNamed(islands, *end);
-            if (!at)
+    for (size_t b = 0; b < bridges.size(); ++b) {
+        const std::string& state = bridges[b]->State;
+        for (int at : ends_[b]) {
+            if (at < 0)
                 continue;
-            Count& count = counts[*at];
-            if (bridge->State == kWhite) {
+            Count& count = counts[static_cast<size_t>(at)];
+            if (state == kWhite) {
                 ++count.white;
-            } else if (bridge->State == kBlack) {
+            } else if (state == kBlack) {
                 ++count.black;
-            } else if (bridge->State == kSleep) {
+            } else if (state == kSleep) {
                 ++count.free;
             }
         }
@@ -102,20 +114,23 @@ void CheckIslands(GameAI& game, bool settled, std::vector<std::string>& breaches
             continue;
         bool whiteMajority = IslandsControllerAI::HoldsMajority(*island, kWhite);
         bool blackMajority = IslandsControllerAI::HoldsMajority(*island, kBlack);
-        std::string due = whiteMajority ? kWhite : blackMajority ? kBlack : kNeutral;
+        const std::string& due = whiteMajority ? kWhite : blackMajority ? kBlack : kNeutral;
         if (island->State != due) {
             breaches.push_back("island " + island->Name + " is held by " + island->State +
                                " but the majority gives " + due);
         }
     }
 }
-}  // namespace
 
-std::vector<std::string> CheckMatchInvariants(GameAI& game, bool settled) {
+std::vector<std::string> MatchInvariants::Check(GameAI& game, bool settled) {
     std::vector<std::string> breaches;
     CheckCards(game, breaches);
     CheckIslands(game, settled, breaches);
     return breaches;
+}
+
+std::vector<std::string> CheckMatchInvariants(GameAI& game, bool settled) {
+    return MatchInvariants().Check(game, settled);
 }
 
 }  // namespace pelumo

@@ -283,14 +283,14 @@ bool MatchDriver::Run(const std::function<bool(const std::string& color)>& stop)
                 Fail(mover->Color() + " found no move");
                 break;
             }
-            for (const auto& b : CheckMatchInvariants(game, false))
+            for (const auto& b : invariants_.Check(game, false))
                 Fail(b + " after " + move);
             headless_.Step(0);
             continue;
         }
         if (!game.Paused) {
             lastFree_ = engine.Time();
-            for (const auto& b : CheckMatchInvariants(game, true))
+            for (const auto& b : invariants_.Check(game, true))
                 Fail(b);
         } else if (engine.Time() - lastFree_ > 30) {
             // Nobody could move and no dialog could be answered for that long.
@@ -332,8 +332,12 @@ MatchSummary PlayMatch(HeadlessGame& headless, const MatchSetup& setup) {
     MatchDriver match(headless, own, RandomPlayer(kWhite, setup.seed * 2 + 1),
                       RandomPlayer(kBlack, setup.seed * 2 + 2));
     driver = &match;
+    const Engine& engine = headless.GetEngine();
+    const uint64_t framesBefore = engine.FrameCount(), nudgesBefore = engine.ClockNudges();
     if (match.Begin())
         match.Run();
+    match.Summary().frames = engine.FrameCount() - framesBefore;
+    match.Summary().clockNudges = engine.ClockNudges() - nudgesBefore;
     if (check) {
         match.Summary().savedAndLoaded = check->Checked();
         if (std::string breach = check->AtEnd(match.Summary());

@@ -12,6 +12,7 @@
 #include "autoplay/DialogWatch.h"
 #include "autoplay/RandomPlayer.h"
 #include "platform/Routine.h"
+#include "simulator/MatchInvariants.h"
 
 namespace pelumo {
 
@@ -41,6 +42,10 @@ struct MatchSummary {
     // Wall-clock seconds the computer spent choosing its moves, and how many it chose.
     double computerSeconds = 0;
     int computerMoves = 0;
+    // Frames the engine ran for the match, and how often its clock had to be pushed on (a
+    // routine that polls every frame without time passing).
+    uint64_t frames = 0;
+    uint64_t clockNudges = 0;
     // White turns whose state was saved, loaded into a fresh game and played on from there.
     int savedAndLoaded = 0;
 };
@@ -116,6 +121,7 @@ class MatchDriver {
     RulesAI* whiteRules_ = nullptr;
     Routine whiteTurn_;
     MatchSummary summary_;
+    MatchInvariants invariants_;
     double start_ = 0, lastFree_ = 0;
     double scoreSeen_ = -1, endSeen_ = -1;
     // The round-score and end-of-match dialogs, found once.

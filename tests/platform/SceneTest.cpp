@@ -426,6 +426,46 @@ TEST(Scene, DestroyingATemporaryObjectRemovesItAndItsChildrenAtTheEndOfTheFrame)
     EXPECT_TRUE(trace.empty());
 }
 
+// Objects removed from the middle and the end of the scene, a parent together with its own
+// child, and an object made after the first doomed one: every survivor keeps its place in the
+// scene, its updates and their order.
+TEST(Scene, DestroyingObjectsAnywhereLeavesTheOthersInSceneOrder) {
+    HeadlessEngine f;
+    Scene& scene = f.engine.GetScene();
+    Trace trace;
+    std::vector<GameObject*> made;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        made.push_back(&scene.Create(name));
+        made.back()->AddComponent<Recorder>(&trace, name);
+    }
+    GameObject& child = scene.Create("BChild", made[1]);
+    child.AddComponent<Recorder>(&trace, "BChild");
+    f.engine.Start();
+    made[0]->AddComponent<Recorder>(&trace, "A-late");
+    f.engine.Frame(0.1);
+
+    scene.Destroy(child);  // and its parent: removed once
+    scene.Destroy(*made[1]);
+    scene.Destroy(*made[4]);
+    GameObject& f2 = scene.Create("F");
+    f2.AddComponent<Recorder>(&trace, "F");
+    trace.clear();
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"F:start", "A:update", "A-late:update", "B:update", "C:update",
+                            "D:update", "E:update", "BChild:update", "F:update"}));
+    ASSERT_EQ(scene.Size(), 4u);
+    EXPECT_EQ(&scene.At(0), made[0]);
+    EXPECT_EQ(&scene.At(1), made[2]);
+    EXPECT_EQ(&scene.At(2), made[3]);
+    EXPECT_EQ(&scene.At(3), &f2);
+    EXPECT_EQ(scene.FindByOrder(f2.Order()), &f2);
+    EXPECT_EQ(scene.Find("BChild"), nullptr);
+
+    trace.clear();
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"A:update", "A-late:update", "C:update", "D:update", "F:update"}));
+}
+
 // A component found by the path of its object: the first object of the first name in scene
 // order, then the path below it; nothing when a part is missing or carries another component.
 TEST(Scene, FindComponentFollowsThePathOfItsObject) {
