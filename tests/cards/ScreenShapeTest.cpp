@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -276,6 +277,37 @@ TEST(ScreenShape, OnAShortTallScreenTheMenusShrinkAndTheTitlesSeaStillCoversIt) 
     EXPECT_FLOAT_EQ(menus.SeaSize().y, 800);
     for (const char* dialog : kArrangedMenus)
         menus.ExpectButtonsOnScreenApart(dialog);
+}
+
+// Calls `visit` with every widget at and below an object that has a size.
+void ForEachSizedWidget(const GameObject& object, const std::function<void(const Widget&)>& visit) {
+    for (const auto& c : object.Components()) {
+        if (auto* w = dynamic_cast<const Widget*>(c.get()); w && w->width > 0 && w->height > 0)
+            visit(*w);
+    }
+    for (const GameObject* child : object.Children())
+        ForEachSizedWidget(*child, visit);
+}
+
+TEST(ScreenShape, EveryTextAndPictureOfTheRulesStaysInsideThePanelsFrame) {
+    Menus menus(1136, 640);
+    ASSERT_TRUE(menus.ok);
+    const Engine& engine = menus.game.GetEngine();
+    GameObject& panel = *menus.GetScene().Find("DialogTutorial")->Find("Container/Panel");
+    // The panel's wooden frame is about 45 pixels wide on every side.
+    constexpr float kFrame = 45;
+    ScreenBox frame = BoxOf(*panel.GetComponent<Sprite>(), engine);
+    frame = {frame.left + kFrame, frame.top + kFrame, frame.right - kFrame, frame.bottom - kFrame};
+    for (const GameObject* page : panel.Find("Pages")->Children()) {
+        ForEachSizedWidget(*page, [&](const Widget& widget) {
+            ScreenBox box = BoxOf(widget, engine);
+            EXPECT_TRUE(box.left >= frame.left && box.top >= frame.top &&
+                        box.right <= frame.right && box.bottom <= frame.bottom)
+                << page->Name() << "/" << widget.Object().Parent()->Name() << "/"
+                << widget.Object().Name() << " runs onto the frame: " << box.left << ".."
+                << box.right << " x " << box.top << ".." << box.bottom;
+        });
+    }
 }
 
 }  // namespace
