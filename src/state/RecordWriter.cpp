@@ -1,16 +1,26 @@
 // A record written straight into its text.
 #include "state/RecordWriter.h"
 
-#include <algorithm>
-
 namespace pelumo {
 
 namespace {
-// The room made at the start of a record, enough for every record the game writes.
-constexpr size_t kRecordRoom = 512;
+// The room made at the start of a record, enough for most records the game writes.
+constexpr size_t kRecordRoom = 320;
 }  // namespace
 
-RecordWriter::RecordWriter(std::string& text) : text_(text), start_(text.size()) {
+void KeptVectorTexts::Keep(size_t place, const uint32_t (&bits)[3], std::string_view text) {
+    if (place >= kept_.size())
+        kept_.resize(place + 1);
+    Kept& kept = kept_[place];
+    kept.bits[0] = bits[0];
+    kept.bits[1] = bits[1];
+    kept.bits[2] = bits[2];
+    kept.size = static_cast<uint8_t>(text.size());
+    std::memcpy(kept.text, text.data(), text.size());
+}
+
+RecordWriter::RecordWriter(std::string& text, KeptVectorTexts* kept)
+    : text_(text), start_(text.size()), kept_(kept) {
     text_.resize(start_ + kRecordRoom);
     at_ = text_.data() + start_;
     end_ = text_.data() + text_.size();
@@ -18,7 +28,7 @@ RecordWriter::RecordWriter(std::string& text) : text_(text), start_(text.size())
 
 void RecordWriter::Grow(size_t size) {
     const size_t written = static_cast<size_t>(at_ - text_.data());
-    text_.resize(std::max(2 * text_.size(), written + size + kRecordRoom));
+    text_.resize(written + size + kRecordRoom);
     at_ = text_.data() + written;
     end_ = text_.data() + text_.size();
 }

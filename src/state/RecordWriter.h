@@ -2,10 +2,12 @@
 // the record first: a save writes some ninety records at every turn of the player.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "match/GameTypes.h"
 #include "platform/Math.h"
@@ -13,13 +15,45 @@
 
 namespace pelumo {
 
+// The texts of the vectors of an object's last record, with their values, in the order the
+// record wrote them: the places and angles of most objects are the same from one save to the
+// next, and a vector's text costs more to work out than the rest of its record.
+class KeptVectorTexts {
+  public:
+    // The most characters of a vector's text.
+    static constexpr size_t kMaxSize = 3 * kFloatTextMax + 4;
+    struct Kept {
+        uint32_t bits[3];
+        uint8_t size;
+        char text[kMaxSize];
+    };
+    // Returns the text kept for the vector at `place` when it was written from the same value,
+    // else none.
+    const Kept* Find(size_t place, const uint32_t (&bits)[3]) const {
+        if (place >= kept_.size())
+            return nullptr;
+        const Kept& kept = kept_[place];
+        return kept.bits[0] == bits[0] && kept.bits[1] == bits[1] && kept.bits[2] == bits[2]
+                   ? &kept
+                   : nullptr;
+    }
+    // Keeps the text of the vector at `place`.
+    void Keep(size_t place, const uint32_t (&bits)[3], std::string_view text);
+    // Forgets every text.
+    void Clear() { kept_.clear(); }
+
+  private:
+    std::vector<Kept> kept_;
+};
+
 // Appends "key:value" entries joined by "|" to a text, in the order they are set, in the text
 // forms of ValueText.h. A record sets each key once. While the record is written the text is
 // longer than what was written (room to write into); End() or Discard() leaves it exact.
 class RecordWriter {
   public:
-    // Starts a record at the end of `text`.
-    explicit RecordWriter(std::string& text);
+    // Starts a record at the end of `text`; its vectors' texts are taken from `kept` where
+    // their values are the same, and kept there for the next record of the object.
+    explicit RecordWriter(std::string& text, KeptVectorTexts* kept = nullptr);
     ~RecordWriter() { Close(); }
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
@@ -48,7 +82,18 @@ class RecordWriter {
     }
     // Writes a vector ("(x,y,z)").
     void SetVector(std::string_view key, const Vec3& value) {
-        Key(key, 3 * kFloatTextMax + 4);
+        Key(key, KeptVectorTexts::kMaxSize);
+        const uint32_t bits[3] = {std::bit_cast<uint32_t>(value.x),
+                                  std::bit_cast<uint32_t>(value.y),
+                                  std::bit_cast<uint32_t>(value.z)};
+        const size_t place = vectors_++;
+        if (kept_) {
+            if (const KeptVectorTexts::Kept* text = kept_->Find(place, bits)) {
+                Put(std::string_view(text->text, text->size));
+                return;
+            }
+        }
+        char* start = at_;
         *at_++ = '(';
         at_ = WriteFloatText(at_, value.x);
         *at_++ = ',';
@@ -56,6 +101,8 @@ class RecordWriter {
         *at_++ = ',';
         at_ = WriteFloatText(at_, value.z);
         *at_++ = ')';
+        if (kept_)
+            kept_->Keep(place, bits, std::string_view(start, static_cast<size_t>(at_ - start)));
     }
 
     // Ends the record with its ";".
@@ -68,6 +115,7 @@ class RecordWriter {
     void Discard() {
         at_ = text_.data() + start_;
         first_ = true;
+        vectors_ = 0;
         Close();
     }
 
@@ -81,10 +129,31 @@ class RecordWriter {
         Put(key);
         *at_++ = ':';
     }
-    // Writes a piece for which there is room.
+    // Writes a piece for which there is room. The keys and most values are a few characters
+    // long, which a call to memcpy costs more than copying.
     void Put(std::string_view piece) {
-        std::memcpy(at_, piece.data(), piece.size());
-        at_ += piece.size();
+        const char* from = piece.data();
+        const size_t size = piece.size();
+        if (size >= 8 && size <= 16) {
+            Copy8(at_, from);
+            Copy8(at_ + size - 8, from + size - 8);
+        } else if (size >= 4 && size < 8) {
+            Copy4(at_, from);
+            Copy4(at_ + size - 4, from + size - 4);
+        } else if (size > 0) {
+            std::memcpy(at_, from, size);
+        }
+        at_ += size;
+    }
+    static void Copy8(char* to, const char* from) {
+        uint64_t word;
+        std::memcpy(&word, from, sizeof word);
+        std::memcpy(to, &word, sizeof word);
+    }
+    static void Copy4(char* to, const char* from) {
+        uint32_t word;
+        std::memcpy(&word, from, sizeof word);
+        std::memcpy(to, &word, sizeof word);
     }
     // Makes room for `size` more characters.
     void Room(size_t size) {
@@ -100,6 +169,9 @@ class RecordWriter {
     char* at_;
     char* end_;
     bool first_ = true;
+    KeptVectorTexts* kept_;
+    // How many vectors the record wrote so far.
+    size_t vectors_ = 0;
 };
 
 }  // namespace pelumo

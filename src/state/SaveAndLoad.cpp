@@ -132,7 +132,7 @@ bool GameStateManagerAI::Save(const std::string& TagName, const std::string& Typ
         SavedObject* saved = group->part(*object);
         if (!saved)
             continue;
-        RecordWriter record(SaveGame);
+        RecordWriter record(SaveGame, &saved->SavedVectorTexts());
         if (!saved->WriteRecord(record)) {
             record.Discard();
             Report("Save - could not save the game succesfully: " + object->Name() +

@@ -23,6 +23,12 @@ class SavedObject {
     // Returns the record of the object's state as a load reads it, or none when it cannot be
     // written.
     std::optional<PropertyRecord> Serialize();
+    // Returns the texts of the vectors of the object's last saved record, which the next save
+    // copies where their values are the same.
+    KeptVectorTexts& SavedVectorTexts() { return savedVectorTexts_; }
+
+  private:
+    KeptVectorTexts savedVectorTexts_;
 };
 
 }  // namespace pelumo

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "match/GameAI.h"
 #include "state/PropertyRecord.h"
@@ -148,6 +149,53 @@ TEST(RecordWriterTest, ADiscardedOrUnfinishedRecordLeavesTheTextExact) {
     }
     EXPECT_EQ(text, "Name:Deck;Name:Card;Name:Island")
         << "a writer that ends without End() writes no ';'";
+}
+
+// One object's record at one save: the values of its vectors, in order, and whether the record
+// is taken back after them.
+struct SavedVectors {
+    const char* change;
+    std::vector<Vec3> vectors;
+    bool discarded = false;
+};
+
+std::string WriteVectors(const SavedVectors& step, KeptVectorTexts* kept) {
+    std::string text = "Name:Deck;";
+    RecordWriter w(text, kept);
+    w.SetText("Name", "Card");
+    for (size_t i = 0; i < step.vectors.size(); ++i)
+        w.SetVector(i % 2 ? "EulerAngles" : "Position", step.vectors[i]);
+    if (step.discarded) {
+        w.Discard();
+        w.SetText("Name", "Card");
+        w.SetVector("Position", step.vectors.empty() ? Vec3{} : step.vectors.back());
+    }
+    w.End();
+    return text;
+}
+
+TEST(RecordWriterTest, KeptVectorTextsFollowEveryChangeOfTheValues) {
+    const float tiny = 1e-45f;
+    const std::vector<SavedVectors> steps = {
+        {"first save", {{-4.4f, 0.9f, -6.1f}, {0, 170, 180}, {0, -0.01999998f, 0}}},
+        {"unchanged", {{-4.4f, 0.9f, -6.1f}, {0, 170, 180}, {0, -0.01999998f, 0}}},
+        {"x moved", {{-4.5f, 0.9f, -6.1f}, {0, 170, 180}, {0, -0.01999998f, 0}}},
+        {"y moved", {{-4.5f, 0.95f, -6.1f}, {0, 170, 180}, {0, -0.01999998f, 0}}},
+        {"z turned", {{-4.5f, 0.95f, -6.1f}, {0, 170, 182}, {0, -0.01999998f, 0}}},
+        {"zero turns negative", {{-4.5f, 0.95f, -6.1f}, {-0.0f, 170, 182}, {0, -0.01999998f, 0}}},
+        {"smallest step", {{-4.5f, 0.95f, -6.1f}, {tiny, 170, 182}, {0, -0.01999998f, 0}}},
+        {"two values swap", {{0.95f, -4.5f, -6.1f}, {tiny, 170, 182}, {0, -0.01999998f, 0}}},
+        {"vectors swap places", {{0, -0.01999998f, 0}, {tiny, 170, 182}, {0.95f, -4.5f, -6.1f}}},
+        {"one vector fewer", {{0, -0.01999998f, 0}, {tiny, 170, 182}}},
+        {"one vector more", {{0, -0.01999998f, 0}, {tiny, 170, 182}, {1e-05f, 1e7f, -123456.7f}}},
+        {"taken back", {{5, 5, 5}, {6, 6, 6}}, true},
+        {"after the take-back", {{0, -0.01999998f, 0}, {tiny, 170, 182}, {1e-05f, 1e7f, 1}}},
+        {"no vector", {}},
+        {"back again", {{0, -0.01999998f, 0}, {tiny, 170, 182}, {1e-05f, 1e7f, 1}}},
+    };
+    KeptVectorTexts kept;
+    for (const SavedVectors& step : steps)
+        EXPECT_EQ(WriteVectors(step, &kept), WriteVectors(step, nullptr)) << step.change;
 }
 
 TEST(PropertySetCompleteTest, HoldsEveryKeyOfTheListOrNot) {
