@@ -142,8 +142,24 @@ void PrintFigures(const SdlWindow& window, const StartupTimes& startup, const Fr
     std::printf("pelumo: memory: %s%s\n", Describe(memory).c_str(), caches.c_str());
 }
 
+// A small picture of see-through pixels: drawn, it leaves the window as it was.
+SDL_Texture* MakeBlankTexture(SDL_Renderer* renderer) {
+    constexpr int kSide = 16;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    if (!texture)
+        return nullptr;
+    const std::vector<Uint32> pixels(static_cast<size_t>(kSide) * kSide, 0);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), kSide * static_cast<int>(sizeof(Uint32)));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
 // Shows an empty window on the same renderer as the game until --quit-at, so that what the game
-// itself costs can be told from what the window and its renderer cost.
+// itself costs can be told from what the window and its renderer cost. Each frame draws one blank
+// picture, the least that any frame of a game draws: a renderer that draws pictures through the
+// graphics driver only then loads the driver's shader compiler, which is a cost of the renderer,
+// not of the game.
 int RunEmptyWindow(const AppOptions& options, StartupTimes& startup) {
     WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen.value_or(false);
@@ -154,6 +170,9 @@ int RunEmptyWindow(const AppOptions& options, StartupTimes& startup) {
         return 2;
     }
     startup.Mark("window opened");
+    SDL_Texture* blank = MakeBlankTexture(window->Renderer());
+    const SDL_FRect blankPlace{static_cast<float>(window->Logical().width) / 2 - 8,
+                               static_cast<float>(window->Logical().height) / 2 - 8, 16, 16};
     FrameStats stats;
     InputState input;
     const Uint64 begin = SDL_GetPerformanceCounter();
@@ -163,6 +182,8 @@ int RunEmptyWindow(const AppOptions& options, StartupTimes& startup) {
             break;
         Uint64 updated = SDL_GetPerformanceCounter();
         ClearToSea(window->Renderer());
+        if (blank)
+            SDL_RenderCopyF(window->Renderer(), blank, nullptr, &blankPlace);
         Uint64 drawn = SDL_GetPerformanceCounter();
         window->Present();
         Uint64 presented = SDL_GetPerformanceCounter();
@@ -176,6 +197,8 @@ int RunEmptyWindow(const AppOptions& options, StartupTimes& startup) {
     }
     if (options.frameStats)
         PrintFigures(*window, startup, stats, ReadMemoryFigures(), "");
+    if (blank)
+        SDL_DestroyTexture(blank);
     return 0;
 }
 

@@ -2,7 +2,10 @@
 // the start-up and the game itself cost: the time from exec to the first frame on the screen, and
 // the resident memory above that of the empty window.
 //
-//   pelumo-measure [--runs N] [--seconds S] PATH/TO/pelumo [game options...]
+//   pelumo-measure [--runs N] [--seconds S] [--other-window PATH] PATH/TO/pelumo [options...]
+//
+// --other-window also shows the empty window of another build (an older one, to compare what the
+// empty window draws) before the two, and prints the game above that one too.
 //
 // Run it where the game can open its window (under xvfb-run, for example); SDL_RENDER_DRIVER
 // and the other SDL variables reach both programs.
@@ -94,8 +97,10 @@ double Median(std::vector<double> values) {
 }
 
 int Usage() {
-    std::fputs("usage: pelumo-measure [--runs N] [--seconds S] PATH/TO/pelumo [game options...]\n",
-               stderr);
+    std::fputs(
+        "usage: pelumo-measure [--runs N] [--seconds S] [--other-window PATH] "
+        "PATH/TO/pelumo [game options...]\n",
+        stderr);
     return 2;
 }
 
@@ -104,6 +109,7 @@ int Usage() {
 int main(int argc, char** argv) {
     int runs = 1;
     std::string seconds = "5";
+    std::string otherWindow;
     int i = 1;
     for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; i += 2) {
         if (i + 1 >= argc)
@@ -112,6 +118,8 @@ int main(int argc, char** argv) {
             runs = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "--seconds") == 0)
             seconds = argv[i + 1];
+        else if (std::strcmp(argv[i], "--other-window") == 0)
+            otherWindow = argv[i + 1];
         else
             return Usage();
     }
@@ -124,7 +132,24 @@ int main(int argc, char** argv) {
         game.emplace_back(argv[k]);
 
     std::vector<double> windowExec, gameExec, gameMain, above, abovePeak;
+    // The other window's resident and own memory, run by run.
+    std::vector<double> otherResident, otherOwn;
     for (int run = 1; run <= runs; ++run) {
+        if (!otherWindow.empty()) {
+            std::vector<std::string> other = empty;
+            other[0] = otherWindow;
+            RunFigures o = RunOnce(other);
+            if (!o.ok)
+                return 1;
+            if (run == runs)
+                std::printf("%s", o.output.c_str());
+            std::printf(
+                "run %d: other empty window (%s) %.1f ms from exec to its first frame, "
+                "resident %.1f MB (peak %.1f MB), own memory %.1f MB\n",
+                run, otherWindow.c_str(), o.execToFirstFrame, o.resident, o.peak, o.own);
+            otherResident.push_back(o.resident);
+            otherOwn.push_back(o.own);
+        }
         RunFigures w = RunOnce(empty);
         RunFigures g = RunOnce(game);
         if (!w.ok || !g.ok)
@@ -144,6 +169,12 @@ int main(int argc, char** argv) {
         windowExec.push_back(w.execToFirstFrame);
         gameExec.push_back(g.execToFirstFrame);
         gameMain.push_back(g.mainToFirstFrame);
+        if (!otherWindow.empty()) {
+            std::printf(
+                "run %d: the game above the other empty window: resident %.1f MB, its "
+                "own memory %.1f MB\n",
+                run, g.resident - otherResident.back(), g.own - otherOwn.back());
+        }
         above.push_back(g.resident - w.resident);
         abovePeak.push_back(g.peak - w.peak);
     }
