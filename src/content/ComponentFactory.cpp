@@ -119,7 +119,7 @@ std::vector<std::string> ReadShortcuts(const std::string& keys) {
 
 template <class T>
 ComponentAttacher Plain(LayoutReader&) {
-    return [](GameObject& o, LaterLinks&) { o.AddComponent<T>(); };
+    return [](GameObject& o, LaterLinks&) -> Component& { return o.AddComponent<T>(); };
 }
 
 // The component types by their names in the layouts. A component that looks up other parts of
@@ -136,7 +136,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              bool bold = r.Flag("bold", false);
              std::optional<Color> outline = r.ColourIfThere("outline");
              std::optional<Color> backing = r.ColourIfThere("backing");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& l = o.AddComponent<Label>();
                  widget.ApplyTo(l);
                  l.text = text;
@@ -147,26 +147,29 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
                  l.bold = bold;
                  SetIfThere(l.outline, outline);
                  SetIfThere(l.backing, backing);
+                 return l;
              };
          }},
         {"Sprite",
          [](LayoutReader& r) -> ComponentAttacher {
              WidgetSettings widget = ReadWidget(r);
              std::string sprite = r.Text("sprite");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& s = o.AddComponent<Sprite>();
                  widget.ApplyTo(s);
                  s.spriteName = sprite;
+                 return s;
              };
          }},
         {"Photo",
          [](LayoutReader& r) -> ComponentAttacher {
              WidgetSettings widget = ReadWidget(r);
              std::string texture = r.Text("texture");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& p = o.AddComponent<Photo>();
                  widget.ApplyTo(p);
                  p.textureName = texture;
+                 return p;
              };
          }},
         {"Button",
@@ -174,11 +177,12 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              WidgetSettings widget = ReadWidget(r);
              std::vector<std::string> shortcuts = ReadShortcuts(r.Text("shortcuts"));
              std::string hint = r.Text("hint");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& b = o.AddComponent<Button>();
                  widget.ApplyTo(b);
                  b.shortcuts.insert(b.shortcuts.end(), shortcuts.begin(), shortcuts.end());
                  b.hintKey = hint;
+                 return b;
              };
          }},
         {"Panel",
@@ -187,25 +191,31 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              float alpha = r.Number("alpha", 1, 0, 1);
              bool clip = r.Flag("clip", false);
              std::optional<Vec2> clipSize = r.SizeIfThere("clipSize");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& p = o.AddComponent<Panel>();
                  widget.ApplyTo(p);
                  p.alpha = alpha;
                  p.clip = clip;
                  p.clipSize = clipSize.value_or(Vec2{p.width, p.height});
+                 return p;
              };
          }},
         {"ScrollView",
          [](LayoutReader& r) -> ComponentAttacher {
              WidgetSettings widget = ReadWidget(r);
-             return
-                 [=](GameObject& o, LaterLinks&) { widget.ApplyTo(o.AddComponent<ScrollView>()); };
+             return [=](GameObject& o, LaterLinks&) -> Component& {
+                 auto& s = o.AddComponent<ScrollView>();
+                 widget.ApplyTo(s);
+                 return s;
+             };
          }},
         {"TableLayout",
          [](LayoutReader& r) -> ComponentAttacher {
              std::optional<float> rowHeight = r.NumberIfThere("rowHeight", 1, 1000);
-             return [=](GameObject& o, LaterLinks&) {
-                 SetIfThere(o.AddComponent<TableLayout>().rowHeight, rowHeight);
+             return [=](GameObject& o, LaterLinks&) -> Component& {
+                 auto& t = o.AddComponent<TableLayout>();
+                 SetIfThere(t.rowHeight, rowHeight);
+                 return t;
              };
          }},
         {"Quad3D",
@@ -215,7 +225,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              std::optional<Color> color = r.ColourIfThere("color");
              bool doubleSided = r.Flag("doubleSided", false);
              int layer = r.Whole("layer", 0, -1000, 1000);
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& q = o.AddComponent<Quad3D>();
                  q.picture = picture;
                  q.width = size.x;
@@ -223,6 +233,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
                  SetIfThere(q.color, color);
                  q.doubleSided = doubleSided;
                  q.layer = layer;
+                 return q;
              };
          }},
         {"Label3D",
@@ -230,21 +241,23 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              std::string text = r.Text("text");
              std::optional<float> size = r.NumberIfThere("size", 0.001f, 100);
              std::optional<Color> color = r.ColourIfThere("color");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& l = o.AddComponent<Label3D>();
                  l.text = text;
                  SetIfThere(l.size, size);
                  SetIfThere(l.color, color);
+                 return l;
              };
          }},
         {"BoxCollider",
          [](LayoutReader& r) -> ComponentAttacher {
              std::optional<Vec3> center = r.VectorIfThere("center");
              std::optional<Vec3> size = r.VectorIfThere("size");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& b = o.AddComponent<BoxCollider>();
                  SetIfThere(b.center, center);
                  SetIfThere(b.size, size);
+                 return b;
              };
          }},
         {"Camera",
@@ -252,20 +265,22 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              // A field of view of 0 or 180 degrees makes no picture.
              std::optional<float> fieldOfView = r.NumberIfThere("fieldOfView", 1, 179);
              std::optional<Vec2> lensShift = r.OffsetIfThere("lensShift");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& c = o.AddComponent<Camera>();
                  SetIfThere(c.fieldOfView, fieldOfView);
                  SetIfThere(c.lensShift, lensShift);
+                 return c;
              };
          }},
         {"ScreenFader",
          [](LayoutReader& r) -> ComponentAttacher {
              std::optional<Color> color = r.ColourIfThere("color");
              float alpha = r.Number("alpha", 0, 0, 1);
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& f = o.AddComponent<ScreenFader>();
                  SetIfThere(f.color, color);
                  f.color.a = alpha;
+                 return f;
              };
          }},
         {"ShowHideAI",
@@ -275,7 +290,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              float to = r.Number("YPositionTo", 0);
              std::string panel = r.Text("PanelToFade"), panel2 = r.Text("PanelToFade2");
              std::string container = r.Text("ContainerToMove");
-             return [=](GameObject& o, LaterLinks& later) {
+             return [=](GameObject& o, LaterLinks& later) -> Component& {
                  auto& s = o.AddComponent<ShowHideAI>();
                  SetIfThere(s.Speed, speed);
                  s.YPositionFrom = from;
@@ -283,6 +298,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
                  later.Find(panel, &s.PanelToFade);
                  later.Find(panel2, &s.PanelToFade2);
                  later.Find(container, &s.ContainerToMove);
+                 return s;
              };
          }},
         {"Rotator",
@@ -293,29 +309,33 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
                  if (v < -3600 || v > 3600)
                      r.Fail("speed", "out of range (-3600 to 3600 on each axis)");
              }
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& rot = o.AddComponent<Rotator>();
                  rot.xSpeed = static_cast<int32_t>(speed.x);
                  rot.ySpeed = static_cast<int32_t>(speed.y);
                  rot.zSpeed = static_cast<int32_t>(speed.z);
+                 return rot;
              };
          }},
         {"StretchUIPanel",
          [](LayoutReader& r) -> ComponentAttacher {
              std::string panel = r.Text("StretchPanel");
-             return [=](GameObject& o, LaterLinks& later) {
-                 later.Find(panel, &o.AddComponent<StretchUIPanel>().StretchPanel);
+             return [=](GameObject& o, LaterLinks& later) -> Component& {
+                 auto& s = o.AddComponent<StretchUIPanel>();
+                 later.Find(panel, &s.StretchPanel);
+                 return s;
              };
          }},
         {"OpenURL",
          [](LayoutReader& r) -> ComponentAttacher {
              std::string french = r.Text("FrenchPage"), german = r.Text("GermanPage");
              std::string shop = r.Text("ShopPage");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& u = o.AddComponent<OpenURL>();
                  u.FrenchPage = french;
                  u.GermanPage = german;
                  u.ShopPage = shop;
+                 return u;
              };
          }},
         {"DialogTitleAI", Plain<DialogTitleAI>},
@@ -330,28 +350,32 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
          [](LayoutReader& r) -> ComponentAttacher {
              std::optional<Color> flash1 = r.ColourIfThere("FlashColor1");
              std::optional<Color> flash2 = r.ColourIfThere("FlashColor2");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& t = o.AddComponent<TipsAI>();
                  SetIfThere(t.FlashColor1, flash1);
                  SetIfThere(t.FlashColor2, flash2);
+                 return t;
              };
          }},
         {"DialogTipAI",
          [](LayoutReader& r) -> ComponentAttacher {
              std::string message = r.Text("Message");
-             return [=](GameObject& o, LaterLinks& later) {
-                 later.Find(message, &o.AddComponent<DialogTipAI>().Message);
+             return [=](GameObject& o, LaterLinks& later) -> Component& {
+                 auto& d = o.AddComponent<DialogTipAI>();
+                 later.Find(message, &d.Message);
+                 return d;
              };
          }},
         {"DialogAchievementAI",
          [](LayoutReader& r) -> ComponentAttacher {
              std::string title = r.Text("Title"), message = r.Text("Message");
              std::string icon = r.Text("Icon");
-             return [=](GameObject& o, LaterLinks& later) {
+             return [=](GameObject& o, LaterLinks& later) -> Component& {
                  auto& d = o.AddComponent<DialogAchievementAI>();
                  later.Find(title, &d.Title);
                  later.Find(message, &d.Message);
                  later.Find(icon, &d.Icon);
+                 return d;
              };
          }},
         {"AchievementsAI", Plain<AchievementsAI>},
@@ -374,10 +398,11 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"ScreenAnchor",
          [](LayoutReader& r) -> ComponentAttacher {
              std::string edge = r.Text("edge", "center"), tallEdge = r.Text("tallEdge");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& anchor = o.AddComponent<ScreenAnchor>();
                  anchor.edge = edge;
                  anchor.tallEdge = tallEdge;
+                 return anchor;
              };
          }},
         {"ScreenFit", Plain<ScreenFit>},
@@ -387,13 +412,14 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              std::optional<Vec3> position = r.VectorIfThere("pos");
              std::optional<Vec2> size = r.SizeIfThere("size");
              std::string sprite = r.Text("sprite");
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& t = o.AddComponent<TallPlace>();
                  if (position)
                      t.position = *position;
                  if (size)
                      t.size = *size;
                  t.sprite = sprite;
+                 return t;
              };
          }},
         {"MatchHud", Plain<MatchHud>},
@@ -404,13 +430,14 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              std::optional<float> opponent = r.NumberIfThere("opponentCardHeight", 0.01f, 1);
              std::optional<float> overlap = r.NumberIfThere("handOverlap", 0, 1);
              std::optional<float> glide = r.NumberIfThere("glideTime", 0, 10);
-             return [=](GameObject& o, LaterLinks&) {
+             return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& v = o.AddComponent<CardView>();
                  SetIfThere(v.handCardHeight, hand);
                  SetIfThere(v.tableCardHeight, table);
                  SetIfThere(v.opponentCardHeight, opponent);
                  SetIfThere(v.handOverlap, overlap);
                  SetIfThere(v.glideTime, glide);
+                 return v;
              };
          }},
         {"IslandsControllerAI", Plain<IslandsControllerAI>},
@@ -422,8 +449,10 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"GameHubAI",
          [](LayoutReader& r) -> ComponentAttacher {
              std::string address = r.Text("issueAddress");
-             return [=](GameObject& o, LaterLinks&) {
-                 o.AddComponent<GameHubAI>().IssueAddress = address;
+             return [=](GameObject& o, LaterLinks&) -> Component& {
+                 auto& hub = o.AddComponent<GameHubAI>();
+                 hub.IssueAddress = address;
+                 return hub;
              };
          }},
         {"GameHubEvents", Plain<GameHubEvents>},
@@ -433,11 +462,12 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
          [](LayoutReader& r) -> ComponentAttacher {
              std::string view = r.Text("ScrollView"), list = r.Text("GamesList");
              std::string entry = r.Text("EntryTemplate");
-             return [=](GameObject& o, LaterLinks& later) {
+             return [=](GameObject& o, LaterLinks& later) -> Component& {
                  auto& add = o.AddComponent<ButtonAddGame>();
                  later.Find(view, &add.ScrollView);
                  later.Find(list, &add.GamesList);
                  later.Find(entry, &add.EntryTemplate);
+                 return add;
              };
          }},
         {"GameStateManagerAI", Plain<GameStateManagerAI>},
@@ -480,10 +510,10 @@ bool PlanComponent(const LayoutComponent& component, const std::string& fileName
     return true;
 }
 
-void AttachComponent(GameObject& object, const PlannedComponent& component,
-                     std::vector<DeferredStep>& deferred) {
+Component& AttachComponent(GameObject& object, const PlannedComponent& component,
+                           std::vector<DeferredStep>& deferred) {
     LaterLinks later(object, component.type, component.where, deferred);
-    component.attach(object, later);
+    return component.attach(object, later);
 }
 
 }  // namespace pelumo

@@ -11,6 +11,7 @@
 
 namespace pelumo {
 
+class Component;
 class GameObject;
 
 // Work that must wait until the whole tree exists (settings that name other objects).
@@ -33,8 +34,8 @@ class LaterLinks {
     std::vector<DeferredStep>& steps_;
 };
 
-// Attaches a component with the settings read from its line.
-using ComponentAttacher = std::function<void(GameObject&, LaterLinks&)>;
+// Attaches a component with the settings read from its line; returns it.
+using ComponentAttacher = std::function<Component&(GameObject&, LaterLinks&)>;
 
 // A component line, read: its type, the line it came from, and how to attach it.
 struct PlannedComponent {
@@ -48,9 +49,9 @@ struct PlannedComponent {
 bool PlanComponent(const LayoutComponent& component, const std::string& fileName,
                    PlannedComponent& planned, std::string& error);
 
-// Attaches a component read before to `object`; the links its settings name are added to
-// `deferred`.
-void AttachComponent(GameObject& object, const PlannedComponent& component,
-                     std::vector<DeferredStep>& deferred);
+// Attaches a component read before to `object` and returns it; the links its settings name are
+// added to `deferred`.
+Component& AttachComponent(GameObject& object, const PlannedComponent& component,
+                           std::vector<DeferredStep>& deferred);
 
 }  // namespace pelumo

@@ -77,8 +77,8 @@ GameObject& Instantiate(Scene& scene, const PlannedObject& planned, GameObject* 
     o.GetTransform().SetLocalScale(planned.scale);
     o.SetActive(planned.active);
     for (const PlannedComponent& component : planned.components) {
-        AttachComponent(o, component, deferred);
-        origins.Attach(o, component.type, component.where);
+        Component& attached = AttachComponent(o, component, deferred);
+        origins.Attach(o, attached, component.type, component.where);
     }
     for (const PlannedObject& child : planned.children)
         Instantiate(scene, child, &o, deferred, origins);
@@ -133,7 +133,7 @@ void BindPlayerOptions(PlayerOptionsAI& options) {
 }
 
 // The title menu, the in-game options, the player's options, the rules and the about page.
-void BindMenuButtons(Scene& scene) {
+void BindMenuButtons(Scene& scene, const LayoutOrigins& made) {
     if (auto* title = scene.FindComponent<DialogTitleAI>("DialogTitle")) {
         Bind(scene, "DialogTitle/Container/Panel/ButtonSinglePlayer",
              [title] { title->StartSinglePlayer(); });
@@ -142,7 +142,7 @@ void BindMenuButtons(Scene& scene) {
             title->ShowGamesList();
         });
         Bind(scene, "DialogTitle/Container/Panel/ButtonQuit", [title] { title->Quit(); });
-        if (auto* game = scene.FindObjectOfType<GameAI>())
+        if (auto* game = made.FirstMadeAs<GameAI>("GameAI"))
             Bind(scene, "DialogTitle/Container/Panel/ButtonScore",
                  [game] { game->ShowLeaderboard(); });
     }
@@ -184,9 +184,9 @@ void BindMenuButtons(Scene& scene) {
     if (auto* privacy =
             scene.FindComponent<OpenGDPR>("DialogAbout/Container/Panel/ButtonPrivacy/Caption"))
         Bind(scene, "DialogAbout/Container/Panel/ButtonPrivacy", [privacy] { privacy->OnClick(); });
-    if (auto* step = scene.FindObjectOfType<ButtonDebugMoveAI>())
+    if (auto* step = made.FirstMadeAs<ButtonDebugMoveAI>("ButtonDebugMoveAI"))
         Bind(scene, "DialogDebugInfo/ButtonStep", [step] { step->MakeMove(); });
-    for (PlayerOptionsAI* options : scene.FindObjectsOfType<PlayerOptionsAI>())
+    for (PlayerOptionsAI* options : made.MadeAs<PlayerOptionsAI>("PlayerOptionsAI"))
         BindPlayerOptions(*options);
 }
 
@@ -214,8 +214,8 @@ const PlannedObject* LineOf(const std::vector<PlannedObject>& roots, const GameO
 
 // Lets the games list copy its entry template: the template's layout lines are made again
 // below the list for every entry.
-void GiveEntryCopies(Scene& scene, const ScenePlan& plan) {
-    for (ButtonAddGame* adder : scene.FindObjectsOfType<ButtonAddGame>()) {
+void GiveEntryCopies(Scene& scene, const ScenePlan& plan, const LayoutOrigins& made) {
+    for (ButtonAddGame* adder : made.MadeAs<ButtonAddGame>("ButtonAddGame")) {
         if (!adder->EntryTemplate)
             continue;
         for (const std::shared_ptr<const ScenePlan::Layout>& layout : plan.layouts) {
@@ -226,7 +226,7 @@ void GiveEntryCopies(Scene& scene, const ScenePlan& plan) {
                 std::vector<DeferredStep> deferred;
                 LayoutOrigins origins;
                 std::string error;
-                GameObject& made = Instantiate(scene, *entry, &parent, deferred, origins);
+                GameObject& copy = Instantiate(scene, *entry, &parent, deferred, origins);
                 bool linked = true;
                 for (auto& step : deferred)
                     linked = linked && step(error);
@@ -234,16 +234,16 @@ void GiveEntryCopies(Scene& scene, const ScenePlan& plan) {
                     Log::Warn("the games list's entry could not be made: " + error);
                     return static_cast<GameObject*>(nullptr);
                 }
-                return &made;
+                return &copy;
             };
             break;
         }
     }
 }
 
-// Writes the game's version into every label made for it.
-void ShowVersion(Scene& scene) {
-    for (Label* label : scene.FindObjectsOfType<Label>()) {
+// Writes the game's version into every label that the layouts made for it.
+void ShowVersion(const LayoutOrigins& made) {
+    for (Label* label : made.MadeAs<Label>("Label")) {
         if (label->Object().Name() == "VersionNumber")
             label->text = PelumoVersionText();
     }
@@ -275,8 +275,8 @@ void AddDebugLines(Scene& scene) {
 }
 
 // Binds the undo control of the table and the saved-state panel's controls.
-void BindSavedStateButtons(Scene& scene) {
-    auto* manager = scene.FindObjectOfType<GameStateManagerAI>();
+void BindSavedStateButtons(Scene& scene, const LayoutOrigins& made) {
+    auto* manager = made.FirstMadeAs<GameStateManagerAI>("GameStateManagerAI");
     if (!manager)
         return;
     if (auto* b = scene.FindComponent<Button>("ButtonUndo")) {
@@ -303,14 +303,14 @@ void BindSavedStateButtons(Scene& scene) {
 }
 
 // Binds every button of the layouts to the operation it runs.
-void BindButtons(Scene& scene) {
-    auto* game = scene.FindObjectOfType<GameAI>();
+void BindButtons(Scene& scene, const LayoutOrigins& made) {
+    auto* game = made.FirstMadeAs<GameAI>("GameAI");
     if (auto* b = scene.FindComponent<Button>("ButtonEndTurn")) {
         auto* endTurn = b->Object().GetComponent<ButtonEndTurnAI>();
         b->SetAction([endTurn] { endTurn->EndTurn(); });
     }
     if (auto* b = scene.FindComponent<Button>("ButtonMenu")) {
-        auto* options = scene.FindObjectOfType<DialogInGameOptionsAI>();
+        auto* options = made.FirstMadeAs<DialogInGameOptionsAI>("DialogInGameOptionsAI");
         b->SetAction([options] { options->Show(); });
     }
     if (auto* b = scene.FindComponent<Button>("DialogScore/Container/Panel/ButtonNext")) {
@@ -335,7 +335,7 @@ void BindButtons(Scene& scene) {
         Bind(scene, "DialogCampaign/Container/Panel/AchievementsCampaign",
              [list] { list->Show(); });
         Bind(scene, "DialogTitle/Container/Panel/ButtonAchievements", [list] { list->Show(); });
-        if (auto* controller = scene.FindObjectOfType<GameAI>())
+        if (auto* controller = made.FirstMadeAs<GameAI>("GameAI"))
             Bind(scene, "DialogAchievementList/Container/Panel/ButtonServiceAchievements",
                  [controller] { controller->ShowAchievements(); });
     }
@@ -354,8 +354,8 @@ void BindButtons(Scene& scene) {
             }
         }
     }
-    BindMenuButtons(scene);
-    BindSavedStateButtons(scene);
+    BindMenuButtons(scene, made);
+    BindSavedStateButtons(scene, made);
     if (game) {
         game->PlayerTemplate = [](Scene& s) {
             GameObject& player = s.Create("Player");
@@ -431,11 +431,11 @@ bool BuildScene(Engine& engine, const ScenePlan& plan, std::string& error,
         if (!step(error))
             return false;
     }
-    ApplyServiceIds(scene, plan.services);
-    GiveEntryCopies(scene, plan);
+    ApplyServiceIds(origins.MadeAs<GameHubAI>("GameHubAI"), plan.services);
+    GiveEntryCopies(scene, plan, origins);
     AddDebugLines(scene);
-    ShowVersion(scene);
-    BindButtons(scene);
+    ShowVersion(origins);
+    BindButtons(scene, origins);
     stepDone();
     return true;
 }

@@ -336,9 +336,9 @@ void LayoutOrigins::Made(const GameObject& object, std::string_view where) {
     objects.emplace_back(&object, where);
 }
 
-void LayoutOrigins::Attach(const GameObject& object, std::string_view type,
+void LayoutOrigins::Attach(const GameObject& object, Component& component, std::string_view type,
                            std::string_view where) {
-    components.push_back({&object, type, where});
+    components.push_back({&object, &component, type, where});
 }
 
 std::string LayoutOrigins::Of(const GameObject* object) const {

@@ -14,6 +14,7 @@
 
 namespace pelumo {
 
+class Component;
 class GameObject;
 class Scene;
 
@@ -23,6 +24,7 @@ struct LayoutOrigins {
     // A component that a layout line attached.
     struct Attached {
         const GameObject* object;
+        Component* component;
         std::string_view type;
         // "file:line" of the component's line.
         std::string_view where;
@@ -31,9 +33,31 @@ struct LayoutOrigins {
     // Notes the line that made an object.
     void Made(const GameObject& object, std::string_view where);
     // Notes the line that attached a component.
-    void Attach(const GameObject& object, std::string_view type, std::string_view where);
+    void Attach(const GameObject& object, Component& component, std::string_view type,
+                std::string_view where);
     // Returns the "file:line" that made an object, or "" for one the layouts did not make.
     std::string Of(const GameObject* object) const;
+    // Returns the components that lines naming `type` attached, in scene order, as their class
+    // T: the build finds the layouts' own components here instead of casting every component
+    // of the scene.
+    template <class T>
+    std::vector<T*> MadeAs(std::string_view type) const {
+        std::vector<T*> made;
+        for (const Attached& attached : components) {
+            if (attached.type == type)
+                made.push_back(static_cast<T*>(attached.component));
+        }
+        return made;
+    }
+    // Returns the first component that a line naming `type` attached, or none.
+    template <class T>
+    T* FirstMadeAs(std::string_view type) const {
+        for (const Attached& attached : components) {
+            if (attached.type == type)
+                return static_cast<T*>(attached.component);
+        }
+        return nullptr;
+    }
 
     std::vector<std::pair<const GameObject*, std::string_view>> objects;
     std::vector<Attached> components;

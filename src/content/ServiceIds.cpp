@@ -9,7 +9,6 @@
 #include "online/GameHubAI.h"
 #include "platform/Csv.h"
 #include "platform/Parse.h"
-#include "platform/Scene.h"
 
 namespace pelumo {
 
@@ -77,8 +76,8 @@ bool LoadServiceIds(const std::string& contentDir, int achievementCount, Service
     return ParseServiceIds(text, path, achievementCount, ids, error);
 }
 
-void ApplyServiceIds(Scene& scene, const ServiceIds& ids) {
-    for (GameHubAI* hub : scene.FindObjectsOfType<GameHubAI>()) {
+void ApplyServiceIds(const std::vector<GameHubAI*>& hubs, const ServiceIds& ids) {
+    for (GameHubAI* hub : hubs) {
         hub->achievementsMapping2 = ids.achievements;
         hub->leaderBoardID = ids.leaderboard;
     }

@@ -8,7 +8,7 @@
 
 namespace pelumo {
 
-class Scene;
+class GameHubAI;
 
 // The game's ids at the game services.
 struct ServiceIds {
@@ -24,7 +24,7 @@ bool ParseServiceIds(std::string_view text, const std::string& fileName, int ach
 // Reads content/online/services.csv below `contentDir` and parses it as above.
 bool LoadServiceIds(const std::string& contentDir, int achievementCount, ServiceIds& ids,
                     std::string& error);
-// Gives the scene's game-services hub its ids.
-void ApplyServiceIds(Scene& scene, const ServiceIds& ids);
+// Gives the scene's game-services hubs their ids.
+void ApplyServiceIds(const std::vector<GameHubAI*>& hubs, const ServiceIds& ids);
 
 }  // namespace pelumo
