@@ -15,13 +15,15 @@ bool WatchedDialog::Shown() const {
 bool WatchedDialog::WaitsForAnswer(const GameAI& game) const {
     if (!Shown() || !next || !next->IsEnabled())
         return false;
-    return game.Tasks.size() == 1 && game.Tasks.count(panel->TaskName()) == 1;
+    return game.Tasks.size() == 1 && game.Tasks.count(task) == 1;
 }
 
 WatchedDialog WatchDialog(Scene& scene, const char* name) {
     WatchedDialog dialog;
     if (GameObject* o = scene.Find(name)) {
         dialog.panel = o->GetComponent<ShowHideAI>();
+        if (dialog.panel)
+            dialog.task = dialog.panel->TaskName();
         if (GameObject* b = o->Find("Container/Panel/ButtonNext")) {
             dialog.next = b->GetComponent<Button>();
         }

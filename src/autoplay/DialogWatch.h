@@ -2,6 +2,8 @@
 // for the simulator and the window's autoplay.
 #pragma once
 
+#include <string>
+
 namespace pelumo {
 
 class Button;
@@ -13,6 +15,8 @@ class ShowHideAI;
 struct WatchedDialog {
     ShowHideAI* panel = nullptr;
     Button* next = nullptr;
+    // The pause task the dialog holds while it is up.
+    std::string task;
 
     // Returns whether the dialog is open.
     bool Shown() const;

@@ -40,6 +40,7 @@ void HighlightAI::Start() {
     SetShown(HighlightYellow, false);
     SetShown(HighlightRed, false);
     SetTouchable(collider_, false);
+    SetIdle(!Rotate);
 }
 
 void HighlightAI::Update(float dt) {
@@ -65,6 +66,8 @@ void HighlightAI::Highlight(const std::string& NewState) {
         SetShown(HighlightRed, false);
         Rotate = false;
     }
+    // Only a spinning highlight has anything to do each frame.
+    SetIdle(!Rotate);
 }
 
 }  // namespace pelumo

@@ -33,6 +33,13 @@ class Component {
     Scene& GetScene() const;
     // Returns the engine that runs the scene.
     Engine& GetEngine() const;
+    // Says whether Update has anything to do until further notice: an idle component leaves
+    // the scene's update pass (from the next frame) until it says otherwise.
+    void SetIdle(bool idle);
+    // Returns whether the component has said that its Update has nothing to do.
+    bool IsIdle() const { return idle_; }
+    // Returns the scene-wide number of its attachment.
+    uint64_t AttachOrder() const { return attachOrder_; }
 
   private:
     friend class GameObject;
@@ -43,6 +50,8 @@ class Component {
     bool updates_ = false;
     // Whether its Update only changes how the scene looks.
     bool onlyShows_ = false;
+    // Whether its Update has nothing to do for now.
+    bool idle_ = false;
     // The scene-wide attach number: with the object's order, the component's place in updates.
     uint64_t attachOrder_ = 0;
 };

@@ -14,6 +14,13 @@ Scene& Component::GetScene() const {
 Engine& Component::GetEngine() const {
     return object_->GetScene().GetEngine();
 }
+void Component::SetIdle(bool idle) {
+    if (idle_ == idle)
+        return;
+    idle_ = idle;
+    if (object_)
+        object_->GetScene().OnIdleChanged(*this);
+}
 
 Scene::~Scene() = default;
 
@@ -89,15 +96,21 @@ void Scene::OnTagChanged(GameObject& object, std::string_view old) {
     list.insert(place, &object);
 }
 
+namespace {
+// The order of the update pass: object order, then the order in which they were attached.
+bool UpdatesBefore(const Component* a, const Component* b) {
+    uint64_t objectA = a->Object().Order(), objectB = b->Object().Order();
+    return objectA != objectB ? objectA < objectB : a->AttachOrder() < b->AttachOrder();
+}
+}  // namespace
+
 void Scene::OnComponentAttached(Component& component) {
     component.attachOrder_ = nextAttachOrder_++;
     if (component.updates_) {
-        auto before = [](const Component* a, const Component* b) {
-            uint64_t objectA = a->Object().Order(), objectB = b->Object().Order();
-            return objectA != objectB ? objectA < objectB : a->attachOrder_ < b->attachOrder_;
-        };
-        updating_.insert(std::upper_bound(updating_.begin(), updating_.end(), &component, before),
-                         &component);
+        updating_.insert(
+            std::upper_bound(updating_.begin(), updating_.end(), &component, UpdatesBefore),
+            &component);
+        passChanged_ = true;
     }
     if (!awake_) {
         pendingAwake_.push_back(&component);
@@ -106,6 +119,18 @@ void Scene::OnComponentAttached(Component& component) {
     component.Awake();
     // Also while the scene is still waking up: the start pass runs after the wake pass.
     pendingStart_.push_back(&component);
+}
+
+void Scene::OnIdleChanged(Component& component) {
+    passChanged_ = true;
+    // One that wakes up during the pass is still updated in this frame when its turn is yet to
+    // come, as it would be had it never been idle.
+    if (!inPass_ || component.idle_ || !component.updates_)
+        return;
+    auto rest = pass_.begin() + static_cast<std::ptrdiff_t>(passAt_ + 1);
+    auto place = std::lower_bound(rest, pass_.end(), &component, UpdatesBefore);
+    if (UpdatesBefore(pass_[passAt_], &component) && (place == pass_.end() || *place != &component))
+        pass_.insert(place, &component);
 }
 
 void Scene::Awaken() {
@@ -134,10 +159,37 @@ void Scene::StartAll() {
 void Scene::UpdateAll(float dt) {
     if (!pendingStart_.empty())
         StartAll();
+    auto due = [this](const Component* c) {
+        return c->started_ && !c->idle_ && c->Object().ActiveInHierarchy() &&
+               (seen_ || !c->onlyShows_);
+    };
+    if (inPass_) {
+        // A frame run from inside an update walks a copy: the outer pass walks the list.
+        for (Component* c : std::vector<Component*>(updating_)) {
+            if (due(c))
+                c->Update(dt);
+        }
+        return;
+    }
+    if (passChanged_) {
+        pass_.clear();
+        for (Component* c : updating_) {
+            if (!c->idle_ && (seen_ || !c->onlyShows_))
+                pass_.push_back(c);
+        }
+        passChanged_ = false;
+    }
     // Components attached during the pass join the list but start (and update) next frame.
-    updatingThisFrame_.assign(updating_.begin(), updating_.end());
-    for (Component* c : updatingThisFrame_) {
-        if (c->started_ && c->Object().ActiveInHierarchy() && (seen_ || !c->onlyShows_))
+    struct InPass {
+        bool& flag;
+        explicit InPass(bool& f) : flag(f) { flag = true; }
+        ~InPass() { flag = false; }
+        InPass(const InPass&) = delete;
+        InPass& operator=(const InPass&) = delete;
+    } inPass(inPass_);
+    for (passAt_ = 0; passAt_ < pass_.size(); ++passAt_) {
+        Component* c = pass_[passAt_];
+        if (due(c))
             c->Update(dt);
     }
 }
@@ -177,6 +229,7 @@ void Scene::CollectDestroyed() {
         updating_.begin(), updating_.end(), firstOrder,
         [](const Component* c, uint64_t order) { return c->Object().Order() < order; });
     updating_.erase(std::remove_if(updatingFrom, updating_.end(), ofDoomed), updating_.end());
+    passChanged_ = true;
     for (GameObject* o : all) {
         if (o->Tag() == kUntagged)
             continue;

@@ -89,7 +89,10 @@ class Scene {
     // the scene, not those that only change how it looks).
     void UpdateAll(float dt);
     // Says whether anyone sees the scene (at first: yes).
-    void SetSeen(bool seen) { seen_ = seen; }
+    void SetSeen(bool seen) {
+        seen_ = seen;
+        passChanged_ = true;
+    }
     // Returns whether anyone sees the scene.
     bool IsSeen() const { return seen_; }
     // Removes the objects marked for destruction.
@@ -110,6 +113,8 @@ class Scene {
     void OnComponentAttached(Component& component);
     // Called by objects when their tag changes from `old`.
     void OnTagChanged(GameObject& object, std::string_view old);
+    // Called by components when they fall idle or wake up.
+    void OnIdleChanged(Component& component);
 
   private:
     Engine& engine_;
@@ -118,7 +123,12 @@ class Scene {
     // The components whose class has an Update, in scene order (object order, then the order
     // in which they were attached): the frame's update pass walks only these.
     std::vector<Component*> updating_;
-    std::vector<Component*> updatingThisFrame_;
+    // The frame's update pass: those of `updating_` that are not idle (and, while nobody sees
+    // the scene, do more than change how it looks), made again when one of these changes.
+    std::vector<Component*> pass_;
+    size_t passAt_ = 0;
+    bool passChanged_ = true;
+    bool inPass_ = false;
     uint64_t nextAttachOrder_ = 1;
     // The objects of every tag but the default one, in scene order: the game looks groups up
     // by tag while it plays (saving, the rule checks), and a walk over every object costs.

@@ -100,6 +100,9 @@ TweenRef Tweens::Value(float from, float to, double seconds, std::function<void(
 }
 
 Tweens::Tween* Tweens::FindTween(TweenId id) {
+    // The options of a tween are set just after it is made: it is the last one.
+    if (!tweens_.empty() && tweens_.back().id == id)
+        return tweens_.back().finished ? nullptr : &tweens_.back();
     // Tweens stay in the order of their ids, so the search halves.
     auto it = std::lower_bound(tweens_.begin(), tweens_.end(), id,
                                [](const Tween& t, TweenId wanted) { return t.id < wanted; });
@@ -109,14 +112,18 @@ Tweens::Tween* Tweens::FindTween(TweenId id) {
 }
 
 void Tweens::Cancel(TweenId id) {
-    if (auto* t = FindTween(id))
+    if (auto* t = FindTween(id)) {
         t->finished = true;
+        anyFinished_ = true;
+    }
 }
 
 void Tweens::CancelAll(const GameObject& object) {
     for (auto& t : tweens_) {
-        if (t.target == &object)
+        if (t.target == &object && !t.finished) {
             t.finished = true;
+            anyFinished_ = true;
+        }
     }
 }
 
@@ -247,8 +254,10 @@ void Tweens::TakeOver(const Tween& t) {
         if (!sameChannel)
             continue;
         other.axes &= ~t.axes;
-        if (other.axes == 0)
+        if (other.axes == 0) {
             other.finished = true;
+            anyFinished_ = true;
+        }
     }
 }
 
@@ -308,6 +317,7 @@ void Tweens::Advance(double now) {
         if (HasEnded(t, now)) {
             ApplyEnd(t);
             t.finished = true;
+            anyFinished_ = true;
             if (t.done)
                 completions.push_back(std::move(t.done));
             continue;
@@ -324,13 +334,17 @@ void Tweens::Advance(double now) {
         }
         Apply(t, progress);
     }
-    for (const Tween& t : tweens_) {
-        if (t.finished && t.started && t.target && --startedOn_[t.target] == 0)
-            startedOn_.erase(t.target);
+    // The ended and cancelled ones go (the walk only when some did).
+    if (anyFinished_) {
+        anyFinished_ = false;
+        for (const Tween& t : tweens_) {
+            if (t.finished && t.started && t.target && --startedOn_[t.target] == 0)
+                startedOn_.erase(t.target);
+        }
+        tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                                     [](const Tween& t) { return t.finished; }),
+                      tweens_.end());
     }
-    tweens_.erase(
-        std::remove_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.finished; }),
-        tweens_.end());
     for (auto& done : completions)
         done();
 }

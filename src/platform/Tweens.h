@@ -136,6 +136,8 @@ class Tweens {
     std::unordered_map<const GameObject*, int> startedOn_;
     double now_ = 0;
     TweenId nextId_ = 1;
+    // Whether a tween has ended or been cancelled since the last sweep.
+    bool anyFinished_ = false;
 };
 
 }  // namespace pelumo

@@ -202,7 +202,7 @@ bool MatchDriver::AnswerDialogs() {
         return dialog.next && dialog.next->IsEnabled() &&
                engine.Time() - seen >= kQuickAnswerSeconds;
     };
-    if (game.Tasks.count(score.panel->TaskName()) && game.Tasks.at(score.panel->TaskName()) > 1) {
+    if (auto held = game.Tasks.find(score.task); held != game.Tasks.end() && held->second > 1) {
         Fail("the round-score dialog of round " + std::to_string(game.CurrentRound) +
              " is open twice");
         return true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/headless/HeadlessEngine.h"
@@ -51,6 +52,23 @@ class AttachesInUpdate : public Component {
     Trace* trace_;
     GameObject* other_;
     bool done_ = false;
+};
+
+// Wakes or lulls other components from its Update, as a touch handled in the game's update lights
+// the highlights.
+class Waker : public Component {
+  public:
+    Waker(Trace* trace) : trace_(trace) {}
+    std::vector<std::pair<Component*, bool>> next;
+    void Update(float) override {
+        trace_->push_back("waker:update");
+        for (auto [component, idle] : next)
+            component->SetIdle(idle);
+        next.clear();
+    }
+
+  private:
+    Trace* trace_;
 };
 
 // A recorder whose updates only change how the scene looks.
@@ -217,6 +235,53 @@ TEST(Scene, AnUnseenSceneSkipsOnlyTheUpdatesThatChangeHowItLooks) {
     trace.clear();
     f.engine.Frame(0.1);
     EXPECT_EQ(trace, (Trace{"shows:update", "rules:update"}));
+}
+
+// An idle component leaves the update pass and comes back in its place; one woken during the
+// pass is updated in that very frame when its turn is still to come, as if it had never slept.
+TEST(Scene, IdleComponentsLeaveTheUpdatesAndComeBackInSceneOrder) {
+    HeadlessEngine f;
+    Scene& scene = f.engine.GetScene();
+    Trace trace;
+    GameObject& a = scene.Create("A");
+    GameObject& w = scene.Create("W");
+    GameObject& b = scene.Create("B");
+    auto& early = a.AddComponent<Recorder>(&trace, "early");
+    auto& waker = w.AddComponent<Waker>(&trace);
+    auto& late = b.AddComponent<Recorder>(&trace, "late");
+    auto& later = b.AddComponent<Recorder>(&trace, "later");
+    f.engine.Start();
+    trace.clear();
+
+    early.SetIdle(true);
+    late.SetIdle(true);
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"waker:update", "later:update"}));
+
+    trace.clear();
+    waker.next = {{&early, false}, {&late, false}, {&later, true}};
+    f.engine.Frame(0.1);  // early's turn has passed; late's comes; later falls asleep first
+    EXPECT_EQ(trace, (Trace{"waker:update", "late:update"}));
+
+    trace.clear();
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"early:update", "waker:update", "late:update"}));
+
+    // Idle and woken again while hidden, destroyed while idle, joined by a late component.
+    trace.clear();
+    b.SetActive(false);
+    later.SetIdle(false);
+    early.SetIdle(true);
+    GameObject& c = scene.Create("C");
+    c.AddComponent<Recorder>(&trace, "c");
+    scene.Destroy(a);
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"c:awake", "c:start", "waker:update", "c:update"}));
+    trace.clear();
+    b.SetActive(true);
+    f.engine.Frame(0.1);
+    EXPECT_EQ(trace, (Trace{"waker:update", "late:update", "later:update", "c:update"}));
+    EXPECT_FALSE(late.IsIdle());
 }
 
 TEST(Scene, UpdatesOnlyObjectsActiveInTheHierarchy) {
