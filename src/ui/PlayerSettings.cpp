@@ -108,6 +108,8 @@ void SetTips(GameAI& game, bool on) {
 }
 
 void ResetTips(GameAI& game) {
+    // Asking for every tip again asks for the tips: switched off, they would never show.
+    SetTips(game, true);
     if (game.Tips) {
         game.Tips->ResetTips();
     } else {

@@ -44,7 +44,8 @@ void ApplyStoredChoices(GameAI& game);
 void SetMusic(GameAI& game, bool on);
 void SetSoundEffects(GameAI& game, bool on);
 void SetTips(GameAI& game, bool on);
-// Forgets which tips have been shown, so that they show again from the first.
+// Forgets which tips have been shown and switches the tips on, so that they show again from the
+// first.
 void ResetTips(GameAI& game);
 void SetFullScreen(GameAI& game, bool on);
 void SetLanguage(GameAI& game, const std::string& language);

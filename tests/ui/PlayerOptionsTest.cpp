@@ -182,6 +182,25 @@ TEST(PlayerOptionsTips, ResetForgetsWhichTipsWereShownAndTheCaptionConfirmsIt) {
     EXPECT_EQ(caption->text, game->Game().Localize("OptResetTips"));
 }
 
+TEST(PlayerOptionsTips, ShowingAllTipsAgainSwitchesSwitchedOffTipsBackOnForTheNextStart) {
+    SettingsFile file;
+    {
+        auto game = StartGame(file.Path());
+        PlayerOptionsAI& options = TitleOptions(*game);
+        options.ToggleTips();
+        ASSERT_FALSE(game->Game().ShowTips);
+        options.ResetTips();
+        EXPECT_TRUE(game->Game().ShowTips) << "the tips were asked for again, and stay off";
+        Label* caption =
+            options.Object().FindChild("OptionTips")->FindChild("Caption")->GetComponent<Label>();
+        EXPECT_EQ(caption->text.find(game->Game().Localize("OptOff")), std::string::npos)
+            << caption->text;
+        game->GetSettings().Flush();
+    }
+    auto again = StartGame(file.Path());
+    EXPECT_TRUE(again->Game().ShowTips);
+}
+
 // A stored choice that the game never writes: logged, and the default is used.
 struct StrangeSetting {
     const char* name;
