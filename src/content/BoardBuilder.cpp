@@ -10,6 +10,7 @@
 #include "campaign/CharacterAI.h"
 #include "cards/CardAI.h"
 #include "cards/DeckAI.h"
+#include "content/BoardPlaces.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/Visuals.h"
@@ -39,7 +40,8 @@ Quad3D& Picture(GameObject& o, const std::string& picture, float width, float le
     return q;
 }
 
-void BuildIsland(Scene& scene, GameObject& islands, const IslandData& data, int bridges) {
+void BuildIsland(Scene& scene, GameObject& islands, const IslandData& data, int bridges,
+                 float nameShift) {
     GameObject& o = Child(scene, islands, data.name, {data.x, 0, data.z});
     o.SetTag("Island");
     auto& island = o.AddComponent<IslandAI>();
@@ -50,13 +52,14 @@ void BuildIsland(Scene& scene, GameObject& islands, const IslandData& data, int 
             6);
     Picture(Child(scene, o, "StoneBlack", {0.55f, 0.12f, 0.45f}), "board/stone_black", 0.8f, 0.8f,
             6);
-    auto& name = Child(scene, o, "NameTag", {0, 0.1f, -1.05f}).AddComponent<Label3D>();
+    auto& name =
+        Child(scene, o, "NameTag", {nameShift, 0.1f, -kNameAhead}).AddComponent<Label3D>();
     name.text = data.name;
-    name.size = 0.34f;
+    name.size = kNameLetters;
 }
 
 void BuildBridge(Scene& scene, GameObject& bridges, const BridgeData& data,
-                 const BoardData& board) {
+                 const BoardData& board, float flagShift) {
     const IslandData* a = nullptr;
     const IslandData* b = nullptr;
     for (const auto& island : board.islands) {
@@ -77,12 +80,13 @@ void BuildBridge(Scene& scene, GameObject& bridges, const BridgeData& data,
     auto& bridge = o.AddComponent<BridgeAI>();
     bridge.Island1 = data.island1;
     bridge.Island2 = data.island2;
-    Picture(o, "board/bridge", std::max(0.6f, length - 1.5f), 0.5f, 1);
+    Picture(o, "board/bridge", PlankLength(length), 0.5f, 1);
+    // The bridge's x runs from its first island to its second.
     for (const char* stick : {"StickWhite", "StickBlack"}) {
-        GameObject& s = Child(scene, o, stick, {0, 0.1f, 0});
+        GameObject& s = Child(scene, o, stick, {flagShift, 0.1f, 0});
         s.GetTransform().SetLocalEulerAngles({0, -angle, 0});
-        Picture(s, std::string("board/") + (stick[5] == 'W' ? "stick_white" : "stick_black"), 0.75f,
-                0.75f, 5);
+        Picture(s, std::string("board/") + (stick[5] == 'W' ? "stick_white" : "stick_black"),
+                kFlagSize, kFlagSize, 5);
     }
     // Named after its bridge: a logged move names the highlight it was played on.
     GameObject& h = Child(scene, o, "Highlight" + data.Name(), {0, 0.15f, 0});
@@ -205,11 +209,14 @@ bool BuildBoard(Scene& scene, const BoardData& board, std::string& error) {
             return false;
         }
     }
-    for (const auto& island : board.islands) {
-        BuildIsland(scene, *scene.Find("Islands"), island, BridgeCount(board, island.name));
+    const BoardPlaces places = PlaceNamesAndFlags(board);
+    for (size_t i = 0; i < board.islands.size(); ++i) {
+        const IslandData& island = board.islands[i];
+        BuildIsland(scene, *scene.Find("Islands"), island, BridgeCount(board, island.name),
+                    places.nameShifts[i]);
     }
-    for (const auto& bridge : board.bridges)
-        BuildBridge(scene, *scene.Find("Bridges"), bridge, board);
+    for (size_t i = 0; i < board.bridges.size(); ++i)
+        BuildBridge(scene, *scene.Find("Bridges"), board.bridges[i], board, places.flagShifts[i]);
     GameObject& deckObject = *scene.Find("Deck");
     for (const auto& card : board.cards)
         BuildCard(scene, deckObject, card);
