@@ -40,8 +40,7 @@ Quad3D& Picture(GameObject& o, const std::string& picture, float width, float le
     return q;
 }
 
-void BuildIsland(Scene& scene, GameObject& islands, const IslandData& data, int bridges,
-                 float nameShift) {
+void BuildIsland(Scene& scene, GameObject& islands, const IslandData& data, int bridges) {
     GameObject& o = Child(scene, islands, data.name, {data.x, 0, data.z});
     o.SetTag("Island");
     auto& island = o.AddComponent<IslandAI>();
@@ -53,13 +52,13 @@ void BuildIsland(Scene& scene, GameObject& islands, const IslandData& data, int 
     Picture(Child(scene, o, "StoneBlack", {0.55f, 0.12f, 0.45f}), "board/stone_black", 0.8f, 0.8f,
             6);
     auto& name =
-        Child(scene, o, "NameTag", {nameShift, 0.1f, -kNameAhead}).AddComponent<Label3D>();
+        Child(scene, o, "NameTag", {data.nameShift, 0.1f, -kNameAhead}).AddComponent<Label3D>();
     name.text = data.name;
     name.size = kNameLetters;
 }
 
 void BuildBridge(Scene& scene, GameObject& bridges, const BridgeData& data,
-                 const BoardData& board, float flagShift) {
+                 const BoardData& board) {
     const IslandData* a = nullptr;
     const IslandData* b = nullptr;
     for (const auto& island : board.islands) {
@@ -83,7 +82,7 @@ void BuildBridge(Scene& scene, GameObject& bridges, const BridgeData& data,
     Picture(o, "board/bridge", PlankLength(length), 0.5f, 1);
     // The bridge's x runs from its first island to its second.
     for (const char* stick : {"StickWhite", "StickBlack"}) {
-        GameObject& s = Child(scene, o, stick, {flagShift, 0.1f, 0});
+        GameObject& s = Child(scene, o, stick, {data.flagShift, 0.1f, 0});
         s.GetTransform().SetLocalEulerAngles({0, -angle, 0});
         Picture(s, std::string("board/") + (stick[5] == 'W' ? "stick_white" : "stick_black"),
                 kFlagSize, kFlagSize, 5);
@@ -209,14 +208,11 @@ bool BuildBoard(Scene& scene, const BoardData& board, std::string& error) {
             return false;
         }
     }
-    const BoardPlaces places = PlaceNamesAndFlags(board);
-    for (size_t i = 0; i < board.islands.size(); ++i) {
-        const IslandData& island = board.islands[i];
-        BuildIsland(scene, *scene.Find("Islands"), island, BridgeCount(board, island.name),
-                    places.nameShifts[i]);
+    for (const auto& island : board.islands) {
+        BuildIsland(scene, *scene.Find("Islands"), island, BridgeCount(board, island.name));
     }
-    for (size_t i = 0; i < board.bridges.size(); ++i)
-        BuildBridge(scene, *scene.Find("Bridges"), board.bridges[i], board, places.flagShifts[i]);
+    for (const auto& bridge : board.bridges)
+        BuildBridge(scene, *scene.Find("Bridges"), bridge, board);
     GameObject& deckObject = *scene.Find("Deck");
     for (const auto& card : board.cards)
         BuildCard(scene, deckObject, card);

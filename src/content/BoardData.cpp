@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "content/BoardPlaces.h"
 #include "content/TableData.h"
 #include "platform/Csv.h"
 
@@ -241,13 +242,16 @@ bool CheckBoardAgrees(const BoardData& board, std::string& error) {
 
 bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string& error) {
     board = BoardData{};
-    return LoadFile(contentDir, "board/islands.csv", ParseIslandTable, board.islands, error) &&
-           LoadFile(contentDir, "board/bridges.csv", ParseBridgeTable, board.bridges, error) &&
-           LoadFile(contentDir, "cards/cards.csv", ParseCardTable, board.cards, error) &&
-           LoadFile(contentDir, "cards/offsets.csv", ParseOffsetTable, board.cardOffsets, error) &&
-           LoadFile(contentDir, "characters/characters.csv", ParseCharacterTable, board.characters,
-                    error) &&
-           CheckBoardAgrees(board, error);
+    if (!(LoadFile(contentDir, "board/islands.csv", ParseIslandTable, board.islands, error) &&
+          LoadFile(contentDir, "board/bridges.csv", ParseBridgeTable, board.bridges, error) &&
+          LoadFile(contentDir, "cards/cards.csv", ParseCardTable, board.cards, error) &&
+          LoadFile(contentDir, "cards/offsets.csv", ParseOffsetTable, board.cardOffsets, error) &&
+          LoadFile(contentDir, "characters/characters.csv", ParseCharacterTable, board.characters,
+                   error) &&
+          CheckBoardAgrees(board, error)))
+        return false;
+    PlaceNamesAndFlags(board);
+    return true;
 }
 
 int BridgeCount(const BoardData& board, const std::string& island) {

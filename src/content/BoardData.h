@@ -16,6 +16,9 @@ struct IslandData {
     int atlasColumn = 0, atlasRow = 0;
     // "file:line" of its row, for messages.
     std::string where{};
+    // How far its name stands across from under its middle, clear of the bridges' flags
+    // (worked out by LoadBoardData).
+    float nameShift = 0;
 };
 
 // One bridge between two islands, in the order of the bridge list.
@@ -23,6 +26,9 @@ struct BridgeData {
     std::string island1, island2;
     // "file:line" of its row, for messages.
     std::string where{};
+    // How far its flags stand along it from its middle towards its second island, clear of the
+    // islands' names (worked out by LoadBoardData).
+    float flagShift = 0;
     // Gives the bridge's object name: the first island's name followed by the second's.
     std::string Name() const;
 };
@@ -76,8 +82,9 @@ bool ParseCharacterTable(std::string_view text, const std::string& fileName,
 // False with "file:line: problem" at the first disagreement.
 bool CheckBoardAgrees(const BoardData& board, std::string& error);
 
-// Reads every board file below contentDir and checks that they agree; on a fault returns false
-// and names the file, line and problem in `error`.
+// Reads every board file below contentDir, checks that they agree and places the islands' names
+// and the bridges' flags; on a fault returns false and names the file, line and problem in
+// `error`.
 bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string& error);
 // Counts the bridges that touch an island.
 int BridgeCount(const BoardData& board, const std::string& island);

@@ -3,15 +3,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 namespace pelumo {
 
 namespace {
-// The sideways moves a name may make, nearest first, and the steps of a flag along its planks.
+// The sideways moves a name may make, nearest first.
 constexpr float kNameMoves[] = {0, -0.15f, 0.15f, -0.3f, 0.3f, -0.45f, 0.45f, -0.6f, 0.6f};
-constexpr int kFlagSteps = 20;
+constexpr float kFarthestNameMove = 0.6f;
+// A flag tries its bridge's middle, then places further out either way in this many steps.
+constexpr int kFlagStepsEachWay = 10;
 // A flag keeps this far from the ends of its planks.
 constexpr float kPlankEnd = 0.1f;
+// Areas closer than this count as equal, so that the nearer place wins.
+constexpr float kSameArea = 1e-6f;
+constexpr float kHalfFlag = kFlagSize / 2;
 
 struct Point {
     float x = 0, z = 0;
@@ -24,38 +32,42 @@ float Shared(Point a, float aw, float ah, Point b, float bw, float bh) {
     return std::max(0.0f, across) * std::max(0.0f, along);
 }
 
-// A bridge's middle, its direction from its first island to its second, and how far its flag
-// may move either way.
+const IslandData* IslandNamed(const BoardData& board, const std::string& name) {
+    for (const IslandData& island : board.islands) {
+        if (island.name == name)
+            return &island;
+    }
+    return nullptr;
+}
+
+// The places a bridge's flag may take, the middle first: how far along the bridge towards its
+// second island, and where that is on the table. `names` are the islands whose names could
+// cover one of them.
 struct Span {
-    Point middle, direction;
-    float reach = 0;
+    std::vector<float> along{0};
+    std::vector<Point> at{Point{}};
+    std::vector<std::size_t> names;
 };
 
 class Placer {
   public:
     explicit Placer(const BoardData& board) {
         for (const IslandData& island : board.islands)
-            islands_.push_back({island.x, island.z});
+            nameHomes_.push_back({island.x, island.z - kNameAhead});
+        shifts_.assign(nameHomes_.size(), 0);
+        spansNear_.resize(nameHomes_.size());
         for (const BridgeData& bridge : board.bridges) {
-            Span span;
-            auto a = IslandAt(board, bridge.island1), b = IslandAt(board, bridge.island2);
-            if (a && b) {
-                float dx = b->x - a->x, dz = b->z - a->z, distance = std::hypot(dx, dz);
-                span.middle = {(a->x + b->x) / 2, (a->z + b->z) / 2};
-                if (distance > 0)
-                    span.direction = {dx / distance, dz / distance};
-                span.reach = std::max(0.0f, PlankLength(distance) / 2 - kPlankEnd);
-            }
-            spans_.push_back(span);
+            spans_.push_back(SpanOf(board, bridge));
+            for (std::size_t name : spans_.back().names)
+                spansNear_[name].push_back(spans_.size() - 1);
         }
-        shifts_.assign(islands_.size(), 0);
     }
 
-    BoardPlaces Place() {
-        // Each name in turn takes its best move while the others stay, until none moves.
+    // Moves each name in turn to its best place while the others stay, until none moves.
+    void Place() {
         for (int round = 0; round < 4; ++round) {
             bool moved = false;
-            for (size_t i = 0; i < shifts_.size(); ++i) {
+            for (std::size_t i = 0; i < shifts_.size(); ++i) {
                 const float kept = shifts_[i];
                 shifts_[i] = BestMove(i);
                 moved = moved || shifts_[i] != kept;
@@ -63,30 +75,61 @@ class Placer {
             if (!moved)
                 break;
         }
-        BoardPlaces places;
-        places.nameShifts = shifts_;
-        Covered(&places.flagShifts);
-        return places;
+    }
+
+    // Writes the names' moves and the flags' best places into the board's records.
+    void WriteTo(BoardData& board) const {
+        for (std::size_t i = 0; i < board.islands.size(); ++i)
+            board.islands[i].nameShift = shifts_[i];
+        for (std::size_t i = 0; i < board.bridges.size(); ++i) {
+            float along = 0;
+            Covered(spans_[i], &along);
+            board.bridges[i].flagShift = along;
+        }
     }
 
   private:
-    static const IslandData* IslandAt(const BoardData& board, const std::string& name) {
-        for (const IslandData& island : board.islands) {
-            if (island.name == name)
-                return &island;
+    Span SpanOf(const BoardData& board, const BridgeData& bridge) const {
+        Span span;
+        const IslandData* a = IslandNamed(board, bridge.island1);
+        const IslandData* b = IslandNamed(board, bridge.island2);
+        if (!a || !b)
+            return span;
+        const float dx = b->x - a->x, dz = b->z - a->z, distance = std::hypot(dx, dz);
+        if (distance <= 0)
+            return span;
+        const float reach = std::max(0.0f, PlankLength(distance) / 2 - kPlankEnd);
+        const Point middle{(a->x + b->x) / 2, (a->z + b->z) / 2};
+        span.at = {middle};
+        for (int step = 1; step <= kFlagStepsEachWay; ++step) {
+            for (float way : {-1.0f, 1.0f}) {
+                const float along = way * reach * static_cast<float>(step) / kFlagStepsEachWay;
+                span.along.push_back(along);
+                span.at.push_back(
+                    {middle.x + along * dx / distance, middle.z + along * dz / distance});
+            }
         }
-        return nullptr;
+        for (std::size_t i = 0; i < nameHomes_.size(); ++i) {
+            const bool near = std::any_of(span.at.begin(), span.at.end(), [&](Point p) {
+                return std::abs(p.x - nameHomes_[i].x) <
+                           kHalfFlag + kNamePlateHalfWidth + kFarthestNameMove &&
+                       std::abs(p.z - nameHomes_[i].z) < kHalfFlag + kNamePlateHalfLength;
+            });
+            if (near)
+                span.names.push_back(i);
+        }
+        return span;
     }
 
-    // Returns the move of name `i` under which the flags are covered the least, the others
-    // staying where they are; the move it has wins among equals, then the nearer one.
-    float BestMove(size_t i) {
+    // Returns the move of name `i` under which the flags near it are covered the least, the
+    // others staying where they are; the move it has wins among equals, then the nearer one.
+    float BestMove(std::size_t i) {
         const float kept = shifts_[i];
-        float best = kept, least = Covered(nullptr);
+        float best = kept, least = CoveredNear(i);
         for (float move : kNameMoves) {
             shifts_[i] = move;
-            float now = Covered(nullptr);
-            if (now < least - 1e-6f) {
+            const float now = CoveredNear(i);
+            if (now < least - kSameArea) {
                 least = now;
                 best = move;
             }
@@ -95,48 +138,39 @@ class Placer {
         return best;
     }
 
-    // Returns the area of flag that lies under a name somewhere on its bridge.
-    float UnderNames(Point flag) const {
-        const float half = kFlagSize / 2;
-        float shared = 0;
-        for (size_t i = 0; i < islands_.size(); ++i) {
-            Point name{islands_[i].x + shifts_[i], islands_[i].z - kNameAhead};
-            shared +=
-                Shared(flag, half, half, name, kNamePlateHalfWidth, kNamePlateHalfLength);
-        }
-        return shared;
-    }
-
-    // Returns how much of the flags lies under the names when each flag takes its best place
-    // on its planks (the one nearest the middle among equals); writes the places to `shifts`.
-    float Covered(std::vector<float>* shifts) const {
+    // Returns how much of the flags of the bridges near name `i` lies under names.
+    float CoveredNear(std::size_t i) const {
         float total = 0;
-        if (shifts)
-            shifts->clear();
-        for (const Span& span : spans_) {
-            float best = 0, least = -1;
-            for (int step = 0; step <= kFlagSteps; ++step) {
-                // 0, then outwards either way: the middle wins among equals.
-                const float along = span.reach * static_cast<float>((step + 1) / 2) /
-                                    static_cast<float>(kFlagSteps / 2) * (step % 2 ? -1.0f : 1.0f);
-                Point at{span.middle.x + along * span.direction.x,
-                         span.middle.z + along * span.direction.z};
-                float under = UnderNames(at);
-                if (least < 0 || under < least - 1e-6f) {
-                    least = under;
-                    best = along;
-                }
-            }
-            total += least;
-            if (shifts)
-                shifts->push_back(best);
-        }
+        for (std::size_t span : spansNear_[i])
+            total += Covered(spans_[span], nullptr);
         return total;
     }
 
-    std::vector<Point> islands_;
-    std::vector<Span> spans_;
+    // Returns how much of a bridge's flag lies under names at its best place (the one nearest
+    // the middle among equals), and writes how far along the bridge that is to `along`.
+    float Covered(const Span& span, float* along) const {
+        float least = -1;
+        for (std::size_t k = 0; k < span.at.size(); ++k) {
+            float under = 0;
+            for (std::size_t name : span.names) {
+                const Point plate{nameHomes_[name].x + shifts_[name], nameHomes_[name].z};
+                under += Shared(span.at[k], kHalfFlag, kHalfFlag, plate, kNamePlateHalfWidth,
+                                kNamePlateHalfLength);
+            }
+            if (least < 0 || under < least - kSameArea) {
+                least = under;
+                if (along)
+                    *along = span.along[k];
+            }
+        }
+        return least;
+    }
+
+    std::vector<Point> nameHomes_;
     std::vector<float> shifts_;
+    std::vector<Span> spans_;
+    // For each name, the bridges whose flags it could cover.
+    std::vector<std::vector<std::size_t>> spansNear_;
 };
 }  // namespace
 
@@ -144,8 +178,10 @@ float PlankLength(float distance) {
     return std::max(0.6f, distance - 1.5f);
 }
 
-BoardPlaces PlaceNamesAndFlags(const BoardData& board) {
-    return Placer(board).Place();
+void PlaceNamesAndFlags(BoardData& board) {
+    Placer placer(board);
+    placer.Place();
+    placer.WriteTo(board);
 }
 
 }  // namespace pelumo
