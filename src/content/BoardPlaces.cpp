@@ -10,9 +10,14 @@
 namespace pelumo {
 
 namespace {
-// The sideways moves a name may make, nearest first.
+// The sideways moves a name may make, nearest first: steps of a quarter of a name's width, so
+// that the name still stands under its island.
+constexpr float kNameStep = 0.15f;
 constexpr float kNameMoves[] = {0, -0.15f, 0.15f, -0.3f, 0.3f, -0.45f, 0.45f, -0.6f, 0.6f};
 constexpr float kFarthestNameMove = 0.6f;
+// A name takes a step further from its island's middle only where that uncovers at least this
+// share of a flag: names stay put for a sliver of a pole.
+constexpr float kStepWorth = 0.03f;
 // A flag tries its bridge's middle, then places further out either way in this many steps.
 constexpr int kFlagStepsEachWay = 10;
 // A flag keeps this far from the ends of its planks.
@@ -121,14 +126,18 @@ class Placer {
         return span;
     }
 
-    // Returns the move of name `i` under which the flags near it are covered the least, the
-    // others staying where they are; the move it has wins among equals, then the nearer one.
+    // Returns the move of name `i` under which the flags near it are covered the least, each
+    // step from the middle counted as a little more cover, the others staying where they are;
+    // the move it has wins among equals, then the nearer one.
     float BestMove(std::size_t i) {
         const float kept = shifts_[i];
-        float best = kept, least = CoveredNear(i);
-        for (float move : kNameMoves) {
+        auto cost = [&](float move) {
             shifts_[i] = move;
-            const float now = CoveredNear(i);
+            return CoveredNear(i) + kStepWorth * kFlagSize * kFlagSize * std::abs(move) / kNameStep;
+        };
+        float best = kept, least = cost(kept);
+        for (float move : kNameMoves) {
+            const float now = cost(move);
             if (now < least - kSameArea) {
                 least = now;
                 best = move;
