@@ -10,11 +10,11 @@
 namespace pelumo {
 
 namespace {
-// The sideways moves a name may make, nearest first: steps of a quarter of a name's width, so
-// that the name still stands under its island.
+// A name moves sideways in steps this long, at most this many either way, so that it still
+// stands under its island.
 constexpr float kNameStep = 0.15f;
-constexpr float kNameMoves[] = {0, -0.15f, 0.15f, -0.3f, 0.3f, -0.45f, 0.45f, -0.6f, 0.6f};
-constexpr float kFarthestNameMove = 0.6f;
+constexpr int kNameSteps = 4;
+constexpr float kFarthestNameMove = kNameStep * kNameSteps;
 // A name takes a step further from its island's middle only where that uncovers at least this
 // share of a flag: names stay put for a sliver of a pole.
 constexpr float kStepWorth = 0.03f;
@@ -136,11 +136,14 @@ class Placer {
             return CoveredNear(i) + kStepWorth * kFlagSize * kFlagSize * std::abs(move) / kNameStep;
         };
         float best = kept, least = cost(kept);
-        for (float move : kNameMoves) {
-            const float now = cost(move);
-            if (now < least - kSameArea) {
-                least = now;
-                best = move;
+        for (int step = 0; step <= kNameSteps; ++step) {
+            for (float way : {-1.0f, 1.0f}) {
+                const float move = way * kNameStep * static_cast<float>(step);
+                const float now = cost(move);
+                if (now < least - kSameArea) {
+                    least = now;
+                    best = move;
+                }
             }
         }
         shifts_[i] = kept;
