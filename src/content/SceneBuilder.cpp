@@ -38,9 +38,11 @@
 namespace pelumo {
 
 namespace {
-// Reads an object line and everything below it.
+// Reads an object line and everything below it, counting the lines in `plan`.
 bool PlanObject(const LayoutNode& node, const std::string& fileName, PlannedObject& planned,
-                std::string& error) {
+                ScenePlan& plan, std::string& error) {
+    ++plan.objectLines;
+    plan.componentLines += node.components.size();
     planned.name = node.name;
     planned.where = fileName + ":" + std::to_string(node.line);
     LayoutReader r(node.props, planned.where);
@@ -60,7 +62,7 @@ bool PlanObject(const LayoutNode& node, const std::string& fileName, PlannedObje
     }
     planned.children.resize(node.children.size());
     for (size_t i = 0; i < node.children.size(); ++i) {
-        if (!PlanObject(node.children[i], fileName, planned.children[i], error))
+        if (!PlanObject(node.children[i], fileName, planned.children[i], plan, error))
             return false;
     }
     return true;
@@ -390,12 +392,13 @@ bool PlanScene(const SceneContent& content, ScenePlan& plan, std::string& error)
     plan.board = content.board;
     plan.services = content.services;
     plan.layouts.clear();
+    plan.objectLines = plan.componentLines = 0;
     for (const SceneContent::Layout& layout : content.layouts) {
         auto planned = std::make_shared<ScenePlan::Layout>();
         planned->path = layout.path;
         planned->roots.resize(layout.roots.size());
         for (size_t i = 0; i < layout.roots.size(); ++i) {
-            if (!PlanObject(layout.roots[i], layout.path, planned->roots[i], error))
+            if (!PlanObject(layout.roots[i], layout.path, planned->roots[i], plan, error))
                 return false;
         }
         plan.layouts.push_back(std::move(planned));
@@ -417,6 +420,8 @@ bool BuildScene(Engine& engine, const ScenePlan& plan, std::string& error,
     stepDone();
     std::vector<DeferredStep> deferred;
     LayoutOrigins origins;
+    origins.objects.reserve(plan.objectLines);
+    origins.components.reserve(plan.componentLines);
     for (const std::shared_ptr<const ScenePlan::Layout>& layout : plan.layouts) {
         InstantiateLayout(scene, *layout, deferred, origins);
         stepDone();

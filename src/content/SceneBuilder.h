@@ -60,6 +60,8 @@ struct ScenePlan {
     // Shared with the scenes built: the games list makes entries from its layout lines later.
     std::vector<std::shared_ptr<const Layout>> layouts;
     ServiceIds services;
+    // The object and component lines of all the layouts, to make room for their records once.
+    size_t objectLines = 0, componentLines = 0;
 };
 
 // Reads and parses `contentDir`; false with `error` when a content file is missing or damaged.

@@ -259,7 +259,8 @@ const std::vector<ScenePart>& PartsOfTheGame() {
     return kParts;
 }
 
-GameObject* Look(const Scene& scene, const GameObject* looker, const Part& part) {
+GameObject* Look(const Scene& scene, const LayoutOrigins& origins, const GameObject* looker,
+                 const Part& part) {
     switch (part.lookup) {
         case Lookup::Below:
             return part.path.empty() ? const_cast<GameObject*>(looker) : looker->Find(part.path);
@@ -268,6 +269,12 @@ GameObject* Look(const Scene& scene, const GameObject* looker, const Part& part)
         case Lookup::Named:
             return scene.Find(part.path);
         case Lookup::Only:
+            // A part of this kind that a layout line attached is found by its line, without a
+            // cast of every component of the scene; the walk finds the others.
+            for (const LayoutOrigins::Attached& attached : origins.components) {
+                if (attached.type == part.kind)
+                    return const_cast<GameObject*>(attached.object);
+            }
             for (size_t i = 0; i < scene.Size(); ++i) {
                 if (part.carries(scene.At(i)))
                     return &scene.At(i);
@@ -309,7 +316,7 @@ std::string Describe(const Part& part) {
 bool CheckPart(const Scene& scene, const LayoutOrigins& origins, const GameObject& looker,
                const std::string& who, std::string_view where, const Part& part,
                std::string& error) {
-    GameObject* found = Look(scene, &looker, part);
+    GameObject* found = Look(scene, origins, &looker, part);
     if (found && part.carries(*found))
         return true;
     if (found) {
@@ -351,7 +358,7 @@ std::string LayoutOrigins::Of(const GameObject* object) const {
 
 bool CheckSceneParts(const Scene& scene, const LayoutOrigins& origins, std::string& error) {
     for (const ScenePart& needed : PartsOfTheGame()) {
-        if (Look(scene, nullptr, needed.part))
+        if (Look(scene, origins, nullptr, needed.part))
             continue;
         std::string file;
         for (const std::string& path : origins.files) {
