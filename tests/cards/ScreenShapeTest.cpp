@@ -241,7 +241,7 @@ class Menus {
 };
 
 const char* const kArrangedMenus[] = {"DialogTitle", "DialogCampaign", "DialogAchievementList",
-                                      "DialogTutorial"};
+                                      "DialogTutorial", "DialogAbout"};
 
 TEST(ScreenShape, OnATallScreenTheMenusStandInColumnsAtFullSize) {
     Menus menus(640, 1138);
