@@ -63,14 +63,15 @@ float FaceOfHandCard(const GameAI& game, const GameObject& card, float savedFace
 bool CardAI::WriteRecord(RecordWriter& r) {
     try {
         r.SetText("Name", Object().Name());
-        Vec3 position = SavedPosition(Object());
+        Vec3 position, angles;
+        RestingPlace(Object(), position, angles);
         if (CardStatus == kStatusPlayerCard)
             position.x = position.x <= 0 ? -kHandColumn : kHandColumn;
         r.SetVector("Position", position);
         if (!Mask)
             throw RecordError(Object().Name() + " has no shade");
         r.SetVector("MaskPosition", Mask->GetTransform().LocalPosition());
-        r.SetVector("EulerAngles", SavedAngles(Object()));
+        r.SetVector("EulerAngles", angles);
         r.SetText("Parent", ParentName(Object()));
         r.SetText("CardName", CardName);
         r.SetText("CardStatus", CardStatus);

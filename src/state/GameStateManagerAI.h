@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Component.h"
@@ -105,6 +106,10 @@ class GameStateManagerAI : public Component {
     std::string WriteState(bool& whole);
 
   private:
+    // Writes the records of one group after the first `written` characters of SaveGame, the
+    // rest of which is room to write into, and moves `written` on; returns false when one could
+    // not be written.
+    bool SaveGroup(std::string_view tag, std::string_view type, size_t& written);
     bool Restore(const std::string& text);
     bool Apply(const struct LoadPlan& plan);
     void WriteAutoSave();
@@ -119,6 +124,9 @@ class GameStateManagerAI : public Component {
     // The match whose autosave, and whose undo snapshot, waits for the match to be free.
     std::optional<int32_t> autoSaveFor_;
     std::optional<int32_t> undoStateFor_;
+    // The lists a save orders each group's objects in, kept from one save to the next.
+    std::vector<const GameObject*> holders_;
+    std::vector<GameObject*> ordered_;
 };
 
 }  // namespace pelumo

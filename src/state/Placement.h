@@ -17,6 +17,9 @@ Vec3 SavedPosition(const GameObject& object);
 // is turned these are its own angles, exactly as the game set them (the animations turn them
 // by axis, so the same turn written another way would turn a card the wrong way later).
 Vec3 SavedAngles(const GameObject& object);
+// Returns the object's position and angles where its animations leave them, as SavedPosition
+// and SavedAngles do one by one.
+void RestingPlace(const GameObject& object, Vec3& position, Vec3& angles);
 // Writes "Position" and "EulerAngles".
 void WritePlacement(RecordWriter& record, const GameObject& object);
 // Returns the name of the object's holder; throws RecordError when it has none.

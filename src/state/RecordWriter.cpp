@@ -6,6 +6,8 @@ namespace pelumo {
 namespace {
 // The room made at the start of a record, enough for most records the game writes.
 constexpr size_t kRecordRoom = 320;
+// The room made at a time for a writer that leaves the text uncut.
+constexpr size_t kRoomyStep = 1536;
 }  // namespace
 
 void KeptVectorTexts::Keep(size_t place, const uint32_t (&bits)[3], std::string_view text) {
@@ -26,6 +28,16 @@ RecordWriter::RecordWriter(std::string& text, KeptVectorTexts* kept)
     end_ = text_.data() + text_.size();
 }
 
+RecordWriter::RecordWriter(std::string& text, size_t& written, KeptVectorTexts* kept)
+    : text_(text), start_(written), kept_(kept), written_(&written) {
+    // Room is made a few records at a time: making it costs as much as writing into it, and
+    // costs more again all at once.
+    if (text_.size() < start_ + kRecordRoom)
+        text_.resize(start_ + kRoomyStep);
+    at_ = text_.data() + start_;
+    end_ = text_.data() + text_.size();
+}
+
 void RecordWriter::Grow(size_t size) {
     const size_t written = static_cast<size_t>(at_ - text_.data());
     text_.resize(written + size + kRecordRoom);
@@ -34,6 +46,10 @@ void RecordWriter::Grow(size_t size) {
 }
 
 void RecordWriter::Close() {
+    if (written_) {
+        *written_ = static_cast<size_t>(at_ - text_.data());
+        return;
+    }
     text_.resize(static_cast<size_t>(at_ - text_.data()));
     end_ = at_;
 }

@@ -48,12 +48,17 @@ class KeptVectorTexts {
 
 // Appends "key:value" entries joined by "|" to a text, in the order they are set, in the text
 // forms of ValueText.h. A record sets each key once. While the record is written the text is
-// longer than what was written (room to write into); End() or Discard() leaves it exact.
+// longer than what was written (room to write into); End() or Discard() leaves it exact (or,
+// for a writer that leaves the text uncut, tells where it ends).
 class RecordWriter {
   public:
     // Starts a record at the end of `text`; its vectors' texts are taken from `kept` where
     // their values are the same, and kept there for the next record of the object.
     explicit RecordWriter(std::string& text, KeptVectorTexts* kept = nullptr);
+    // Starts a record after the first `written` characters of `text`, whatever follows them
+    // being room to write into, and leaves `written` after the record when done (the text is
+    // not cut: a save writes all its records so and cuts the text once).
+    RecordWriter(std::string& text, size_t& written, KeptVectorTexts* kept);
     ~RecordWriter() { Close(); }
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
@@ -170,6 +175,8 @@ class RecordWriter {
     char* end_;
     bool first_ = true;
     KeptVectorTexts* kept_;
+    // Where a writer that leaves the text uncut tells how much of it is written.
+    size_t* written_ = nullptr;
     // How many vectors the record wrote so far.
     size_t vectors_ = 0;
 };

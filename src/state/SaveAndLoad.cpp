@@ -26,18 +26,19 @@ namespace {
 // Orders a group's objects so that the members of each holder follow one another in their
 // holder's order: restoring makes every object the last member of its holder, so this order
 // rebuilds every hand, the open row and both piles exactly (the computer's choices follow the
-// order of its hand). The group's objects are those of its tag.
-std::vector<GameObject*> InMemberOrder(const std::vector<GameObject*>& objects,
-                                       std::string_view tag) {
+// order of its hand). The group's objects are those of its tag. `holders` and `ordered` are
+// the caller's, so that a save of ninety records makes no lists of its own.
+void InMemberOrder(const std::vector<GameObject*>& objects, std::string_view tag,
+                   std::vector<const GameObject*>& holders, std::vector<GameObject*>& ordered) {
     // A group has a handful of holders (the piles, the open row, the hands, the board).
-    std::vector<const GameObject*> holders;
-    std::vector<GameObject*> ordered;
-    ordered.reserve(objects.size());
+    holders.clear();
+    ordered.clear();
     for (GameObject* object : objects) {
         const GameObject* holder = object->Parent();
         if (!holder) {
             ordered.push_back(object);
-        } else if (std::find(holders.begin(), holders.end(), holder) == holders.end()) {
+        } else if ((holders.empty() || holders.back() != holder) &&
+                   std::find(holders.begin(), holders.end(), holder) == holders.end()) {
             holders.push_back(holder);
         }
     }
@@ -47,7 +48,6 @@ std::vector<GameObject*> InMemberOrder(const std::vector<GameObject*>& objects,
                 ordered.push_back(child);
         }
     }
-    return ordered;
 }
 
 }  // namespace
@@ -123,16 +123,25 @@ LoadPlan PlanLoad(Scene& scene, SavedStateParts parts,
 }  // namespace
 
 bool GameStateManagerAI::Save(const std::string& TagName, const std::string& TypeName) {
-    const SavedGroup* group = SavedGroupOfType(TypeName);
+    size_t written = SaveGame.size();
+    const bool whole = SaveGroup(TagName, TypeName, written);
+    SaveGame.resize(written);
+    return whole;
+}
+
+bool GameStateManagerAI::SaveGroup(std::string_view tag, std::string_view type, size_t& written) {
+    const SavedGroup* group = SavedGroupOfType(type);
     if (!group) {
-        Report("Save - could not save the game succesfully: there is no saved class " + TypeName);
+        Report("Save - could not save the game succesfully: there is no saved class " +
+               std::string(type));
         return false;
     }
-    for (GameObject* object : InMemberOrder(GetScene().FindAllWithTag(TagName), TagName)) {
+    InMemberOrder(GetScene().FindAllWithTag(tag), tag, holders_, ordered_);
+    for (GameObject* object : ordered_) {
         SavedObject* saved = group->part(*object);
         if (!saved)
             continue;
-        RecordWriter record(SaveGame, &saved->SavedVectorTexts());
+        RecordWriter record(SaveGame, written, &saved->SavedVectorTexts());
         if (!saved->WriteRecord(record)) {
             record.Discard();
             Report("Save - could not save the game succesfully: " + object->Name() +
@@ -146,11 +155,14 @@ bool GameStateManagerAI::Save(const std::string& TagName, const std::string& Typ
 
 std::string GameStateManagerAI::WriteState(bool& whole) {
     std::string kept = std::move(SaveGame);
+    // The records are written into room made as the text grows, and the text cut once.
     SaveGame.clear();
     SaveGame.reserve(kept.size() + kept.size() / 8);
+    size_t written = 0;
     whole = true;
     for (const SavedGroup& group : SavedGroups())
-        whole = Save(std::string(group.tag), std::string(group.type)) && whole;
+        whole = SaveGroup(group.tag, group.type, written) && whole;
+    SaveGame.resize(written);
     std::string text = std::move(SaveGame);
     SaveGame = std::move(kept);
     return text;

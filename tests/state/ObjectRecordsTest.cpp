@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "StateFixture.h"
 #include "board/BridgeAI.h"
 #include "board/IslandAI.h"
+#include "board/IslandsControllerAI.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/CardAI.h"
+#include "cards/CardPiles.h"
 #include "cards/DeckAI.h"
 #include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
@@ -19,6 +25,8 @@
 #include "platform/Widgets.h"
 #include "state/GameStateManagerAI.h"
 #include "state/PropertyRecord.h"
+#include "state/SavedGroups.h"
+#include "state/SavedObject.h"
 #include "state/SavedStateComparison.h"
 #include "state/SavedStateText.h"
 
@@ -74,7 +82,7 @@ TEST_F(ObjectRecordsTest, AHostilePlayerNameBreaksNoRecordAndComesBack) {
 
 TEST_F(ObjectRecordsTest, ASelectedHandCardIsSavedInTheHandsColumnAndRestoredStandingOut) {
     StartMatch();
-    CardAI& card = *Player("white").Cards().front();
+    CardAI& card = *CardsOf(Player("white").Object()).front();
     Game().CardTouched(card.Front());
     RunFor(1);
     ASSERT_TRUE(card.Selected);
@@ -201,6 +209,79 @@ TEST_F(ObjectRecordsTest, EveryHoldersMembersComeBackInTheirOrder) {
         EXPECT_EQ(Members(*theirs), Members(*mine)) << holder;
     }
     EXPECT_EQ(CompareSavedStates(saved, test::StateOf(*fresh)), "");
+}
+
+// Returns the saved-state text as the game writes it with none of the vectors' texts of the last
+// save at hand, and leaves those texts as they were.
+std::string WrittenAfresh(GameStateManagerAI& manager, Scene& scene) {
+    std::vector<std::pair<SavedObject*, KeptVectorTexts>> kept;
+    for (const SavedGroup& group : SavedGroups()) {
+        for (GameObject* object : scene.FindAllWithTag(group.tag)) {
+            if (SavedObject* saved = group.part(*object))
+                kept.emplace_back(saved, std::exchange(saved->SavedVectorTexts(), {}));
+        }
+    }
+    bool whole = false;
+    std::string text = manager.WriteState(whole);
+    EXPECT_TRUE(whole);
+    for (auto& [saved, texts] : kept)
+        saved->SavedVectorTexts() = std::move(texts);
+    return text;
+}
+
+TEST_F(ObjectRecordsTest, ASaveAfterEveryKindOfChangeWritesWhatAFreshSaveWrites) {
+    StartMatch();
+    CardAI& card = *CardsOf(Player("white").Object()).front();
+    Transform& place = card.Object().GetTransform();
+    IslandAI& island = *Game().IslandsController->IslandsAI.front();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"a card moves on the table",
+         [&] {
+             place.SetPosition(place.Position() + Vec3{0.25f, 0, 0});
+         }},
+        {"a card turns by the smallest step",
+         [&] {
+             Vec3 angles = place.LocalEulerAngles();
+             angles.y = std::nextafter(angles.y, 1000.0f);
+             place.SetLocalEulerAngles(angles);
+         }},
+        {"a card's angle becomes negative zero",
+         [&] {
+             place.SetLocalEulerAngles({-0.0f, 0, 0});
+         }},
+        {"a card glides to a new place",
+         [&] {
+             GetEngine().Animations().Move(card.Object(), {1.5f, 0.5f, -2}, 1.0);
+         }},
+        {"the glide goes on", [&] { RunFor(0.3); }},
+        {"the glide ends", [&] { RunFor(1.0); }},
+        {"a card's shade moves",
+         [&] {
+             card.Mask->GetTransform().SetLocalPosition({0, -0.03f, 0.001f});
+         }},
+        {"a card goes to the discard pile",
+         [&] { MoveCard(card, Game().Discarded->Object(), "Discarded"); }},
+        {"a bridge turns white", [&] { Bridge("PELUDUDA").ShowStick("white", true); }},
+        {"an island's counts change", [&] { ++island.NrBridgesWhite; }},
+        {"the board is turned",
+         [&] {
+             GameObject* board = Bridge("PELUDUDA").Object().Parent();
+             board->GetTransform().SetLocalEulerAngles({0, 0, 7.5f});
+         }},
+        {"the board is turned back",
+         [&] {
+             GameObject* board = Bridge("PELUDUDA").Object().Parent();
+             board->GetTransform().SetLocalEulerAngles({});
+         }},
+    };
+    GameStateManagerAI& manager = Manager();
+    for (const auto& [change, make] : changes) {
+        make();
+        const std::string fresh = WrittenAfresh(manager, GetEngine().GetScene());
+        bool whole = false;
+        EXPECT_EQ(manager.WriteState(whole), fresh) << change;
+    }
 }
 
 TEST_F(ObjectRecordsTest, InAnOnlineMatchOnlyTheLocalPlayersHandLiesFaceUp) {
