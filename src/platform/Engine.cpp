@@ -70,17 +70,27 @@ void Engine::FrameAt(double time) {
         Start();
     // The routines that this frame starts are this engine's, whichever engine was made last.
     const Scheduler::Use routines(scheduler_);
-    double dt = time - time_;
+    // The updates are handed the time since the last of them, also over the moments that
+    // StepToNextChange passed without a frame.
+    double dt = time - updatedAt_;
     time_ = time;
+    updatedAt_ = time;
     ++frames_;
     scheduler_.BeginFrame(time_);
     tweens_.SetNow(time_);
+    tweens_.ShowInBetweens(scene_.IsSeen());
+    const bool touched = input_.pointerDown || input_.backDown || input_.debugDown ||
+                         input_.undoDown || input_.statePanelDown || !input_.keysDown.empty();
+    const uint64_t changesBefore = Changes();
     DispatchPointerToInterface();
     DispatchKeysToInterface();
     scene_.UpdateAll(static_cast<float>(dt));
-    scheduler_.ResumeDue();
+    const size_t resumed = scheduler_.ResumeDue();
     tweens_.Advance(time_);
     scene_.CollectDestroyed();
+    changesAfterFrame_ = Changes();
+    lastFrameQuiet_ =
+        !touched && resumed == 0 && !tweens_.CalledBack() && changesAfterFrame_ == changesBefore;
     input_.pointerDown = false;
     input_.backDown = false;
     input_.debugDown = false;
@@ -97,6 +107,51 @@ double Engine::NextEventTime() const {
     if (tween < 0)
         return wake;
     return std::min(wake, tween);
+}
+
+uint64_t Engine::Changes() const {
+    return scheduler_.Changes() + tweens_.Made() + scene_.Changes();
+}
+
+double Engine::NextCallTime() const {
+    double wake = scheduler_.NextWakeTime();
+    double call = tweens_.NextCallTime();
+    if (wake < 0)
+        return call;
+    if (call < 0)
+        return wake;
+    return std::min(wake, call);
+}
+
+void Engine::StepToNextChange(double maxStep, double until) {
+    if (scene_.HasStarted() && !scene_.IsSeen()) {
+        const Scheduler::Use routines(scheduler_);
+        // Each animation start or end before the next call lands at its time; nothing else can
+        // happen until then, so no update need see it.
+        while (lastFrameQuiet_ && changesAfterFrame_ == Changes()) {
+            const double call = NextCallTime();
+            const double move = tweens_.NextEventTime();
+            if (move < 0 || move >= until || (call >= 0 && move >= call))
+                break;
+            time_ = std::max(time_, move);
+            scheduler_.BeginFrame(time_);
+            tweens_.ShowInBetweens(false);
+            tweens_.Advance(time_);
+            ++movesWithoutFrames_;
+            if (tweens_.CalledBack() || changesAfterFrame_ != Changes())
+                lastFrameQuiet_ = false;
+        }
+        // A pause with nothing due passes in one go, up to the next call.
+        if (lastFrameQuiet_ && changesAfterFrame_ == Changes()) {
+            const double call = NextCallTime();
+            const double move = tweens_.NextEventTime();
+            if (call >= 0 && call < until && (move < 0 || move >= call)) {
+                FrameAt(std::max(call, time_));
+                return;
+            }
+        }
+    }
+    StepToNextEvent(maxStep, until);
 }
 
 void Engine::RunUntil(double until, double maxStep) {

@@ -93,6 +93,15 @@ class Engine {
     // Runs one frame that lands exactly on the next wake-up or animation event, at most
     // `maxStep` seconds on (also when nothing is pending) and never past `until`.
     void StepToNextEvent(double maxStep, double until = std::numeric_limits<double>::infinity());
+    // Runs to the next moment at which something can change and runs a frame there, at most
+    // `maxStep` seconds on and never past `until`, as StepToNextEvent does, but while nobody
+    // sees the scene and the last frame changed nothing (no routine woke, nothing was called
+    // back, made, removed or touched, and nothing started or slept since), the time in between
+    // passes without frames: the animations that only move things reach each of their starts
+    // and ends at its time without one, and the pauses with nothing due pass in one go.
+    void StepToNextChange(double maxStep, double until = std::numeric_limits<double>::infinity());
+    // Returns how many animation starts and ends StepToNextChange reached without a frame.
+    uint64_t MovesWithoutFrames() const { return movesWithoutFrames_; }
     // Returns how often the clock had to be pushed on because something waited frame after
     // frame without time passing (a routine polling every frame for something that needs time).
     uint64_t ClockNudges() const { return nudges_; }
@@ -107,6 +116,11 @@ class Engine {
     // Presses the buttons whose shortcut keys went down this frame.
     void DispatchKeysToInterface();
     void FrameAt(double time);
+    // Returns the count of changes that a frame without one leaves as it is.
+    uint64_t Changes() const;
+    // Returns the next time at which a routine wakes or an animation calls back, or a negative
+    // number when none will.
+    double NextCallTime() const;
 
     Services services_;
     Scheduler scheduler_;
@@ -114,10 +128,16 @@ class Engine {
     Scene scene_;
     InputState input_;
     double time_ = 0;
+    double updatedAt_ = 0;
     double clockRate_ = 1;
     uint64_t frames_ = 0;
     int framesWithoutTime_ = 0;
     uint64_t nudges_ = 0;
+    // Whether the last frame changed nothing but where things stand, and the changes count
+    // after it.
+    bool lastFrameQuiet_ = false;
+    uint64_t changesAfterFrame_ = 0;
+    uint64_t movesWithoutFrames_ = 0;
     float screenWidth_ = static_cast<float>(kLogicalScreenWidth),
           screenHeight_ = static_cast<float>(kLogicalScreenHeight);
     Camera* camera_ = nullptr;

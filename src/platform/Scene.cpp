@@ -214,6 +214,7 @@ void Scene::CollectDestroyed() {
         for (GameObject* child : o->Children())
             stack.push_back(child);
     }
+    removed_ += all.size();
     for (GameObject* o : all) {
         if (o->Parent() && !o->Parent()->doomed_)
             o->SetParent(nullptr, false);

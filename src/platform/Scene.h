@@ -97,6 +97,8 @@ class Scene {
     bool IsSeen() const { return seen_; }
     // Removes the objects marked for destruction.
     void CollectDestroyed();
+    // Returns a number that grows whenever an object is made or removed or a component attached.
+    uint64_t Changes() const { return nextOrder_ + nextAttachOrder_ + removed_; }
     // Returns whether Awaken has run.
     bool IsAwake() const { return awake_; }
     // Returns whether StartAll has run.
@@ -137,6 +139,7 @@ class Scene {
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> doomed_;
     uint64_t nextOrder_ = 1;
+    uint64_t removed_ = 0;
     bool awake_ = false;
     bool started_ = false;
     bool seen_ = true;

@@ -81,16 +81,20 @@ void Scheduler::BeginFrame(double now) {
     frameFirstSequence_ = nextSequence_;
 }
 
-void Scheduler::ResumeDue() {
+size_t Scheduler::ResumeDue() {
+    size_t resumed = 0;
     while (!stopped_ && !queue_.empty()) {
         const Sleeper& top = queue_.top();
         if (top.wake > now_ || top.sequence >= frameFirstSequence_)
             break;
         Sleeper due = top;
         queue_.pop();
-        if (live_.count(due.id))
+        if (live_.count(due.id)) {
             due.handle.resume();
+            ++resumed;
+        }
     }
+    return resumed;
 }
 
 double Scheduler::NextWakeTime() const {

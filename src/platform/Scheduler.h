@@ -42,8 +42,9 @@ class Scheduler {
     // Starts a new frame at game time `now`: routines put to sleep from here on are resumed in
     // a later frame at the earliest.
     void BeginFrame(double now);
-    // Resumes every sleeping routine that is due and went to sleep before this frame.
-    void ResumeDue();
+    // Resumes every sleeping routine that is due and went to sleep before this frame; returns
+    // how many it resumed.
+    size_t ResumeDue();
     // Returns the earliest wake time of a sleeping routine, or a negative number when none sleeps.
     double NextWakeTime() const;
     // Returns the number of sleeping routines (not those waiting for another routine).
@@ -52,6 +53,8 @@ class Scheduler {
     size_t LiveCount() const { return live_.size(); }
     // Stops resuming and destroys every frame still suspended.
     void Shutdown();
+    // Returns a number that grows whenever a routine starts or goes to sleep.
+    uint64_t Changes() const { return nextId_ + nextSequence_; }
 
     // Puts a routine to sleep for `seconds` of game time.
     void Sleep(std::coroutine_handle<Routine::promise_type> h, double seconds);

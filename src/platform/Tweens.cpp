@@ -148,6 +148,25 @@ double Tweens::NextEventTime() const {
     return next;
 }
 
+double Tweens::NextCallTime() const {
+    double next = -1;
+    for (const auto& t : tweens_) {
+        if (t.finished || (t.channel != Channel::Value && !t.done))
+            continue;
+        double when = StartTime(t);
+        if (t.channel == Channel::Value && (t.started || now_ >= when))
+            return now_;
+        if (t.channel != Channel::Value) {
+            if (t.passes < 0)
+                continue;
+            when = EndTime(t);
+        }
+        if (next < 0 || when < next)
+            next = when;
+    }
+    return next;
+}
+
 bool Tweens::Moving(double now) const {
     return std::any_of(tweens_.begin(), tweens_.end(),
                        [now](const Tween& t) { return !t.finished && now >= StartTime(t); });
@@ -280,6 +299,7 @@ void Tweens::Begin(Tween& t) {
 void Tweens::Apply(Tween& t, float progress) {
     float e = ApplyEase(t.ease, progress);
     if (t.channel == Channel::Value) {
+        calledBack_ = calledBack_ || t.step;
         if (t.step)
             t.step(t.fromValue + (t.toValue - t.fromValue) * e);
         return;
@@ -292,6 +312,7 @@ void Tweens::Apply(Tween& t, float progress) {
 void Tweens::ApplyEnd(Tween& t) {
     bool backAtStart = t.loop == LoopType::PingPong && t.passes > 0 && t.passes % 2 == 0;
     if (t.channel == Channel::Value) {
+        calledBack_ = calledBack_ || t.step;
         if (t.step)
             t.step(backAtStart ? t.fromValue : t.toValue);
         return;
@@ -303,6 +324,7 @@ void Tweens::ApplyEnd(Tween& t) {
 
 void Tweens::Advance(double now) {
     now_ = now;
+    calledBack_ = false;
     size_t count = tweens_.size();  // animations made during the pass start next time
     std::vector<std::function<void()>> completions;
     for (size_t i = 0; i < count; ++i) {
@@ -322,6 +344,9 @@ void Tweens::Advance(double now) {
                 completions.push_back(std::move(t.done));
             continue;
         }
+        // A number's steps go to their receiver, which may do anything with them.
+        if (!inBetweens_ && t.channel != Channel::Value)
+            continue;
         double elapsed = now - start;
         double pass = std::floor(elapsed / t.duration);
         // Short of the end, the rounding of the division must not reach a pass past the last.
@@ -345,6 +370,7 @@ void Tweens::Advance(double now) {
                                      [](const Tween& t) { return t.finished; }),
                       tweens_.end());
     }
+    calledBack_ = calledBack_ || !completions.empty();
     for (auto& done : completions)
         done();
 }

@@ -75,6 +75,13 @@ class Tweens {
     // Returns the next time at which an animation starts or ends, or a negative number when
     // none will (animations that repeat for ever never end).
     double NextEventTime() const;
+    // Returns the next time at which an animation calls something back (a number's receiver at
+    // every step, a completion at the end): now while a number runs; negative when none will.
+    double NextCallTime() const;
+    // Returns whether the last Advance called anything back.
+    bool CalledBack() const { return calledBack_; }
+    // Returns how many animations have been made.
+    TweenId Made() const { return nextId_ - 1; }
     // Returns whether an animation is moving right now (started and not ended).
     bool Moving(double now) const;
     // Gives where the object's animations will leave it, as if each had run to its end: its
@@ -84,6 +91,11 @@ class Tweens {
 
     // Brings every animation to game time `now`.
     void Advance(double now);
+    // Says whether anyone sees the steps of a movement between its start and its end (at first:
+    // yes). Unseen, an object that an animation moves, turns or scales stands where the
+    // animation found it until its end and then lands where it ends: the game's logic waits by
+    // time and reads where things come to rest, never where they are on their way.
+    void ShowInBetweens(bool shown) { inBetweens_ = shown; }
     // Sets the time at which new animations count their delay from.
     void SetNow(double now) { now_ = now; }
 
@@ -138,6 +150,8 @@ class Tweens {
     TweenId nextId_ = 1;
     // Whether a tween has ended or been cancelled since the last sweep.
     bool anyFinished_ = false;
+    bool inBetweens_ = true;
+    bool calledBack_ = false;
 };
 
 }  // namespace pelumo

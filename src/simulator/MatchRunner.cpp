@@ -301,7 +301,13 @@ bool MatchDriver::Run(const std::function<bool(const std::string& color)>& stop)
             break;
         }
         Clock::time_point before = Clock::now();
-        engine.StepToNextEvent(0.5);
+        // A player who clicks through answers a moment after the dialog opens, whatever else is
+        // due: the clock goes on in short steps while a dialog waits for that.
+        if (setup_.quickAnswers && (score_.Shown() || end_.Shown())) {
+            engine.StepToNextEvent(0.5);
+        } else {
+            engine.StepToNextChange(0.5);
+        }
         if (game.Rules && game.Rules->NrMovesChosen != decisions_) {
             summary_.computerSeconds +=
                 std::chrono::duration<double>(Clock::now() - before).count();

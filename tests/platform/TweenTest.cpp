@@ -309,6 +309,26 @@ INSTANTIATE_TEST_SUITE_P(RoundingShortOfTheLength, TweenEnd,
                              return std::string(c.param.name);
                          });
 
+// Nobody sees the steps between: a move leaves the object where it stood until its end, a
+// number's receiver still gets every step.
+TEST_F(TweenFixture, AnUnseenMoveJumpsToItsEndWhileANumberStillSteps) {
+    f.engine.GetScene().SetSeen(false);
+    std::vector<float> steps;
+    tweens.Move(card, {4, 0, 0}, 1.0);
+    tweens.Value(0, 1, 1.0, [&](float v) { steps.push_back(v); });
+    f.engine.RunUntil(0.5);
+    EXPECT_EQ(transform.Position(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(steps, (std::vector<float>{0.5f}));
+    f.engine.RunUntil(1.0);
+    EXPECT_EQ(transform.Position(), (Vec3{4, 0, 0}));
+    EXPECT_EQ(steps, (std::vector<float>{0.5f, 1.0f}));
+
+    f.engine.GetScene().SetSeen(true);
+    tweens.Move(card, {0, 0, 0}, 1.0);
+    f.engine.RunUntil(1.5);
+    ExpectNear(transform.Position(), {2, 0, 0});
+}
+
 TEST_F(TweenFixture, NextEventTimeReportsStartsAndEnds) {
     EXPECT_LT(tweens.NextEventTime(), 0);
     tweens.Move(card, {1, 0, 0}, 1.0).SetDelay(2.0);
