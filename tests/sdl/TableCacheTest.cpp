@@ -1,11 +1,13 @@
 // The cached still part of the table: a card that leaves its resting place leaves no trace in
-// the cache, whether the whole cache is redrawn or rebuilt from its base.
+// the cache, whether the whole cache is redrawn or rebuilt from its base; under a screen that
+// hides it, the table is neither drawn nor kept, and shows as it is now when uncovered.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "SdlTestTable.h"
 #include "platform/Camera.h"
 #include "platform/Visuals.h"
+#include "platform/Widgets.h"
 
 namespace pelumo {
 namespace {
@@ -51,6 +53,108 @@ TEST(TableCacheTest, AMovedCardShowsOnlyWhereItIsNow) {
         }
     }
 }
+
+// A sea, a red card on it at `place` and the camera above them.
+GameObject& BuildCardOnSea(Scene& scene, const Vec3& place) {
+    GameObject& cam = scene.Create("Main Camera");
+    cam.GetTransform().SetLocalPosition({0, 8, -6});
+    cam.GetTransform().SetLocalEulerAngles({50, 0, 0});
+    cam.AddComponent<Camera>();
+    auto& sea = scene.Create("Sea").AddComponent<Quad3D>();
+    sea.width = 40, sea.length = 30, sea.color = {0, 0, 1, 1};
+    GameObject& card = scene.Create("Card");
+    auto& quad = card.AddComponent<Quad3D>();
+    quad.width = 1.2f, quad.length = 1.68f, quad.color = {1, 0, 0, 1};
+    card.GetTransform().SetLocalPosition(place);
+    return card;
+}
+
+// A screen in front of the table: a picture in a panel, at the centre of the screen.
+struct Cover {
+    GameObject* dialog = nullptr;
+    Panel* panel = nullptr;
+    Sprite* picture = nullptr;
+};
+
+Cover BuildCover(Scene& scene, const char* picture, float width, float height) {
+    Cover cover;
+    GameObject& ui = scene.Create("UI Root (2D)");
+    cover.dialog = &scene.Create("Cover", &ui);
+    cover.panel = &cover.dialog->AddComponent<Panel>();
+    cover.picture = &scene.Create("Picture", cover.dialog).AddComponent<Sprite>();
+    cover.picture->spriteName = picture;
+    cover.picture->width = width;
+    cover.picture->height = height;
+    return cover;
+}
+
+TEST(TableCacheTest, UnderAnOpaqueScreenTheTableIsLetGoAndShowsAsItIsNowWhenUncovered) {
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    Scene& scene = t.engine->GetScene();
+    const Vec3 first{-3, 0.1f, 4}, second{0, 0.1f, 2};
+    GameObject& card = BuildCardOnSea(scene, first);
+    Cover cover = BuildCover(scene, "board/sea", 1136, 640);
+    cover.dialog->SetActive(false);
+    t.engine->Start();
+    for (int frame = 0; frame < 5; ++frame)
+        t.Step();
+    ASSERT_TRUE(t.renderer->TableCached());
+    ASSERT_TRUE(IsRed(t.PixelAt(ScreenOf(*t.engine, first).x, ScreenOf(*t.engine, first).y)));
+
+    cover.dialog->SetActive(true);
+    for (int frame = 0; frame < 3; ++frame)
+        t.Step();
+    EXPECT_FALSE(t.renderer->TableCached()) << "the hidden table's pictures are let go";
+    EXPECT_EQ(t.renderer->Counts().quads, 0) << "the hidden table is not drawn";
+    EXPECT_FALSE(IsRed(t.PixelAt(ScreenOf(*t.engine, first).x, ScreenOf(*t.engine, first).y)));
+
+    // The card moves while the table is hidden; uncovered, the table shows it where it is now,
+    // on the first frame and once the table is cached again.
+    card.GetTransform().SetLocalPosition(second);
+    cover.dialog->SetActive(false);
+    for (int frame = 0; frame < 5; ++frame) {
+        t.Step();
+        const Vec2 now = ScreenOf(*t.engine, second), before = ScreenOf(*t.engine, first);
+        EXPECT_TRUE(IsRed(t.PixelAt(now.x, now.y))) << "frame " << frame;
+        EXPECT_FALSE(IsRed(t.PixelAt(before.x, before.y))) << "frame " << frame;
+    }
+    EXPECT_TRUE(t.renderer->TableCached());
+}
+
+struct CoverCase {
+    const char* name;
+    const char* picture;
+    float width, height, alpha;
+    bool hidesTable;
+};
+
+class CoverTest : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(CoverTest, OnlyAnOpaquePictureOverTheWholeScreenHidesTheTable) {
+    const CoverCase& c = GetParam();
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    Scene& scene = t.engine->GetScene();
+    BuildCardOnSea(scene, {-3, 0.1f, 4});
+    Cover cover = BuildCover(scene, c.picture, c.width, c.height);
+    cover.panel->alpha = c.alpha;
+    t.engine->Start();
+    for (int frame = 0; frame < 3; ++frame)
+        t.Step();
+    EXPECT_EQ(t.renderer->Counts().quads == 0, c.hidesTable) << c.name;
+    EXPECT_EQ(!t.renderer->TableCached(), c.hidesTable) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Covers, CoverTest,
+    ::testing::Values(CoverCase{"OpaqueOverTheScreen", "board/sea", 1136, 640, 1, true},
+                      CoverCase{"LargerThanTheScreen", "board/sea", 1400, 800, 1, true},
+                      CoverCase{"FadingIn", "board/sea", 1136, 640, 0.5f, false},
+                      CoverCase{"SmallerThanTheScreen", "board/sea", 1000, 640, 1, false},
+                      CoverCase{"SeeThroughCorners", "ui/panel", 1136, 640, 1, false},
+                      CoverCase{"MissingArt", "nothing/here", 1136, 640, 1, false}),
+    [](const ::testing::TestParamInfo<CoverCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace pelumo

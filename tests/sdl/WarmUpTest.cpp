@@ -36,7 +36,7 @@ TEST(WarmUpTest, TheFirstFrameMakesWhatItShowsAndTheFramesAfterItTheRest) {
     EXPECT_GT(first, 0u);
     EXPECT_GT(t.renderer->Pictures().Preparing(), 0u) << "hidden pictures wait for later frames";
     EXPECT_LT(first, asked);
-    EXPECT_GT(t.renderer->Counts().quads, 0);
+    EXPECT_EQ(t.renderer->Counts().quads, 0) << "the title menu hides the table";
     EXPECT_GT(t.renderer->Counts().widgets, 0);
 
     t.Step();

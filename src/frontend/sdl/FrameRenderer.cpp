@@ -38,10 +38,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const RendererPaths& paths)
       pictures_(renderer, paths.artDir, texts_, paths.pictureWorkers) {}
 
 FrameRenderer::~FrameRenderer() {
-    if (tableCache_)
-        SDL_DestroyTexture(tableCache_);
-    if (tableBase_)
-        SDL_DestroyTexture(tableBase_);
+    LetGoOfTableCache();
 }
 
 void FrameRenderer::Draw(Engine& engine) {
@@ -52,11 +49,18 @@ void FrameRenderer::Draw(Engine& engine) {
 
     SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
     SDL_RenderClear(renderer_);
-    if (Camera* camera = engine.MainCamera()) {
+    const std::vector<const Widget*> widgets = ShownWidgets(engine);
+    // Under a screen that hides the table (the title menu) the table is not drawn, and its
+    // pictures of the screen's size are let go until it shows again.
+    const bool tableHidden = std::any_of(widgets.begin(), widgets.end(),
+                                         [this](const Widget* w) { return CoversScreen(*w); });
+    if (tableHidden) {
+        LetGoOfTableCache();
+    } else if (Camera* camera = engine.MainCamera()) {
         DrawTable(engine, *camera);
         DrawEffects(engine, *camera);
     }
-    DrawInterface(engine);
+    DrawInterface(engine, widgets);
     DrawFader(engine);
     // The first frame is out as soon as it can be; the frames after it carry on the warm-up.
     if (frame_ > 1 && WarmingUp())

@@ -40,6 +40,10 @@ struct RendererPaths {
     int pictureWorkers = 0;
 };
 
+// The longer side, in pixels, of the largest texture made of a picture that is drawn scaled: the
+// table's, and a backdrop larger than that (the title's sea), which is drawn scaled up.
+constexpr float kLargestScaledPicture = 1024;
+
 // What the last frame drew, for the statistics and the tests.
 struct DrawCounts {
     int quads = 0, labels3d = 0, effects = 0, outlines = 0, widgets = 0;
@@ -64,6 +68,8 @@ class FrameRenderer {
     bool WarmingUp() const;
     // Returns what the last frame drew.
     const DrawCounts& Counts() const { return counts_; }
+    // Returns whether the table's still part is kept in pictures of the screen's size.
+    bool TableCached() const { return tableBase_ || tableCache_; }
     // Returns the picture cache.
     PictureCache& Pictures() { return pictures_; }
     // Returns the text cache.
@@ -112,6 +118,9 @@ class FrameRenderer {
     // Prepares the exact pictures of the widgets of `object`; `steady` lets the next frame copy
     // them at once.
     void PrepareExactPictures(GameObject& object, bool steady);
+    // Returns whether picture `name` shown at `width` by `height` output pixels is a backdrop,
+    // opaque and larger than kLargestScaledPicture, which is drawn from that size scaled up.
+    bool IsLargeBackdrop(const std::string& name, int width, int height);
     // Computes the output pixels at which `widget` shows picture `name`; false for none.
     bool ExactPixels(const std::string& name, const Widget& widget, int& width, int& height);
     // Reads how many pixels the interface atlas rasterises per output pixel.
@@ -147,7 +156,13 @@ class FrameRenderer {
                        const std::vector<TableItem>& items, size_t from, size_t to,
                        DrawCounts& counts);
     void DrawEffects(Engine& engine, Camera& camera);
-    void DrawInterface(Engine& engine);
+    // Lets go of the cached pictures of the table; the table is drawn afresh when it shows again.
+    void LetGoOfTableCache();
+    // Returns the interface widgets that show something, in drawing order.
+    std::vector<const Widget*> ShownWidgets(Engine& engine);
+    // Returns whether `widget` hides the whole screen behind an opaque picture.
+    bool CoversScreen(const Widget& widget);
+    void DrawInterface(Engine& engine, const std::vector<const Widget*>& widgets);
     void DrawFader(Engine& engine);
     void DrawWidget(Engine& engine, const Widget& widget);
     void DrawLabel(const Label& label, float alpha, const Color& tint);

@@ -76,9 +76,8 @@ double ScreenAngle(const GameObject& object) {
 
 }  // namespace
 
-void FrameRenderer::DrawInterface(Engine& engine) {
+std::vector<const Widget*> FrameRenderer::ShownWidgets(Engine& engine) {
     Scene& scene = engine.GetScene();
-    ReadAtlasScale(scene);
     std::vector<const Widget*> widgets;
     for (size_t i = 0; i < scene.Size(); ++i) {
         GameObject& object = scene.At(i);
@@ -94,6 +93,33 @@ void FrameRenderer::DrawInterface(Engine& engine) {
     }
     std::stable_sort(widgets.begin(), widgets.end(),
                      [](const Widget* a, const Widget* b) { return a->depth < b->depth; });
+    return widgets;
+}
+
+bool FrameRenderer::CoversScreen(const Widget& widget) {
+    const std::string* name = nullptr;
+    if (auto* sprite = dynamic_cast<const Sprite*>(&widget))
+        name = &sprite->spriteName;
+    else if (auto* photo = dynamic_cast<const Photo*>(&widget))
+        name = &photo->textureName;
+    // A button's picture changes its look under the pointer; a turned one leaves corners free.
+    if (!name || name->empty() || widget.EffectiveAlpha() < 1 || OwningButton(widget) ||
+        ScreenAngle(widget.Object()) != 0 || !pictures_.IsOpaque(*name))
+        return false;
+    SDL_Rect clip;
+    if (ClipBox(widget, screenWidth_, screenHeight_, clip))
+        return false;
+    const Vec2 size = PictureSize(*name, widget);
+    const Vec2 center = widget.ScreenCenter(screenWidth_, screenHeight_);
+    constexpr float slack = 1e-3f;
+    return center.x - size.x / 2 <= slack && center.y - size.y / 2 <= slack &&
+           center.x + size.x / 2 >= screenWidth_ - slack &&
+           center.y + size.y / 2 >= screenHeight_ - slack;
+}
+
+void FrameRenderer::DrawInterface(Engine& engine, const std::vector<const Widget*>& widgets) {
+    Scene& scene = engine.GetScene();
+    ReadAtlasScale(scene);
     // The button under the mouse pointer, if nothing lies over it there.
     hovered_ = dynamic_cast<const Button*>(
         WidgetAt(scene, engine.Input().pointer, screenWidth_, screenHeight_));
@@ -156,6 +182,12 @@ Vec2 FrameRenderer::PictureSize(const std::string& name, const Widget& widget) {
     return {natural.x * scale.x, natural.y * scale.y};
 }
 
+bool FrameRenderer::IsLargeBackdrop(const std::string& name, int width, int height) {
+    // Its soft shapes look the same scaled up, and one texture serves the table and the menus.
+    return static_cast<float>(std::max(width, height)) > kLargestScaledPicture &&
+           pictures_.IsOpaque(name);
+}
+
 std::string FrameRenderer::ExactSizeKey(const std::string& name, int pixelsW, int pixelsH) {
     return name + "@" + std::to_string(pixelsW) + "x" + std::to_string(pixelsH);
 }
@@ -177,17 +209,22 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
     const float raster = dynamic_cast<const Sprite*>(&widget) ? atlasScale_ : 1.0f;
     int pixelsW = static_cast<int>(std::lround(size.x * k * raster));
     int pixelsH = static_cast<int>(std::lround(size.y * k * raster));
-    auto [seen, fresh] = exactSizes_.try_emplace(ExactSizeKey(name, pixelsW, pixelsH), frame_);
-    // An exact picture made or on its way (a dialog that has just shown) is used at once.
-    bool steady =
-        (!fresh && seen->second + 1 >= frame_) || pictures_.HasExact(name, pixelsW, pixelsH);
-    seen->second = frame_;
-    SDL_Texture* texture = steady ? pictures_.GetExact(name, pixelsW, pixelsH)
-                                  : pictures_.Get(name, std::max(size.x, size.y) * k * raster);
-    if (steady && raster == 1.0f) {
-        // Whole output pixels, so the copy needs no scaling.
-        box = {std::round(box.x * k) / k, std::round(box.y * k) / k,
-               static_cast<float>(pixelsW) / k, static_cast<float>(pixelsH) / k};
+    SDL_Texture* texture = nullptr;
+    if (IsLargeBackdrop(name, pixelsW, pixelsH)) {
+        texture = pictures_.Get(name, kLargestScaledPicture);
+    } else {
+        auto [seen, fresh] = exactSizes_.try_emplace(ExactSizeKey(name, pixelsW, pixelsH), frame_);
+        // An exact picture made or on its way (a dialog that has just shown) is used at once.
+        bool steady =
+            (!fresh && seen->second + 1 >= frame_) || pictures_.HasExact(name, pixelsW, pixelsH);
+        seen->second = frame_;
+        texture = steady ? pictures_.GetExact(name, pixelsW, pixelsH)
+                         : pictures_.Get(name, std::max(size.x, size.y) * k * raster);
+        if (steady && raster == 1.0f) {
+            // Whole output pixels, so the copy needs no scaling.
+            box = {std::round(box.x * k) / k, std::round(box.y * k) / k,
+                   static_cast<float>(pixelsW) / k, static_cast<float>(pixelsH) / k};
+        }
     }
     if (grow != 1) {
         // The same picture a little larger about its centre.

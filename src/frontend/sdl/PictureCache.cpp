@@ -129,6 +129,25 @@ bool IsCardFace(const std::string& name) {
     return name.rfind(kCardFacePrefix, 0) == 0;
 }
 
+// Returns whether every pixel of a 32-bit surface is opaque; stops at the first that is not.
+bool AllOpaque(const SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4)
+        return false;
+    const Uint32 mask = surface->format->Amask;
+    if (mask == 0)
+        return true;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                            static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & mask) != mask)
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string artDir, TextCache& text, int workers)
@@ -342,6 +361,22 @@ const PictureCache::Source& PictureCache::Load(const std::string& name) {
         Log::Warn("picture " + path + " cannot be read; it is drawn as a plain box");
     }
     return sources_[name] = std::move(source);
+}
+
+bool PictureCache::IsOpaque(const std::string& name) {
+    if (auto it = opaque_.find(name); it != opaque_.end())
+        return it->second;
+    // Small enough to be quick, large enough that a see-through edge or corner shows.
+    constexpr int kCheckedSide = 64;
+    bool opaque = false;
+    // A card face has a see-through border.
+    if (const Source* source = IsCardFace(name) ? nullptr : &Load(name); source && source->ok) {
+        if (SDL_Surface* surface = RasteriseSvg(source->svg, kCheckedSide, kCheckedSide)) {
+            opaque = AllOpaque(surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+    return opaque_[name] = opaque;
 }
 
 Vec2 PictureCache::NaturalSize(const std::string& name) {

@@ -58,6 +58,9 @@ class PictureCache {
     void EndFrame(uint64_t frame);
     // Returns the picture's own size in logical pixels, or 0 by 0 when it is missing.
     Vec2 NaturalSize(const std::string& name);
+    // Returns whether the picture covers its whole box without a see-through pixel (false when
+    // it is missing); found once per picture, from a small rasterisation.
+    bool IsOpaque(const std::string& name);
     // Returns the longer side, in pixels, of the texture made for a wish of `pixels`.
     static int SizeStep(float pixels);
     // Returns how many picture textures were made since the start (to check the cache works).
@@ -109,6 +112,8 @@ class PictureCache {
     TextCache& text_;
     std::unordered_map<std::string, Source> sources_;
     std::map<Key, Made> textures_;
+    // Whether each picture asked about is opaque.
+    std::unordered_map<std::string, bool> opaque_;
     std::map<Key, Pending> pending_;
     std::deque<Key> pendingOrder_;
     uint64_t rasterised_ = 0;

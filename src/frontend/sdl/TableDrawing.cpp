@@ -17,8 +17,6 @@ namespace pelumo {
 
 namespace {
 
-// Largest texture made for something on the table.
-constexpr float kLargestTablePicture = 1024;
 // The drawing distance, in thousandths, given to texts drawn over the table: nearer than any
 // thing lying on it, further than the cards that stand before the player.
 constexpr int64_t kOnTopDistance = 8000;
@@ -215,6 +213,18 @@ void FrameRenderer::RaiseTableBase(Engine& engine, Camera& camera,
     lowestStill_ = SIZE_MAX;
 }
 
+void FrameRenderer::LetGoOfTableCache() {
+    for (SDL_Texture** texture : {&tableBase_, &tableCache_}) {
+        if (*texture)
+            SDL_DestroyTexture(*texture);
+        *texture = nullptr;
+    }
+    tableBaseCount_ = tableCacheCount_ = 0;
+    // The next frame that draws the table compares with nothing, so draws all of it.
+    lastFingerprints_.clear();
+    viewFingerprint_ = 0;
+}
+
 bool FrameRenderer::PrepareTarget(SDL_Texture*& texture) {
     int width = static_cast<int>(std::lround(screenWidth_ * OutputScale()));
     int height = static_cast<int>(std::lround(screenHeight_ * OutputScale()));
@@ -380,7 +390,7 @@ float FrameRenderer::QuadWish(Camera& camera, const Mat4& toWorld, float width,
         const Vec3& q = corners[(k + 1) % 4];
         longest = std::max(longest, std::hypot(q.x - corners[k].x, q.y - corners[k].y));
     }
-    return std::min(longest * OutputScale(), kLargestTablePicture);
+    return std::min(longest * OutputScale(), kLargestScaledPicture);
 }
 
 int FrameRenderer::LabelPixels(Camera& camera, const Mat4& toWorld, float size) const {

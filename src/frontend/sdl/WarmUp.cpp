@@ -211,6 +211,10 @@ void FrameRenderer::PrepareExactPictures(GameObject& object, bool steady) {
         int pixelsW = 0, pixelsH = 0;
         if (!name || !ExactPixels(*name, static_cast<const Widget&>(*c), pixelsW, pixelsH))
             continue;
+        if (IsLargeBackdrop(*name, pixelsW, pixelsH)) {
+            pictures_.Prepare(*name, kLargestScaledPicture);
+            continue;
+        }
         pictures_.PrepareExact(*name, pixelsW, pixelsH);
         // Seen as steady, so the first frame copies the exact picture made here.
         if (steady)
