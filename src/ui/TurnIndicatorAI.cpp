@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
+#include "ui/ShowHideAI.h"
 
 namespace pelumo {
 
@@ -29,6 +30,15 @@ void TurnIndicatorAI::Start() {
         text_ = text->GetComponent<Label>();
     ringWhite_ = GetScene().Find("TurnRingWhite");
     ringBlack_ = GetScene().Find("TurnRingBlack");
+    for (const char* dialog : {"DialogScore", "DialogEndGame"}) {
+        if (auto* panel = GetScene().FindComponent<ShowHideAI>(dialog))
+            scores_.push_back(panel);
+    }
+}
+
+bool TurnIndicatorAI::ScoreShown() const {
+    return std::any_of(scores_.begin(), scores_.end(),
+                       [](const ShowHideAI* panel) { return panel->State != "Hidden"; });
 }
 
 std::string TurnIndicatorAI::TextFor(const PlayerAI& mover) const {
@@ -81,7 +91,8 @@ void TurnIndicatorAI::Place(bool white) {
 void TurnIndicatorAI::Update(float) {
     bool inMatch = game_ && game_->CurrentPlayer && game_->Mode != GameMode::None &&
                    game_->Mode != GameMode::Unset;
-    if (!inMatch) {
+    // Nobody moves while a round's or the match's score is up.
+    if (!inMatch || ScoreShown()) {
         if (shown_ || (text_ && !text_->text.empty()))
             HideAll();
         return;

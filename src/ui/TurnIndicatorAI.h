@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -12,6 +13,7 @@ class GameAI;
 class GameObject;
 class Label;
 class PlayerAI;
+class ShowHideAI;
 
 // On the heads-up display's "TurnIndicator".
 class TurnIndicatorAI : public Component {
@@ -33,11 +35,15 @@ class TurnIndicatorAI : public Component {
     void Place(bool white);
     // Hides the indicator and both rings.
     void HideAll();
+    // Returns whether a round's or the match's score dialog is up (or on its way).
+    bool ScoreShown() const;
 
     GameAI* game_ = nullptr;
     Label* text_ = nullptr;
     GameObject* ringWhite_ = nullptr;
     GameObject* ringBlack_ = nullptr;
+    // The panels of the score dialogs.
+    std::vector<const ShowHideAI*> scores_;
     // The player whose turn is shown, and since when (game time).
     const PlayerAI* shown_ = nullptr;
     double since_ = 0;

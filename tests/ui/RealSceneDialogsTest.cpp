@@ -76,5 +76,21 @@ TEST_F(RealDialogs, ThePlayersAvatarsReachTheDialogs) {
     EXPECT_EQ(End().AvatarSpriteBlack->spriteName, sprite);
 }
 
+TEST_F(RealDialogs, WhileARoundsOrTheMatchsScoreIsUpTheTurnIndicatorNamesNobody) {
+    StartSinglePlayerMatch();
+    const Label& indicator = *Object("TurnIndicator").FindChild("Text")->GetComponent<Label>();
+    RunFor(0.5);
+    ASSERT_FALSE(indicator.text.empty());
+    Score().ShowScore();
+    RunFor(1);
+    EXPECT_EQ(indicator.text, "") << "a turn is shown under the round's score";
+    ASSERT_TRUE(Next("DialogScore").Press());
+    RunUntilIdle();
+    EXPECT_FALSE(indicator.text.empty()) << "the next round shows whose turn it is again";
+    End().Show();
+    RunFor(1);
+    EXPECT_EQ(indicator.text, "") << "a turn is shown under the match's score";
+}
+
 }  // namespace
 }  // namespace pelumo::test
