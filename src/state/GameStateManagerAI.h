@@ -106,10 +106,10 @@ class GameStateManagerAI : public Component {
     std::string WriteState(bool& whole);
 
   private:
-    // Writes the records of one group after the first `written` characters of SaveGame, the
-    // rest of which is room to write into, and moves `written` on; returns false when one could
-    // not be written.
-    bool SaveGroup(std::string_view tag, std::string_view type, size_t& written);
+    // Writes the records of the group's class of the objects of a tag after the first `written`
+    // characters of SaveGame, the rest of which is room to write into, and moves `written` on;
+    // returns false when one could not be written.
+    bool SaveGroup(std::string_view tag, const struct SavedGroup& group, size_t& written);
     bool Restore(const std::string& text);
     bool Apply(const struct LoadPlan& plan);
     void WriteAutoSave();

@@ -4,8 +4,6 @@
 namespace pelumo {
 
 namespace {
-// The room made at the start of a record, enough for most records the game writes.
-constexpr size_t kRecordRoom = 320;
 // The room made at a time for a writer that leaves the text uncut.
 constexpr size_t kRoomyStep = 1536;
 }  // namespace
@@ -28,14 +26,10 @@ RecordWriter::RecordWriter(std::string& text, KeptVectorTexts* kept)
     end_ = text_.data() + text_.size();
 }
 
-RecordWriter::RecordWriter(std::string& text, size_t& written, KeptVectorTexts* kept)
-    : text_(text), start_(written), kept_(kept), written_(&written) {
+void RecordWriter::MakeRoomyRoom() {
     // Room is made a few records at a time: making it costs as much as writing into it, and
     // costs more again all at once.
-    if (text_.size() < start_ + kRecordRoom)
-        text_.resize(start_ + kRoomyStep);
-    at_ = text_.data() + start_;
-    end_ = text_.data() + text_.size();
+    text_.resize(start_ + kRoomyStep);
 }
 
 void RecordWriter::Grow(size_t size) {
@@ -45,11 +39,7 @@ void RecordWriter::Grow(size_t size) {
     end_ = text_.data() + text_.size();
 }
 
-void RecordWriter::Close() {
-    if (written_) {
-        *written_ = static_cast<size_t>(at_ - text_.data());
-        return;
-    }
+void RecordWriter::Cut() {
     text_.resize(static_cast<size_t>(at_ - text_.data()));
     end_ = at_;
 }

@@ -58,7 +58,13 @@ class RecordWriter {
     // Starts a record after the first `written` characters of `text`, whatever follows them
     // being room to write into, and leaves `written` after the record when done (the text is
     // not cut: a save writes all its records so and cuts the text once).
-    RecordWriter(std::string& text, size_t& written, KeptVectorTexts* kept);
+    RecordWriter(std::string& text, size_t& written, KeptVectorTexts* kept)
+        : text_(text), start_(written), kept_(kept), written_(&written) {
+        if (text_.size() < start_ + kRecordRoom)
+            MakeRoomyRoom();
+        at_ = text_.data() + start_;
+        end_ = text_.data() + text_.size();
+    }
     ~RecordWriter() { Close(); }
     RecordWriter(const RecordWriter&) = delete;
     RecordWriter& operator=(const RecordWriter&) = delete;
@@ -166,8 +172,19 @@ class RecordWriter {
             Grow(size);
     }
     void Grow(size_t size);
-    // Cuts the text to what was written.
-    void Close();
+    void MakeRoomyRoom();
+    // Cuts the text to what was written (or tells where it ends).
+    void Close() {
+        if (written_) {
+            *written_ = static_cast<size_t>(at_ - text_.data());
+            return;
+        }
+        Cut();
+    }
+    void Cut();
+
+    // The room made at the start of a record, enough for most records the game writes.
+    static constexpr size_t kRecordRoom = 320;
 
     std::string& text_;
     size_t start_;

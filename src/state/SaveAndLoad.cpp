@@ -123,22 +123,21 @@ LoadPlan PlanLoad(Scene& scene, SavedStateParts parts,
 }  // namespace
 
 bool GameStateManagerAI::Save(const std::string& TagName, const std::string& TypeName) {
+    const SavedGroup* group = SavedGroupOfType(TypeName);
+    if (!group) {
+        Report("Save - could not save the game succesfully: there is no saved class " + TypeName);
+        return false;
+    }
     size_t written = SaveGame.size();
-    const bool whole = SaveGroup(TagName, TypeName, written);
+    const bool whole = SaveGroup(TagName, *group, written);
     SaveGame.resize(written);
     return whole;
 }
 
-bool GameStateManagerAI::SaveGroup(std::string_view tag, std::string_view type, size_t& written) {
-    const SavedGroup* group = SavedGroupOfType(type);
-    if (!group) {
-        Report("Save - could not save the game succesfully: there is no saved class " +
-               std::string(type));
-        return false;
-    }
+bool GameStateManagerAI::SaveGroup(std::string_view tag, const SavedGroup& group, size_t& written) {
     InMemberOrder(GetScene().FindAllWithTag(tag), tag, holders_, ordered_);
     for (GameObject* object : ordered_) {
-        SavedObject* saved = group->part(*object);
+        SavedObject* saved = group.part(*object);
         if (!saved)
             continue;
         RecordWriter record(SaveGame, written, &saved->SavedVectorTexts());
@@ -161,7 +160,7 @@ std::string GameStateManagerAI::WriteState(bool& whole) {
     size_t written = 0;
     whole = true;
     for (const SavedGroup& group : SavedGroups())
-        whole = SaveGroup(group.tag, group.type, written) && whole;
+        whole = SaveGroup(group.tag, group, written) && whole;
     SaveGame.resize(written);
     std::string text = std::move(SaveGame);
     SaveGame = std::move(kept);
