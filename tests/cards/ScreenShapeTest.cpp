@@ -266,7 +266,7 @@ TEST(ScreenShape, OnATallScreenTheMenusStandInColumnsAtFullSize) {
     EXPECT_FLOAT_EQ(menus.SeaSize().x, 1136);
     EXPECT_FLOAT_EQ(menus.SeaSize().y, 640);
     EXPECT_EQ(tile->spriteName, "ui/achievement_tile");
-    EXPECT_FLOAT_EQ(tile->width, 340);
+    EXPECT_FLOAT_EQ(tile->width, 316);
 }
 
 TEST(ScreenShape, OnAShortTallScreenTheMenusShrinkAndTheTitlesSeaStillCoversIt) {
@@ -289,24 +289,33 @@ void ForEachSizedWidget(const GameObject& object, const std::function<void(const
         ForEachSizedWidget(*child, visit);
 }
 
-TEST(ScreenShape, EveryTextAndPictureOfTheRulesStaysInsideThePanelsFrame) {
+// A dialog's parts that must stay inside its panel's wooden frame, and the frame's width.
+struct FramedParts {
+    const char* dialog;
+    const char* parts;
+    float frame;
+};
+
+TEST(ScreenShape, EveryTextAndPictureOfTheRulesAndTheAchievementsStaysInsideThePanelsFrame) {
     Menus menus(1136, 640);
     ASSERT_TRUE(menus.ok);
     const Engine& engine = menus.game.GetEngine();
-    GameObject& panel = *menus.GetScene().Find("DialogTutorial")->Find("Container/Panel");
-    // The panel's wooden frame is about 45 pixels wide on every side.
-    constexpr float kFrame = 45;
-    ScreenBox frame = BoxOf(*panel.GetComponent<Sprite>(), engine);
-    frame = {frame.left + kFrame, frame.top + kFrame, frame.right - kFrame, frame.bottom - kFrame};
-    for (const GameObject* page : panel.Find("Pages")->Children()) {
-        ForEachSizedWidget(*page, [&](const Widget& widget) {
-            ScreenBox box = BoxOf(widget, engine);
-            EXPECT_TRUE(box.left >= frame.left && box.top >= frame.top &&
-                        box.right <= frame.right && box.bottom <= frame.bottom)
-                << page->Name() << "/" << widget.Object().Parent()->Name() << "/"
-                << widget.Object().Name() << " runs onto the frame: " << box.left << ".."
-                << box.right << " x " << box.top << ".." << box.bottom;
-        });
+    for (const FramedParts& framed : {FramedParts{"DialogTutorial", "Pages", 45},
+                                      FramedParts{"DialogAchievementList", "Slots", 52}}) {
+        GameObject& panel = *menus.GetScene().Find(framed.dialog)->Find("Container/Panel");
+        ScreenBox frame = BoxOf(*panel.GetComponent<Sprite>(), engine);
+        frame = {frame.left + framed.frame, frame.top + framed.frame, frame.right - framed.frame,
+                 frame.bottom - framed.frame};
+        for (const GameObject* part : panel.Find(framed.parts)->Children()) {
+            ForEachSizedWidget(*part, [&](const Widget& widget) {
+                ScreenBox box = BoxOf(widget, engine);
+                EXPECT_TRUE(box.left >= frame.left && box.top >= frame.top &&
+                            box.right <= frame.right && box.bottom <= frame.bottom)
+                    << framed.dialog << ": " << part->Name() << "/" << widget.Object().Name()
+                    << " runs onto the frame: " << box.left << ".." << box.right << " x " << box.top
+                    << ".." << box.bottom;
+            });
+        }
     }
 }
 
