@@ -49,15 +49,18 @@ void HighlightAI::Update(float dt) {
 }
 
 void HighlightAI::Highlight(const std::string& NewState) {
-    State = NewState;
+    // Every move puts every highlight to sleep or lights it again: most already are so.
+    static const std::string kOccupy = "occupy", kDestroy = "destroy";
+    if (State != NewState)
+        State = NewState;
     SetTouchable(collider_, State != kSleep);
     if (!HighlightYellow && !HighlightRed)
         return;
-    if (NewState == "occupy") {
+    if (NewState == kOccupy) {
         SetShown(HighlightRed, false);
         SetShown(HighlightYellow, true);
         Rotate = true;
-    } else if (NewState == "destroy") {
+    } else if (NewState == kDestroy) {
         SetShown(HighlightYellow, false);
         SetShown(HighlightRed, true);
         Rotate = true;

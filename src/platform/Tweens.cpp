@@ -29,8 +29,11 @@ TweenRef& TweenRef::SetRepeat(int passes, LoopType loop) {
 }
 
 TweenRef& TweenRef::OnComplete(std::function<void()> done) {
-    if (auto* t = owner_.FindTween(id_))
-        t->done = std::move(done);
+    if (auto* t = owner_.FindTween(id_)) {
+        if (!t->calls)
+            t->calls = std::make_unique<Tweens::Calls>();
+        t->calls->done = std::move(done);
+    }
     return *this;
 }
 
@@ -94,7 +97,8 @@ TweenRef Tweens::Value(float from, float to, double seconds, std::function<void(
     t.channel = Channel::Value;
     t.fromValue = from;
     t.toValue = to;
-    t.step = std::move(step);
+    t.calls = std::make_unique<Calls>();
+    t.calls->step = std::move(step);
     t.duration = seconds;
     return Add(std::move(t));
 }
@@ -151,7 +155,7 @@ double Tweens::NextEventTime() const {
 double Tweens::NextCallTime() const {
     double next = -1;
     for (const auto& t : tweens_) {
-        if (t.finished || (t.channel != Channel::Value && !t.done))
+        if (t.finished || (t.channel != Channel::Value && !(t.calls && t.calls->done)))
             continue;
         double when = StartTime(t);
         if (t.channel == Channel::Value && (t.started || now_ >= when))
@@ -261,11 +265,16 @@ void Tweens::Write(Tween& t, const Vec3& value) {
     }
 }
 
-void Tweens::TakeOver(const Tween& t) {
+void Tweens::TakeOver(const Tween& t, int others) {
     // A newer animation of the same axes takes over from an older one.
     bool isMove = t.channel == Channel::Position || t.channel == Channel::LocalPosition;
     for (auto& other : tweens_) {
-        if (&other == &t || other.finished || !other.started || other.target != t.target)
+        if (others == 0)
+            break;
+        if (&other == &t || !other.started || other.target != t.target)
+            continue;
+        --others;  // one of the started ones on this object, ended or not
+        if (other.finished)
             continue;
         bool otherMove =
             other.channel == Channel::Position || other.channel == Channel::LocalPosition;
@@ -284,8 +293,8 @@ void Tweens::Begin(Tween& t) {
     t.started = true;
     if (t.channel == Channel::Value)
         return;
-    if (startedOn_[t.target]++ > 0)
-        TakeOver(t);
+    if (int others = startedOn_[t.target]++; others > 0)
+        TakeOver(t, others);
     t.from = Read(t);
     t.end = t.to;
     if (t.channel == Channel::Euler) {
@@ -299,9 +308,10 @@ void Tweens::Begin(Tween& t) {
 void Tweens::Apply(Tween& t, float progress) {
     float e = ApplyEase(t.ease, progress);
     if (t.channel == Channel::Value) {
-        calledBack_ = calledBack_ || t.step;
-        if (t.step)
-            t.step(t.fromValue + (t.toValue - t.fromValue) * e);
+        if (t.calls && t.calls->step) {
+            calledBack_ = true;
+            t.calls->step(t.fromValue + (t.toValue - t.fromValue) * e);
+        }
         return;
     }
     if (!t.target)
@@ -312,9 +322,10 @@ void Tweens::Apply(Tween& t, float progress) {
 void Tweens::ApplyEnd(Tween& t) {
     bool backAtStart = t.loop == LoopType::PingPong && t.passes > 0 && t.passes % 2 == 0;
     if (t.channel == Channel::Value) {
-        calledBack_ = calledBack_ || t.step;
-        if (t.step)
-            t.step(backAtStart ? t.fromValue : t.toValue);
+        if (t.calls && t.calls->step) {
+            calledBack_ = true;
+            t.calls->step(backAtStart ? t.fromValue : t.toValue);
+        }
         return;
     }
     if (!t.target)
@@ -340,8 +351,8 @@ void Tweens::Advance(double now) {
             ApplyEnd(t);
             t.finished = true;
             anyFinished_ = true;
-            if (t.done)
-                completions.push_back(std::move(t.done));
+            if (t.calls && t.calls->done)
+                completions.push_back(std::move(t.calls->done));
             continue;
         }
         // A number's steps go to their receiver, which may do anything with them.

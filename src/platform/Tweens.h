@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -102,6 +103,11 @@ class Tweens {
   private:
     friend class TweenRef;
     enum class Channel { Position, LocalPosition, Euler, Scale, Value };
+    // A number's receiver and a completion.
+    struct Calls {
+        std::function<void(float)> step;
+        std::function<void()> done;
+    };
     struct Tween {
         TweenId id = 0;
         GameObject* target = nullptr;
@@ -109,8 +115,9 @@ class Tweens {
         int axes = 0;  // bit 0 x, bit 1 y, bit 2 z
         Vec3 from, to, end;
         float fromValue = 0, toValue = 0;
-        std::function<void(float)> step;
-        std::function<void()> done;
+        // What it calls back, kept apart: few animations call anything, and the list moves
+        // its animations along whenever some end.
+        std::unique_ptr<Calls> calls;
         double created = 0, delay = 0, duration = 0;
         Ease ease = Ease::Linear;
         int passes = 1;
@@ -135,7 +142,8 @@ class Tweens {
                           double seconds);
     Tween* FindTween(TweenId id);
     void Begin(Tween& t);
-    void TakeOver(const Tween& t);
+    // Takes over from the `others` animations started on the same object before this one.
+    void TakeOver(const Tween& t, int others);
     void Apply(Tween& t, float progress);
     void ApplyEnd(Tween& t);
     Vec3 Read(const Tween& t) const;
