@@ -41,8 +41,10 @@ struct RendererPaths {
 };
 
 // The longer side, in pixels, of the largest texture made of a picture that is drawn scaled: the
-// table's, and a backdrop larger than that (the title's sea), which is drawn scaled up.
-constexpr float kLargestScaledPicture = 1024;
+// table's, and a backdrop larger than that (the title's sea), which is drawn scaled up. The sea,
+// the only picture that large, looks the same from 768 pixels as from more, even on a large
+// screen: its shapes are soft and its ripples wide.
+constexpr float kLargestScaledPicture = 768;
 
 // What the last frame drew, for the statistics and the tests.
 struct DrawCounts {
