@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
@@ -130,8 +132,18 @@ void SetLanguage(GameAI& game, const std::string& language) {
         return;
     }
     game.GetEngine().GetSettings().SetString(kLanguageKey, language);
+    const std::string you = game.Localize(kTextYou), opponent = game.Localize(kTextOpponent);
     game.GetEngine().Text().SetLanguage(language);
     game.LocalizeFixedTexts();
+    // The players the game itself names take the new language's names; a character's name or
+    // the name the game services know a player by stays.
+    for (const std::string& color : {kWhite, kBlack}) {
+        PlayerAI* player = game.PlayerOfColor(color);
+        if (!player || (player->ProfileName != you && player->ProfileName != opponent))
+            continue;
+        player->ProfileName = game.Localize(player->ProfileName == you ? kTextYou : kTextOpponent);
+        player->ShowName();
+    }
 }
 
 void SetGameSpeed(GameAI& game, int32_t percent) {

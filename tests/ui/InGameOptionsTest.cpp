@@ -9,8 +9,10 @@
 #include "match/PauseTasks.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
+#include "platform/Widgets.h"
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/PlayerSettings.h"
 
 namespace pelumo::test {
 namespace {
@@ -163,6 +165,19 @@ TEST_F(InGameOptions, ResignConfirmedOutsideATwoPlayerMatchDoesNothing) {
     Options().ResignConfirmed();
     EXPECT_EQ(Game().Mode, GameMode::SinglePlayer);
     EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
+}
+
+TEST_F(InGameOptions, ChangingTheLanguageInAMatchRenamesTheLocalPlayerAndKeepsTheComputersName) {
+    StartSinglePlayerMatch();
+    PlayerAI& white = Player(kWhite);
+    PlayerAI& black = Player(kBlack);
+    const std::string character = black.ProfileName;
+    ASSERT_EQ(white.ProfileName, Game().Localize("YOU"));
+    SetLanguage(Game(), "Deutsch");
+    EXPECT_EQ(white.ProfileName, Game().Localize("YOU"));
+    EXPECT_NE(white.ProfileName, "YOU") << "the German name of the local player is another";
+    EXPECT_EQ(Object("PlayerwhiteName").GetComponent<Label>()->text, white.ProfileName);
+    EXPECT_EQ(black.ProfileName, character);
 }
 
 }  // namespace
