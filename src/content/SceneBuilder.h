@@ -19,8 +19,8 @@ namespace pelumo {
 class Engine;
 
 // The content folder read and parsed once: the localisation table, the board records and the
-// scene layouts. Any number of scenes can be built from it without reading a file again (the
-// simulator builds a fresh one for every match).
+// scene layouts. Any number of scenes can be built from it without reading a file again; its
+// plan (below) builds them quicker.
 struct SceneContent {
     // One layout file, parsed.
     struct Layout {
