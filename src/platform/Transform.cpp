@@ -22,9 +22,18 @@ void Transform::Invalidate() {
 void Transform::Refresh() const {
     if (!stale_)
         return;
-    const Quat localRotation = QuatFromEuler(localEuler_);
-    world_ = ParentToWorld() * Trs(localPosition_, localRotation, localScale_);
-    worldRotation_ = ParentRotation() * localRotation;
+    if (!turnKept_) {
+        localRotation_ = QuatFromEuler(localEuler_);
+        localTurn_ = Trs({}, localRotation_, localScale_);
+        turnKept_ = true;
+    }
+    // The same matrix as Trs(position, rotation, scale): the translation is its own column.
+    Mat4 local = localTurn_;
+    local.m[0][3] = localPosition_.x;
+    local.m[1][3] = localPosition_.y;
+    local.m[2][3] = localPosition_.z;
+    world_ = ParentToWorld() * local;
+    worldRotation_ = ParentRotation() * localRotation_;
     stale_ = false;
     inverseKept_ = false;
     anglesKept_ = false;

@@ -28,6 +28,7 @@ class Transform {
     // Sets the Euler angles relative to the parent.
     void SetLocalEulerAngles(const Vec3& e) {
         localEuler_ = e;
+        turnKept_ = false;
         Invalidate();
     }
     // Returns the scale relative to the parent.
@@ -35,6 +36,7 @@ class Transform {
     // Sets the scale relative to the parent.
     void SetLocalScale(const Vec3& s) {
         localScale_ = s;
+        turnKept_ = false;
         Invalidate();
     }
 
@@ -55,6 +57,7 @@ class Transform {
     // Adds `delta` degrees to the local Euler angles.
     void Turn(const Vec3& delta) {
         localEuler_ += delta;
+        turnKept_ = false;
         Invalidate();
     }
     // Forgets the world values of this object and its descendants (the object changed place or
@@ -75,6 +78,11 @@ class Transform {
     mutable Mat4 world_;
     mutable Quat worldRotation_;
     mutable bool stale_ = true;
+    // The local rotation and the local matrix without its translation, valid while `turnKept_`
+    // is true: a move that only changes the position (most do) works out neither again.
+    mutable Quat localRotation_;
+    mutable Mat4 localTurn_;
+    mutable bool turnKept_ = false;
     // The inverse of `world_`, valid while `inverseKept_` is true (worked out when first asked
     // for after a refresh: moving an object by its scene position needs its parent's).
     mutable Mat4 worldInverse_;
