@@ -22,10 +22,13 @@ class KeptVectorTexts {
   public:
     // The most characters of a vector's text.
     static constexpr size_t kMaxSize = 3 * kFloatTextMax + 4;
+    // The characters a kept text is copied in: all of them at once, whatever its length.
+    static constexpr size_t kCopied = 48;
+    static_assert(kCopied >= kMaxSize);
     struct Kept {
         uint32_t bits[3];
         uint8_t size;
-        char text[kMaxSize];
+        char text[kCopied];
     };
     // Returns the text kept for the vector at `place` when it was written from the same value,
     // else none.
@@ -93,14 +96,15 @@ class RecordWriter {
     }
     // Writes a vector ("(x,y,z)").
     void SetVector(std::string_view key, const Vec3& value) {
-        Key(key, KeptVectorTexts::kMaxSize);
+        Key(key, KeptVectorTexts::kCopied);
         const uint32_t bits[3] = {std::bit_cast<uint32_t>(value.x),
                                   std::bit_cast<uint32_t>(value.y),
                                   std::bit_cast<uint32_t>(value.z)};
         const size_t place = vectors_++;
         if (kept_) {
             if (const KeptVectorTexts::Kept* text = kept_->Find(place, bits)) {
-                Put(std::string_view(text->text, text->size));
+                std::memcpy(at_, text->text, KeptVectorTexts::kCopied);
+                at_ += text->size;
                 return;
             }
         }
