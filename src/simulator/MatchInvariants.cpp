@@ -84,17 +84,13 @@ void MatchInvariants::CheckIslands(GameAI& game, bool settled, std::vector<std::
     std::vector<Count> counts(islands.size());
     for (size_t b = 0; b < bridges.size(); ++b) {
         const std::string& state = bridges[b]->State;
+        int Count::*holder = state == kWhite   ? &Count::white
+                             : state == kBlack ? &Count::black
+                             : state == kSleep ? &Count::free
+                                               : nullptr;
         for (int at : ends_[b]) {
-            if (at < 0)
-                continue;
-            Count& count = counts[static_cast<size_t>(at)];
-            if (state == kWhite) {
-                ++count.white;
-            } else if (state == kBlack) {
-                ++count.black;
-            } else if (state == kSleep) {
-                ++count.free;
-            }
+            if (at >= 0 && holder)
+                ++(counts[static_cast<size_t>(at)].*holder);
         }
     }
     for (size_t i = 0; i < islands.size(); ++i) {

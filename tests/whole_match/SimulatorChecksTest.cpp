@@ -4,12 +4,20 @@
 
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
+#include "board/BridgeAI.h"
+#include "board/BridgesControllerAI.h"
+#include "board/IslandAI.h"
+#include "board/IslandsControllerAI.h"
+#include "cards/CardAI.h"
+#include "cards/DeckAI.h"
 #include "match/GameAI.h"
 #include "simulator/AfterTheMatch.h"
+#include "simulator/MatchInvariants.h"
 #include "simulator/MatchRunner.h"
 #include "ui/DialogScoreAI.h"
 
@@ -98,6 +106,67 @@ TEST_P(HeldMatch, AMatchThatNobodyCanMoveInForThirtySecondsIsABreach) {
 INSTANTIATE_TEST_SUITE_P(Moments, HeldMatch, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& c) {
                              return c.param ? "BehindTheScoreDialog" : "InTheMiddleOfARound";
+                         });
+
+// A board fault and the lines that the checks give for it, once a check has seen the board
+// whole (the checks keep what they work out for a board).
+struct BoardFaultCase {
+    std::string name;
+    std::function<void(GameAI&)> make;
+    std::string reported;
+    size_t lines = 1;
+};
+
+void PrintTo(const BoardFaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+IslandAI& IslandNamed(GameAI& game, const std::string& name) {
+    for (IslandAI* island : game.IslandsController->IslandsAI) {
+        if (island->Name == name)
+            return *island;
+    }
+    throw std::runtime_error("no island " + name);
+}
+
+class BoardChecks : public test::GameFixture,
+                    public ::testing::WithParamInterface<BoardFaultCase> {};
+
+TEST_P(BoardChecks, EachFaultOfTheBoardIsReported) {
+    StartSinglePlayerMatch();
+    MatchInvariants checks;
+    ASSERT_EQ(checks.Check(Game(), true), std::vector<std::string>{});
+    GetParam().make(Game());
+    const std::vector<std::string> found = checks.Check(Game(), true);
+    ASSERT_EQ(found.size(), GetParam().lines);
+    for (const std::string& line : found)
+        EXPECT_NE(line.find(GetParam().reported), std::string::npos) << line;
+    EXPECT_EQ(CheckMatchInvariants(Game(), true), found);
+}
+
+const BoardFaultCase kBoardFaults[] = {
+    {"ACounterThatMissesABridge", [](GameAI& game) { ++IslandNamed(game, "PELU").NrFreeBridges; },
+     "island PELU counters"},
+    {"ABridgeTakenBehindTheCounters",
+     [](GameAI& game) { game.BridgesController->Bridges().front()->State = kWhite; },
+     "but bridges 1/0/", 2},  // one line for each island it joins
+    {"AHolderAgainstTheMajority", [](GameAI& game) { IslandNamed(game, "ZOKI").State = kBlack; },
+     "island ZOKI is held by black but the majority gives neutral"},
+    {"ACardWithTheStatusOfAnotherPile",
+     [](GameAI& game) {
+         for (GameObject* card : game.GetScene().FindAllWithTag("Card")) {
+             if (card->Parent() == &game.Deck->Object()) {
+                 card->GetComponent<CardAI>()->CardStatus = kStatusDiscarded;
+                 return;
+             }
+         }
+     },
+     "in Deck has status Discarded"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, BoardChecks, ::testing::ValuesIn(kBoardFaults),
+                         [](const ::testing::TestParamInfo<BoardFaultCase>& c) {
+                             return c.param.name;
                          });
 
 }  // namespace
