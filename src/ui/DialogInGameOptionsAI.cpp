@@ -13,6 +13,7 @@
 #include "state/GameStateManagerAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/MessageAI.h"
+#include "ui/PlayerSettings.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo {
@@ -57,6 +58,8 @@ Routine DialogInGameOptionsAI::ResumeGame() {
         Log::Warn("the saved match could not be resumed; the title menu stays");
         co_return;
     }
+    // The save keeps the local player's name in the language of the day it was made.
+    NamePlayersInTheLanguageShown(*Game);
     DialogTitleAI* title = Game->DialogTitle;
     if (title && title->ButtonSinglePlayer)
         title->ButtonSinglePlayer->Object().SetActive(true);

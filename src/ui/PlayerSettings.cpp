@@ -132,16 +132,29 @@ void SetLanguage(GameAI& game, const std::string& language) {
         return;
     }
     game.GetEngine().GetSettings().SetString(kLanguageKey, language);
-    const std::string you = game.Localize(kTextYou), opponent = game.Localize(kTextOpponent);
     game.GetEngine().Text().SetLanguage(language);
     game.LocalizeFixedTexts();
-    // The players the game itself names take the new language's names; a character's name or
-    // the name the game services know a player by stays.
+    NamePlayersInTheLanguageShown(game);
+}
+
+void NamePlayersInTheLanguageShown(GameAI& game) {
+    const Localization& text = game.GetEngine().Text();
+    // The key of the name the game gave a player, in any language, or none.
+    auto givenName = [&text](const std::string& name) -> const std::string* {
+        for (const std::string* key : {&kTextYou, &kTextOpponent}) {
+            for (const std::string& language : Localization::Languages()) {
+                if (name == text.TextIn(*key, language))
+                    return key;
+            }
+        }
+        return nullptr;
+    };
     for (const std::string& color : {kWhite, kBlack}) {
         PlayerAI* player = game.PlayerOfColor(color);
-        if (!player || (player->ProfileName != you && player->ProfileName != opponent))
+        const std::string* key = player ? givenName(player->ProfileName) : nullptr;
+        if (!key)
             continue;
-        player->ProfileName = game.Localize(player->ProfileName == you ? kTextYou : kTextOpponent);
+        player->ProfileName = game.Localize(*key);
         player->ShowName();
     }
 }

@@ -49,6 +49,10 @@ void SetTips(GameAI& game, bool on);
 void ResetTips(GameAI& game);
 void SetFullScreen(GameAI& game, bool on);
 void SetLanguage(GameAI& game, const std::string& language);
+// Gives the players whom the game itself names ("YOU", "OPPONENT", in whichever language they
+// were named) those names in the language shown now; a character's name or the name the game
+// services know a player by stays.
+void NamePlayersInTheLanguageShown(GameAI& game);
 void SetGameSpeed(GameAI& game, int32_t percent);
 
 }  // namespace pelumo

@@ -180,5 +180,21 @@ TEST_F(InGameOptions, ChangingTheLanguageInAMatchRenamesTheLocalPlayerAndKeepsTh
     EXPECT_EQ(black.ProfileName, character);
 }
 
+TEST_F(InGameOptions,
+       AMatchSavedInAnotherLanguageResumesWithTheLocalPlayerNamedInTheLanguageShown) {
+    StartSinglePlayerMatch();
+    ASSERT_TRUE(game.GetSettings().Has("AutoSave"));
+    Options().BackToMenu();
+    RunFor(1);
+    // The next start shows another language.
+    GetEngine().Text().SetLanguage("Français");
+    Game().DialogTitle->StartSinglePlayer();
+    ASSERT_TRUE(game.Device().AnswerAlert(Game().Localize("Resume")));
+    RunFor(3);
+    ASSERT_EQ(Game().Mode, GameMode::SinglePlayer);
+    EXPECT_EQ(Player(kWhite).ProfileName, "TOI");
+    EXPECT_EQ(Object("PlayerwhiteName").GetComponent<Label>()->text, "TOI");
+}
+
 }  // namespace
 }  // namespace pelumo::test
