@@ -113,42 +113,33 @@ uint64_t Engine::Changes() const {
     return scheduler_.Changes() + tweens_.Made() + scene_.Changes();
 }
 
-double Engine::NextCallTime() const {
-    double wake = scheduler_.NextWakeTime();
-    double call = tweens_.NextCallTime();
-    if (wake < 0)
-        return call;
-    if (call < 0)
-        return wake;
-    return std::min(wake, call);
-}
-
 void Engine::StepToNextChange(double maxStep, double until) {
     if (scene_.HasStarted() && !scene_.IsSeen()) {
         const Scheduler::Use routines(scheduler_);
-        // Each animation start or end before the next call lands at its time; nothing else can
-        // happen until then, so no update need see it.
         while (lastFrameQuiet_ && changesAfterFrame_ == Changes()) {
-            const double call = NextCallTime();
-            const double move = tweens_.NextEventTime();
-            if (move < 0 || move >= until || (call >= 0 && move >= call))
-                break;
-            time_ = std::max(time_, move);
-            scheduler_.BeginFrame(time_);
-            tweens_.ShowInBetweens(false);
-            tweens_.Advance(time_);
-            ++movesWithoutFrames_;
-            if (tweens_.CalledBack() || changesAfterFrame_ != Changes())
-                lastFrameQuiet_ = false;
-        }
-        // A pause with nothing due passes in one go, up to the next call.
-        if (lastFrameQuiet_ && changesAfterFrame_ == Changes()) {
-            const double call = NextCallTime();
-            const double move = tweens_.NextEventTime();
-            if (call >= 0 && call < until && (move < 0 || move >= call)) {
+            double move = -1, call = -1;
+            tweens_.NextTimes(move, call);
+            const double wake = scheduler_.NextWakeTime();
+            if (wake >= 0 && (call < 0 || wake < call))
+                call = wake;
+            // Each animation start or end before the next call lands at its time; nothing else
+            // can happen until then, so no update need see it.
+            if (move >= 0 && move < until && (call < 0 || move < call)) {
+                time_ = std::max(time_, move);
+                scheduler_.BeginFrame(time_);
+                tweens_.ShowInBetweens(false);
+                tweens_.Advance(time_);
+                ++movesWithoutFrames_;
+                if (tweens_.CalledBack() || changesAfterFrame_ != Changes())
+                    lastFrameQuiet_ = false;
+                continue;
+            }
+            // A pause with nothing due passes in one go, up to the next call.
+            if (call >= 0 && call < until) {
                 FrameAt(std::max(call, time_));
                 return;
             }
+            break;
         }
     }
     StepToNextEvent(maxStep, until);

@@ -118,9 +118,6 @@ class Engine {
     void FrameAt(double time);
     // Returns the count of changes that a frame without one leaves as it is.
     uint64_t Changes() const;
-    // Returns the next time at which a routine wakes or an animation calls back, or a negative
-    // number when none will.
-    double NextCallTime() const;
 
     Services services_;
     Scheduler scheduler_;

@@ -152,23 +152,34 @@ double Tweens::NextEventTime() const {
     return next;
 }
 
-double Tweens::NextCallTime() const {
-    double next = -1;
-    for (const auto& t : tweens_) {
-        if (t.finished || (t.channel != Channel::Value && !(t.calls && t.calls->done)))
-            continue;
-        double when = StartTime(t);
-        if (t.channel == Channel::Value && (t.started || now_ >= when))
-            return now_;
-        if (t.channel != Channel::Value) {
-            if (t.passes < 0)
-                continue;
-            when = EndTime(t);
-        }
+void Tweens::NextTimes(double& event, double& call) const {
+    event = call = -1;
+    auto earliest = [](double& next, double when) {
         if (next < 0 || when < next)
             next = when;
+    };
+    for (const auto& t : tweens_) {
+        if (t.finished)
+            continue;
+        const double start = StartTime(t);
+        const bool running = t.started || now_ >= start;
+        if (!running) {
+            earliest(event, start);
+        } else if (t.passes >= 0) {
+            earliest(event, EndTime(t));
+        }
+        if (t.channel == Channel::Value) {
+            earliest(call, running ? now_ : start);
+        } else if (t.calls && t.calls->done && t.passes >= 0) {
+            earliest(call, EndTime(t));
+        }
     }
-    return next;
+}
+
+double Tweens::NextCallTime() const {
+    double event = -1, call = -1;
+    NextTimes(event, call);
+    return call;
 }
 
 bool Tweens::Moving(double now) const {

@@ -79,6 +79,8 @@ class Tweens {
     // Returns the next time at which an animation calls something back (a number's receiver at
     // every step, a completion at the end): now while a number runs; negative when none will.
     double NextCallTime() const;
+    // Gives NextEventTime and NextCallTime from one walk over the animations.
+    void NextTimes(double& event, double& call) const;
     // Returns whether the last Advance called anything back.
     bool CalledBack() const { return calledBack_; }
     // Returns how many animations have been made.
