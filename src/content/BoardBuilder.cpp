@@ -131,6 +131,11 @@ Sprite& AddSprite(GameObject& o, const std::string& name, float w, float h, int 
     return s;
 }
 
+// The slot's picture frames the character's name in a plate 120 of its 160 units wide; the name
+// keeps a little inside that plate's border, and a long one shrinks to fit there.
+constexpr float kSlotWidth = 146.0f;
+constexpr float kSlotNameWidth = kSlotWidth * 114.0f / 160.0f;
+
 void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& data, int index) {
     float x = -390.0f + 156.0f * static_cast<float>(index % 6);
     float y = index < 6 ? 100.0f : -110.0f;
@@ -141,20 +146,21 @@ void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& d
                                                 318.0f - 212.0f * static_cast<float>(row), 0};
     GameObject& button = Child(scene, o, "Button");
     auto& b = button.AddComponent<Button>();
-    b.width = 146;
+    b.width = kSlotWidth;
     b.height = 190;
     b.depth = 14;
     // The button's two faces show the character: in colour once beaten, dimmed before.
     for (bool mastered : {true, false}) {
         GameObject& face = Child(scene, button, mastered ? "Mastered" : "Notmastered");
-        AddSprite(face, mastered ? "ui/character_slot" : "ui/character_slot_locked", 146, 190, 14);
+        AddSprite(face, mastered ? "ui/character_slot" : "ui/character_slot_locked", kSlotWidth,
+                  190, 14);
         Sprite& portrait = AddSprite(Child(scene, face, "Portrait", {0, 20, 0}),
                                      "avatars/" + data.avatar, 96, 96, 15);
         if (!mastered)
             portrait.color = {0.62f, 0.62f, 0.62f, 1};
         auto& name = Child(scene, face, "NameTag", {0, -62, 0}).AddComponent<Label>();
         name.key = data.displayKey;
-        name.width = 130;
+        name.width = kSlotNameWidth;
         name.height = 26;
         name.fontSize = 15;
         name.bold = true;
@@ -173,7 +179,7 @@ void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& d
               116, 16);
     auto& name = Child(scene, container, "CharacterName", {0, -62, 0}).AddComponent<Label>();
     name.key = data.displayKey;
-    name.width = 130;
+    name.width = kSlotNameWidth;
     name.height = 26;
     name.fontSize = 15;
     name.bold = true;
