@@ -339,6 +339,8 @@ void GameStateManagerAI::AfterRestore() {
             top = std::max(top, card->Object().GetTransform().Position().y);
         if (top > 0)
             Game->Discarded->PositionY = top;
+        // The pile's light is kept by no record either: it follows the restored selection.
+        Game->Discarded->Highlight();
     }
     if (OpenCardsAI* row = Game->OpenCards) {
         for (const Vec3& slot : row->SlotPositions) {

@@ -8,6 +8,7 @@
 #include "cards/CardAI.h"
 #include "cards/CardView.h"
 #include "cards/DeckAI.h"
+#include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/ButtonEndTurnAI.h"
@@ -130,12 +131,16 @@ TEST_F(ManagerTest, SixUndoPointsKeepFiveAndSixUndosGoBackNewestFirst) {
 TEST_F(ManagerTest, APlayOnABridgeCanBeUndone) {
     StartMatch();
     Select("PELU");
+    GameObject& discardLight = *Game().Discarded->HighlightObject;
+    ASSERT_TRUE(discardLight.ActiveSelf()) << "a selected card may be discarded";
     const std::string before = State();
     PlayOnLitBridge();
     ASSERT_NE(CompareSavedStates(before, State()), "");
+    ASSERT_FALSE(discardLight.ActiveSelf());
     ASSERT_TRUE(Manager().CanUndo());
     Manager().PerformUndo();
     EXPECT_EQ(CompareSavedStates(before, State()), "");
+    EXPECT_TRUE(discardLight.ActiveSelf()) << "the card selected again may be discarded again";
 }
 
 // What the player sees follows the selection: a card selected again by an undo stands out of the
