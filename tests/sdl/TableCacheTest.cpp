@@ -21,10 +21,8 @@ bool IsRed(SDL_Color c) {
     return c.r > 100 && c.b < 60;
 }
 
-TEST(TableCacheTest, AMovedCardShowsOnlyWhereItIsNow) {
-    SdlTestTable t;
-    ASSERT_TRUE(t.Ok());
-    Scene& scene = t.engine->GetScene();
+// A sea, a red card on it at `place` and the camera above them.
+GameObject& BuildCardOnSea(Scene& scene, const Vec3& place) {
     GameObject& cam = scene.Create("Main Camera");
     cam.GetTransform().SetLocalPosition({0, 8, -6});
     cam.GetTransform().SetLocalEulerAngles({50, 0, 0});
@@ -34,6 +32,15 @@ TEST(TableCacheTest, AMovedCardShowsOnlyWhereItIsNow) {
     GameObject& card = scene.Create("Card");
     auto& quad = card.AddComponent<Quad3D>();
     quad.width = 1.2f, quad.length = 1.68f, quad.color = {1, 0, 0, 1};
+    card.GetTransform().SetLocalPosition(place);
+    return card;
+}
+
+TEST(TableCacheTest, AMovedCardShowsOnlyWhereItIsNow) {
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    Scene& scene = t.engine->GetScene();
+    GameObject& card = BuildCardOnSea(scene, {-3, 0.1f, 4});
     auto& other = scene.Create("Other").AddComponent<Quad3D>();
     other.Object().GetTransform().SetLocalPosition({3, 0.2f, 4});
     other.width = 1.2f, other.length = 1.68f, other.color = {0, 1, 0, 1};
@@ -52,21 +59,6 @@ TEST(TableCacheTest, AMovedCardShowsOnlyWhereItIsNow) {
             EXPECT_FALSE(IsRed(t.PixelAt(before.x, before.y))) << "trace left at place " << i - 1;
         }
     }
-}
-
-// A sea, a red card on it at `place` and the camera above them.
-GameObject& BuildCardOnSea(Scene& scene, const Vec3& place) {
-    GameObject& cam = scene.Create("Main Camera");
-    cam.GetTransform().SetLocalPosition({0, 8, -6});
-    cam.GetTransform().SetLocalEulerAngles({50, 0, 0});
-    cam.AddComponent<Camera>();
-    auto& sea = scene.Create("Sea").AddComponent<Quad3D>();
-    sea.width = 40, sea.length = 30, sea.color = {0, 0, 1, 1};
-    GameObject& card = scene.Create("Card");
-    auto& quad = card.AddComponent<Quad3D>();
-    quad.width = 1.2f, quad.length = 1.68f, quad.color = {1, 0, 0, 1};
-    card.GetTransform().SetLocalPosition(place);
-    return card;
 }
 
 // A screen in front of the table: a picture in a panel, at the centre of the screen.
