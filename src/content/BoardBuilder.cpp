@@ -59,14 +59,8 @@ void BuildIsland(Scene& scene, GameObject& islands, const IslandData& data, int 
 
 void BuildBridge(Scene& scene, GameObject& bridges, const BridgeData& data,
                  const BoardData& board) {
-    const IslandData* a = nullptr;
-    const IslandData* b = nullptr;
-    for (const auto& island : board.islands) {
-        if (island.name == data.island1)
-            a = &island;
-        if (island.name == data.island2)
-            b = &island;
-    }
+    const IslandData* a = FindIsland(board, data.island1);
+    const IslandData* b = FindIsland(board, data.island2);
     if (!a || !b)
         return;
     float dx = b->x - a->x, dz = b->z - a->z;

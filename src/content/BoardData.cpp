@@ -172,10 +172,7 @@ bool ParseCharacterTable(std::string_view text, const std::string& fileName,
 }
 
 bool CheckBoardAgrees(const BoardData& board, std::string& error) {
-    auto known = [&board](const std::string& name) {
-        return std::any_of(board.islands.begin(), board.islands.end(),
-                           [&name](const IslandData& i) { return i.name == name; });
-    };
+    auto known = [&board](const std::string& name) { return FindIsland(board, name) != nullptr; };
     for (size_t i = 0; i < board.islands.size(); ++i) {
         const IslandData& island = board.islands[i];
         // Bridge names are two island names run together, read back four characters apiece.
@@ -252,6 +249,14 @@ bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string&
         return false;
     PlaceNamesAndFlags(board);
     return true;
+}
+
+const IslandData* FindIsland(const BoardData& board, std::string_view name) {
+    for (const IslandData& island : board.islands) {
+        if (island.name == name)
+            return &island;
+    }
+    return nullptr;
 }
 
 int BridgeCount(const BoardData& board, const std::string& island) {

@@ -88,5 +88,7 @@ bool CheckBoardAgrees(const BoardData& board, std::string& error);
 bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string& error);
 // Counts the bridges that touch an island.
 int BridgeCount(const BoardData& board, const std::string& island);
+// Returns the island of that name, or none.
+const IslandData* FindIsland(const BoardData& board, std::string_view name);
 
 }  // namespace pelumo

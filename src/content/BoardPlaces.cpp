@@ -37,14 +37,6 @@ float Shared(Point a, float aw, float ah, Point b, float bw, float bh) {
     return std::max(0.0f, across) * std::max(0.0f, along);
 }
 
-const IslandData* IslandNamed(const BoardData& board, const std::string& name) {
-    for (const IslandData& island : board.islands) {
-        if (island.name == name)
-            return &island;
-    }
-    return nullptr;
-}
-
 // The places a bridge's flag may take, the middle first: how far along the bridge towards its
 // second island, and where that is on the table. `names` are the islands whose names could
 // cover one of them.
@@ -96,8 +88,8 @@ class Placer {
   private:
     Span SpanOf(const BoardData& board, const BridgeData& bridge) const {
         Span span;
-        const IslandData* a = IslandNamed(board, bridge.island1);
-        const IslandData* b = IslandNamed(board, bridge.island2);
+        const IslandData* a = FindIsland(board, bridge.island1);
+        const IslandData* b = FindIsland(board, bridge.island2);
         if (!a || !b)
             return span;
         const float dx = b->x - a->x, dz = b->z - a->z, distance = std::hypot(dx, dz);
