@@ -3,6 +3,7 @@
 //   pelumo-sim [--matches N] [--seed S] [--black random|computer:P] [--white random|computer:Q]
 //              [--quiet] (--help for all)
 //   pelumo-sim rate FILE...
+//   pelumo-sim ladder [--entrants LIST] [--matches N] [--seed S] [--jobs J]
 //
 // Each side is a seeded random player or a campaign computer of profile 0 to 11; black's is the
 // game's own, white's a second one with the same rating and choice. Each match prints its rounds
@@ -11,7 +12,7 @@
 // understand is refused with status 2.
 // Matches can start from a saved state, write the state at every computer turn, or check
 // saving and loading at every white turn; `rate` prints what the computer makes of saved
-// positions.
+// positions; `ladder` plays a round robin of computer opponents and fits their ratings.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include <optional>
 #include <string>
 
+#include "LadderCommand.h"
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/IslandAI.h"
@@ -206,7 +208,8 @@ int Rate(int argc, char** argv, const pelumo::ScenePlan& plan) {
 }
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::string(argv[1]) == "rate") {
+    const std::string command = argc >= 2 ? argv[1] : "";
+    if (command == "rate" || command == "ladder") {
         pelumo::Log::SetSink([](std::string_view level, std::string_view, std::string_view m) {
             if (level == "Warn")
                 std::cerr << "[" << level << "] " << m << "\n";
@@ -219,7 +222,7 @@ int main(int argc, char** argv) {
             std::cerr << "pelumo-sim: " << error << "\n";
             return 1;
         }
-        return Rate(argc, argv, plan);
+        return command == "rate" ? Rate(argc, argv, plan) : pelumo::RunLadder(argc, argv, plan);
     }
     Options options;
     pelumo::CommandLine line = SimCommandLine(options);

@@ -9,7 +9,9 @@
 namespace pelumo {
 
 namespace {
-Scheduler* gCurrent = nullptr;
+// Each thread has its own: the simulator plays matches on several threads at once, each on an
+// engine of its own.
+thread_local Scheduler* gCurrent = nullptr;
 
 std::string RoutineName(const std::source_location& where) {
     return std::string(where.function_name()) + " (" + where.file_name() + ":" +

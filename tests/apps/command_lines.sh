@@ -50,6 +50,12 @@ refuse "$sim" "--frobnicate" --frobnicate
 accept "$sim" --quiet --matches 1 --seed 18446744073709551615
 accept "$sim" --quiet --seed 7 --black computer:11
 accept "$sim" --help
+refuse "$sim" "0-12" ladder --entrants 0-12
+refuse "$sim" "7-3" ladder --entrants 7-3
+refuse "$sim" "11" ladder --entrants 11
+refuse "$sim" "1" ladder --matches 1
+refuse "$sim" "--black" ladder --black computer:3
+accept "$sim" ladder --entrants 10-11,random --matches 2 --jobs 2
 
 if [[ -n "$game" ]]; then
     refuse "$game" "-1" --seed -1

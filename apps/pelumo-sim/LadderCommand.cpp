@@ -1,0 +1,149 @@
+// pelumo-sim ladder: every pair of a set of the campaign's computer opponents meets in
+// colour-balanced matches on all cores; the report gives the table of scores, the ratings fitted
+// to it and how well they follow the ratings the campaign shows.
+#include "LadderCommand.h"
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "content/SceneBuilder.h"
+#include "frontend/headless/HeadlessGame.h"
+#include "platform/CommandLine.h"
+#include "platform/Parse.h"
+#include "simulator/Ladder.h"
+#include "simulator/MatchRunner.h"
+
+namespace pelumo {
+
+namespace {
+
+constexpr int kCharacters = 12;
+
+// Who an entrant is: a campaign character by profile number, or the random player.
+struct Contender {
+    std::optional<int> profile;
+};
+
+struct LadderOptions {
+    std::string entrants = "0-11";
+    int matches = 200;
+    uint64_t seed = 1;
+    int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    bool help = false;
+};
+
+// Reads "0-11,random": profile numbers and ranges of them, and "random".
+std::string ReadEntrants(const std::string& text, std::vector<Contender>& contenders) {
+    contenders.clear();
+    for (std::string_view item : SplitAt(text, ',')) {
+        item = Trim(item);
+        if (item == "random") {
+            contenders.push_back({});
+            continue;
+        }
+        const size_t dash = item.find('-');
+        const std::string_view from = item.substr(0, dash);
+        const std::string_view to = dash == std::string_view::npos ? from : item.substr(dash + 1);
+        const auto first = ReadWholeNumber<int>(from, 0, kCharacters - 1);
+        const auto last = ReadWholeNumber<int>(to, 0, kCharacters - 1);
+        if (!first || !last || *last < *first)
+            return "profile numbers 0 to 11, ranges of them (3-7) and random, separated by "
+                   "commas, are needed";
+        for (int p = *first; p <= *last; ++p)
+            contenders.push_back({p});
+    }
+    if (contenders.size() < 2)
+        return "at least two entrants are needed";
+    return "";
+}
+
+CommandLine LadderCommandLine(LadderOptions& o) {
+    CommandLine line("pelumo-sim ladder", "[options]");
+    line.Value("--entrants", "LIST",
+               "who plays: campaign profiles 0 to 11 and ranges of them, and random\n"
+               "(the built-in random player), separated by commas (default 0-11)",
+               [&o](const std::string& v) {
+                   std::vector<Contender> unused;
+                   o.entrants = v;
+                   return ReadEntrants(v, unused);
+               });
+    line.Number("--matches", "N",
+                "matches a pair: each seed once with either entrant as white (default 200)",
+                o.matches, 2, 1'000'000);
+    line.Number("--seed", "S", "the first seed; a pair plays seeds S, S + 1, ... (default 1)",
+                o.seed, uint64_t{0}, uint64_t{1} << 62);
+    line.Number("--jobs", "J", "threads that play side by side (default: every core)", o.jobs, 1,
+                256);
+    line.Flag({"--help", "-h"}, "print this text and exit", [&o] { o.help = true; });
+    return line;
+}
+
+// The entrant as the report shows it: the profile number, the character's name and rating.
+Entrant Describe(const Contender& c, const ScenePlan& plan) {
+    if (!c.profile)
+        return {"random", "random", std::nullopt};
+    const auto& characters = plan.board.characters;
+    const size_t p = static_cast<size_t>(*c.profile);
+    if (p >= characters.size())
+        return {std::to_string(*c.profile), "?", std::nullopt};
+    return {std::to_string(*c.profile), characters[p].objectName.substr(2),
+            characters[p].profile.rating};
+}
+
+// One match on a fresh game of the scene, with the setup the simulator's own matches use.
+LadderOutcome PlaySceneMatch(const ScenePlan& plan, const Contender& white, const Contender& black,
+                             uint64_t seed) {
+    LadderOutcome outcome;
+    HeadlessGame game(seed);
+    std::string error;
+    if (!game.Build(plan, error)) {
+        outcome.breach = "seed " + std::to_string(seed) + ": " + error;
+        return outcome;
+    }
+    game.GetSettings().SetInt("Tips", 0);
+    game.Start();
+    MatchSetup setup;
+    setup.seed = seed;
+    setup.whiteComputer = white.profile;
+    setup.blackComputer = black.profile;
+    setup.plan = &plan;
+    const MatchSummary m = PlayMatch(game, setup);
+    outcome.breach = m.breach;
+    outcome.whitePoints = m.winner == "white" ? 1.0 : m.winner == "draw" ? 0.5 : 0.0;
+    return outcome;
+}
+
+}  // namespace
+
+int RunLadder(int argc, char** argv, const ScenePlan& plan) {
+    LadderOptions options;
+    CommandLine line = LadderCommandLine(options);
+    if (std::string error = line.Read(argc - 1, argv + 1); !error.empty())
+        return RefuseCommandLine(line, error);
+    if (options.help) {
+        std::fputs(line.Usage().c_str(), stdout);
+        return 0;
+    }
+    std::vector<Contender> contenders;
+    ReadEntrants(options.entrants, contenders);
+    LadderPlan ladder;
+    ladder.matchesPerPair = options.matches;
+    ladder.firstSeed = options.seed;
+    ladder.threads = options.jobs;
+    for (const Contender& c : contenders)
+        ladder.entrants.push_back(Describe(c, plan));
+    const LadderResults results =
+        PlayRoundRobin(ladder, [&](size_t white, size_t black, uint64_t seed) {
+            return PlaySceneMatch(plan, contenders[white], contenders[black], seed);
+        });
+    const FittedRatings fit = FitRatings(results.tallies);
+    std::fputs(LadderReport("classic", ladder, results, fit).c_str(), stdout);
+    return results.breaches.empty() && fit.converged ? 0 : 1;
+}
+
+}  // namespace pelumo
