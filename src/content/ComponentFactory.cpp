@@ -47,6 +47,7 @@
 #include "ui/DialogRulesAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/DialogTwoPlayersAI.h"
 #include "ui/InfoAI.h"
 #include "ui/MatchHud.h"
 #include "ui/MessageAI.h"
@@ -339,6 +340,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              };
          }},
         {"DialogTitleAI", Plain<DialogTitleAI>},
+        {"DialogTwoPlayersAI", Plain<DialogTwoPlayersAI>},
         {"DialogInGameOptionsAI", Plain<DialogInGameOptionsAI>},
         {"PlayerOptionsAI", Plain<PlayerOptionsAI>},
         {"DialogRulesAI", Plain<DialogRulesAI>},

@@ -29,6 +29,7 @@
 #include "ui/DialogRulesAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/DialogTwoPlayersAI.h"
 #include "ui/InfoAI.h"
 #include "ui/OpenGDPR.h"
 #include "ui/OpenURL.h"
@@ -141,7 +142,7 @@ void BindMenuButtons(Scene& scene, const LayoutOrigins& made) {
              [title] { title->StartSinglePlayer(); });
         Bind(scene, "DialogTitle/Container/Panel/ButtonTwoPlayers", [title] {
             title->CollectAndReset();
-            title->ShowGamesList();
+            title->ShowTwoPlayerChoice();
         });
         Bind(scene, "DialogTitle/Container/Panel/ButtonQuit", [title] { title->Quit(); });
         if (auto* game = made.FirstMadeAs<GameAI>("GameAI"))
@@ -160,6 +161,13 @@ void BindMenuButtons(Scene& scene, const LayoutOrigins& made) {
                            (dialog == std::string("DialogAbout") ? "About" : "Options");
         if (panel)
             Bind(scene, path.c_str(), [panel] { panel->Show(); });
+    }
+    if (auto* choice = scene.FindComponent<DialogTwoPlayersAI>("DialogTwoPlayers")) {
+        Bind(scene, "DialogTwoPlayers/Container/Panel/ButtonOnThisDevice",
+             [choice] { choice->ChooseOnThisDevice(); });
+        Bind(scene, "DialogTwoPlayers/Container/Panel/ButtonOnline",
+             [choice] { choice->ChooseOnline(); });
+        Bind(scene, "DialogTwoPlayers/Container/Panel/ButtonBack", [choice] { choice->Hide(); });
     }
     if (auto* list = scene.FindComponent<DialogGamesListAI>("DialogGamesList")) {
         Bind(scene, "DialogGamesList/Container/Panel/ButtonMenu",

@@ -32,6 +32,7 @@
 #include "ui/DialogRulesAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/DialogTwoPlayersAI.h"
 #include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
 #include "ui/UIRootAI.h"
@@ -112,6 +113,8 @@ template <>
 constexpr const char* kKind<GameHubAI> = "GameHubAI";
 template <>
 constexpr const char* kKind<DialogGamesListAI> = "DialogGamesListAI";
+template <>
+constexpr const char* kKind<DialogTwoPlayersAI> = "DialogTwoPlayersAI";
 template <>
 constexpr const char* kKind<ButtonAddGame> = "ButtonAddGame";
 template <>
@@ -227,7 +230,10 @@ const std::map<std::string, std::vector<Part>, std::less<>>& PartsByComponent() 
         {"DialogTitleAI",
          {Below<ShowHideAI>(""), Below<Button>(panel + "ButtonSinglePlayer"),
           Below<Button>(panel + "ButtonTwoPlayers"), Below<Button>(panel + "ButtonRules"),
-          Below<Button>(panel + "ButtonScore")}},
+          Below<Button>(panel + "ButtonScore"), Named<DialogTwoPlayersAI>("DialogTwoPlayers")}},
+        {"DialogTwoPlayersAI",
+         {Below<ShowHideAI>(""), Below<Button>(panel + "ButtonOnThisDevice"),
+          Below<Button>(panel + "ButtonOnline"), Below<Button>(panel + "ButtonBack")}},
         {"DialogRulesAI",
          {Below<ShowHideAI>(""), Below(panel + "Pages"), Below<Label>(panel + "PageNumber"),
           Below<Button>(panel + "ButtonPrevious"), Below<Button>(panel + "ButtonNext")}},

@@ -69,8 +69,10 @@ void GameAI::BackKeyPressed() {
         // menu, and quits at the title menu when nothing is open over it.
         ShowHideAI* gamesList =
             DialogGamesList ? DialogGamesList->Object().GetComponent<ShowHideAI>() : nullptr;
-        for (ShowHideAI* panel : {DialogAchievementListShowHide, gamesList, DialogTutorialShowHide,
-                                  DialogAboutShowHide, DialogGameOptionsShowHide}) {
+        ShowHideAI* twoPlayers = GetScene().FindComponent<ShowHideAI>("DialogTwoPlayers");
+        for (ShowHideAI* panel :
+             {DialogAchievementListShowHide, gamesList, twoPlayers, DialogTutorialShowHide,
+              DialogAboutShowHide, DialogGameOptionsShowHide}) {
             if (panel && panel->State == "Shown") {
                 panel->Hide();
                 return;

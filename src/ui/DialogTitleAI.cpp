@@ -11,6 +11,7 @@
 #include "tips/TipsAI.h"
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogParts.h"
+#include "ui/DialogTwoPlayersAI.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo {
@@ -42,6 +43,7 @@ void DialogTitleAI::Awake() {
     if (ButtonRules)
         ButtonRules->Object().SetActive(true);
     DialogGamesList = GetScene().FindComponent<DialogGamesListAI>("DialogGamesList");
+    DialogTwoPlayers = GetScene().FindComponent<DialogTwoPlayersAI>("DialogTwoPlayers");
     // The leaderboard needs a signed-in player. The games list opens for everyone: without a
     // game service it tells the player that online matches need one.
     if (ButtonScore)
@@ -85,6 +87,8 @@ void DialogTitleAI::Show() {
     if (Campaign)
         Campaign->Hide();
     HidePanelOf(DialogTutorial);
+    if (DialogTwoPlayers)
+        DialogTwoPlayers->Hide();
     Game->StopSound();
     if (Game->GameHub)
         Game->GameHub->MultiPlayerGameRunning = false;
@@ -111,6 +115,11 @@ Routine DialogTitleAI::CollectAndReset() {
 
 void DialogTitleAI::StartSinglePlayer() {
     NewGame();
+}
+
+void DialogTitleAI::ShowTwoPlayerChoice() {
+    if (DialogTwoPlayers)
+        DialogTwoPlayers->Show();
 }
 
 void DialogTitleAI::ShowGamesList() {

@@ -11,6 +11,7 @@ namespace pelumo {
 class Button;
 class DialogCampaignAI;
 class DialogGamesListAI;
+class DialogTwoPlayersAI;
 class GameAI;
 class GameObject;
 
@@ -26,6 +27,8 @@ class DialogTitleAI : public Component {
     DialogCampaignAI* Campaign = nullptr;
     // The games list of online two-player matches.
     DialogGamesListAI* DialogGamesList = nullptr;
+    // The choice of a two-player match: on this device or online.
+    DialogTwoPlayersAI* DialogTwoPlayers = nullptr;
     GameObject* DialogCampaign = nullptr;
     GameObject* DialogTutorial = nullptr;
     GameObject* DialogAbout = nullptr;
@@ -44,7 +47,9 @@ class DialogTitleAI : public Component {
     Routine CollectAndReset();
     // Starts NewGame (the single-player button).
     void StartSinglePlayer();
-    // Opens the games list of online matches over the menu (the two-player button).
+    // Opens the choice of a two-player match over the menu (the two-player button).
+    void ShowTwoPlayerChoice();
+    // Opens the games list of online matches over the menu.
     void ShowGamesList();
 };
 

@@ -1,4 +1,4 @@
-// The games list: opened from the title menu's two-player button, its buttons resting for a
+// The games list: opened from the title menu's two-player choice, its buttons resting for a
 // second, the line that says why it is empty, the entries of the player's online matches with
 // the buttons each status allows, and the numbering and centring of added entries.
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "support/CaseNames.h"
 #include "support/GameFixture.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/DialogTwoPlayersAI.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo::test {
@@ -36,7 +37,14 @@ class GamesList : public GameFixture {
         Services().localUser = {"p-7", "Ana"};
         Services().CompleteSignIn(true);
     }
-    void OpenFromTheTitle() { ASSERT_TRUE(game.Press(*Game().DialogTitle->ButtonTwoPlayers)); }
+    // Opens the two-player choice and takes its online entry.
+    void OpenFromTheTitle() {
+        ASSERT_TRUE(game.Press(*Game().DialogTitle->ButtonTwoPlayers));
+        RunFor(0.5);
+        DialogTwoPlayersAI* choice = Game().DialogTitle->DialogTwoPlayers;
+        ASSERT_NE(choice, nullptr);
+        ASSERT_TRUE(game.Press(*choice->ButtonOnline));
+    }
     std::vector<GameListItemAI*> Entries() {
         std::vector<GameListItemAI*> entries;
         for (GameObject* o : List().GamesList->Object().Children()) {
@@ -49,7 +57,7 @@ class GamesList : public GameFixture {
     bool EmptyLineShown() { return List().EmptyListLine->Object().ActiveInHierarchy(); }
 };
 
-TEST_F(GamesList, TheTwoPlayerButtonOpensItEmptyWithTheLineThatOnlineMatchesNeedAGameService) {
+TEST_F(GamesList, TheOnlineChoiceOpensItEmptyWithTheLineThatOnlineMatchesNeedAGameService) {
     OpenFromTheTitle();
     EXPECT_EQ(State("DialogGamesList"), "Shown");
     EXPECT_TRUE(Entries().empty());

@@ -8,6 +8,7 @@
 #include "match/PauseTasks.h"
 #include "platform/Engine.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/DialogTwoPlayersAI.h"
 #include "ui/MessageAI.h"
 
 namespace pelumo::test {
@@ -99,6 +100,36 @@ TEST_F(TitleMenu, ASecondTapOnTheTwoPlayerButtonWithinASecondFindsItDisabled) {
     EXPECT_FALSE(twoPlayers.Press());
     RunFor(0.2);
     EXPECT_TRUE(twoPlayers.IsEnabled());
+}
+
+TEST_F(TitleMenu, TheTwoPlayerButtonOffersThisDeviceAndOnlineAndOnlineLeadsToTheGamesList) {
+    EXPECT_TRUE(game.Press(*Title().ButtonTwoPlayers));
+    RunFor(0.5);
+    EXPECT_EQ(PanelState("DialogTwoPlayers"), "Shown");
+    DialogTwoPlayersAI& choice = *Title().DialogTwoPlayers;
+    EXPECT_TRUE(choice.ButtonOnThisDevice->Object().ActiveInHierarchy());
+    EXPECT_TRUE(game.Press(*choice.ButtonOnline));
+    RunFor(1.5);
+    EXPECT_EQ(PanelState("DialogTwoPlayers"), "Hidden");
+    EXPECT_EQ(PanelState("DialogGamesList"), "Shown");
+    EXPECT_EQ(Game().Mode, GameMode::None);
+}
+
+TEST_F(TitleMenu, TheTwoPlayerChoiceClosesByItsBackButtonAndByTheBackKeyLeavingTheTitleUp) {
+    for (bool byKey : {false, true}) {
+        EXPECT_TRUE(game.Press(*Title().ButtonTwoPlayers));
+        RunFor(1.5);
+        ASSERT_EQ(PanelState("DialogTwoPlayers"), "Shown") << "by key " << byKey;
+        if (byKey) {
+            game.PressBack();
+        } else {
+            EXPECT_TRUE(game.Press(*Title().DialogTwoPlayers->ButtonBack));
+        }
+        RunFor(1);
+        EXPECT_EQ(PanelState("DialogTwoPlayers"), "Hidden") << "by key " << byKey;
+        EXPECT_EQ(PanelState("DialogTitle"), "Shown") << "by key " << byKey;
+        EXPECT_EQ(game.Device().quits, 0) << "by key " << byKey;
+    }
 }
 
 TEST_F(TitleMenu, CollectAndResetGivesADisabledTwoPlayerButtonBackDisabled) {

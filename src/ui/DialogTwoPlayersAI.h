@@ -1,0 +1,35 @@
+// The title menu's choice of a two-player match: two people sharing this device, passing it
+// between their turns, or a match online against a player at another device.
+#pragma once
+
+#include "platform/Component.h"
+
+namespace pelumo {
+
+class Button;
+class GameAI;
+
+// On the object "DialogTwoPlayers", beside its ShowHideAI; it opens over the title menu.
+class DialogTwoPlayersAI : public Component {
+  public:
+    // Finds the controller and the dialog's buttons; the dialog starts hidden.
+    void Awake() override;
+
+    GameAI* Game = nullptr;
+    Button* ButtonOnThisDevice = nullptr;
+    Button* ButtonOnline = nullptr;
+    Button* ButtonBack = nullptr;
+
+    // Opens the choice over the title menu.
+    void Show();
+    // Closes the choice, back to the title menu under it.
+    void Hide();
+    // Returns whether the choice is open.
+    bool IsOpen() const;
+    // Leads to a match of two players at this device.
+    void ChooseOnThisDevice();
+    // Leads to the online matches: the games list.
+    void ChooseOnline();
+};
+
+}  // namespace pelumo
