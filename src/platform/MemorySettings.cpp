@@ -27,14 +27,36 @@ std::string MemorySettings::GetString(const std::string& key, const std::string&
 
 void MemorySettings::SetInt(const std::string& key, int32_t value) {
     values_[key] = value;
+    Changed();
 }
 
 void MemorySettings::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
+    Changed();
 }
 
 void MemorySettings::Delete(const std::string& key) {
     values_.erase(key);
+    Changed();
+}
+
+void MemorySettings::BeginGroup() {
+    ++groupDepth_;
+}
+
+void MemorySettings::CommitGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0)
+        return;
+    if (groupChanged_)
+        ++writes_;
+    groupChanged_ = false;
+}
+
+void MemorySettings::Changed() {
+    if (groupDepth_ > 0)
+        groupChanged_ = true;
+    else
+        ++writes_;
 }
 
 }  // namespace pelumo

@@ -28,9 +28,23 @@ class MemorySettings final : public Settings {
     void SetString(const std::string& key, const std::string& value) override;
     // Removes `key`.
     void Delete(const std::string& key) override;
+    // Opens a group of changes that count as one write.
+    void BeginGroup() override;
+    // Closes the group: its changes, made at once, count as one write.
+    void CommitGroup() override;
+
+    // Returns how many writes reached the store: one per change made outside a group, and one
+    // per group that changed anything.
+    int32_t Writes() const { return writes_; }
 
   private:
+    // Counts a change: one write of its own outside a group, part of the group's inside one.
+    void Changed();
+
     std::map<std::string, SettingValue> values_;
+    int32_t groupDepth_ = 0;
+    bool groupChanged_ = false;
+    int32_t writes_ = 0;
 };
 
 }  // namespace pelumo

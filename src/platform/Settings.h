@@ -26,6 +26,31 @@ class Settings {
     virtual void Delete(const std::string& key) = 0;
     // Makes everything durable now (called when the app goes to the background).
     virtual void Flush() {}
+
+    // Opens a group of changes that reach the store as one: reads see every change at once,
+    // and the store takes all of them or none when the group is committed. Groups may nest;
+    // only the outermost commit writes. Use SettingsGroup rather than calling these directly.
+    virtual void BeginGroup() = 0;
+    // Writes the changes of the outermost group, all together.
+    virtual void CommitGroup() = 0;
+    // Tells whether the last write could not be stored (a full disk, say); the values are kept
+    // for the session all the same. A write that succeeds clears it.
+    virtual bool WriteFailing() const { return false; }
+};
+
+// Keeps every change made while it lives in one group of the store (Settings::BeginGroup), so
+// that a crash leaves all of them or none: what a match end records goes through one.
+class SettingsGroup {
+  public:
+    // Opens the group.
+    explicit SettingsGroup(Settings& settings) : settings_(settings) { settings_.BeginGroup(); }
+    // Commits the group.
+    ~SettingsGroup() { settings_.CommitGroup(); }
+    SettingsGroup(const SettingsGroup&) = delete;
+    SettingsGroup& operator=(const SettingsGroup&) = delete;
+
+  private:
+    Settings& settings_;
 };
 
 }  // namespace pelumo

@@ -1,4 +1,5 @@
-// Keeps the stored settings in one SQLite file, one transaction per change, with a read cache.
+// Keeps the stored settings in one SQLite file, one transaction per change or group of changes,
+// with a read cache.
 #include "platform/SqliteSettings.h"
 
 #include <sqlite3.h>
@@ -283,31 +284,107 @@ bool SqliteSettings::MoveAside(std::string& target, std::string& reason) {
     return true;
 }
 
-bool SqliteSettings::RunInTransaction(sqlite3_stmt* statement, const std::string& key) {
-    // BEGIN IMMEDIATE takes the write lock up front, so the change either commits whole or
-    // leaves the previous value in place.
+bool SqliteSettings::WriteInTransaction(const std::vector<Change>& changes) {
+    // BEGIN IMMEDIATE takes the write lock up front, so the changes either commit whole or
+    // leave the previous values in place.
     int code = Exec(db_, "BEGIN IMMEDIATE");
-    if (code == SQLITE_OK) {
-        code = sqlite3_step(statement);
-        code = code == SQLITE_DONE ? Exec(db_, "COMMIT") : code;
+    bool refused = false;
+    const Change* failed = nullptr;
+    std::string message = code == SQLITE_OK ? std::string() : ErrorText(db_);
+    for (const Change& change : changes) {
+        if (code != SQLITE_OK)
+            break;
+        code = RunChange(change, refused, message);
+        if (code != SQLITE_OK)
+            failed = &change;
     }
-    const std::string message = code == SQLITE_OK ? std::string() : ErrorText(db_);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    if (code == SQLITE_OK) {
+        code = Exec(db_, "COMMIT");
+        if (code != SQLITE_OK)
+            message = ErrorText(db_);
+    }
     if (code == SQLITE_OK) {
         writeFailureLogged_ = false;
+        writeFailing_ = false;
         return true;
     }
     if (sqlite3_get_autocommit(db_) == 0) {
         Exec(db_, "ROLLBACK");
     }
+    writeFailing_ = true;
+    const std::string key = failed ? failed->key : changes.front().key;
+    const std::string others =
+        changes.size() > 1
+            ? " nor the " + std::to_string(changes.size() - 1) + " value(s) stored with it"
+            : "";
+    if (refused) {
+        // Nothing is run with a value missing: the file keeps the last values it stored.
+        Log::Warn("Settings file " + path_ + ": refused to store \"" + key + "\"" + others + " (" +
+                  message + "); the file keeps its last stored values, this session the new ones");
+        return false;
+    }
     // A full disk fails every write; one line until a write succeeds again is enough.
     if (!writeFailureLogged_) {
-        Log::Warn("Settings file " + path_ + ": could not store \"" + key + "\" (" + message +
-                  "); the value is kept for this session");
+        Log::Warn("Settings file " + path_ + ": could not store \"" + key + "\"" + others + " (" +
+                  message + "); the values are kept for this session");
         writeFailureLogged_ = true;
     }
     return false;
+}
+
+int SqliteSettings::RunChange(const Change& change, bool& refused, std::string& message) {
+    sqlite3_stmt* statement = change.value ? upsert_ : erase_;
+    bool bound = BindKey(statement, change.key);
+    if (bound && change.value) {
+        if (const int32_t* number = std::get_if<int32_t>(&*change.value)) {
+            bound = sqlite3_bind_int(statement, 2, kKindInt) == SQLITE_OK &&
+                    sqlite3_bind_int(statement, 3, *number) == SQLITE_OK &&
+                    sqlite3_bind_null(statement, 4) == SQLITE_OK;
+        } else {
+            const std::string& text = std::get<std::string>(*change.value);
+            bound = sqlite3_bind_int(statement, 2, kKindText) == SQLITE_OK &&
+                    sqlite3_bind_null(statement, 3) == SQLITE_OK &&
+                    sqlite3_bind_text64(statement, 4, text.data(), text.size(), SQLITE_TRANSIENT,
+                                        SQLITE_UTF8) == SQLITE_OK;
+        }
+    }
+    int code = SQLITE_OK;
+    if (bound) {
+        code = sqlite3_step(statement);
+        code = code == SQLITE_DONE ? SQLITE_OK : code;
+    } else {
+        refused = true;
+        code = sqlite3_errcode(db_);
+        code = code == SQLITE_OK ? SQLITE_TOOBIG : code;
+    }
+    if (code != SQLITE_OK)
+        message = ErrorText(db_);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return code;
+}
+
+void SqliteSettings::Write(const std::string& key, std::optional<SettingValue> value) {
+    if (db_ == nullptr)
+        return;
+    if (groupDepth_ > 0) {
+        pending_.push_back({key, std::move(value)});
+        return;
+    }
+    WriteInTransaction({Change{key, std::move(value)}});
+}
+
+void SqliteSettings::BeginGroup() {
+    ++groupDepth_;
+}
+
+void SqliteSettings::CommitGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0)
+        return;
+    std::vector<Change> changes = std::move(pending_);
+    pending_.clear();
+    if (db_ != nullptr && !changes.empty())
+        WriteInTransaction(changes);
 }
 
 bool SqliteSettings::Has(const std::string& key) const {
@@ -334,57 +411,22 @@ std::string SqliteSettings::GetString(const std::string& key, const std::string&
 
 void SqliteSettings::SetInt(const std::string& key, int32_t value) {
     cache_[key] = value;
-    if (db_ == nullptr) {
-        return;
-    }
-    const bool bound = BindKey(upsert_, key) &&
-                       sqlite3_bind_int(upsert_, 2, kKindInt) == SQLITE_OK &&
-                       sqlite3_bind_int(upsert_, 3, value) == SQLITE_OK &&
-                       sqlite3_bind_null(upsert_, 4) == SQLITE_OK;
-    if (bound)
-        RunInTransaction(upsert_, key);
-    else
-        Refuse(upsert_, key);
+    Write(key, value);
 }
 
 void SqliteSettings::SetString(const std::string& key, const std::string& value) {
     cache_[key] = value;
-    if (db_ == nullptr) {
-        return;
-    }
-    const bool bound = BindKey(upsert_, key) &&
-                       sqlite3_bind_int(upsert_, 2, kKindText) == SQLITE_OK &&
-                       sqlite3_bind_null(upsert_, 3) == SQLITE_OK &&
-                       sqlite3_bind_text64(upsert_, 4, value.data(), value.size(), SQLITE_TRANSIENT,
-                                           SQLITE_UTF8) == SQLITE_OK;
-    if (bound)
-        RunInTransaction(upsert_, key);
-    else
-        Refuse(upsert_, key);
+    Write(key, value);
 }
 
 void SqliteSettings::Delete(const std::string& key) {
     cache_.erase(key);
-    if (db_ == nullptr) {
-        return;
-    }
-    if (BindKey(erase_, key))
-        RunInTransaction(erase_, key);
-    else
-        Refuse(erase_, key);
+    Write(key, std::nullopt);
 }
 
 bool SqliteSettings::BindKey(sqlite3_stmt* statement, const std::string& key) {
     return sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_TRANSIENT,
                                SQLITE_UTF8) == SQLITE_OK;
-}
-
-void SqliteSettings::Refuse(sqlite3_stmt* statement, const std::string& key) {
-    // Nothing is run with a value missing: the file keeps the last value it stored.
-    Log::Warn("Settings file " + path_ + ": refused to store \"" + key + "\" (" + ErrorText(db_) +
-              "); the file keeps its last stored value, this session the new one");
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
 }
 
 void SqliteSettings::LimitValueSize(int bytes) {

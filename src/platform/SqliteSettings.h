@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ struct sqlite3_stmt;
 
 namespace pelumo {
 
-// Settings kept in an SQLite file; every change is its own transaction, so a crash leaves the
-// old or the new value. Reads come from a copy in memory.
+// Settings kept in an SQLite file; every change is its own transaction, and a group of changes
+// (Settings::BeginGroup) is one transaction, so a crash leaves the old or the new values. Reads
+// come from a copy in memory.
 class SqliteSettings final : public Settings {
   public:
     // Opens or creates the file at `path` (and its folders). A file whose index alone is
@@ -47,6 +49,12 @@ class SqliteSettings final : public Settings {
     void Delete(const std::string& key) override;
     // Makes everything durable now.
     void Flush() override;
+    // Opens a group: its changes wait for the outermost commit.
+    void BeginGroup() override;
+    // Writes the group's changes in one transaction: the file takes all of them or none.
+    void CommitGroup() override;
+    // Tells whether the last write failed.
+    bool WriteFailing() const override { return writeFailing_; }
     // Sets the largest text, in bytes, that the file takes (SQLite's own limit is a billion);
     // a larger one is refused with a log line and the file keeps the last value it stored.
     void LimitValueSize(int bytes);
@@ -71,12 +79,20 @@ class SqliteSettings final : public Settings {
     bool MoveAside(std::string& target, std::string& reason);
     // Returns the first name for a damaged copy that no earlier damaged copy has taken.
     std::string FreeDamagedName() const;
+    // One change on its way to the file: a value to store, or none to remove the key.
+    struct Change {
+        std::string key;
+        std::optional<SettingValue> value;
+    };
+    // Sends a change to the file at once, or keeps it for the group's commit.
+    void Write(const std::string& key, std::optional<SettingValue> value);
+    // Writes changes in one transaction; logs a failure and leaves the file as it was.
+    bool WriteInTransaction(const std::vector<Change>& changes);
+    // Binds and runs one change inside the open transaction; returns SQLite's result, sets
+    // `refused` when SQLite would not take the value at all and `message` to what went wrong.
+    int RunChange(const Change& change, bool& refused, std::string& message);
     // Binds the key of a change; false when SQLite refuses it.
     bool BindKey(sqlite3_stmt* statement, const std::string& key);
-    // Logs a change that SQLite refused to take and drops it, leaving the file as it was.
-    void Refuse(sqlite3_stmt* statement, const std::string& key);
-    // Runs a bound statement inside its own transaction; logs a failure.
-    bool RunInTransaction(sqlite3_stmt* statement, const std::string& key);
 
     std::string path_;
     sqlite3* db_ = nullptr;
@@ -84,6 +100,10 @@ class SqliteSettings final : public Settings {
     sqlite3_stmt* erase_ = nullptr;
     std::map<std::string, SettingValue> cache_;
     bool writeFailureLogged_ = false;
+    bool writeFailing_ = false;
+    // The open groups, and the changes waiting for the outermost one's commit.
+    int32_t groupDepth_ = 0;
+    std::vector<Change> pending_;
 };
 
 }  // namespace pelumo

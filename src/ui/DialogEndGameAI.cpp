@@ -47,8 +47,6 @@ void DialogEndGameAI::Awake() {
 
 void DialogEndGameAI::Show() {
     Game->PlaySound("EndGame");
-    // A finished match can no longer be resumed.
-    GetEngine().GetSettings().Delete("AutoSave");
     ButtonNext->SetEnabled(false);
     ColorWon.clear();
     if (auto* panel = Object().GetComponent<ShowHideAI>())
@@ -70,8 +68,18 @@ void DialogEndGameAI::Show() {
             ProfileName->text = Game->Localize(kTextDraw);
         }
     }
-    if (Game->Mode == GameMode::MultiPlayer) {
+    if (Game->Mode == GameMode::MultiPlayer)
         SendFinishingTurn();
+    RecordMatch();
+    ButtonNext->SetEnabled(true);
+}
+
+void DialogEndGameAI::RecordMatch() {
+    // A board taken whole shows this dialog once per rule check; the match counts once.
+    if (recordedFor_ == Game->MatchNumber)
+        return;
+    recordedFor_ = Game->MatchNumber;
+    if (Game->Mode == GameMode::MultiPlayer) {
         bool totalDefeat = Game->DialogScore && Game->DialogScore->TotalDefeat;
         Game->Log(std::string("End game: totalDefeat: ") + (totalDefeat ? "True" : "False"));
         if (Game->GameHub)
@@ -80,7 +88,16 @@ void DialogEndGameAI::Show() {
         PlayerAI* computer = Game->PlayerOfColor(kBlack);
         Game->GameHub->ProcessResultsSinglePlayer(ResultWord(), computer ? computer->Rating : 0);
     }
-    ButtonNext->SetEnabled(true);
+    // The result is kept the moment it is shown, whatever the player does next (a game closed
+    // on this dialog keeps its win), and in one write with the save it replaces: a crash leaves
+    // the match either recorded and over, or unrecorded and still to be resumed.
+    Settings& settings = GetEngine().GetSettings();
+    SettingsGroup group(settings);
+    CheckAchievements();
+    if (Game->Mode == GameMode::SinglePlayer && DialogCampaign)
+        DialogCampaign->UpdateScore();
+    // A finished match can no longer be resumed.
+    settings.Delete("AutoSave");
 }
 
 void DialogEndGameAI::SendFinishingTurn() {
@@ -131,7 +148,6 @@ void DialogEndGameAI::Next() {
         ButtonNext->SetEnabled(false);
     if (auto* panel = Object().GetComponent<ShowHideAI>())
         panel->Hide(false, true);
-    CheckAchievements();
     if (Game->Mode == GameMode::SinglePlayer) {
         // The match is over: nothing it still holds may hold the next one, and nothing still
         // waiting in it may act. A board taken whole shows this dialog once per rule check, each
@@ -140,10 +156,8 @@ void DialogEndGameAI::Next() {
         // The tip of the match would otherwise stay up over the campaign.
         if (Game->Tips)
             Game->Tips->HideAll();
-        if (DialogCampaign) {
-            DialogCampaign->UpdateScore();
+        if (DialogCampaign)
             DialogCampaign->Show();
-        }
         Game->StopSound();
         Game->PlaySound("Theme");
     } else if (Game->Mode == GameMode::MultiPlayer) {

@@ -33,25 +33,31 @@ class DialogEndGameAI : public Component {
 
     // Counts the finished match for the achievements.
     void CheckAchievements();
-    // Leaves the dialog for the campaign (single player) or the menus.
+    // Leaves the dialog for the campaign (single player) or the menus; the match was recorded
+    // when the dialog opened.
     void Next();
     // Mirrors the black player's character picture.
     void SetAvatarPicture(const std::string& SpriteName, const std::string& Color);
     // Mirrors a player's photo.
     void SetAvatarPhoto(const std::string& picture, const std::string& Color);
-    // Shows the match result.
+    // Shows the match result and records it: the hub, the achievements, the campaign's stars,
+    // and the autosave removed, all stored in one write.
     void Show();
 
     // Returns the result for the local player: "win", "loss", or "tie" for a draw.
     std::string ResultWord() const;
 
   private:
+    // Records the match once (the dialog may show more than once for one match).
+    void RecordMatch();
     // In an online match that ends in the local player's turn (the board taken whole, or a side
     // left without a bridge), sends that turn's moves, so that the opponent sees the end too.
     void SendFinishingTurn();
     // The match whose finishing turn was sent (a board taken whole shows the dialog more than
     // once).
     int32_t finishingTurnSentFor_ = -1;
+    // The match that has been recorded.
+    int32_t recordedFor_ = -1;
 };
 
 }  // namespace pelumo

@@ -8,6 +8,7 @@
 #include "campaign/ComputerPlayer.h"
 #include "campaign/DialogCampaignAI.h"
 #include "match/GameTypes.h"
+#include "platform/MemorySettings.h"
 #include "ui/DialogEndGameAI.h"
 
 namespace pelumo::test {
@@ -31,6 +32,12 @@ class MatchEnd : public AchievementsFixture {
     // "BlackWon" or "Draw") and leaves the dialog; against the character of `profile` when one
     // is given.
     void FinishMatch(std::initializer_list<const char*> outcomes, int profile = -1) {
+        ShowEnd(outcomes, profile);
+        ASSERT_TRUE(Next().Press());
+        RunFor(1);
+    }
+    // Plays a match to its end dialog as FinishMatch does, and leaves the dialog open.
+    void ShowEnd(std::initializer_list<const char*> outcomes, int profile = -1) {
         StartMatch();
         if (profile >= 0)
             PlayAgainst(profile);
@@ -47,10 +54,42 @@ class MatchEnd : public AchievementsFixture {
         results.UpdateTotalScore();
         End().Show();
         RunFor(1);
-        ASSERT_TRUE(Next().Press());
-        RunFor(1);
     }
+    // The number of writes the stored settings have taken.
+    int32_t Writes() { return dynamic_cast<MemorySettings&>(game.GetSettings()).Writes(); }
 };
+
+// A game that stops while "Match over" is up keeps the match: it is recorded when the dialog
+// opens, in one write with the removal of its autosave, and counted once however often the
+// dialog shows (a board taken whole shows it once per rule check) or its button is pressed.
+TEST_F(MatchEnd, AMatchIsRecordedOnceInOneWriteTheMomentItsEndShows) {
+    StartMatch();
+    ASSERT_TRUE(game.GetSettings().Has("AutoSave"));
+    Game().CurrentRound = 3;
+    ResultsAI& results = *Game().ResultsController;
+    for (int n = 1; n <= 3; ++n) {
+        results.Result(n)->Outcome = "WhiteWon";
+        results.Result(n)->ScorePlayerWhite = n;
+    }
+    results.UpdateTotalScore();
+    const int32_t writesBefore = Writes();
+    End().Show();
+    EXPECT_EQ(Writes(), writesBefore + 1);
+    const Settings& stored = game.GetSettings();
+    EXPECT_FALSE(stored.Has("AutoSave"));
+    EXPECT_EQ(stored.GetString("CampaignScore"), "3,0,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(stored.GetInt("ac3ac4ac5", -1), 1);
+    EXPECT_EQ(stored.GetInt("ac9ac10ac11", -1), 1);
+    EXPECT_EQ(StoredList(), EarnedList({23, 25}));
+
+    End().Show();
+    RunFor(1);
+    ASSERT_TRUE(Next().Press());
+    RunFor(1);
+    EXPECT_EQ(stored.GetInt("ac3ac4ac5", -1), 1);
+    EXPECT_EQ(Ach().NrGamesSinglePlayer, 1);
+    EXPECT_EQ(stored.GetString("CampaignScore"), "3,0,0,0,0,0,0,0,0,0,0,0");
+}
 
 TEST_F(MatchEnd, AWinCountsTheMatchAndTheStreakAndStoresThem) {
     FinishMatch({"BlackWon", "WhiteWon", "WhiteWon"});

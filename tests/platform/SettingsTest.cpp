@@ -132,6 +132,42 @@ TYPED_TEST(SettingsContractTest, TextsKeepEveryByte) {
     EXPECT_EQ(settings->GetString("Empty", "fallback"), "");
 }
 
+TYPED_TEST(SettingsContractTest, AGroupIsReadAsWrittenAndKeptWholeWhenCommitted) {
+    auto settings = this->Make();
+    settings->SetString("AutoSave", "state");
+    {
+        SettingsGroup outer(*settings);
+        settings->SetInt("ac3ac4ac5", 1);
+        {
+            SettingsGroup inner(*settings);
+            settings->SetString("CampaignScore", "1,0,0,0,0,0,0,0,0,0,0,0");
+            settings->Delete("AutoSave");
+        }
+        EXPECT_EQ(settings->GetInt("ac3ac4ac5"), 1);
+        EXPECT_FALSE(settings->Has("AutoSave"));
+    }
+    EXPECT_EQ(settings->GetInt("ac3ac4ac5"), 1);
+    EXPECT_EQ(settings->GetString("CampaignScore"), "1,0,0,0,0,0,0,0,0,0,0,0");
+    EXPECT_FALSE(settings->Has("AutoSave"));
+}
+
+TEST(MemorySettingsTest, AGroupCountsAsOneWriteAndAnEmptyOneAsNone) {
+    MemorySettings settings;
+    settings.SetInt("Music", 0);
+    settings.Delete("Music");
+    EXPECT_EQ(settings.Writes(), 2);
+    {
+        SettingsGroup group(settings);
+        settings.SetInt("ac3ac4ac5", 1);
+        settings.SetString("achStatus", "1");
+        SettingsGroup nested(settings);
+        settings.Delete("AutoSave");
+    }
+    EXPECT_EQ(settings.Writes(), 3);
+    { SettingsGroup empty(settings); }
+    EXPECT_EQ(settings.Writes(), 3);
+}
+
 // ---- The file store ----
 
 TEST(SqliteSettingsTest, ValuesSurviveClosingAndReopening) {
@@ -188,10 +224,17 @@ int64_t SequenceOf(const std::string& value) {
     return value == NumberedValue(static_cast<uint32_t>(sequence)) ? sequence : -1;
 }
 
-// Runs a child that rewrites one key forever and reports each commit through a pipe; kills it
+// Writes the values of one sequence number.
+using SequenceWriter = void (*)(SqliteSettings& settings, uint32_t sequence);
+
+void WriteAutoSave(SqliteSettings& settings, uint32_t sequence) {
+    settings.SetString("AutoSave", NumberedValue(sequence));
+}
+
+// Runs a child that rewrites its values forever and reports each commit through a pipe; kills it
 // after `commitsBeforeKill` commits plus `extraMicroseconds`, and gives the last reported one.
 int64_t KillWriterAfter(const std::string& path, uint32_t firstSequence, int commitsBeforeKill,
-                        int extraMicroseconds) {
+                        int extraMicroseconds, SequenceWriter writeOne = WriteAutoSave) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         ADD_FAILURE() << "pipe failed";
@@ -202,7 +245,7 @@ int64_t KillWriterAfter(const std::string& path, uint32_t firstSequence, int com
         close(pipeEnds[0]);
         SqliteSettings settings(path);
         for (uint32_t sequence = firstSequence;; ++sequence) {
-            settings.SetString("AutoSave", NumberedValue(sequence));
+            writeOne(settings, sequence);
             if (write(pipeEnds[1], &sequence, sizeof sequence) != sizeof sequence) {
                 _exit(2);
             }
@@ -250,6 +293,91 @@ TEST(SqliteSettingsTest, KilledWriterLeavesTheOldOrTheNewCompleteValue) {
         nextSequence = static_cast<uint32_t>(lastReported + 2);
     }
     EXPECT_TRUE(capture.Warnings().empty()) << capture.Warnings().front();
+}
+
+// What a match end writes, all under one sequence number: counters, the stars, and the save that
+// the match end removes (left here as the numbered value, so that a torn write shows).
+void WriteMatchEnd(SqliteSettings& settings, uint32_t sequence) {
+    SettingsGroup group(settings);
+    settings.SetInt("ac3ac4ac5", static_cast<int32_t>(sequence));
+    settings.SetInt("ac9ac10ac11", static_cast<int32_t>(sequence));
+    settings.SetString("achStatus", std::to_string(sequence));
+    settings.SetString("CampaignScore", std::to_string(sequence));
+    settings.SetString("AutoSave", NumberedValue(sequence));
+}
+
+TEST(SqliteSettingsTest, AKilledGroupLeavesAllOfItsValuesOrNone) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    uint32_t nextSequence = 1;
+    const int delays[] = {0, 30, 120, 400, 900, 1600, 2500, 60, 250, 700};
+    for (int round = 0; round < 10; ++round) {
+        const int64_t lastReported =
+            KillWriterAfter(path, nextSequence, 1 + round % 3, delays[round], WriteMatchEnd);
+        ASSERT_GE(lastReported, nextSequence) << "the writer never committed";
+
+        SqliteSettings settings(path);
+        const int64_t stored = SequenceOf(settings.GetString("AutoSave"));
+        EXPECT_TRUE(stored == lastReported || stored == lastReported + 1)
+            << "round " << round << ": stored " << stored << ", last commit " << lastReported;
+        const std::string text = std::to_string(stored);
+        EXPECT_EQ(settings.GetInt("ac3ac4ac5"), stored) << "round " << round;
+        EXPECT_EQ(settings.GetInt("ac9ac10ac11"), stored) << "round " << round;
+        EXPECT_EQ(settings.GetString("achStatus"), text) << "round " << round;
+        EXPECT_EQ(settings.GetString("CampaignScore"), text) << "round " << round;
+        nextSequence = static_cast<uint32_t>(lastReported + 2);
+    }
+}
+
+TEST(SqliteSettingsTest, AGroupLeftUncommittedByACrashStoresNothing) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    const pid_t child = fork();
+    if (child == 0) {
+        SqliteSettings settings(path);
+        settings.SetString("CampaignScore", "1,0,0,0,0,0,0,0,0,0,0,0");
+        settings.BeginGroup();
+        settings.SetInt("ac3ac4ac5", 1);
+        settings.SetString("CampaignScore", "2,0,0,0,0,0,0,0,0,0,0,0");
+        settings.Delete("AutoSave");
+        _exit(settings.GetInt("ac3ac4ac5") == 1 ? 0 : 3);  // the group reads as written
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    SqliteSettings settings(path);
+    EXPECT_FALSE(settings.Has("ac3ac4ac5"));
+    EXPECT_EQ(settings.GetString("CampaignScore"), "1,0,0,0,0,0,0,0,0,0,0,0");
+}
+
+TEST(SqliteSettingsTest, AGroupWithAValueTheFileRefusesStoresNoneOfIt) {
+    TempFolder folder;
+    const std::string path = folder.File("settings.db");
+    LogRecorder capture;
+    {
+        SqliteSettings settings(path);
+        settings.LimitValueSize(64);
+        settings.SetInt("ac3ac4ac5", 4);
+        {
+            SettingsGroup group(settings);
+            settings.SetInt("ac3ac4ac5", 5);
+            settings.SetString("AutoSave", std::string(100, 'x'));
+            settings.SetString("CampaignScore", "1,0,0,0,0,0,0,0,0,0,0,0");
+        }
+        EXPECT_TRUE(settings.WriteFailing());
+        EXPECT_EQ(settings.GetInt("ac3ac4ac5"), 5);  // this session
+        settings.SetString("UndoSlot", "undo");
+        EXPECT_FALSE(settings.WriteFailing());
+    }
+    ASSERT_EQ(capture.Warnings().size(), 1u);
+    EXPECT_NE(capture.Warnings()[0].find("\"AutoSave\" nor the 2 value(s) stored with it"),
+              std::string::npos)
+        << capture.Warnings()[0];
+    SqliteSettings reopened(path);
+    EXPECT_EQ(reopened.GetInt("ac3ac4ac5"), 4);
+    EXPECT_FALSE(reopened.Has("AutoSave"));
+    EXPECT_FALSE(reopened.Has("CampaignScore"));
+    EXPECT_EQ(reopened.GetString("UndoSlot"), "undo");
 }
 
 // Makes a file that SQLite opens but which is not a usable settings store.
