@@ -247,7 +247,37 @@ bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string&
                    error) &&
           CheckBoardAgrees(board, error)))
         return false;
+    auto layout = std::make_shared<rules::BoardLayout>();
+    if (!MakeBoardLayout(board, *layout, error))
+        return false;
+    board.layout = std::move(layout);
     PlaceNamesAndFlags(board);
+    return true;
+}
+
+bool MakeBoardLayout(const BoardData& board, rules::BoardLayout& layout, std::string& error) {
+    layout = rules::BoardLayout{};
+    auto fail = [&error](const std::string& where, const std::string& problem) {
+        error = where + ": " + problem;
+        return false;
+    };
+    std::string problem;
+    for (const IslandData& island : board.islands) {
+        if (!layout.AddIsland(island.name, problem))
+            return fail(island.where, problem);
+    }
+    for (const BridgeData& bridge : board.bridges) {
+        if (!layout.AddBridge(bridge.island1, bridge.island2, problem))
+            return fail(bridge.where, problem);
+    }
+    for (const CardData& card : board.cards) {
+        // The object name carries the island as well: the two must agree.
+        if (card.objectName.size() < 2 || card.objectName.substr(2) != card.cardName)
+            return fail(card.where, "card " + card.objectName + " is not its two-digit number " +
+                                        "followed by the island it names, " + card.cardName);
+        if (!layout.AddCard(card.objectName, card.uniqueName, problem))
+            return fail(card.where, problem);
+    }
     return true;
 }
 

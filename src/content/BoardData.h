@@ -1,11 +1,13 @@
 // The shipped board as plain records: islands, bridges, the card set, face offsets, characters.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "campaign/CharacterProfile.h"
+#include "rules/BoardLayout.h"
 
 namespace pelumo {
 
@@ -59,6 +61,9 @@ struct BoardData {
     std::vector<CardData> cards;
     std::vector<AtlasOffset> cardOffsets;
     std::vector<CharacterData> characters;
+    // The board as the rules see it: islands, bridges and cards by id (made by LoadBoardData,
+    // or by MakeBoardLayout for a board put together by hand).
+    std::shared_ptr<const rules::BoardLayout> layout;
 };
 
 // Parses the island table (name, x, z, atlas_column, atlas_row) read from `fileName`.
@@ -82,9 +87,13 @@ bool ParseCharacterTable(std::string_view text, const std::string& fileName,
 // False with "file:line: problem" at the first disagreement.
 bool CheckBoardAgrees(const BoardData& board, std::string& error);
 
+// Makes the rules' board from the records (which CheckBoardAgrees has passed); false with
+// "file:line: problem" at the first record the rules cannot take.
+bool MakeBoardLayout(const BoardData& board, rules::BoardLayout& layout, std::string& error);
+
 // Reads every board file below contentDir, checks that they agree and places the islands' names
 // and the bridges' flags; on a fault returns false and names the file, line and problem in
-// `error`.
+// `error`. The rules' board (`layout`) is made from them too.
 bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string& error);
 // Counts the bridges that touch an island.
 int BridgeCount(const BoardData& board, const std::string& island);

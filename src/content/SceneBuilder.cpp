@@ -439,6 +439,8 @@ bool BuildScene(Engine& engine, const ScenePlan& plan, std::string& error,
         return false;
     if (!BuildBoard(scene, plan.board, error))
         return false;
+    if (auto* game = scene.FindObjectOfType<GameAI>())
+        game->Board = plan.board.layout;
     stepDone();
     for (auto& step : deferred) {
         if (!step(error))

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@
 #include "state/SavedObject.h"
 
 namespace pelumo {
+
+namespace rules {
+class BoardLayout;
+}  // namespace rules
 
 class AchievementsAI;
 class AudioSource;
@@ -104,6 +109,9 @@ class GameAI : public Component, public SavedObject {
 
     // Makes a new player object (the player template); set with the scene.
     std::function<GameObject*(Scene&)> PlayerTemplate;
+    // The board as the rules see it, set with the scene by the content (none on a board built
+    // by hand).
+    std::shared_ptr<const rules::BoardLayout> Board;
 
     // --- References, found when the scene starts ---
     BridgesControllerAI* BridgesController = nullptr;

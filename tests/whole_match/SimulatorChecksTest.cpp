@@ -15,6 +15,7 @@
 #include "board/IslandsControllerAI.h"
 #include "cards/CardAI.h"
 #include "cards/DeckAI.h"
+#include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "simulator/AfterTheMatch.h"
 #include "simulator/MatchInvariants.h"
@@ -146,12 +147,18 @@ TEST_P(BoardChecks, EachFaultOfTheBoardIsReported) {
 
 const BoardFaultCase kBoardFaults[] = {
     {"ACounterThatMissesABridge", [](GameAI& game) { ++IslandNamed(game, "PELU").NrFreeBridges; },
-     "island PELU counters"},
+     "island PELU stores"},
     {"ABridgeTakenBehindTheCounters",
      [](GameAI& game) { game.BridgesController->Bridges().front()->State = kWhite; },
-     "but bridges 1/0/", 2},  // one line for each island it joins
+     "the state gives 1/0/", 2},  // one line for each island it joins
     {"AHolderAgainstTheMajority", [](GameAI& game) { IslandNamed(game, "ZOKI").State = kBlack; },
-     "island ZOKI is held by black but the majority gives neutral"},
+     "island ZOKI is held by black but the state gives neutral"},
+    {"CardsInPlayThatMissADiscard",
+     [](GameAI& game) { --IslandNamed(game, "JOJO").CardsInPlayForIsland; },
+     "and 1 cards in play, the state gives"},
+    {"ASelectionCountThatMissesACard",
+     [](GameAI& game) { ++game.PlayerOfColor(kWhite)->NrSelectedCards; },
+     "white counts 1 selected cards but has 0"},
     {"ACardWithTheStatusOfAnotherPile",
      [](GameAI& game) {
          for (GameObject* card : game.GetScene().FindAllWithTag("Card")) {
