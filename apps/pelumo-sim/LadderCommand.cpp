@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "campaign/OpponentSet.h"
 #include "content/SceneBuilder.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "platform/CommandLine.h"
@@ -34,6 +35,7 @@ struct LadderOptions {
     int matches = 200;
     uint64_t seed = 1;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    OpponentSet opponents = OpponentSet::Classic;
     bool help = false;
 };
 
@@ -72,6 +74,16 @@ CommandLine LadderCommandLine(LadderOptions& o) {
                    o.entrants = v;
                    return ReadEntrants(v, unused);
                });
+    line.Value("--profiles", "classic|graded",
+               "which ladder the characters' profiles come from (default classic)",
+               [&o](const std::string& v) -> std::string {
+                   if (v == kOpponentsClassic || v == kOpponentsGraded) {
+                       o.opponents =
+                           v == kOpponentsGraded ? OpponentSet::Graded : OpponentSet::Classic;
+                       return "";
+                   }
+                   return "classic or graded is needed";
+               });
     line.Number("--matches", "N",
                 "matches a pair: each seed once with either entrant as white (default 200)",
                 o.matches, 2, 1'000'000);
@@ -84,20 +96,21 @@ CommandLine LadderCommandLine(LadderOptions& o) {
 }
 
 // The entrant as the report shows it: the profile number, the character's name and rating.
-Entrant Describe(const Contender& c, const ScenePlan& plan) {
+Entrant Describe(const Contender& c, const ScenePlan& plan, OpponentSet set) {
     if (!c.profile)
         return {"random", "random", std::nullopt};
     const auto& characters = plan.board.characters;
     const size_t p = static_cast<size_t>(*c.profile);
     if (p >= characters.size())
         return {std::to_string(*c.profile), "?", std::nullopt};
-    return {std::to_string(*c.profile), characters[p].objectName.substr(2),
-            characters[p].profile.rating};
+    const CharacterData& character = characters[p];
+    return {std::to_string(*c.profile), character.objectName.substr(2),
+            (set == OpponentSet::Graded ? character.graded : character.profile).rating};
 }
 
 // One match on a fresh game of the scene, with the setup the simulator's own matches use.
-LadderOutcome PlaySceneMatch(const ScenePlan& plan, const Contender& white, const Contender& black,
-                             uint64_t seed) {
+LadderOutcome PlaySceneMatch(const ScenePlan& plan, OpponentSet set, const Contender& white,
+                             const Contender& black, uint64_t seed) {
     LadderOutcome outcome;
     HeadlessGame game(seed);
     std::string error;
@@ -111,6 +124,7 @@ LadderOutcome PlaySceneMatch(const ScenePlan& plan, const Contender& white, cons
     setup.seed = seed;
     setup.whiteComputer = white.profile;
     setup.blackComputer = black.profile;
+    setup.opponents = set;
     setup.plan = &plan;
     const MatchSummary m = PlayMatch(game, setup);
     outcome.breach = m.breach;
@@ -136,13 +150,14 @@ int RunLadder(int argc, char** argv, const ScenePlan& plan) {
     ladder.firstSeed = options.seed;
     ladder.threads = options.jobs;
     for (const Contender& c : contenders)
-        ladder.entrants.push_back(Describe(c, plan));
-    const LadderResults results =
-        PlayRoundRobin(ladder, [&](size_t white, size_t black, uint64_t seed) {
-            return PlaySceneMatch(plan, contenders[white], contenders[black], seed);
-        });
+        ladder.entrants.push_back(Describe(c, plan, options.opponents));
+    const LadderResults results = PlayRoundRobin(ladder, [&](size_t white, size_t black,
+                                                             uint64_t seed) {
+        return PlaySceneMatch(plan, options.opponents, contenders[white], contenders[black], seed);
+    });
     const FittedRatings fit = FitRatings(results.tallies);
-    std::fputs(LadderReport("classic", ladder, results, fit).c_str(), stdout);
+    std::fputs(LadderReport(OpponentSetName(options.opponents), ladder, results, fit).c_str(),
+               stdout);
     return results.breaches.empty() && fit.converged ? 0 : 1;
 }
 

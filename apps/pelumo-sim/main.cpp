@@ -1,9 +1,9 @@
 // pelumo-sim: plays whole matches headless at full speed and checks the board after every move.
 //
 //   pelumo-sim [--matches N] [--seed S] [--black random|computer:P] [--white random|computer:Q]
-//              [--quiet] (--help for all)
+//              [--profiles classic|graded] [--quiet] (--help for all)
 //   pelumo-sim rate FILE...
-//   pelumo-sim ladder [--entrants LIST] [--matches N] [--seed S] [--jobs J]
+//   pelumo-sim ladder [--profiles classic|graded] [--entrants LIST] [--matches N] [--jobs J]
 //
 // Each side is a seeded random player or a campaign computer of profile 0 to 11; black's is the
 // game's own, white's a second one with the same rating and choice. Each match prints its rounds
@@ -29,6 +29,7 @@
 #include "board/BridgesControllerAI.h"
 #include "board/IslandAI.h"
 #include "board/IslandsControllerAI.h"
+#include "campaign/OpponentSet.h"
 #include "cards/DeckAI.h"
 #include "cards/PlayerAI.h"
 #include "content/SceneBuilder.h"
@@ -62,7 +63,21 @@ struct Options {
     // Where --save-states writes the state at the start of every computer turn.
     std::string saveStatesDir;
     bool checkSaveLoad = false;
+    pelumo::OpponentSet opponents = pelumo::OpponentSet::Classic;
 };
+
+// Reads which ladder the computers come from: "classic" or "graded".
+std::string ReadOpponents(const std::string& value, pelumo::OpponentSet& set) {
+    if (value == pelumo::kOpponentsClassic) {
+        set = pelumo::OpponentSet::Classic;
+        return "";
+    }
+    if (value == pelumo::kOpponentsGraded) {
+        set = pelumo::OpponentSet::Graded;
+        return "";
+    }
+    return "classic or graded is needed";
+}
 
 // Reads who plays a side: "random", or "computer:P" with P a campaign profile from 0 to 11.
 std::string ReadPlayer(const std::string& value, std::optional<int>& computer) {
@@ -96,6 +111,10 @@ pelumo::CommandLine SimCommandLine(Options& o) {
                "of profile Q with the same rating and choice as black's, so that two\n"
                "characters can be measured against each other",
                [&o](const std::string& v) { return ReadPlayer(v, o.whiteComputer); });
+    line.Value("--profiles", "classic|graded",
+               "which ladder the computers' profiles come from: the campaign's classic\n"
+               "characters (default) or the graded ones",
+               [&o](const std::string& v) { return ReadOpponents(v, o.opponents); });
     line.Flag({"--quick"},
               "answer the dialogs 1.2 s after they open, as a player who clicks\n"
               "through, not once nothing else holds the match",
@@ -276,6 +295,7 @@ int main(int argc, char** argv) {
         setup.seed = seed;
         setup.blackComputer = options.blackComputer;
         setup.whiteComputer = options.whiteComputer;
+        setup.opponents = options.opponents;
         setup.quickAnswers = options.quick;
         setup.startState = options.startState;
         setup.checkSaveLoad = options.checkSaveLoad;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "campaign/CharacterProfile.h"
+#include "campaign/OpponentSet.h"
 #include "platform/Component.h"
 
 namespace pelumo {
@@ -34,8 +35,15 @@ class CharacterAI : public Component {
     Label* Name = nullptr;
     // The localisation key of the character's display name.
     std::string OriginalProfileName;
-    // How the character plays, from the characters' table.
+    // How the character plays on the classic ladder, from the characters' table, and on the
+    // graded one, from the graded table.
     CharacterProfile Profile;
+    CharacterProfile GradedProfile;
+
+    // Returns how the character plays in a set of opponents.
+    const CharacterProfile& ProfileIn(OpponentSet set) const {
+        return set == OpponentSet::Graded ? GradedProfile : Profile;
+    }
 
     // Whether the character waits for the one before it to be beaten.
     bool Locked = false;

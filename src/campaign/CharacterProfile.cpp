@@ -46,4 +46,33 @@ bool ReadCharacterProfile(const std::string& actions, const std::string& relevan
     return true;
 }
 
+bool ReadGradedProfile(const std::string& actions, const std::string& relevancies,
+                       const std::string& scale, const std::string& conquerFirst,
+                       const std::string& rating, CharacterProfile& profile, std::string& problem) {
+    CharacterProfile read;
+    if (!ReadCharacterProfile(actions, relevancies, rating, read, problem))
+        return false;
+    if (read.noise < 0 || read.noise > 100) {
+        problem = "actions '" + actions + "' give a noise of " + std::to_string(read.noise) +
+                  ", not a chance of 0 to 100 percent";
+        return false;
+    }
+    const std::optional<int32_t> percent = ReadWholeNumber<int32_t>(scale, 0, kMostWeightScale);
+    if (!percent) {
+        problem = "scale '" + scale + "' is not a whole number of percent from 0 to " +
+                  std::to_string(kMostWeightScale);
+        return false;
+    }
+    const std::optional<int32_t> first = ReadWholeNumber<int32_t>(conquerFirst, 0, 1);
+    if (!first) {
+        problem = "conquer_first '" + conquerFirst + "' is neither 0 nor 1";
+        return false;
+    }
+    read.graded = true;
+    read.weightScale = *percent;
+    read.conquerFirst = *first == 1;
+    profile = read;
+    return true;
+}
+
 }  // namespace pelumo

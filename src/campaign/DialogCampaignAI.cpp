@@ -122,18 +122,29 @@ void DialogCampaignAI::CharacterTouched(GameObject* Button) {
 }
 
 void DialogCampaignAI::LoadCharacter(const CharacterAI& character, int32_t number,
-                                     PlayerAI& computer) {
-    const CharacterProfile& profile = character.Profile;
+                                     PlayerAI& computer, OpponentSet set) {
+    const CharacterProfile& profile = character.ProfileIn(set);
     computer.AIProfileNumber = number - 1;
     computer.AIProfileActions = profile.actions;
     computer.AIProfileRelevancies = profile.relevancies;
     computer.AIProfileName = character.Object().Name().substr(2);
     computer.AIReach = profile.reach;
+    LoadHabits(profile, computer);
+}
+
+void DialogCampaignAI::LoadHabits(const CharacterProfile& profile, PlayerAI& computer) {
     computer.AINeglect = profile.neglect;
     computer.AIPatience = profile.patience;
     computer.AIHand = profile.hand;
     computer.AINoise = profile.noise;
     computer.Rating = profile.rating;
+    computer.AIGraded = profile.graded;
+    computer.AIWeightScale = profile.weightScale;
+    computer.AIConquerFirst = profile.conquerFirst;
+}
+
+OpponentSet DialogCampaignAI::Opponents() const {
+    return StoredOpponentSet(GetEngine().GetSettings());
 }
 
 void DialogCampaignAI::Select(GameObject* Character, bool Triggered) {
@@ -156,9 +167,10 @@ void DialogCampaignAI::Select(GameObject* Character, bool Triggered) {
             PreviousSelectedCharacter->HideAvatar();
         character->ShowAvatar();
     }
-    const CharacterProfile& profile = character->Profile;
+    const OpponentSet set = Opponents();
+    const CharacterProfile& profile = character->ProfileIn(set);
     if (PlayerAI* computer = ComputerPlayer(*Game))
-        LoadCharacter(*character, number, *computer);
+        LoadCharacter(*character, number, *computer, set);
     if (Rating)
         Rating->text =
             "[ccff55]" + Game->Localize(kTextRating) + " " + std::to_string(profile.rating);

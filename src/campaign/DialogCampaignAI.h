@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/OpponentSet.h"
 #include "platform/Component.h"
 #include "state/SavedObject.h"
 
@@ -13,6 +14,7 @@ namespace pelumo {
 
 class Button;
 class CharacterAI;
+struct CharacterProfile;
 class GameAI;
 class GameObject;
 class Label;
@@ -57,8 +59,16 @@ class DialogCampaignAI : public Component, public SavedObject {
     // Records the match that just ended.
     void UpdateScore();
 
-    // Loads character `number` (1 to 12) into a computer player: its profiles and rating.
-    static void LoadCharacter(const CharacterAI& character, int32_t number, PlayerAI& computer);
+    // Loads character `number` (1 to 12) into a computer player: its profiles and rating in a
+    // set of opponents.
+    static void LoadCharacter(const CharacterAI& character, int32_t number, PlayerAI& computer,
+                              OpponentSet set = OpponentSet::Classic);
+    // Loads a character's way of playing into a computer player: the habits and knobs that the
+    // saved record does not hold.
+    static void LoadHabits(const CharacterProfile& profile, PlayerAI& computer);
+    // Returns the set of opponents the campaign plays with: the stored choice, read each time a
+    // character is selected (a match under way keeps the character it began with).
+    OpponentSet Opponents() const;
 
     // Returns the star counts of Score (twelve entries; missing or unreadable entries are 0).
     std::vector<int32_t> ScoreEntries() const;

@@ -45,6 +45,14 @@ class PlayerAI : public Component, public SavedObject {
     std::string AIProfileName;
     std::string AIProfileSpriteName;
     int32_t AIReach = 0;
+    // The graded ladder's knobs of the character loaded (none for a classic one): with AIGraded
+    // the computer reads AINoise as the chance in percent of a random legal move, counts the
+    // rating rules' weights at AIWeightScale percent, and with AIConquerFirst plays a card that
+    // conquers an island before it draws. Like the habits, they come with the character's
+    // profile and are not part of the saved record.
+    bool AIGraded = false;
+    int32_t AIWeightScale = 100;
+    bool AIConquerFirst = false;
     Sprite* AvatarSpriteBlack = nullptr;
     Photo* AvatarTextureBlack = nullptr;
     Photo* AvatarTextureWhite = nullptr;

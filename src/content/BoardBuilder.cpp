@@ -184,6 +184,7 @@ void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& d
     auto& character = o.AddComponent<CharacterAI>();
     character.OriginalProfileName = data.displayKey;
     character.Profile = data.profile;
+    character.GradedProfile = data.graded;
 }
 
 void BuildEffects(Scene& scene, GameObject& effects) {

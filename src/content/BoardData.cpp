@@ -159,7 +159,7 @@ bool ParseCharacterTable(std::string_view text, const std::string& fileName,
             return false;
         }
         CharacterData character{
-            table.Field(r, col[0]), table.Field(r, col[1]), table.Field(r, col[2]), {}};
+            table.Field(r, col[0]), table.Field(r, col[1]), table.Field(r, col[2]), {}, {}};
         std::string problem;
         if (!ReadCharacterProfile(table.Field(r, col[3]), table.Field(r, col[4]),
                                   table.Field(r, col[5]), character.profile, problem)) {
@@ -167,6 +167,53 @@ bool ParseCharacterTable(std::string_view text, const std::string& fileName,
             return false;
         }
         characters.push_back(std::move(character));
+    }
+    return true;
+}
+
+bool ParseGradedTable(std::string_view text, const std::string& fileName,
+                      std::vector<CharacterData>& characters, std::string& error) {
+    TableData table;
+    std::vector<std::size_t> col;
+    if (!table.Parse(text, fileName, error) ||
+        !Columns(table,
+                 {"object_name", "actions", "relevancies", "scale", "conquer_first", "rating"}, col,
+                 error)) {
+        return false;
+    }
+    // The graded ladder has the same characters in the same places; only their play differs.
+    for (std::size_t r = 0; r < table.RowCount(); ++r) {
+        const std::string& name = table.Field(r, col[0]);
+        if (r >= characters.size() || characters[r].objectName != name) {
+            error = table.Where(r) + ": '" + name + "' is not the character at this place (" +
+                    (r < characters.size()
+                         ? "'" + characters[r].objectName + "'"
+                         : std::string("there are only ") + std::to_string(characters.size())) +
+                    ")";
+            return false;
+        }
+        std::string problem;
+        if (!ReadGradedProfile(table.Field(r, col[1]), table.Field(r, col[2]),
+                               table.Field(r, col[3]), table.Field(r, col[4]),
+                               table.Field(r, col[5]), characters[r].graded, problem)) {
+            error = table.Where(r) + ": " + problem;
+            return false;
+        }
+        // A saved match tells the ladders apart by the profile's texts alone.
+        const CharacterProfile& classic = characters[r].profile;
+        if (classic.actions == characters[r].graded.actions &&
+            classic.relevancies == characters[r].graded.relevancies) {
+            error = table.Where(r) + ": the actions and relevancies are the classic " + name +
+                    "'s; a graded character differs in one of them, so that a resumed match "
+                    "knows which of the two it was";
+            return false;
+        }
+    }
+    if (table.RowCount() < characters.size()) {
+        error = fileName + ": " + std::to_string(table.RowCount()) +
+                " graded characters, but the campaign has " + std::to_string(characters.size()) +
+                " (" + characters[table.RowCount()].objectName + " is missing)";
+        return false;
     }
     return true;
 }
@@ -244,6 +291,8 @@ bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string&
           LoadFile(contentDir, "cards/cards.csv", ParseCardTable, board.cards, error) &&
           LoadFile(contentDir, "cards/offsets.csv", ParseOffsetTable, board.cardOffsets, error) &&
           LoadFile(contentDir, "characters/characters.csv", ParseCharacterTable, board.characters,
+                   error) &&
+          LoadFile(contentDir, "characters/graded.csv", ParseGradedTable, board.characters,
                    error) &&
           CheckBoardAgrees(board, error)))
         return false;

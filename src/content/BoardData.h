@@ -48,10 +48,11 @@ struct AtlasOffset {
 };
 
 // One campaign character: its object name, the localisation key of its name, its picture and
-// its way of playing.
+// its ways of playing on the classic ladder and on the graded one.
 struct CharacterData {
     std::string objectName, displayKey, avatar;
     CharacterProfile profile;
+    CharacterProfile graded;
 };
 
 // Everything the board files hold, in file order.
@@ -81,6 +82,12 @@ bool ParseOffsetTable(std::string_view text, const std::string& fileName,
 // Parses the character table (object_name, display_key, avatar) read from `fileName`.
 bool ParseCharacterTable(std::string_view text, const std::string& fileName,
                          std::vector<CharacterData>& characters, std::string& error);
+
+// Parses the graded ladder's table (object_name, actions, relevancies, scale, conquer_first,
+// rating) into the graded profiles of the characters read before: one row for each of them, in
+// their order.
+bool ParseGradedTable(std::string_view text, const std::string& fileName,
+                      std::vector<CharacterData>& characters, std::string& error);
 
 // Checks that the board files agree: island names of four characters, each once; bridges between
 // two different known islands, each pair once; cards that name known islands, two per island.

@@ -127,6 +127,7 @@ void BindPlayerOptions(PlayerOptionsAI& options) {
         {"OptionFullScreen", &PlayerOptionsAI::ToggleFullScreen},
         {"OptionLanguage", &PlayerOptionsAI::NextLanguage},
         {"OptionSpeed", &PlayerOptionsAI::NextGameSpeed},
+        {"OptionOpponents", &PlayerOptionsAI::NextOpponents},
     };
     for (const auto& [name, press] : kControls) {
         GameObject* control = options.Object().FindChild(name);

@@ -41,6 +41,9 @@
     X(OptMusic, "OptMusic") \
     X(OptOff, "OptOff") \
     X(OptOn, "OptOn") \
+    X(OptOpponents, "OptOpponents") \
+    X(OptOpponentsClassic, "OptOpponentsClassic") \
+    X(OptOpponentsGraded, "OptOpponentsGraded") \
     X(OptResetTips, "OptResetTips") \
     X(OptScreen, "OptScreen") \
     X(OptSoundFX, "OptSoundFX") \

@@ -58,14 +58,14 @@ void ChooseOpponent(GameAI& game, Scene& scene, const MatchSetup& setup) {
 
 // Adds a second computer for white: a rules object of its own playing white, with the profile
 // of campaign character `profile` loaded into the white player.
-RulesAI* AddWhiteComputer(GameAI& game, Scene& scene, int profile) {
+RulesAI* AddWhiteComputer(GameAI& game, Scene& scene, int profile, OpponentSet opponents) {
     PlayerAI* player = game.PlayerOfColor(kWhite);
     GameObject* characters = scene.Find("Characters");
     GameObject* character = characters ? characters->Child(profile) : nullptr;
     auto* ai = character ? character->GetComponent<CharacterAI>() : nullptr;
     if (!player || !ai)
         return nullptr;
-    DialogCampaignAI::LoadCharacter(*ai, profile + 1, *player);
+    DialogCampaignAI::LoadCharacter(*ai, profile + 1, *player, opponents);
     auto& rules = scene.Create("RulesWhite").AddComponent<RulesAI>();
     rules.PlayAs(kWhite);
     rules.Computer = player;
@@ -107,6 +107,8 @@ MatchDriver::MatchDriver(HeadlessGame& game, const MatchSetup& setup, RandomPlay
 
 bool MatchDriver::Begin() {
     GameAI& game = headless_.Game();
+    // As the player chose in the options, before the campaign loads its character.
+    StoreOpponentSet(headless_.GetSettings(), setup_.opponents);
     if (!setup_.startState.empty()) {
         LeaveTitle(game, false);
         ChooseOpponent(game, headless_.GetEngine().GetScene(), setup_);
@@ -150,8 +152,8 @@ void MatchDriver::BeginLoaded() {
     LeaveTitle(game, false);
     game.ComputerControlsBlack = setup_.blackComputer.has_value();
     if (setup_.whiteComputer) {
-        whiteRules_ =
-            AddWhiteComputer(game, headless_.GetEngine().GetScene(), *setup_.whiteComputer);
+        whiteRules_ = AddWhiteComputer(game, headless_.GetEngine().GetScene(),
+                                       *setup_.whiteComputer, setup_.opponents);
     }
     // A state saved while the computer was to move gives it its turn back.
     if (!setup_.startState.empty() && game.ComputerIsPlaying() && game.ComputerControlsBlack)

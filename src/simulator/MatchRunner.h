@@ -11,6 +11,7 @@
 
 #include "autoplay/DialogWatch.h"
 #include "autoplay/RandomPlayer.h"
+#include "campaign/OpponentSet.h"
 #include "platform/Routine.h"
 #include "simulator/MatchInvariants.h"
 
@@ -58,6 +59,9 @@ struct MatchSetup {
     // The campaign profile of a second computer playing white (the same rating and choice as
     // black's, on a rules object of its own), or none for a random white.
     std::optional<int> whiteComputer;
+    // Which ladder the computers' profiles come from: the campaign's classic characters or the
+    // graded ones (the choice the options store).
+    OpponentSet opponents = OpponentSet::Classic;
     // White touches the screen where things show instead of calling the game's operations.
     bool whiteTouches = false;
     // The dialogs are answered a moment after they open (1.2 s), as by a player who clicks

@@ -33,6 +33,16 @@ const CharacterAI* CharacterOfProfile(const GameAI* game, int32_t number) {
     return nullptr;
 }
 
+// The profile a saved computer played with: the graded one when the record holds its texts (the
+// content keeps them apart from the classic ones), else the classic one.
+const CharacterProfile& SavedProfile(const CharacterAI& character, const PlayerAI& computer) {
+    const CharacterProfile& graded = character.GradedProfile;
+    if (graded.graded && graded.actions == computer.AIProfileActions &&
+        graded.relevancies == computer.AIProfileRelevancies)
+        return graded;
+    return character.Profile;
+}
+
 int32_t ReadSide(const PropertyRecord& props) {
     int32_t side = props.Int("Side");
     if (side != 1 && side != -1)
@@ -88,20 +98,16 @@ bool PlayerAI::Deserialize(const PropertyRecord& Props) {
         PlayerID = ReadPlayerId(Props.Text("PlayerID"));
         AIProfileNumber = Props.Int("AIProfileNumber");
         AIProfileActions = Props.Text("AIProfileActions");
-        // The character's habits and rating are not in the record: they come with its profile,
-        // so that a resumed match is played by the same character as before.
-        if (!AIProfileActions.empty()) {
-            if (const CharacterAI* character = CharacterOfProfile(Game, AIProfileNumber)) {
-                AINeglect = character->Profile.neglect;
-                AIPatience = character->Profile.patience;
-                AIHand = character->Profile.hand;
-                AINoise = character->Profile.noise;
-                Rating = character->Profile.rating;
-            }
-        }
         AIProfileName = Props.Text("AIProfileName");
         AIProfileSpriteName = Props.Text("AIProfileSpriteName");
         AIProfileRelevancies = Props.Text("AIProfileRelevancies");
+        // The character's habits, knobs and rating are not in the record: they come with its
+        // profile on the ladder it was playing, so that a resumed match is played by the same
+        // character as before.
+        if (!AIProfileActions.empty()) {
+            if (const CharacterAI* character = CharacterOfProfile(Game, AIProfileNumber))
+                DialogCampaignAI::LoadHabits(SavedProfile(*character, *this), *this);
+        }
         AIReach = Props.Int("AIReach");
     } catch (const RecordError& error) {
         Log::Warn("Load - could not restore player " + Object().Name() + ": " + error.what());

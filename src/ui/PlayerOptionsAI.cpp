@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "campaign/OpponentSet.h"
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
 #include "platform/Engine.h"
@@ -72,6 +73,10 @@ void PlayerOptionsAI::Refresh() {
             Game->Localize(kTextOptLanguage) + ": " + NativeName(engine.Text().Language()));
     Caption("OptionSpeed", Game->Localize(kTextOptSpeed) + ": " +
                                Game->Localize(SpeedKey(StoredGameSpeed(settings))));
+    const bool graded = StoredOpponentSet(settings) == OpponentSet::Graded;
+    Caption("OptionOpponents",
+            Game->Localize(kTextOptOpponents) + ": " +
+                Game->Localize(graded ? kTextOptOpponentsGraded : kTextOptOpponentsClassic));
 }
 
 void PlayerOptionsAI::ToggleMusic() {
@@ -114,6 +119,13 @@ void PlayerOptionsAI::NextGameSpeed() {
     auto at = std::find(speeds.begin(), speeds.end(), now);
     size_t next = at == speeds.end() ? 0 : static_cast<size_t>(at - speeds.begin()) + 1;
     SetGameSpeed(*Game, speeds[next % speeds.size()]);
+    Refresh();
+}
+
+void PlayerOptionsAI::NextOpponents() {
+    Settings& settings = GetEngine().GetSettings();
+    const bool graded = StoredOpponentSet(settings) == OpponentSet::Graded;
+    StoreOpponentSet(settings, graded ? OpponentSet::Classic : OpponentSet::Graded);
     Refresh();
 }
 

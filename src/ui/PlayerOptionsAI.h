@@ -1,7 +1,7 @@
 // The player's options as a group of controls: music, sound effects, tips, showing the tips
-// again, full screen, language and game speed. Each press stores the choice and applies it at
-// once; the captions always show the current choice. The title menu's options panel and the
-// in-game options each carry one group.
+// again, full screen, language, game speed and the campaign's opponents. Each press stores the
+// choice and applies it at once; the captions always show the current choice. The title menu's
+// options panel and the in-game options each carry one group.
 #pragma once
 
 #include <string>
@@ -32,6 +32,9 @@ class PlayerOptionsAI : public Component {
     void NextLanguage();
     // Moves to the next game speed, back to normal after the fastest.
     void NextGameSpeed();
+    // Switches the campaign's opponents between the classic and the graded characters; a match
+    // under way keeps the character it began with.
+    void NextOpponents();
 
     // Writes the current choices into the captions.
     void Refresh();

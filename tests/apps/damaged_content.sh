@@ -51,6 +51,9 @@ refuse board/bridges.csv "bridges.csv:$bridges: the bridge joins PELU to itself"
 refuse cards/cards.csv "cards.csv:$(line_of cards/cards.csv '^01PELU,'): card 01PELU names ZZZZ" \
     sed -i 's/^01PELU,PELU,/01PELU,ZZZZ,/'
 refuse cards/cards.csv "islands.csv:$pelu: island PELU has 1 cards" sed -i '/^01PELU,/d'
+refuse characters/graded.csv \
+    "graded.csv:$(line_of characters/graded.csv '^03JOJO,'): '04KIMO' is not the character at this place ('03JOJO')" \
+    sed -i '/^03JOJO,/d'
 refuse scene/table.layout \
     "table.layout:$(line_of scene/table.layout fieldOfView=32): fieldOfView=0: out of range" \
     sed -i 's/fieldOfView=32/fieldOfView=0/'

@@ -5,6 +5,7 @@
 #include "board/IslandAI.h"
 #include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
+#include "campaign/OpponentSet.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/PauseTasks.h"
@@ -67,6 +68,35 @@ TEST_F(RealCampaign, PlayStartsTheMatchAgainstTheSelectedCharacter) {
     EXPECT_EQ(Player("black").AIReach, 2);
     EXPECT_EQ(Player("black").AIPatience, 3);
     EXPECT_FALSE(Game().Paused);
+}
+
+TEST_F(RealCampaign, TheGradedOpponentsBringTheirOwnProfilesAndRatings) {
+    GetEngine().GetSettings().SetString("CampaignScore", "3,3,3,3,3,3,3,3,3,3,3,0");
+    StoreOpponentSet(GetEngine().GetSettings(), OpponentSet::Graded);
+    Campaign().Hide();
+    Campaign().Show();
+    ASSERT_EQ(Campaign().CurrentAIOpponent, 11);
+    const CharacterProfile& graded = Character(11).GradedProfile;
+    ASSERT_TRUE(graded.graded);
+    PlayerAI& computer = Player("black");
+    EXPECT_EQ(computer.AIProfileActions, graded.actions);
+    EXPECT_EQ(computer.AIProfileRelevancies, graded.relevancies);
+    EXPECT_TRUE(computer.AIGraded);
+    EXPECT_EQ(computer.AIWeightScale, graded.weightScale);
+    EXPECT_EQ(computer.AIConquerFirst, graded.conquerFirst);
+    EXPECT_EQ(computer.AINoise, graded.noise);
+    EXPECT_EQ(computer.Rating, graded.rating);
+    EXPECT_EQ(Campaign().Rating->text,
+              "[ccff55]" + Game().Localize("Rating") + " " + std::to_string(graded.rating));
+    // Back to the classic ladder: the same character plays as it always has, without knobs.
+    StoreOpponentSet(GetEngine().GetSettings(), OpponentSet::Classic);
+    Campaign().Hide();
+    Campaign().Show();
+    EXPECT_EQ(computer.AIProfileActions, Character(11).Profile.actions);
+    EXPECT_FALSE(computer.AIGraded);
+    EXPECT_EQ(computer.AIWeightScale, 100);
+    EXPECT_FALSE(computer.AIConquerFirst);
+    EXPECT_EQ(computer.Rating, 850);
 }
 
 TEST_F(RealCampaign, ATouchOnALockedCharacterSaysWhoToBeatToOpenIt) {

@@ -143,6 +143,95 @@ INSTANTIATE_TEST_SUITE_P(
                            "rating"}),
     test::NamedCase());
 
+// Two classic characters, and the graded table's header.
+std::vector<CharacterData> TwoCharacters() {
+    std::vector<CharacterData> characters;
+    std::string error;
+    EXPECT_TRUE(ParseCharacterTable(std::string(kCharacterHeader) + kGoodCharacter +
+                                        "02BBBB,CharB,BBBB,\"3,0,4,0,0\",\"2,1,4,1,1,1,4,4,1,"
+                                        "1,0,4\",225\n",
+                                    "characters.csv", characters, error))
+        << error;
+    return characters;
+}
+const char* const kGradedHeader = "object_name,actions,relevancies,scale,conquer_first,rating\n";
+const char* const kGradedFirst = "01AAAA,\"1,0,5,0,40\",\"3,1,4,4,1,10,1,8,1,1,0,4\",25,0,30\n";
+
+TEST(GradedLoader, EachCharacterReadsItsGradedKnobs) {
+    std::vector<CharacterData> characters = TwoCharacters();
+    std::string error;
+    ASSERT_TRUE(ParseGradedTable(std::string(kGradedHeader) + kGradedFirst +
+                                     "02BBBB,\"5,0,5,0,0\",\"3,1,4,4,1,10,1,8,1,1,0,4\",300,1,"
+                                     "900\n",
+                                 "graded.csv", characters, error))
+        << error;
+    const CharacterProfile& first = characters[0].graded;
+    EXPECT_TRUE(first.graded);
+    EXPECT_EQ((std::vector<int32_t>{first.reach, first.noise, first.weightScale, first.rating}),
+              (std::vector<int32_t>{1, 40, 25, 30}));
+    EXPECT_FALSE(first.conquerFirst);
+    const CharacterProfile& second = characters[1].graded;
+    EXPECT_EQ(second.weightScale, 300);
+    EXPECT_TRUE(second.conquerFirst);
+    // The classic profiles stay as they were read, without knobs.
+    EXPECT_FALSE(characters[1].profile.graded);
+    EXPECT_EQ(characters[1].profile.actions, "3,0,4,0,0");
+}
+
+struct DamagedGradedCase {
+    const char* name;
+    const char* table;  // the rows after the header
+    const char* problem;
+};
+
+class DamagedGradedTable : public testing::TestWithParam<DamagedGradedCase> {};
+
+TEST_P(DamagedGradedTable, IsRefusedNamingTheFileTheLineAndTheFault) {
+    std::vector<CharacterData> characters = TwoCharacters();
+    std::string error;
+    EXPECT_FALSE(ParseGradedTable(std::string(kGradedHeader) + GetParam().table, "graded.csv",
+                                  characters, error));
+    EXPECT_NE(error.find(GetParam().problem), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedGradedTable,
+    testing::Values(
+        DamagedGradedCase{"ACharacterOutOfPlace",
+                          "02BBBB,\"1,0,5,0,40\",\"3,1,4,4,1,10,1,8,1,1,0,4\",25,0,30\n",
+                          "graded.csv:2: '02BBBB' is not the character at this place ('01AAAA')"},
+        DamagedGradedCase{"AThirdCharacter",
+                          "01AAAA,\"1,0,5,0,40\",\"3,1,4,4,1,10,1,8,1,1,0,4\",25,0,30\n"
+                          "02BBBB,\"1,0,5,0,40\",\"3,1,4,4,1,10,1,8,1,1,0,4\",25,0,30\n"
+                          "03CCCC,\"1,0,5,0,40\",\"3,1,4,4,1,10,1,8,1,1,0,4\",25,0,30\n",
+                          "graded.csv:4: '03CCCC' is not the character at this place (there are "
+                          "only 2)"},
+        DamagedGradedCase{"ACharacterMissing",
+                          "01AAAA,\"1,0,5,0,40\",\"3,1,4,4,1,10,1,8,1,1,0,4\",25,0,30\n",
+                          "graded.csv: 1 graded characters, but the campaign has 2 (02BBBB is "
+                          "missing)"},
+        DamagedGradedCase{"NoiseAboveAHundred",
+                          "01AAAA,\"1,0,5,0,101\",\"3,1,4,4,1,10,1,8,1,1,0,4\",25,0,30\n",
+                          "graded.csv:2: actions '1,0,5,0,101' give a noise of 101"},
+        DamagedGradedCase{"ScaleNotANumber",
+                          "01AAAA,\"1,0,5,0,40\",\"3,1,4,4,1,10,1,8,1,1,0,4\",half,0,30\n",
+                          "graded.csv:2: scale 'half'"},
+        DamagedGradedCase{"ScaleTooLarge",
+                          "01AAAA,\"1,0,5,0,40\",\"3,1,4,4,1,10,1,8,1,1,0,4\",1001,0,30\n",
+                          "graded.csv:2: scale '1001'"},
+        DamagedGradedCase{"ConquerFirstNeitherOnNorOff",
+                          "01AAAA,\"1,0,5,0,40\",\"3,1,4,4,1,10,1,8,1,1,0,4\",25,2,30\n",
+                          "graded.csv:2: conquer_first '2' is neither 0 nor 1"},
+        DamagedGradedCase{"ShortActions", "01AAAA,\"1,0,5\",\"3,1,4,4,1,10,1,8,1,1,0,4\",25,0,30\n",
+                          "graded.csv:2: actions"},
+        DamagedGradedCase{"TheClassicProfileAgain",
+                          "01AAAA,\"2,4,0,1,1\",\"1,1,1,2,1,1,4,0,0,1,0,4\",25,0,30\n",
+                          "graded.csv:2: the actions and relevancies are the classic 01AAAA's"},
+        DamagedGradedCase{"NoScaleColumn",
+                          "01AAAA,\"1,0,5,0,40\",\"3,1,4,4,1,10,1,8,1,1,0,4\",0,30\n",
+                          "graded.csv:2:"}),
+    test::NamedCase());
+
 TEST(BoardLoader, EmptyNameIsRefused) {
     std::vector<BridgeData> bridges;
     std::string error;

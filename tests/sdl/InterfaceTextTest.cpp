@@ -169,6 +169,11 @@ const std::vector<WrittenText>& WrittenTexts() {
                  texts.push_back(t.Get("OptSpeed") + ": " + t.Get(key));
              return texts;
          }},
+        {"OptionOpponents/Caption",
+         [](const TextSource& t) {
+             return Texts{t.Get("OptOpponents") + ": " + t.Get("OptOpponentsClassic"),
+                          t.Get("OptOpponents") + ": " + t.Get("OptOpponentsGraded")};
+         }},
         {"PageNumber", [](const TextSource&) { return Texts{"12 / 12"}; }},
         // A tip is typed one page at a time.
         {"DialogTip/Container/Panel/LabelTip",

@@ -12,7 +12,9 @@
 #include "board/BridgeAI.h"
 #include "board/IslandAI.h"
 #include "board/IslandsControllerAI.h"
+#include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
+#include "campaign/OpponentSet.h"
 #include "cards/CardAI.h"
 #include "cards/CardPiles.h"
 #include "cards/DeckAI.h"
@@ -64,6 +66,32 @@ TEST_F(ObjectRecordsTest, APlayerIdentifierWithColonsIsSavedWithHashes) {
     black.PlayerID.clear();
     ASSERT_TRUE(black.Deserialize(saved));
     EXPECT_EQ(black.PlayerID, "g:07:xyz");
+}
+
+// The habits and knobs are not in the record: a resumed match is played by the character on the
+// ladder whose profile the record holds, whichever ladder the options show at the restart.
+TEST_F(ObjectRecordsTest, AResumedComputerPlaysOnTheLadderItBeganOn) {
+    for (OpponentSet began : {OpponentSet::Graded, OpponentSet::Classic}) {
+        SCOPED_TRACE(OpponentSetName(began));
+        StoreOpponentSet(GetEngine().GetSettings(), began);
+        GameObject* zoki = Game().DialogCampaign->Characters[11];
+        Game().DialogCampaign->Select(zoki, false);
+        const CharacterProfile& profile = zoki->GetComponent<CharacterAI>()->ProfileIn(began);
+        const std::string saved = State();
+        auto fresh = test::FreshGame();
+        StoreOpponentSet(fresh->GetSettings(),
+                         began == OpponentSet::Graded ? OpponentSet::Classic : OpponentSet::Graded);
+        fresh->Game().GameStateManager->IssueSlot = saved;
+        ASSERT_TRUE(fresh->Game().GameStateManager->Load());
+        const PlayerAI& black = *fresh->Game().PlayerOfColor("black");
+        EXPECT_EQ(black.AIProfileActions, profile.actions);
+        EXPECT_EQ(black.AIGraded, began == OpponentSet::Graded);
+        EXPECT_EQ(black.AIWeightScale, profile.weightScale);
+        EXPECT_EQ(black.AIConquerFirst, profile.conquerFirst);
+        EXPECT_EQ(black.AINoise, profile.noise);
+        EXPECT_EQ(black.AIPatience, profile.patience);
+        EXPECT_EQ(black.Rating, profile.rating);
+    }
 }
 
 TEST_F(ObjectRecordsTest, AHostilePlayerNameBreaksNoRecordAndComesBack) {

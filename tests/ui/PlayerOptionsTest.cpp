@@ -10,6 +10,7 @@
 #include <string>
 
 #include "MenusFixture.h"
+#include "campaign/OpponentSet.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "frontend/headless/LogRecorder.h"
 #include "platform/Engine.h"
@@ -109,6 +110,18 @@ const OptionCase kOptions[] = {
      }},
     {"GameSpeed", "OptionSpeed",
      [](HeadlessGame& g) { EXPECT_DOUBLE_EQ(g.GetEngine().ClockRate(), 1.5); }},
+    {"Opponents", "OptionOpponents",
+     [](HeadlessGame& g) {
+         EXPECT_EQ(StoredOpponentSet(g.GetSettings()), OpponentSet::Graded);
+         PlayerOptionsAI& options = TitleOptions(g);
+         options.Refresh();
+         Label* caption = options.Object()
+                              .FindChild("OptionOpponents")
+                              ->FindChild("Caption")
+                              ->GetComponent<Label>();
+         EXPECT_EQ(caption->text, g.Game().Localize("OptOpponents") + ": " +
+                                      g.Game().Localize("OptOpponentsGraded"));
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, PlayerOptions, ::testing::ValuesIn(kOptions),
@@ -236,6 +249,10 @@ const StrangeSetting kStrange[] = {
      [](HeadlessGame& g) { EXPECT_DOUBLE_EQ(g.GetEngine().ClockRate(), 1.0); }, "5000"},
     {"UnknownLanguage", "Language", [](Settings& s) { s.SetString("Language", "Klingon"); },
      [](HeadlessGame& g) { EXPECT_EQ(g.GetEngine().Text().Language(), "English"); }, "Klingon"},
+    {"OpponentsNeitherClassicNorGraded", "Opponents",
+     [](Settings& s) { s.SetString("Opponents", "hardest"); },
+     [](HeadlessGame& g) { EXPECT_EQ(StoredOpponentSet(g.GetSettings()), OpponentSet::Classic); },
+     "\"hardest\""},
     {"TipsNeitherOnNorOff", "Tips", [](Settings& s) { s.SetInt("Tips", 7); },
      [](HeadlessGame& g) { EXPECT_TRUE(g.Game().ShowTips); }, "tips"},
     {"MusicAsText", "Music", [](Settings& s) { s.SetString("Music", "loud"); },

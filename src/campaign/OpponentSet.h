@@ -1,0 +1,25 @@
+// The two ladders of computer opponents the campaign offers: the classic characters, and the
+// graded ones, who rise evenly from the first to the twelfth. The player's choice is stored.
+#pragma once
+
+namespace pelumo {
+
+class Settings;
+
+// Which profiles the campaign's characters play with.
+enum class OpponentSet { Classic, Graded };
+
+// The stored key of the choice, and its two stored values.
+inline constexpr const char* kOpponentsKey = "Opponents";
+inline constexpr const char* kOpponentsClassic = "classic";
+inline constexpr const char* kOpponentsGraded = "graded";
+
+// Returns the stored value of a set.
+const char* OpponentSetName(OpponentSet set);
+// Returns the stored choice: classic when none is stored; a strange value is logged and counts
+// as classic.
+OpponentSet StoredOpponentSet(const Settings& settings);
+// Stores the choice.
+void StoreOpponentSet(Settings& settings, OpponentSet set);
+
+}  // namespace pelumo
