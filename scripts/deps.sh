@@ -9,11 +9,15 @@
 set -euo pipefail
 
 declare -A groups=(
-    # Building and running the game: compiler, build tools, the settings store, SDL2, the font.
+    # Building and running the game: compiler, build tools, the settings store, SDL2, the font,
+    # and for online play and pelumo-server HTTP, JSON, TLS and token hashes, PostgreSQL's client.
     [game]="build-essential cmake pkg-config libsqlite3-dev
-            libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core"
+            libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
+            libcpp-httplib-dev nlohmann-json3-dev libssl-dev libpq-dev"
     # Building and running the test suite and the benchmarks, on top of the game's.
     [tests]="libgtest-dev libgmock-dev libbenchmark-dev"
+    # PostgreSQL's server: the throwaway cluster of the server's tests and of its load tool.
+    [postgresql]="postgresql"
     # The format and static checks of scripts/lint.
     [lint]="clang-format-16 clang-tidy-16"
     # A virtual display for running the window without a desktop.

@@ -1,0 +1,220 @@
+// Turns: each accepted one raises the version, every refusal changes nothing, the long poll
+// answers with the next turn, and a match ends by its finish or by a player leaving.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "ServerHarness.h"
+
+namespace pelumo::test {
+namespace {
+
+using nlohmann::json;
+
+class Turns : public ApiTest {
+  protected:
+    void SetUp() override {
+        ApiTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ana = SignUp("Ana");
+        bob = SignUp("Bob");
+        match = "/v1/matches/" + std::to_string(ActiveMatch(ana, bob));
+    }
+
+    Answer Turn(const TestPlayer& by, int64_t version, const std::string& data, const json& next) {
+        return api->Post(match + "/turns", {{"version", version}, {"data", data}, {"next", next}},
+                         by.token);
+    }
+
+    TestPlayer ana, bob;
+    std::string match;
+};
+PELUMO_ON_BOTH_STORAGES(Turns);
+
+TEST_P(Turns, AcceptedTurnsRaiseTheVersionAndHandTheMatchOver) {
+    const std::string data = "CA,H03KAMI,C12LUMO$Game:Round:1;Name:\"Zoë\" \\ 長 🦜";
+    Answer first = Turn(ana, 0, data, bob.id);
+    ASSERT_EQ(first.status, 200) << first.body.dump();
+    EXPECT_EQ(first.body["version"], 1);
+    Answer seen = api->Get(match, bob.token);
+    EXPECT_EQ(seen.body["version"], 1);
+    EXPECT_EQ(seen.body["turn"], bob.id);
+    EXPECT_EQ(seen.body["data"], data);
+    EXPECT_EQ(Turn(bob, 1, "E$two", ana.id).body["version"], 2);
+    EXPECT_EQ(api->Get(match, ana.token).body["data"], "E$two");
+}
+
+TEST_P(Turns, EveryRefusedTurnChangesNothing) {
+    ASSERT_EQ(Turn(ana, 0, "first$state", bob.id).status, 200);
+    struct Case {
+        const char* what;
+        std::function<Answer()> send;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {"the accepted turn sent again", [&] { return Turn(ana, 0, "first$state", bob.id); }, 409},
+        {"an old version", [&] { return Turn(bob, 0, "x$y", ana.id); }, 409},
+        {"a version ahead", [&] { return Turn(bob, 5, "x$y", ana.id); }, 409},
+        {"not the player to move", [&] { return Turn(ana, 1, "x$y", bob.id); }, 403},
+        {"the next player not the opponent", [&] { return Turn(bob, 1, "x$y", bob.id); }, 400},
+        {"no next player", [&] { return Turn(bob, 1, "x$y", nullptr); }, 400},
+        {"no token",
+         [&] {
+             return api->Post(match + "/turns", {{"version", 1}, {"data", "x"}, {"next", ana.id}});
+         },
+         401},
+        {"no version",
+         [&] {
+             return api->Post(match + "/turns", {{"data", "x"}, {"next", ana.id}}, bob.token);
+         },
+         400},
+        {"data that is no text",
+         [&] {
+             return api->Post(match + "/turns", {{"version", 1}, {"data", 5}, {"next", ana.id}},
+                              bob.token);
+         },
+         400},
+        {"above 256 kB", [&] { return Turn(bob, 1, std::string(256 * 1024 + 1, 'x'), ana.id); },
+         413},
+        {"no such match",
+         [&] {
+             return api->Post("/v1/matches/999999/turns",
+                              {{"version", 1}, {"data", "x"}, {"next", ana.id}}, bob.token);
+         },
+         404},
+    };
+    for (const Case& c : cases) {
+        Answer answer = c.send();
+        EXPECT_EQ(answer.status, c.status) << c.what;
+        EXPECT_TRUE(answer.body.contains("error")) << c.what << ": " << answer.body.dump();
+        Answer seen = api->Get(match, bob.token);
+        EXPECT_EQ(seen.body["version"], 1) << c.what;
+        EXPECT_EQ(seen.body["turn"], bob.id) << c.what;
+        EXPECT_EQ(seen.body["data"], "first$state") << c.what;
+    }
+    // Just under the limit is a turn like any other.
+    EXPECT_EQ(Turn(bob, 1, std::string(250 * 1024, 'x'), ana.id).status, 200);
+}
+
+TEST_P(Turns, TheFirstTurnMayBePlayedBeforeTheOpponentComes) {
+    Answer opened = api->Post("/v1/matches", json::object(), ana.token);
+    const std::string waiting =
+        "/v1/matches/" + std::to_string(opened.body["match"].get<int64_t>());
+    EXPECT_EQ(
+        api->Post(waiting + "/turns", {{"version", 0}, {"data", "d"}, {"next", bob.id}}, ana.token)
+            .status,
+        400)
+        << "nobody has joined to be next";
+    ASSERT_EQ(
+        api->Post(waiting + "/turns", {{"version", 0}, {"data", "d"}, {"next", nullptr}}, ana.token)
+            .status,
+        200);
+    Answer after = api->Get(waiting, ana.token);
+    EXPECT_EQ(after.body["turn"], nullptr);
+    EXPECT_EQ(after.body["status"], "waiting");
+    Answer joined = api->Post("/v1/matches/join", {{"code", opened.body["code"]}}, bob.token);
+    EXPECT_EQ(joined.body["turn"], bob.id) << "the one who joins plays the next turn";
+    EXPECT_EQ(joined.body["data"], "d");
+    EXPECT_EQ(joined.body["version"], 1);
+}
+
+TEST_P(Turns, TheLongPollAnswersWithTheNextTurnOrWhenItsTimeIsUp) {
+    auto polled = std::async(std::launch::async,
+                             [&] { return api->Get(match + "?after=0&wait=30", bob.token); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto sent = std::chrono::steady_clock::now();
+    ASSERT_EQ(Turn(ana, 0, "moves$state", bob.id).status, 200);
+    Answer answer = polled.get();
+    // Long before the 30 s are up: the turn itself ended the wait.
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(15));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body["version"], 1);
+    EXPECT_EQ(answer.body["data"], "moves$state");
+    // A version already passed answers at once; nothing new answers when the time is up.
+    EXPECT_EQ(api->Get(match + "?after=0&wait=30", bob.token).body["version"], 1);
+    Answer nothing = api->Get(match + "?after=1&wait=1", bob.token);
+    EXPECT_EQ(nothing.status, 200);
+    EXPECT_EQ(nothing.body["version"], 1);
+    for (const char* bad : {"?after=0&wait=31", "?after=0&wait=-1", "?after=x", "?after=0&wait=a"})
+        EXPECT_EQ(api->Get(match + bad, bob.token).status, 400) << bad;
+}
+
+TEST_P(Turns, AFinishedMatchTakesNoTurnAndKeepsBothOutcomes) {
+    ASSERT_EQ(Turn(ana, 0, "last$state", bob.id).status, 200);
+    EXPECT_EQ(api->Post(match + "/finish", {{"outcome", "victory"}}, ana.token).status, 400);
+    Answer finished = api->Post(match + "/finish", {{"outcome", "win"}}, ana.token);
+    ASSERT_EQ(finished.status, 200);
+    EXPECT_EQ(finished.body["status"], "finished");
+    EXPECT_EQ(finished.body["turn"], nullptr);
+    EXPECT_EQ(finished.body["ended"], "played");
+    EXPECT_EQ(finished.body["outcomes"], json::array({"win", nullptr}));
+    EXPECT_EQ(Turn(bob, 1, "more$state", ana.id).status, 409);
+    Answer other = api->Post(match + "/finish", {{"outcome", "loss"}}, bob.token);
+    EXPECT_EQ(other.body["outcomes"], json::array({"win", "loss"}));
+    EXPECT_EQ(api->Get(match, bob.token).body["data"], "last$state");
+    EXPECT_EQ(api->Post(match + "/leave", json::object(), bob.token).status, 409);
+    // A match still waiting for its opponent has no end to report.
+    Answer waiting = api->Post("/v1/matches", json::object(), ana.token);
+    EXPECT_EQ(
+        api->Post("/v1/matches/" + std::to_string(waiting.body["match"].get<int64_t>()) + "/finish",
+                  {{"outcome", "win"}}, ana.token)
+            .status,
+        409);
+}
+
+TEST_P(Turns, TheOtherSideSeesAMatchThatAPlayerLeftEnd) {
+    auto polled = std::async(std::launch::async,
+                             [&] { return api->Get(match + "?after=0&wait=30", ana.token); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto left = std::chrono::steady_clock::now();
+    Answer leaving = api->Post(match + "/leave", json::object(), bob.token);
+    ASSERT_EQ(leaving.status, 200);
+    Answer seen = polled.get();
+    EXPECT_LT(std::chrono::steady_clock::now() - left, std::chrono::seconds(15));
+    EXPECT_EQ(seen.body["status"], "finished");
+    EXPECT_EQ(seen.body["ended"], "left");
+    EXPECT_EQ(seen.body["outcomes"], json::array({"win", "loss"}));
+    EXPECT_EQ(seen.body["turn"], nullptr);
+    EXPECT_EQ(Turn(ana, 0, "x$y", bob.id).status, 409);
+}
+
+TEST_P(Turns, OfTwoTurnsSentAtOnceOnTheSameVersionExactlyOneIsAccepted) {
+    for (int round = 0; round < 10; ++round) {
+        const int64_t version = round;
+        const TestPlayer& mover = round % 2 == 0 ? ana : bob;
+        const int64_t next = round % 2 == 0 ? bob.id : ana.id;
+        std::vector<std::future<Answer>> sends;
+        for (int i = 0; i < 4; ++i) {
+            sends.push_back(std::async(std::launch::async, [&, i] {
+                return Turn(mover, version, "turn " + std::to_string(i), next);
+            }));
+        }
+        int accepted = 0, stale = 0;
+        for (auto& send : sends) {
+            const int status = send.get().status;
+            accepted += status == 200;
+            stale += status == 409;
+        }
+        EXPECT_EQ(accepted, 1) << "round " << round;
+        EXPECT_EQ(stale, 3) << "round " << round;
+        EXPECT_EQ(api->Get(match, ana.token).body["version"], version + 1);
+    }
+}
+
+TEST_P(Turns, AcceptedTurnsOutliveAKilledServer) {
+    ASSERT_EQ(Turn(ana, 0, "one$state", bob.id).status, 200);
+    ASSERT_EQ(Turn(bob, 1, "two$state", ana.id).status, 200);
+    server.Kill();
+    Restart();
+    Answer seen = api->Get(match, ana.token);
+    EXPECT_EQ(seen.body["version"], 2);
+    EXPECT_EQ(seen.body["data"], "two$state");
+    EXPECT_EQ(seen.body["turn"], ana.id);
+    EXPECT_EQ(Turn(ana, 2, "three$state", bob.id).status, 200);
+}
+
+}  // namespace
+}  // namespace pelumo::test
