@@ -29,11 +29,12 @@ std::vector<std::vector<std::string>> Steps(bool postgres) {
         "CREATE INDEX matches_white ON matches (white)",
         "CREATE INDEX matches_black ON matches (black)",
         "CREATE INDEX matches_quick_waiting ON matches (id) WHERE status = 'waiting' AND quick = 1",
-        "CREATE TABLE achievements (player BIGINT NOT NULL REFERENCES players(id),"
-        " achievement TEXT NOT NULL, earned BIGINT NOT NULL, PRIMARY KEY (player, achievement))",
-        "CREATE TABLE scores (leaderboard TEXT NOT NULL, player BIGINT NOT NULL REFERENCES "
-        "players(id), score BIGINT NOT NULL, updated BIGINT NOT NULL,"
-        " PRIMARY KEY (leaderboard, player))",
+        std::string("CREATE TABLE achievements (player BIGINT NOT NULL REFERENCES players(id),") +
+            " achievement TEXT NOT NULL, earned BIGINT NOT NULL, PRIMARY KEY (player, "
+            "achievement))",
+        std::string("CREATE TABLE scores (leaderboard TEXT NOT NULL, player BIGINT NOT NULL ") +
+            "REFERENCES players(id), score BIGINT NOT NULL, updated BIGINT NOT NULL," +
+            " PRIMARY KEY (leaderboard, player))",
         "CREATE INDEX scores_order ON scores (leaderboard, score DESC, updated, player)",
     }};
 }
