@@ -414,8 +414,7 @@ std::vector<std::string> GameStore::AchievementsOf(int64_t player) {
     std::vector<std::string> earned;
     database_.Read([&](SqlConnection& db) {
         SqlResult found = db.Run(
-            "SELECT achievement FROM achievements WHERE player = ? ORDER BY earned, achievement",
-            {player});
+            "SELECT achievement FROM achievements WHERE player = ? ORDER BY achievement", {player});
         for (const SqlRow& row : found.rows)
             earned.push_back(TextAt(row, 0));
     });

@@ -132,7 +132,7 @@ class GameStore {
     // --- Achievements and leaderboards ---
     // Marks an achievement as earned; returns whether it was new.
     bool AddAchievement(int64_t player, const std::string& achievement);
-    // Returns the player's achievements, the first earned first.
+    // Returns the player's achievements in the order of their ids.
     std::vector<std::string> AchievementsOf(int64_t player);
     // Adds to the player's score on a leaderboard; returns the new score.
     int64_t AddScore(const std::string& leaderboard, int64_t player, int64_t amount);

@@ -28,7 +28,7 @@ TEST_P(Scores, AnAchievementIsEarnedOnce) {
     EXPECT_EQ(again.body["new"], false);
     api->Post("/v1/achievements/pelumo.bridges-10", json::object(), ana.token);
     EXPECT_EQ(api->Get("/v1/achievements", ana.token).body["achievements"],
-              json::array({"pelumo_first_win", "pelumo.bridges-10"}));
+              json::array({"pelumo.bridges-10", "pelumo_first_win"}));
     EXPECT_EQ(api->Get("/v1/achievements", bob.token).body["achievements"], json::array());
     EXPECT_EQ(api->Post("/v1/achievements/no%20spaces", json::object(), ana.token).status, 400);
     EXPECT_EQ(
