@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "cards/CardAI.h"
 #include "cards/CardView.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/TableKeys.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
@@ -39,7 +42,30 @@ void TableLabels::Start() {
     discardPile_ = Object().FindChild("PlaceDiscardPile");
     cardsLeft_ = Object().FindChild("CardsLeftGroup");
     all_ = {yourHand_, opponentHand_, openCards_, drawPile_, discardPile_};
+    if (GameObject* keys = Object().FindChild("HandKeys"))
+        handKeys_ = keys->Children();
     ShowAll(false);
+    PlaceHandKeys(false);
+}
+
+void TableLabels::PlaceHandKeys(bool inMatch) {
+    Camera* camera = GetEngine().MainCamera();
+    std::vector<CardAI*> hand;
+    if (inMatch && camera)
+        hand = HandLeftToRight(*game_->Me);
+    for (size_t i = 0; i < handKeys_.size(); ++i) {
+        GameObject* front = i < hand.size() ? hand[i]->Front() : nullptr;
+        GameObject* badge = handKeys_[i];
+        if (badge->ActiveSelf() != (front != nullptr))
+            badge->SetActive(front != nullptr);
+        if (!front)
+            continue;
+        // On the card's top left corner, a little inside it.
+        const ScreenRect card = ShownScreenBox(*camera, *front);
+        const float r = HalfWidth(badge);
+        PlaceAt(badge,
+                {card.center.x - card.size.x / 2 + r + 2, card.center.y - card.size.y / 2 + r + 2});
+    }
 }
 
 void TableLabels::ShowAll(bool show) {
@@ -61,6 +87,7 @@ void TableLabels::Update(float dt) {
     bool inMatch = game_ && view_ && game_->Mode != GameMode::None &&
                    game_->Mode != GameMode::Unset && game_->Me;
     ShowAll(inMatch);
+    PlaceHandKeys(inMatch);
     if (!inMatch)
         return;
     PlayerAI* me = game_->Me;

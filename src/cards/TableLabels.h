@@ -1,6 +1,7 @@
 // The names of the places where cards lie: "Your hand", the opponent's name on their hand, the
-// open cards, the draw pile with its count and the discard pile. Each name stands by its place
-// as the card view shows it, whatever the size of the screen, and only while a match is on.
+// open cards, the draw pile with its count and the discard pile, and the number key of each card
+// of the player's hand on its corner. Each stands by its place as the card view shows it,
+// whatever the size of the screen, and only while a match is on.
 #pragma once
 
 #include <string>
@@ -30,6 +31,8 @@ class TableLabels : public Component {
     void PlaceAt(GameObject* object, Vec2 at) const;
     // Shows or hides every place name.
     void ShowAll(bool show);
+    // Puts the number key badges on the corners of the hand's cards, from left to right.
+    void PlaceHandKeys(bool inMatch);
 
     GameAI* game_ = nullptr;
     CardView* view_ = nullptr;
@@ -41,6 +44,8 @@ class TableLabels : public Component {
     GameObject* discardPile_ = nullptr;
     GameObject* cardsLeft_ = nullptr;
     std::vector<GameObject*> all_;
+    // The badges of the number keys 1 to 5.
+    std::vector<GameObject*> handKeys_;
     // The shown left edge of the player's hand, which follows the number of cards smoothly.
     float handLeft_ = -1;
 };

@@ -15,6 +15,7 @@
 #include "match/EffectsAI.h"
 #include "match/PauseTaskHold.h"
 #include "match/PauseTasks.h"
+#include "match/TableKeys.h"
 #include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
 #include "opponent/RulesAI.h"
@@ -75,6 +76,8 @@ void GameAI::WireScene() {
     if (ResultsController)
         ResultsController->Show();
     ButtonEndTurn = GetScene().FindObjectOfType<ButtonEndTurnAI>();
+    // The keyboard reaches the table's cards and lit bridges as it reaches the buttons.
+    GetEngine().Focus().SetPlaces([this] { return TablePlaces(*this); });
 }
 
 void GameAI::OpenMenus() {

@@ -13,6 +13,7 @@
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/TableKeys.h"
 #include "match/TextKeys.h"
 #include "online/DialogGamesListAI.h"
 #include "opponent/RulesAI.h"
@@ -112,10 +113,7 @@ void GameAI::HandKeyPressed(const std::string& Key) {
         return;
     if (Paused || Replaying || !Me || CurrentPlayer != Me || Mode == GameMode::None)
         return;
-    std::vector<CardAI*> hand = Me->Cards();
-    std::stable_sort(hand.begin(), hand.end(), [](const CardAI* a, const CardAI* b) {
-        return a->Object().GetTransform().Position().z < b->Object().GetTransform().Position().z;
-    });
+    std::vector<CardAI*> hand = HandLeftToRight(*Me);
     size_t index = static_cast<size_t>(Key[0] - '1');
     if (index >= hand.size())
         return;

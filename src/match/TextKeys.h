@@ -29,6 +29,11 @@
     X(HandFull, "HandFull") \
     X(IssueMailNotOpened, "IssueMailNotOpened") \
     X(IssueMailOpened, "IssueMailOpened") \
+    X(KeyDestroyBridge, "KeyDestroyBridge") \
+    X(KeyDiscardCards, "KeyDiscardCards") \
+    X(KeyDrawThisCard, "KeyDrawThisCard") \
+    X(KeyPlaceFlag, "KeyPlaceFlag") \
+    X(KeySelectCard, "KeySelectCard") \
     X(LastMove, "LastMove") \
     X(NeedsGameService, "NeedsGameService") \
     X(NewGame, "NewGame") \

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Presentation.h"
@@ -92,6 +93,35 @@ RaycastHit Raycast(const Scene& scene, const Ray& ray, float maxDistance) {
         best = {&object, tMin, ray.origin + ray.direction * tMin};
     }
     return best;
+}
+
+ScreenRect ShownScreenBox(const Camera& camera, const GameObject& object) {
+    const Mat4 toWorld = ShownToWorld(object);
+    std::vector<Vec3> corners;
+    if (auto* box = object.GetComponent<BoxCollider>()) {
+        for (float x : {-0.5f, 0.5f}) {
+            for (float y : {-0.5f, 0.5f}) {
+                for (float z : {-0.5f, 0.5f}) {
+                    corners.push_back({box->center.x + x * box->size.x,
+                                       box->center.y + y * box->size.y,
+                                       box->center.z + z * box->size.z});
+                }
+            }
+        }
+    } else {
+        corners.push_back({0, 0, 0});
+    }
+    float left = std::numeric_limits<float>::infinity(), top = left;
+    float right = -left, bottom = -left;
+    for (const Vec3& corner : corners) {
+        const Vec3 p = camera.WorldToScreen(TransformPoint(toWorld, corner));
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    // A thing seen edge on still gets a box that a ring can go around.
+    constexpr float kSmallest = 12;
+    return {{(left + right) / 2, (top + bottom) / 2},
+            {std::max(right - left, kSmallest), std::max(bottom - top, kSmallest)}};
 }
 
 }  // namespace pelumo

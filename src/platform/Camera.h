@@ -69,4 +69,14 @@ struct RaycastHit {
 // Returns the nearest active collider hit by `ray` within `maxDistance`, or a hit without object.
 RaycastHit Raycast(const Scene& scene, const Ray& ray, float maxDistance);
 
+// A box on the screen in logical pixels (origin top left, y down).
+struct ScreenRect {
+    Vec2 center;
+    Vec2 size;
+};
+
+// Returns the screen box around an object's collider where the object shows (a card in a hand
+// is shown away from where it lies), or a small box around its place when it has no collider.
+ScreenRect ShownScreenBox(const Camera& camera, const GameObject& object);
+
 }  // namespace pelumo

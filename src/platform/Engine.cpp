@@ -83,6 +83,9 @@ void Engine::FrameAt(double time) {
                          input_.undoDown || input_.statePanelDown || !input_.keysDown.empty();
     const uint64_t changesBefore = Changes();
     DispatchPointerToInterface();
+    // The focus takes the keys that move and press it, and the back key when a dialog on top
+    // has a cautious button; the buttons' shortcuts and then the game get the rest.
+    focus_.HandleInput(scene_, input_, screenWidth_, screenHeight_);
     DispatchKeysToInterface();
     scene_.UpdateAll(static_cast<float>(dt));
     const size_t resumed = scheduler_.ResumeDue();
@@ -110,7 +113,7 @@ double Engine::NextEventTime() const {
 }
 
 uint64_t Engine::Changes() const {
-    return scheduler_.Changes() + tweens_.Made() + scene_.Changes();
+    return scheduler_.Changes() + tweens_.Made() + scene_.Changes() + focus_.Changes();
 }
 
 void Engine::StepToNextChange(double maxStep, double until) {

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/GameServices.h"
 #include "platform/Input.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/Localization.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -67,6 +68,10 @@ class Engine {
     GameServices& Online() { return services_.gameServices; }
     // Returns this frame's input, to be filled by the front end before Frame.
     InputState& Input() { return input_; }
+    // Returns the keyboard's focus over the interface and the table.
+    KeyboardFocus& Focus() { return focus_; }
+    // Returns the keyboard's focus over the interface and the table.
+    const KeyboardFocus& Focus() const { return focus_; }
 
     // Returns the camera of the object "Main Camera", or none.
     Camera* MainCamera();
@@ -124,6 +129,7 @@ class Engine {
     Tweens tweens_;
     Scene scene_;
     InputState input_;
+    KeyboardFocus focus_;
     double time_ = 0;
     double updatedAt_ = 0;
     double clockRate_ = 1;

@@ -24,8 +24,9 @@ struct InputState {
     bool undoDown = false;
     // The key of the saved-state panel for maintainers (F2) went down this frame.
     bool statePanelDown = false;
-    // The plain keys that went down this frame, by name ("Space", "Return", "1" to "9"): the
-    // buttons' shortcuts take theirs first, the game reads the rest.
+    // The plain keys that went down this frame, by name ("Space", "Return", "1" to "9", "Up",
+    // "Down", "Left", "Right", "Tab", "ShiftTab"): the keyboard focus takes the keys that move and
+    // press it, the buttons' shortcuts take theirs next, the game reads the rest.
     std::vector<std::string> keysDown;
 };
 

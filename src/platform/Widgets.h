@@ -109,6 +109,9 @@ class Button : public Widget {
     // button shows while the mouse pointer rests on it.
     std::string hintKey;
     std::string hint;
+    // Whether this is its dialog's cautious choice (back, close, "no"): the back key presses it
+    // while its dialog is on top.
+    bool cautious = false;
 
   private:
     bool enabled_ = true;

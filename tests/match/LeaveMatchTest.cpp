@@ -88,6 +88,19 @@ TEST_F(LeaveMatch, TheBackKeyClosesOpenOptionsAndLeavesOnlyBetweenMoves) {
     EXPECT_EQ(game.Device().quits, 0);
 }
 
+TEST_F(LeaveMatch, TheBackKeyClosesTheSavedStatePanelAndTheMatchGoesOn) {
+    StartSinglePlayerMatch();
+    GetEngine().Input().statePanelDown = true;
+    RunFor(1);
+    ASSERT_EQ(PanelState("DialogGameState"), "Shown");
+    game.PressBack();
+    RunFor(1);
+    EXPECT_EQ(PanelState("DialogGameState"), "Hidden");
+    EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
+    EXPECT_EQ(Game().Mode, GameMode::SinglePlayer);
+    EXPECT_FALSE(Game().Paused);
+}
+
 TEST_F(LeaveMatch, TheMenuButtonIsGreyedWhileTheComputerMoves) {
     StartSinglePlayerMatch();
     Game().ButtonEndTurn->EndTurn();

@@ -164,11 +164,14 @@ TEST(KeyNamesTest, PlainKeysReachTheGameByName) {
         Uint16 mod;
         const char* name;
     };
-    for (Case c : {Case{SDL_SCANCODE_SPACE, KMOD_NONE, "Space"},
-                   Case{SDL_SCANCODE_RETURN, KMOD_NONE, "Return"},
-                   Case{SDL_SCANCODE_KP_ENTER, KMOD_NONE, "Return"},
-                   Case{SDL_SCANCODE_3, KMOD_NONE, "3"}, Case{SDL_SCANCODE_KP_5, KMOD_NONE, "5"},
-                   Case{SDL_SCANCODE_3, KMOD_LCTRL, ""}, Case{SDL_SCANCODE_A, KMOD_NONE, ""}}) {
+    for (Case c :
+         {Case{SDL_SCANCODE_SPACE, KMOD_NONE, "Space"},
+          Case{SDL_SCANCODE_RETURN, KMOD_NONE, "Return"},
+          Case{SDL_SCANCODE_KP_ENTER, KMOD_NONE, "Return"}, Case{SDL_SCANCODE_3, KMOD_NONE, "3"},
+          Case{SDL_SCANCODE_KP_5, KMOD_NONE, "5"}, Case{SDL_SCANCODE_UP, KMOD_NONE, "Up"},
+          Case{SDL_SCANCODE_LEFT, KMOD_NONE, "Left"}, Case{SDL_SCANCODE_TAB, KMOD_NONE, "Tab"},
+          Case{SDL_SCANCODE_TAB, KMOD_LSHIFT, "ShiftTab"}, Case{SDL_SCANCODE_3, KMOD_LCTRL, ""},
+          Case{SDL_SCANCODE_A, KMOD_NONE, ""}}) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.windowID = SDL_GetWindowID(t.window->Window());
@@ -176,8 +179,10 @@ TEST(KeyNamesTest, PlainKeysReachTheGameByName) {
         e.key.keysym.scancode = c.key;
         e.key.keysym.mod = c.mod;
         SDL_PushEvent(&e);
-        t.Step();
-        const std::vector<std::string>& keys = table.recorder->frames.back().keysDown;
+        // Read as the window names them, before the keyboard focus takes the keys it uses.
+        t.window->PumpEvents(t.engine->Input());
+        const std::vector<std::string> keys = t.engine->Input().keysDown;
+        t.engine->Frame(0);
         if (std::string(c.name).empty()) {
             EXPECT_TRUE(keys.empty()) << SDL_GetScancodeName(c.key);
         } else {

@@ -7,6 +7,7 @@
 #include "cards/CardAI.h"
 #include "match/PauseTasks.h"
 #include "platform/Engine.h"
+#include "ui/DialogEndGameAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/DialogTwoPlayersAI.h"
 #include "ui/MessageAI.h"
@@ -204,6 +205,32 @@ TEST_F(TitleMenu, TheBackKeyLeavesTheCampaignForTheTitleInsteadOfQuitting) {
     EXPECT_EQ(game.Device().quits, 0);
     game.PressBack();
     EXPECT_EQ(game.Device().quits, 1);
+}
+
+// After a match the campaign opens with the match's mode still set; the back key works there as
+// it does before a match: the achievements close, then the campaign leaves for the title menu.
+TEST_F(TitleMenu, AfterAMatchTheBackKeyLeavesTheAchievementsAndTheCampaignAsBefore) {
+    StartSinglePlayerMatch();
+    auto* end = GetEngine().GetScene().FindComponent<DialogEndGameAI>("DialogEndGame");
+    Game().CurrentRound = 3;
+    end->Show();
+    RunFor(1);
+    EXPECT_TRUE(game.Press(*end->ButtonNext));
+    RunFor(1);
+    ASSERT_TRUE(CampaignOpen());
+    EXPECT_TRUE(game.Press(ButtonOf("DialogCampaign", "AchievementsCampaign")));
+    RunFor(1);
+    ASSERT_EQ(PanelState("DialogAchievementList"), "Shown");
+    game.PressBack();
+    RunFor(1);
+    EXPECT_EQ(PanelState("DialogAchievementList"), "Hidden");
+    EXPECT_TRUE(CampaignOpen());
+    game.PressBack();
+    RunFor(1);
+    EXPECT_FALSE(CampaignOpen());
+    EXPECT_EQ(PanelState("DialogTitle"), "Shown");
+    EXPECT_EQ(Game().Mode, GameMode::None);
+    EXPECT_EQ(game.Device().quits, 0);
 }
 
 }  // namespace

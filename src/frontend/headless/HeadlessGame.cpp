@@ -125,6 +125,11 @@ bool HeadlessGame::Press(Button& button) {
     return top == &button;
 }
 
+void HeadlessGame::PressKey(const std::string& key) {
+    engine_->Input().keysDown = {key};
+    engine_->Frame(0);
+}
+
 void HeadlessGame::PressBack() {
     engine_->Input().backDown = true;
     engine_->Frame(0);

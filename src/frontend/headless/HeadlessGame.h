@@ -59,6 +59,8 @@ class HeadlessGame {
     bool Press(Button& button);
     // Presses the back key for one frame.
     void PressBack();
+    // Presses a key of that name (see InputState::keysDown) for one frame.
+    void PressKey(const std::string& key);
     // Presses the debug key for one frame.
     void PressDebugKey();
 

@@ -171,8 +171,11 @@ class FrameRenderer {
     // Draws the plate behind a label's laid-out lines, whose first line starts at `top`.
     void DrawBacking(const Label& label, const CachedLayout& layout, Vec2 center, Vec2 box,
                      float top, float alpha);
-    // Draws the name of the key that presses `button`, beside it.
-    void DrawKeyHint(const Button& button);
+    // Draws a short text on a plate beside a box (above it, or below when there is no room):
+    // the key that presses a button, or what Enter does at the keyboard's focus.
+    void DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size);
+    // Draws the ring of the keyboard's focus around a box, and the focused thing's hint.
+    void DrawFocus(Engine& engine);
     // Draws a widget's picture, `grow` times its size about its centre.
     void DrawPicture(const std::string& name, const Widget& widget, float alpha, const Color& tint,
                      float grow = 1);

@@ -125,11 +125,48 @@ void FrameRenderer::DrawInterface(Engine& engine, const std::vector<const Widget
         WidgetAt(scene, engine.Input().pointer, screenWidth_, screenHeight_));
     if (hovered_ && !hovered_->IsEnabled())
         hovered_ = nullptr;
+    // The button that has the keyboard's focus looks as the one under the pointer does.
+    if (engine.Focus().IsShown()) {
+        std::optional<FocusItem> focused = engine.Focus().Shown(scene, screenWidth_, screenHeight_);
+        hovered_ = focused ? focused->button : nullptr;
+    }
     for (const Widget* w : widgets)
         DrawWidget(engine, *w);
-    if (hovered_ && !hovered_->hint.empty() && hovered_->Object().ActiveInHierarchy())
-        DrawKeyHint(*hovered_);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (engine.Focus().IsShown()) {
+        DrawFocus(engine);
+    } else if (hovered_ && !hovered_->hint.empty() && hovered_->Object().ActiveInHierarchy()) {
+        DrawHintBeside(hovered_->hint, hovered_->ScreenCenter(screenWidth_, screenHeight_),
+                       hovered_->ScreenSize());
+    }
+}
+
+void FrameRenderer::DrawFocus(Engine& engine) {
+    std::optional<FocusItem> item =
+        engine.Focus().Shown(engine.GetScene(), screenWidth_, screenHeight_);
+    if (!item)
+        return;
+    const FocusRingLook look;
+    // A light band inside a dark one, so that the ring reads on the sea, the wood and the cards.
+    auto band = [this](Vec2 centre, Vec2 half, float width, const Color& c) {
+        SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+        const float l = centre.x - half.x, t = centre.y - half.y;
+        const float w = half.x * 2, h = half.y * 2;
+        const SDL_FRect sides[4] = {{l, t, w, width},
+                                    {l, t + h - width, w, width},
+                                    {l, t, width, h},
+                                    {l + w - width, t, width, h}};
+        SDL_RenderFillRectsF(renderer_, sides, 4);
+    };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    const Vec2 half{item->size.x / 2 + look.gap, item->size.y / 2 + look.gap};
+    band(item->center, {half.x + look.dark, half.y + look.dark}, look.dark + look.light / 2,
+         look.outer);
+    band(item->center, half, look.light, look.inner);
+    if (!item->hint.empty())
+        DrawHintBeside(
+            item->hint, item->center,
+            {item->size.x + 2 * (look.gap + look.dark), item->size.y + 2 * (look.gap + look.dark)});
 }
 
 void FrameRenderer::ReadAtlasScale(Scene& scene) {
@@ -246,19 +283,17 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
                       SDL_FLIP_NONE);
 }
 
-void FrameRenderer::DrawKeyHint(const Button& button) {
+void FrameRenderer::DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     const float k = OutputScale();
     const int pixels = std::max(4, static_cast<int>(std::lround(kHintLetters * k)));
-    const TextTexture* text = texts_.Get(button.hint, pixels, true);
+    const TextTexture* text = texts_.Get(hint, pixels, true);
     if (!text)
         return;
     float width = static_cast<float>(text->width) / k,
           height = static_cast<float>(text->height) / k;
     float pad = kHintLetters * 0.5f;
-    Vec2 centre = button.ScreenCenter(screenWidth_, screenHeight_);
-    Vec2 size = button.ScreenSize();
-    // Above the button, or below it when there is no room above; always on the screen.
+    // Above the box, or below it when there is no room above; always on the screen.
     float top = centre.y - size.y / 2 - height - pad * 2;
     if (top < 2)
         top = centre.y + size.y / 2 + pad;

@@ -23,6 +23,16 @@ std::string KeyName(const SDL_Keysym& key) {
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
             return "Return";
+        case SDL_SCANCODE_UP:
+            return "Up";
+        case SDL_SCANCODE_DOWN:
+            return "Down";
+        case SDL_SCANCODE_LEFT:
+            return "Left";
+        case SDL_SCANCODE_RIGHT:
+            return "Right";
+        case SDL_SCANCODE_TAB:
+            return (key.mod & KMOD_SHIFT) ? "ShiftTab" : "Tab";
         default:
             break;
     }

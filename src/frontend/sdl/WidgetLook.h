@@ -27,4 +27,14 @@ struct KeyHintLook {
     Color text{1, 0.965f, 0.863f, 1};
 };
 
+// The ring around what has the keyboard's focus: a light band inside a dark one, a little away
+// from the focused thing's edge (widths and gap in logical pixels).
+struct FocusRingLook {
+    Color inner{1, 0.886f, 0.478f, 1};
+    Color outer{0.078f, 0.192f, 0.239f, 0.95f};
+    float light = 4;
+    float dark = 2;
+    float gap = 3;
+};
+
 }  // namespace pelumo
