@@ -10,87 +10,48 @@
 namespace pelumo {
 
 namespace {
-const std::vector<size_t> kNoBridges;
+const std::vector<int32_t> kNoBridges;
 }  // namespace
 
-void BridgeIndex::Build(const std::vector<GameObject*>& objects) {
+void BridgeIndex::Build(const std::vector<GameObject*>& objects,
+                        const std::vector<IslandAI*>* islands) {
     built_ = true;
     objects_ = objects;
-    bridges_.clear();
-    islandsOf_.clear();
-    nameNumbers_.clear();
-    slotNames_.clear();
-    bridgesAt_.clear();
     islands_.clear();
-    islandSlots_.clear();
-    for (GameObject* object : objects) {
-        if (auto* bridge = object->GetComponent<BridgeAI>())
-            bridges_.push_back(bridge);
+    bridges_.clear();
+    board_ = ComputerBoard{};
+    if (islands) {
+        islands_.assign(islands->begin(), islands->end());
+        for (const IslandAI* island : islands_)
+            board_.AddIsland(island->Name);
     }
-    auto slotFor = [this](const std::string& island) {
-        int slot = SlotOf(island);
-        if (slot < 0) {
-            slot = static_cast<int>(slotNames_.size());
-            slotNames_.push_back(island);
-            bridgesAt_.emplace_back();
+    board_.listedIslands = static_cast<int32_t>(board_.islandNames.size());
+    for (GameObject* object : objects) {
+        if (auto* bridge = object->GetComponent<BridgeAI>()) {
+            bridges_.push_back(bridge);
+            board_.AddBridge(bridge->Island1, bridge->Island2);
         }
-        return slot;
-    };
-    for (size_t k = 0; k < bridges_.size(); ++k) {
-        const BridgeAI& bridge = *bridges_[k];
-        std::array<int, 2> slots{slotFor(bridge.Island1), slotFor(bridge.Island2)};
-        islandsOf_.push_back(slots);
-        bridgesAt_[static_cast<size_t>(slots[0])].push_back(k);
-        if (slots[1] != slots[0])
-            bridgesAt_[static_cast<size_t>(slots[1])].push_back(k);
-        size_t first = k;
-        for (size_t j = 0; j < k; ++j) {
-            if (bridges_[j]->Object().Name() == bridge.Object().Name()) {
-                first = j;
-                break;
-            }
-        }
-        nameNumbers_.push_back(first);
     }
 }
 
-void BridgeIndex::UseIslands(const std::vector<IslandAI*>& islands) {
-    if (islands_.size() == islands.size() &&
-        std::equal(islands_.begin(), islands_.end(), islands.begin()))
-        return;
-    islands_.assign(islands.begin(), islands.end());
-    islandSlots_.clear();
-    for (const IslandAI* island : islands)
-        islandSlots_.push_back(SlotOf(island->Name));
+bool BridgeIndex::BuiltFrom(const std::vector<GameObject*>& objects,
+                            const std::vector<IslandAI*>* islands) const {
+    if (!built_ || objects_ != objects)
+        return false;
+    if (!islands)
+        return islands_.empty();
+    return std::equal(islands_.begin(), islands_.end(), islands->begin(), islands->end());
 }
 
 size_t BridgeIndex::IndexOf(const BridgeAI* bridge) const {
-    for (size_t k = 0; k < bridges_.size(); ++k) {
-        if (bridges_[k] == bridge)
-            return k;
-    }
-    return npos;
+    const auto found = std::find(bridges_.begin(), bridges_.end(), bridge);
+    return found == bridges_.end() ? npos : static_cast<size_t>(found - bridges_.begin());
 }
 
-int BridgeIndex::SlotOf(std::string_view island) const {
-    for (size_t slot = 0; slot < slotNames_.size(); ++slot) {
-        if (slotNames_[slot] == island)
-            return static_cast<int>(slot);
-    }
-    return -1;
-}
-
-std::array<int, 2> BridgeIndex::IslandsOf(const BridgeAI& bridge) const {
-    size_t k = IndexOf(&bridge);
-    if (k != npos)
-        return islandsOf_[k];
-    return {SlotOf(bridge.Island1), SlotOf(bridge.Island2)};
-}
-
-const std::vector<size_t>& BridgeIndex::BridgesAt(int slot) const {
-    if (slot < 0 || static_cast<size_t>(slot) >= bridgesAt_.size())
+const std::vector<int32_t>& BridgeIndex::BridgesAt(int32_t island) const {
+    if (island < 0 || static_cast<size_t>(island) >= board_.bridgesAt.size())
         return kNoBridges;
-    return bridgesAt_[static_cast<size_t>(slot)];
+    return board_.bridgesAt[static_cast<size_t>(island)];
 }
 
 }  // namespace pelumo

@@ -1,9 +1,8 @@
-// The computer's rating of every bridge before each of its moves: twelve rules that each add
-// a weight to the bridges they select, weighted by the character's relevancy profile.
-#include <cstdint>
-#include <optional>
+// The computer's rating of every bridge before each of its moves, by the rules core's table of
+// rules weighted by the character's relevancy profile; this side shows the core the scene's
+// position and keeps the ratings on the bridges, where the choice, the debug overlay and the
+// tests read them.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "board/BridgeAI.h"
@@ -11,6 +10,7 @@
 #include "board/IslandsControllerAI.h"
 #include "cards/CardAI.h"
 #include "cards/CardPiles.h"
+#include "cards/DeckAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
@@ -18,40 +18,15 @@
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Parse.h"
+#include "rules/RelevancyRules.h"
 #include "ui/DialogDebugAI.h"
 
 namespace pelumo {
 
-namespace {
-
-// The profile positions that carry a rule's weight; the twelfth is never read.
-constexpr size_t kWeightedRules = 11;
-// Every character gives cards in hand or on the table the same weight.
-constexpr float kCardsOnHandOrTableWeight = 4;
-
-// Reads a weight: a whole number in 32-bit range, with spaces around it and a "+" before it.
-std::optional<int32_t> ReadWeight(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    return ReadWholeNumber<int32_t>(text);
-}
-
-}  // namespace
-
 bool RulesAI::ReadRelevancyProfile(const std::string& profile, std::vector<float>& weights) {
-    const std::vector<std::string_view> items = SplitAt(profile, ',');
-    weights.assign(kWeightedRules, 0.0f);
-    bool whole = true;
-    for (size_t i = 0; i < kWeightedRules; ++i) {
-        const std::optional<int32_t> value =
-            i < items.size() ? ReadWeight(items[i]) : std::optional<int32_t>();
-        if (value)
-            weights[i] = static_cast<float>(*value);
-        else
-            whole = false;
-    }
+    ComputerProfile read;
+    const bool whole = ReadComputerRelevancies(profile, read);
+    weights.assign(read.weights.begin(), read.weights.begin() + kWeightedRelevancyRules);
     return whole;
 }
 
@@ -64,14 +39,98 @@ std::vector<float> RulesAI::ParseRelevancyProfile(const std::string& profile) {
     return weights;
 }
 
-const std::vector<float>& RulesAI::ProfileWeights() {
-    const std::string& profile = Computer->AIProfileRelevancies;
-    if (!weightsRead_ || profile != weightsProfile_) {
-        weights_ = ParseRelevancyProfile(profile);
-        weightsProfile_ = profile;
+const ComputerProfile& RulesAI::Profile() {
+    const std::string& relevancies = Computer->AIProfileRelevancies;
+    if (!weightsRead_ || relevancies != weightsProfile_) {
+        const std::vector<float> weights = ParseRelevancyProfile(relevancies);
+        std::copy(weights.begin(), weights.end(), profile_.weights.begin());
+        profile_.weights[kWeightedRelevancyRules] = kCardsOnHandOrTableWeight;
+        weightsProfile_ = relevancies;
         weightsRead_ = true;
     }
-    return weights_;
+    // The habits are read as the player carries them now: the campaign, a resumed match and the
+    // tests set them on the player.
+    profile_.reach = Computer->AIReach;
+    profile_.neglect = Computer->AINeglect;
+    profile_.patience = Computer->AIPatience;
+    profile_.hand = Computer->AIHand;
+    profile_.noise = Computer->AINoise;
+    profile_.favouriteIsland = Computer->AIProfileName;
+    return profile_;
+}
+
+const std::vector<IslandAI*>* RulesAI::Islands() const {
+    if (!Game || !Game->IslandsController)
+        return nullptr;
+    return &Game->IslandsController->IslandsAI;
+}
+
+void RulesAI::SeePosition(bool pileTop) {
+    const BridgeIndex& index = Index();
+    const ComputerBoard& board = index.Board();
+    ComputerPosition& seen = position_;
+    seen.bridges.clear();
+    for (const BridgeAI* bridge : index.Bridges()) {
+        seen.bridges.push_back(bridge->State == *own_        ? Holder::Computer
+                               : bridge->State == *opponent_ ? Holder::Opponent
+                                                             : Holder::Nobody);
+    }
+    seen.islands.clear();
+    if (const std::vector<IslandAI*>* islands = Islands()) {
+        for (const IslandAI* island : *islands) {
+            SeenIsland& s = seen.islands.emplace_back();
+            s.holder = island->State == *own_        ? Holder::Computer
+                       : island->State == *opponent_ ? Holder::Opponent
+                                                     : Holder::Nobody;
+            s.computer = OwnBridgesAt(*island);
+            s.opponent = OpponentBridgesAt(*island);
+            s.free = island->NrFreeBridges;
+            s.total = island->NrTotalBridges;
+            s.cardsInPlay = island->CardsInPlayForIsland;
+        }
+    }
+
+    seenCards_.clear();
+    auto see = [&](CardAI* card) {
+        const SeenCard s{static_cast<int32_t>(seenCards_.size()),
+                         board.IslandNamed(card->CardName)};
+        seenCards_.push_back(card);
+        return s;
+    };
+    auto seeAll = [&](const GameObject& holder, std::vector<SeenCard>& into) {
+        into.clear();
+        for (GameObject* child : holder.Children()) {
+            if (auto* card = child->GetComponent<CardAI>())
+                into.push_back(see(card));
+        }
+    };
+    seen.hand.clear();
+    if (Computer)
+        seeAll(Computer->Object(), seen.hand);
+    seen.openRow.clear();
+    if (Game && Game->OpenCards)
+        seeAll(Game->OpenCards->Object(), seen.openRow);
+    seen.opponentHand.clear();
+    if (Game && Game->OtherPlayer)
+        seeAll(Game->OtherPlayer->Object(), seen.opponentHand);
+    seen.pileTop.reset();
+    // The top of the pile joins the open row for the look, so there is none without a row.
+    if (pileTop && Game && Game->Deck && Game->OpenCards) {
+        if (CardAI* top = Game->Deck->DrawCard())
+            seen.pileTop = see(top);
+    }
+}
+
+void RulesAI::SeeRatings() {
+    ratings_.clear();
+    for (const BridgeAI* bridge : Bridges())
+        ratings_.push_back(bridge->Relevancy);
+}
+
+void RulesAI::KeepRatings() {
+    const std::vector<BridgeAI*>& bridges = Bridges();
+    for (size_t k = 0; k < bridges.size() && k < ratings_.size(); ++k)
+        bridges[k]->Relevancy = ratings_[k];
 }
 
 void RulesAI::ResetRelevancy() {
@@ -94,217 +153,81 @@ void RulesAI::DetermineRelevancy() {
     }
     if (!Computer)
         return;
-    const std::vector<float>& w = ProfileWeights();
-    RelevancyRuleNeighbor(w[0]);
-    RelevancyRuleRadiation(w[1]);
-    RelevancyRuleVictory(w[2]);
-    RelevancyRulePrevent(w[3]);
-    RelevancyRuleSteal(w[4]);
-    RelevancyRuleDestroy(w[5]);
-    RelevancyRuleConsolidate(w[6]);
-    RelevancyRuleCardsInPlayForIsland(w[7]);
-    RelevancyRuleCheapVictory(w[8]);
-    RelevancyRuleNeighborCards(w[9]);
-    RelevancyRuleIslandPreference(w[10]);
-    RelevancyRuleCardsOnHandOrTable(kCardsOnHandOrTableWeight);
+    SeePosition(false);
+    RateBridges(Index().Board(), position_, Profile(), ratings_);
+    KeepRatings();
+}
+
+void RulesAI::RateBy(std::string_view rule, float Weight) {
+    const RelevancyRule* row = FindRelevancyRule(rule);
+    if (!row)
+        return;
+    SeePosition(false);
+    SeeRatings();
+    const int32_t favourite =
+        Computer ? Index().Board().IslandNamed(Computer->AIProfileName) : int32_t{-1};
+    row->rate(RatingContext{Index().Board(), position_, favourite}, Weight, ratings_);
+    KeepRatings();
 }
 
 void RulesAI::RelevancyRuleNeighbor(float Weight) {
-    const BridgeIndex& index = Index();
-    for (const BridgeAI* black : BlackBridges) {
-        for (int island : index.IslandsOf(*black)) {
-            for (size_t k : index.BridgesAt(island)) {
-                BridgeAI* bridge = index.Bridges()[k];
-                if (bridge->State == kSleep)
-                    Rate(*bridge, Weight);
-            }
-        }
-    }
+    RateBy("Neighbor", Weight);
 }
 
 void RulesAI::RelevancyRuleRadiation(float Weight) {
-    const BridgeIndex& index = Index();
-    for (const BridgeAI* black : BlackBridges) {
-        for (int island : index.IslandsOf(*black)) {
-            for (size_t next : index.BridgesAt(island)) {
-                if (Picked(*index.Bridges()[next], Pick::FreeOrOpponents))
-                    ExpandRadiation(index.IslandsOf(next), *black, Weight);
-            }
-        }
-    }
+    RateBy("Radiation", Weight);
 }
 
 void RulesAI::RelevancyRuleRadationExpand(BridgeAI* BridgeDistance2, BridgeAI* BridgeDistance1,
                                           float Weight) {
-    ExpandRadiation(Index().IslandsOf(*BridgeDistance2), *BridgeDistance1, Weight);
-}
-
-void RulesAI::ExpandRadiation(const std::array<int, 2>& islands, const BridgeAI& nearer,
-                              float Weight) {
-    const BridgeIndex& index = Index();
-    // The bridge the ring starts from is skipped by name; listed bridges compare their names'
-    // numbers instead of the names themselves.
-    const size_t nearerIndex = index.IndexOf(&nearer);
-    auto isNearer = [&](size_t k) {
-        if (nearerIndex != BridgeIndex::npos)
-            return index.NameNumber(k) == index.NameNumber(nearerIndex);
-        return index.Bridges()[k]->Object().Name() == nearer.Object().Name();
-    };
-    // The nearer bridge is met again at both of its own islands, which is why bridges next to
-    // black ones weigh twice as much as the ring beyond them.
-    for (int island : islands) {
-        for (size_t k : index.BridgesAt(island)) {
-            BridgeAI* bridge = index.Bridges()[k];
-            if (!Picked(*bridge, Pick::FreeOrOpponents) || isNearer(k))
-                continue;
-            Rate(*bridge, Weight);
-        }
-    }
-}
-
-void RulesAI::RateBridgesAt(int island, Pick pick, float Weight) {
-    const BridgeIndex& index = Index();
-    for (size_t k : index.BridgesAt(island)) {
-        BridgeAI* bridge = index.Bridges()[k];
-        if (Picked(*bridge, pick))
-            Rate(*bridge, Weight);
-    }
-}
-
-const std::vector<IslandAI*>* RulesAI::IndexedIslands() {
-    if (!Game || !Game->IslandsController)
-        return nullptr;
-    Index();
-    index_.UseIslands(Game->IslandsController->IslandsAI);
-    return &Game->IslandsController->IslandsAI;
+    const size_t near = Index().IndexOf(BridgeDistance2);
+    if (near == BridgeIndex::npos)
+        return;
+    SeePosition(false);
+    SeeRatings();
+    RateRadiationRing(RatingContext{Index().Board(), position_}, near,
+                      Index().IndexOf(BridgeDistance1), Weight, ratings_);
+    KeepRatings();
 }
 
 void RulesAI::RelevancyRuleVictory(float Weight) {
-    const std::vector<IslandAI*>* islands = IndexedIslands();
-    if (!islands)
-        return;
-    for (size_t i = 0; i < islands->size(); ++i) {
-        const IslandAI* island = (*islands)[i];
-        if (island->State != kNeutral || OwnBridgesAt(*island) + 1 < island->NrFreeBridges)
-            continue;
-        RateBridgesAt(index_.SlotOfIsland(i), Pick::Free, Weight);
-    }
+    RateBy("Victory", Weight);
 }
 
 void RulesAI::RelevancyRulePrevent(float Weight) {
-    const std::vector<IslandAI*>* islands = IndexedIslands();
-    if (!islands)
-        return;
-    for (size_t i = 0; i < islands->size(); ++i) {
-        const IslandAI* island = (*islands)[i];
-        if (island->State != kNeutral || OpponentBridgesAt(*island) + 1 < island->NrFreeBridges)
-            continue;
-        RateBridgesAt(index_.SlotOfIsland(i), Pick::Free, Weight);
-    }
+    RateBy("Prevent", Weight);
 }
 
 void RulesAI::RelevancyRuleDestroy(float Weight) {
-    const std::vector<IslandAI*>* islands = IndexedIslands();
-    if (!islands)
-        return;
-    for (size_t i = 0; i < islands->size(); ++i) {
-        const IslandAI* island = (*islands)[i];
-        if (island->State != kNeutral || OwnBridgesAt(*island) + 1 < island->NrFreeBridges ||
-            OpponentBridgesAt(*island) < 1)
-            continue;
-        RateBridgesAt(index_.SlotOfIsland(i), Pick::Free, Weight);
-    }
+    RateBy("Destroy", Weight);
 }
 
 void RulesAI::RelevancyRuleSteal(float Weight) {
-    const std::vector<IslandAI*>* islands = IndexedIslands();
-    if (!islands)
-        return;
-    for (size_t i = 0; i < islands->size(); ++i) {
-        const IslandAI* island = (*islands)[i];
-        // One bridge less and the opponent no longer holds more than half.
-        if (island->State != *opponent_ ||
-            OpponentBridgesAt(*island) - 1 > island->NrTotalBridges / 2)
-            continue;
-        RateBridgesAt(index_.SlotOfIsland(i), Pick::Opponents, Weight);
-    }
+    RateBy("Steal", Weight);
 }
 
 void RulesAI::RelevancyRuleConsolidate(float Weight) {
-    const std::vector<IslandAI*>* islands = IndexedIslands();
-    if (!islands)
-        return;
-    for (size_t i = 0; i < islands->size(); ++i) {
-        if ((*islands)[i]->State == *own_)
-            RateBridgesAt(index_.SlotOfIsland(i), Pick::Free, Weight);
-    }
+    RateBy("Consolidate", Weight);
 }
 
 void RulesAI::RelevancyRuleCardsInPlayForIsland(float Weight) {
-    const std::vector<IslandAI*>* islands = IndexedIslands();
-    if (!islands)
-        return;
-    for (size_t i = 0; i < islands->size(); ++i) {
-        const float weight = static_cast<float>((*islands)[i]->CardsInPlayForIsland) * Weight;
-        RateBridgesAt(index_.SlotOfIsland(i), Pick::FreeOrOpponents, weight);
-    }
+    RateBy("CardsInPlayForIsland", Weight);
 }
 
 void RulesAI::RelevancyRuleCheapVictory(float Weight) {
-    const std::vector<IslandAI*>* islands = IndexedIslands();
-    if (!islands)
-        return;
-    for (size_t i = 0; i < islands->size(); ++i) {
-        if ((*islands)[i]->NrTotalBridges == 3)
-            RateBridgesAt(index_.SlotOfIsland(i), Pick::FreeOrOpponents, Weight);
-    }
-}
-
-void RulesAI::CollectReachableCards() {
-    scratchCards_.clear();
-    if (Computer)
-        CardsOf(Computer->Object(), scratchCards_);
-    if (Game && Game->OpenCards)
-        CardsOf(Game->OpenCards->Object(), scratchCards_);
+    RateBy("CheapVictory", Weight);
 }
 
 void RulesAI::RelevancyRuleNeighborCards(float Weight) {
-    // An island is reachable when a card of the computer's hand or of the open row names it.
-    const BridgeIndex& index = Index();
-    CollectReachableCards();
-    scratchReachable_.assign(index.SlotCount(), 0);
-    for (const CardAI* card : scratchCards_) {
-        const int island = index.SlotOf(card->CardName);
-        if (island >= 0)
-            scratchReachable_[static_cast<size_t>(island)] = 1;
-    }
-    for (size_t k = 0; k < index.Bridges().size(); ++k) {
-        const std::array<int, 2>& islands = index.IslandsOf(k);
-        if (scratchReachable_[static_cast<size_t>(islands[0])] &&
-            scratchReachable_[static_cast<size_t>(islands[1])])
-            Rate(*index.Bridges()[k], Weight);
-    }
+    RateBy("NeighborCards", Weight);
 }
 
 void RulesAI::RelevancyRuleIslandPreference(float Weight) {
-    if (!Computer)
-        return;
-    const BridgeIndex& index = Index();
-    const int favourite = index.SlotOf(Computer->AIProfileName);
-    if (favourite < 0)
-        return;
-    for (size_t k = 0; k < index.Bridges().size(); ++k) {
-        const std::array<int, 2>& islands = index.IslandsOf(k);
-        if (islands[0] == favourite || islands[1] == favourite)
-            Rate(*index.Bridges()[k], Weight);
-    }
+    RateBy("IslandPreference", Weight);
 }
 
 void RulesAI::RelevancyRuleCardsOnHandOrTable(float Weight) {
-    const BridgeIndex& index = Index();
-    CollectReachableCards();
-    for (const CardAI* card : scratchCards_)
-        RateBridgesAt(index.SlotOf(card->CardName), Pick::FreeOrOpponents, Weight);
+    RateBy("CardsOnHandOrTable", Weight);
 }
 
 }  // namespace pelumo

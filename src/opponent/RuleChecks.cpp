@@ -38,15 +38,6 @@ bool RulesAI::Picked(const BridgeAI& bridge, Pick pick) const {
     return false;
 }
 
-void RulesAI::Rate(BridgeAI& bridge, float Weight) const {
-    // The same rule as BridgeAI::UpdateRelevancy, for whichever colour the computer plays.
-    if (Picked(bridge, Pick::FreeOrOpponents)) {
-        bridge.Relevancy += Weight;
-    } else {
-        bridge.Relevancy = 0;
-    }
-}
-
 int32_t RulesAI::OwnBridgesAt(const IslandAI& island) const {
     return own_ == &kWhite ? island.NrBridgesWhite : island.NrBridgesBlack;
 }
@@ -129,8 +120,8 @@ bool RulesAI::CannotPlayACard(const PlayerAI* Player) const {
         return true;
     const BridgeIndex& index = Index();
     for (const CardAI* card : Player->Cards()) {
-        for (size_t k : index.BridgesAt(index.SlotOf(card->CardName))) {
-            if (index.Bridges()[k]->State == kSleep)
+        for (int32_t k : index.BridgesAt(index.IslandOf(card->CardName))) {
+            if (index.Bridges()[static_cast<size_t>(k)]->State == kSleep)
                 return false;
         }
     }
@@ -144,8 +135,8 @@ std::string RulesAI::BridgeName(const std::string& Name) const {
 }
 
 const BridgeIndex& RulesAI::Index() const {
-    if (!index_.BuiltFrom(AllBridges))
-        index_.Build(AllBridges);
+    if (!index_.BuiltFrom(AllBridges, Islands()))
+        index_.Build(AllBridges, Islands());
     return index_;
 }
 
@@ -165,9 +156,9 @@ std::vector<BridgeAI*> RulesAI::GetOccupiedBridges(const std::string& Color) con
 std::vector<BridgeAI*> RulesAI::GetBridgesForCard(const std::string& Island) const {
     const BridgeIndex& index = Index();
     std::vector<BridgeAI*> found;
-    for (size_t k : index.BridgesAt(index.SlotOf(Island))) {
-        if (Picked(*index.Bridges()[k], Pick::Free))
-            found.push_back(index.Bridges()[k]);
+    for (int32_t k : index.BridgesAt(index.IslandOf(Island))) {
+        if (Picked(*index.Bridges()[static_cast<size_t>(k)], Pick::Free))
+            found.push_back(index.Bridges()[static_cast<size_t>(k)]);
     }
     return found;
 }
@@ -175,9 +166,9 @@ std::vector<BridgeAI*> RulesAI::GetBridgesForCard(const std::string& Island) con
 std::vector<BridgeAI*> RulesAI::GetAllBridgesForCard(const std::string& Island) const {
     const BridgeIndex& index = Index();
     std::vector<BridgeAI*> found;
-    for (size_t k : index.BridgesAt(index.SlotOf(Island))) {
-        if (Picked(*index.Bridges()[k], Pick::FreeOrOpponents))
-            found.push_back(index.Bridges()[k]);
+    for (int32_t k : index.BridgesAt(index.IslandOf(Island))) {
+        if (Picked(*index.Bridges()[static_cast<size_t>(k)], Pick::FreeOrOpponents))
+            found.push_back(index.Bridges()[static_cast<size_t>(k)]);
     }
     return found;
 }

@@ -1,19 +1,25 @@
 // The rule checks that run after every move, the bridge and hand queries, and the computer
-// opponent that plays black: rating the bridges, choosing an action and carrying it out.
+// opponent that plays black: rating the bridges, choosing an action and carrying it out. The
+// rating and the choice are the rules core's (rules/RelevancyRules.h, rules/ComputerChoice.h):
+// the operations here show them the scene's position and keep what they answer on the bridges
+// and in the candidates.
 //
 // Implemented by concern in RuleChecks.cpp, Relevancy.cpp, MoveSelection.cpp and
 // MoveExecution.cpp.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "opponent/BridgeIndex.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "rules/ComputerChoice.h"
+#include "rules/ComputerProfile.h"
+#include "rules/ComputerView.h"
 
 namespace pelumo {
 
@@ -24,17 +30,6 @@ class GameAI;
 class GameObject;
 class IslandAI;
 class PlayerAI;
-
-// The computer's actions.
-enum class ActionType : int32_t {
-    PlayOneCard = 1,
-    PlayTwoCards = 2,
-    PlayRandomCard = 3,
-    DiscardCard = 4,
-    PassTurn = 5,
-    DrawOpenCard = 6,
-    DrawCardFromDeck = 7,
-};
 
 // On the object "Rules".
 class RulesAI : public Component {
@@ -148,42 +143,60 @@ class RulesAI : public Component {
     static bool ReadRelevancyProfile(const std::string& profile, std::vector<float>& weights);
 
   private:
-    // The bridges a rating rule or a ranking takes.
+    // The bridges a query or a ranking takes.
     enum class Pick { Free, Opponents, FreeOrOpponents };
     // Returns whether a bridge is of the kind picked.
     bool Picked(const BridgeAI& bridge, Pick pick) const;
-    // Adds to a bridge's rating; the computer's own bridges are worth nothing to it.
-    void Rate(BridgeAI& bridge, float Weight) const;
     // Returns how many bridges the computer, or its opponent, holds at an island.
     int32_t OwnBridgesAt(const IslandAI& island) const;
     int32_t OpponentBridgesAt(const IslandAI& island) const;
 
-    // Returns the bridge index, built again when the bridge list has changed.
+    // Returns the bridge index, built again when the bridge or island list has changed.
     const BridgeIndex& Index() const;
-    // Rates the free and white bridges at two islands (a bridge's), except the nearer bridge.
-    void ExpandRadiation(const std::array<int, 2>& islands, const BridgeAI& nearer, float Weight);
-    // Returns the weights of the computer's profile, read again only when the profile changes.
-    const std::vector<float>& ProfileWeights();
-    // Adds `Weight` to the rating of the picked bridges at an island slot.
-    void RateBridgesAt(int island, Pick pick, float Weight);
-    // Returns the board's islands with the index told their order, or none without islands.
-    const std::vector<IslandAI*>* IndexedIslands();
-    // Lists the cards of the computer's hand, then of the open row, in scratchCards_.
-    void CollectReachableCards();
-    // Fills `found` with the picked bridges, best rated first.
-    void RankBridges(std::vector<BridgeAI*>& found, Pick pick) const;
+    // Returns the board's islands, or none without an islands controller.
+    const std::vector<IslandAI*>* Islands() const;
+    // Shows the rules core the scene's position from the computer's side, in position_, with
+    // the cards it names in seenCards_; with `pileTop`, the top of the draw pile too.
+    void SeePosition(bool pileTop);
+    // Copies the bridges' ratings into ratings_.
+    void SeeRatings();
+    // Gives every bridge its rating from ratings_.
+    void KeepRatings();
+    // Runs one rating rule of the core's table on the bridges' ratings.
+    void RateBy(std::string_view rule, float Weight);
+    // Returns the computer's profile as the core reads it.
+    const ComputerProfile& Profile();
+    // Returns the cards of the computer's hand, in hand order.
+    std::vector<CardAI*> HandCards() const;
+    // Fills `found` with the bridges the core ranked, in its order.
+    void KeepRanking(RankedBridges kind, std::vector<BridgeAI*>& found);
+    // Returns the scene's card that a card of the position stands for.
+    CardAI* SeenCardAt(const SeenCard& card) const {
+        return seenCards_[static_cast<size_t>(card.id)];
+    }
+    // Keeps a one-card move in the one-card candidates.
+    void KeepOneCard(const OneCardMove& move);
+    // Returns the card a draw takes.
+    CardAI* DrawnCard(const DrawMove& move) const;
+    // Has the computer look at the top of the draw pile as it always has.
+    void LookAtPileTop();
+    // Writes the chosen move on the history line (nothing when no move was worth anything).
+    void ShowChoice(const ComputerChoice& choice);
 
     // The colours of the computer and of its opponent (the game's constants).
     const std::string* own_;
     const std::string* opponent_;
     mutable BridgeIndex index_;
+    // The profile as last read, and the relevancy text it was read from.
+    ComputerProfile profile_;
     std::string weightsProfile_;
-    std::vector<float> weights_;
     bool weightsRead_ = false;
-    // Lists kept between passes so that a rating pass allocates nothing.
-    std::vector<CardAI*> scratchCards_;
-    std::vector<CardAI*> scratchOpponentCards_;
-    std::vector<char> scratchReachable_;
+    // What the core was last shown and answered, kept between passes so that a rating pass
+    // allocates nothing.
+    ComputerPosition position_;
+    std::vector<CardAI*> seenCards_;
+    std::vector<float> ratings_;
+    std::vector<size_t> ranking_;
 };
 
 }  // namespace pelumo
