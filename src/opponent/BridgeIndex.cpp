@@ -19,7 +19,7 @@ void BridgeIndex::Build(const std::vector<GameObject*>& objects,
     objects_ = objects;
     islands_.clear();
     bridges_.clear();
-    board_ = ComputerBoard{};
+    board_ = rules::ComputerBoard{};
     if (islands) {
         islands_.assign(islands->begin(), islands->end());
         for (const IslandAI* island : islands_)

@@ -33,7 +33,7 @@ class BridgeIndex {
     // Returns the bridges in list order.
     const std::vector<BridgeAI*>& Bridges() const { return bridges_; }
     // Returns the board as the rules core numbers it.
-    const ComputerBoard& Board() const { return board_; }
+    const rules::ComputerBoard& Board() const { return board_; }
     // Returns the position of a bridge in the list, or npos.
     size_t IndexOf(const BridgeAI* bridge) const;
     // Returns the number of the island of that name, or -1.
@@ -46,7 +46,7 @@ class BridgeIndex {
     std::vector<GameObject*> objects_;
     std::vector<const IslandAI*> islands_;
     std::vector<BridgeAI*> bridges_;
-    ComputerBoard board_;
+    rules::ComputerBoard board_;
 };
 
 }  // namespace pelumo

@@ -24,6 +24,13 @@
 
 namespace pelumo {
 
+using rules::ComputerChoice;
+using rules::ComputerProfile;
+using rules::DrawMove;
+using rules::OneCardMove;
+using rules::RankedBridges;
+using rules::TwoCardMove;
+
 namespace {
 
 // The tag of the computer's diagnostic lines.
@@ -43,7 +50,7 @@ std::vector<CardAI*> RulesAI::HandCards() const {
 }
 
 void RulesAI::KeepRanking(RankedBridges kind, std::vector<BridgeAI*>& found) {
-    RankBridges(position_, ratings_, kind, ranking_);
+    rules::RankBridges(position_, ratings_, kind, ranking_);
     found.clear();
     for (size_t k : ranking_)
         found.push_back(Bridges()[k]);
@@ -97,7 +104,7 @@ CardAI* RulesAI::DetermineBestCard() {
     Cards = HandCards();
     KeepRanking(RankedBridges::Free, BestBridges);
     const std::optional<OneCardMove> move =
-        BestOneCard(Index().Board(), position_, ratings_, Neglect(Computer));
+        rules::BestOneCard(Index().Board(), position_, ratings_, Neglect(Computer));
     if (!move)
         return nullptr;
     KeepOneCard(*move);
@@ -110,7 +117,7 @@ std::pair<CardAI*, CardAI*> RulesAI::DetermineBestTwoCards() {
     Cards = HandCards();
     KeepRanking(RankedBridges::Opponents, BestBridges);
     const std::optional<TwoCardMove> move =
-        BestTwoCards(Index().Board(), position_, ratings_, Neglect(Computer));
+        rules::BestTwoCards(Index().Board(), position_, ratings_, Neglect(Computer));
     if (!move)
         return {nullptr, nullptr};
     BridgeCandidate1 = Bridges()[move->bridge];
@@ -124,7 +131,8 @@ CardAI* RulesAI::DetermineBestCardToDraw() {
     if (BestBridges.empty() || !Game || !Game->OpenCards)
         return nullptr;
     LookAtPileTop();
-    const std::optional<DrawMove> move = BestCardToDraw(Index().Board(), position_, ratings_);
+    const std::optional<DrawMove> move =
+        rules::BestCardToDraw(Index().Board(), position_, ratings_);
     if (!move)
         return nullptr;
     BridgeCandidate1 = Bridges()[move->bridge];
@@ -137,7 +145,7 @@ ActionType RulesAI::DetermineAction() {
     static const ComputerProfile kNoProfile;
     const ComputerProfile& profile = Computer ? Profile() : kNoProfile;
     const ComputerChoice choice =
-        ChooseAction(Index().Board(), position_, ratings_, profile, ActionDone);
+        rules::ChooseAction(Index().Board(), position_, ratings_, profile, ActionDone);
 
     // What the three searches leave behind, as they leave it when asked one by one: the hand
     // and the last ranking, the one-card candidates, and the destroy's bridge or, after it, the

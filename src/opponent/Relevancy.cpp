@@ -23,10 +23,19 @@
 
 namespace pelumo {
 
+using rules::ComputerBoard;
+using rules::ComputerPosition;
+using rules::ComputerProfile;
+using rules::RatingContext;
+using rules::RelevancyRule;
+using rules::SeenCard;
+using rules::SeenIsland;
+using rules::Whose;
+
 bool RulesAI::ReadRelevancyProfile(const std::string& profile, std::vector<float>& weights) {
     ComputerProfile read;
-    const bool whole = ReadComputerRelevancies(profile, read);
-    weights.assign(read.weights.begin(), read.weights.begin() + kWeightedRelevancyRules);
+    const bool whole = rules::ReadComputerRelevancies(profile, read);
+    weights.assign(read.weights.begin(), read.weights.begin() + rules::kWeightedRelevancyRules);
     return whole;
 }
 
@@ -44,7 +53,7 @@ const ComputerProfile& RulesAI::Profile() {
     if (!weightsRead_ || relevancies != weightsProfile_) {
         const std::vector<float> weights = ParseRelevancyProfile(relevancies);
         std::copy(weights.begin(), weights.end(), profile_.weights.begin());
-        profile_.weights[kWeightedRelevancyRules] = kCardsOnHandOrTableWeight;
+        profile_.weights[rules::kWeightedRelevancyRules] = rules::kCardsOnHandOrTableWeight;
         weightsProfile_ = relevancies;
         weightsRead_ = true;
     }
@@ -71,17 +80,17 @@ void RulesAI::SeePosition(bool pileTop) {
     ComputerPosition& seen = position_;
     seen.bridges.clear();
     for (const BridgeAI* bridge : index.Bridges()) {
-        seen.bridges.push_back(bridge->State == *own_        ? Holder::Computer
-                               : bridge->State == *opponent_ ? Holder::Opponent
-                                                             : Holder::Nobody);
+        seen.bridges.push_back(bridge->State == *own_        ? Whose::Computer
+                               : bridge->State == *opponent_ ? Whose::Opponent
+                                                             : Whose::Nobody);
     }
     seen.islands.clear();
     if (const std::vector<IslandAI*>* islands = Islands()) {
         for (const IslandAI* island : *islands) {
             SeenIsland& s = seen.islands.emplace_back();
-            s.holder = island->State == *own_        ? Holder::Computer
-                       : island->State == *opponent_ ? Holder::Opponent
-                                                     : Holder::Nobody;
+            s.holder = island->State == *own_        ? Whose::Computer
+                       : island->State == *opponent_ ? Whose::Opponent
+                                                     : Whose::Nobody;
             s.computer = OwnBridgesAt(*island);
             s.opponent = OpponentBridgesAt(*island);
             s.free = island->NrFreeBridges;
@@ -154,12 +163,12 @@ void RulesAI::DetermineRelevancy() {
     if (!Computer)
         return;
     SeePosition(false);
-    RateBridges(Index().Board(), position_, Profile(), ratings_);
+    rules::RateBridges(Index().Board(), position_, Profile(), ratings_);
     KeepRatings();
 }
 
 void RulesAI::RateBy(std::string_view rule, float Weight) {
-    const RelevancyRule* row = FindRelevancyRule(rule);
+    const RelevancyRule* row = rules::FindRelevancyRule(rule);
     if (!row)
         return;
     SeePosition(false);
@@ -185,8 +194,8 @@ void RulesAI::RelevancyRuleRadationExpand(BridgeAI* BridgeDistance2, BridgeAI* B
         return;
     SeePosition(false);
     SeeRatings();
-    RateRadiationRing(RatingContext{Index().Board(), position_}, near,
-                      Index().IndexOf(BridgeDistance1), Weight, ratings_);
+    rules::RateRadiationRing(RatingContext{Index().Board(), position_}, near,
+                             Index().IndexOf(BridgeDistance1), Weight, ratings_);
     KeepRatings();
 }
 

@@ -1,8 +1,8 @@
 // The rule checks that run after every move, the bridge and hand queries, and the computer
 // opponent that plays black: rating the bridges, choosing an action and carrying it out. The
-// rating and the choice are the rules core's (rules/RelevancyRules.h, rules/ComputerChoice.h):
-// the operations here show them the scene's position and keep what they answer on the bridges
-// and in the candidates.
+// rating and the choice are the rules core's (rules/RelevancyRules.h,
+// rules/ComputerChoice.h): the operations here show them the scene's position and keep what
+// they answer on the bridges and in the candidates.
 //
 // Implemented by concern in RuleChecks.cpp, Relevancy.cpp, MoveSelection.cpp and
 // MoveExecution.cpp.
@@ -30,6 +30,9 @@ class GameAI;
 class GameObject;
 class IslandAI;
 class PlayerAI;
+
+// The computer's actions, as the rules core names them.
+using ActionType = rules::ActionType;
 
 // On the object "Rules".
 class RulesAI : public Component {
@@ -165,35 +168,35 @@ class RulesAI : public Component {
     // Runs one rating rule of the core's table on the bridges' ratings.
     void RateBy(std::string_view rule, float Weight);
     // Returns the computer's profile as the core reads it.
-    const ComputerProfile& Profile();
+    const rules::ComputerProfile& Profile();
     // Returns the cards of the computer's hand, in hand order.
     std::vector<CardAI*> HandCards() const;
     // Fills `found` with the bridges the core ranked, in its order.
-    void KeepRanking(RankedBridges kind, std::vector<BridgeAI*>& found);
+    void KeepRanking(rules::RankedBridges kind, std::vector<BridgeAI*>& found);
     // Returns the scene's card that a card of the position stands for.
-    CardAI* SeenCardAt(const SeenCard& card) const {
+    CardAI* SeenCardAt(const rules::SeenCard& card) const {
         return seenCards_[static_cast<size_t>(card.id)];
     }
     // Keeps a one-card move in the one-card candidates.
-    void KeepOneCard(const OneCardMove& move);
+    void KeepOneCard(const rules::OneCardMove& move);
     // Returns the card a draw takes.
-    CardAI* DrawnCard(const DrawMove& move) const;
+    CardAI* DrawnCard(const rules::DrawMove& move) const;
     // Has the computer look at the top of the draw pile as it always has.
     void LookAtPileTop();
     // Writes the chosen move on the history line (nothing when no move was worth anything).
-    void ShowChoice(const ComputerChoice& choice);
+    void ShowChoice(const rules::ComputerChoice& choice);
 
     // The colours of the computer and of its opponent (the game's constants).
     const std::string* own_;
     const std::string* opponent_;
     mutable BridgeIndex index_;
     // The profile as last read, and the relevancy text it was read from.
-    ComputerProfile profile_;
+    rules::ComputerProfile profile_;
     std::string weightsProfile_;
     bool weightsRead_ = false;
     // What the core was last shown and answered, kept between passes so that a rating pass
     // allocates nothing.
-    ComputerPosition position_;
+    rules::ComputerPosition position_;
     std::vector<CardAI*> seenCards_;
     std::vector<float> ratings_;
     std::vector<size_t> ranking_;

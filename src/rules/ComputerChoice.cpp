@@ -5,18 +5,18 @@
 #include <cmath>
 #include <limits>
 
-namespace pelumo {
+namespace pelumo::rules {
 
 namespace {
 
-bool Ranked(Holder holder, RankedBridges kind) {
+bool Ranked(Whose holder, RankedBridges kind) {
     switch (kind) {
         case RankedBridges::Free:
-            return holder == Holder::Nobody;
+            return holder == Whose::Nobody;
         case RankedBridges::Opponents:
-            return holder == Holder::Opponent;
+            return holder == Whose::Opponent;
         case RankedBridges::FreeOrOpponents:
-            return holder != Holder::Computer;
+            return holder != Whose::Computer;
     }
     return false;
 }
@@ -36,7 +36,7 @@ int32_t AverageFreeRating(const ComputerBoard& board, const ComputerPosition& po
     int32_t sum = 0;
     int32_t count = 0;
     for (int32_t k : board.bridgesAt[static_cast<size_t>(card.island)]) {
-        if (position.bridges[static_cast<size_t>(k)] != Holder::Nobody)
+        if (position.bridges[static_cast<size_t>(k)] != Whose::Nobody)
             continue;
         sum = WholeRating(static_cast<float>(sum) + ratings[static_cast<size_t>(k)]);
         ++count;
@@ -191,4 +191,4 @@ ComputerChoice ChooseAction(const ComputerBoard& board, const ComputerPosition& 
     return choice;
 }
 
-}  // namespace pelumo
+}  // namespace pelumo::rules

@@ -13,7 +13,7 @@
 #include "rules/ComputerProfile.h"
 #include "rules/ComputerView.h"
 
-namespace pelumo {
+namespace pelumo::rules {
 
 // The computer's actions.
 enum class ActionType : int32_t {
@@ -98,4 +98,4 @@ ComputerChoice ChooseAction(const ComputerBoard& board, const ComputerPosition& 
 // Cuts a rating to a whole number toward zero; ratings beyond 32 bits stop at the limit.
 int32_t WholeRating(double rating);
 
-}  // namespace pelumo
+}  // namespace pelumo::rules

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-namespace pelumo {
+namespace pelumo::rules {
 
 namespace {
 
@@ -84,4 +84,4 @@ bool ReadComputerRelevancies(std::string_view relevancies, ComputerProfile& prof
     return whole;
 }
 
-}  // namespace pelumo
+}  // namespace pelumo::rules

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace pelumo {
+namespace pelumo::rules {
 
 // The number of rules by which the computer rates the bridges (the rule table's length).
 inline constexpr size_t kRelevancyRuleCount = 12;
@@ -44,4 +44,4 @@ bool ReadComputerActions(std::string_view actions, ComputerProfile& profile);
 // unreadable number weighs 0; returns whether all eleven could be read.
 bool ReadComputerRelevancies(std::string_view relevancies, ComputerProfile& profile);
 
-}  // namespace pelumo
+}  // namespace pelumo::rules

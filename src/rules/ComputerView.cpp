@@ -1,7 +1,7 @@
 // Building the board the computer walks.
 #include "rules/ComputerView.h"
 
-namespace pelumo {
+namespace pelumo::rules {
 
 int32_t ComputerBoard::IslandNamed(std::string_view name) const {
     for (size_t i = 0; i < islandNames.size(); ++i) {
@@ -30,4 +30,4 @@ void ComputerBoard::AddBridge(std::string_view island1, std::string_view island2
         bridgesAt[static_cast<size_t>(islands[1])].push_back(bridge);
 }
 
-}  // namespace pelumo
+}  // namespace pelumo::rules

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-namespace pelumo {
+namespace pelumo::rules {
 
 // Who holds a bridge or an island, seen from the computer.
-enum class Holder : uint8_t { Nobody, Computer, Opponent };
+enum class Whose : uint8_t { Nobody, Computer, Opponent };
 
 // The board as the computer walks it. Bridges are numbered in list order, islands in the order of
 // the island list; islands that only bridges name come after the listed ones.
@@ -46,7 +46,7 @@ struct SeenCard {
 
 // One listed island as the computer sees it.
 struct SeenIsland {
-    Holder holder = Holder::Nobody;
+    Whose holder = Whose::Nobody;
     // The island's bridges held by the computer, by its opponent, and free.
     int32_t computer = 0;
     int32_t opponent = 0;
@@ -60,7 +60,7 @@ struct SeenIsland {
 // The position before one of the computer's moves.
 struct ComputerPosition {
     // The holder of each bridge.
-    std::vector<Holder> bridges;
+    std::vector<Whose> bridges;
     // Each listed island.
     std::vector<SeenIsland> islands;
     // The computer's hand, in hand order.
@@ -79,4 +79,4 @@ inline bool CardMatches(const ComputerBoard& board, const SeenCard& card, size_t
     return card.island >= 0 && (card.island == islands[0] || card.island == islands[1]);
 }
 
-}  // namespace pelumo
+}  // namespace pelumo::rules

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace pelumo {
+namespace pelumo::rules {
 
 namespace {
 
@@ -11,21 +11,21 @@ namespace {
 enum class Pick { Free, Opponents, FreeOrOpponents };
 
 bool Picked(const ComputerPosition& position, size_t k, Pick pick) {
-    const Holder holder = position.bridges[k];
+    const Whose holder = position.bridges[k];
     switch (pick) {
         case Pick::Free:
-            return holder == Holder::Nobody;
+            return holder == Whose::Nobody;
         case Pick::Opponents:
-            return holder == Holder::Opponent;
+            return holder == Whose::Opponent;
         case Pick::FreeOrOpponents:
-            return holder != Holder::Computer;
+            return holder != Whose::Computer;
     }
     return false;
 }
 
 // Adds to a bridge's rating; the computer's own bridges stay at 0.
 void Add(const ComputerPosition& position, size_t k, float weight, std::span<float> ratings) {
-    if (position.bridges[k] != Holder::Computer)
+    if (position.bridges[k] != Whose::Computer)
         ratings[k] += weight;
 }
 
@@ -52,13 +52,13 @@ void RateIslands(const RatingContext& c, Pick pick, float weight, std::span<floa
 
 // The computer is one bridge short of holding the island, or closer.
 bool NearlyComputers(const SeenIsland& island) {
-    return island.holder == Holder::Nobody && island.computer + 1 >= island.free;
+    return island.holder == Whose::Nobody && island.computer + 1 >= island.free;
 }
 
 // Free bridges at the ends of the computer's bridges, once per end.
 void Neighbor(const RatingContext& c, float weight, std::span<float> ratings) {
     for (size_t b = 0; b < c.position.bridges.size(); ++b) {
-        if (c.position.bridges[b] != Holder::Computer)
+        if (c.position.bridges[b] != Whose::Computer)
             continue;
         for (int32_t island : c.board.islandsOf[b])
             RateAt(c, island, Pick::Free, weight, ratings);
@@ -68,7 +68,7 @@ void Neighbor(const RatingContext& c, float weight, std::span<float> ratings) {
 // Free and opponent's bridges one and two steps from the computer's bridges.
 void Radiation(const RatingContext& c, float weight, std::span<float> ratings) {
     for (size_t from = 0; from < c.position.bridges.size(); ++from) {
-        if (c.position.bridges[from] != Holder::Computer)
+        if (c.position.bridges[from] != Whose::Computer)
             continue;
         for (int32_t island : c.board.islandsOf[from]) {
             for (int32_t near : c.board.bridgesAt[static_cast<size_t>(island)]) {
@@ -87,14 +87,14 @@ void Victory(const RatingContext& c, float weight, std::span<float> ratings) {
 // Free bridges of neutral islands that the opponent is close to conquering.
 void Prevent(const RatingContext& c, float weight, std::span<float> ratings) {
     RateIslands(c, Pick::Free, weight, ratings, [](const SeenIsland& island) {
-        return island.holder == Holder::Nobody && island.opponent + 1 >= island.free;
+        return island.holder == Whose::Nobody && island.opponent + 1 >= island.free;
     });
 }
 
 // The opponent's bridges of the opponent's islands that one bridge less would lose it.
 void Steal(const RatingContext& c, float weight, std::span<float> ratings) {
     RateIslands(c, Pick::Opponents, weight, ratings, [](const SeenIsland& island) {
-        return island.holder == Holder::Opponent && island.opponent - 1 <= island.total / 2;
+        return island.holder == Whose::Opponent && island.opponent - 1 <= island.total / 2;
     });
 }
 
@@ -109,7 +109,7 @@ void Destroy(const RatingContext& c, float weight, std::span<float> ratings) {
 // Free bridges of the computer's islands.
 void Consolidate(const RatingContext& c, float weight, std::span<float> ratings) {
     RateIslands(c, Pick::Free, weight, ratings,
-                [](const SeenIsland& island) { return island.holder == Holder::Computer; });
+                [](const SeenIsland& island) { return island.holder == Whose::Computer; });
 }
 
 // Free and opponent's bridges, weighed by the cards of their islands still in play.
@@ -214,4 +214,4 @@ void RateRadiationRing(const RatingContext& c, size_t near, size_t from, float w
     }
 }
 
-}  // namespace pelumo
+}  // namespace pelumo::rules

@@ -18,7 +18,7 @@
 #include "rules/ComputerProfile.h"
 #include "rules/ComputerView.h"
 
-namespace pelumo {
+namespace pelumo::rules {
 
 // What a rule reads.
 struct RatingContext {
@@ -57,4 +57,4 @@ void RateBridges(const ComputerBoard& board, const ComputerPosition& position,
 void RateRadiationRing(const RatingContext& context, size_t near, size_t from, float weight,
                        std::span<float> ratings);
 
-}  // namespace pelumo
+}  // namespace pelumo::rules

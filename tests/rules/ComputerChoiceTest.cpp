@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "ComputerTable.h"
 #include "rules/ComputerChoice.h"
-#include "support/CaseNames.h"
 
-namespace pelumo::test {
+namespace pelumo::rules::test {
 namespace {
 
 // Six separate bridges AAA1-BBB1 ... AAA6-BBB6.
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Averages, TwoCardsForOneBridge,
                                      1},
                              TieCase{
                                  "TwoCardsOfOneIslandPlayTheFirst", {1}, {9}, "XXXX", "XXXX", 0}),
-                         NamedCase());
+                         pelumo::test::NamedCase());
 
 // A white bridge AAA1-BBB1 (rated 9) and AAA2-BBB2 (rated 5), and the cards for the destroy.
 struct DestroyCase {
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     3},
         DestroyCase{"ASpareCardMakesItWorthIt", {"AAA1", "BBB1", "AAA1"}, {"AAA1"}, 0, 0, 0, 1},
         DestroyCase{"NeglectPassesOverTheBest", {"AAA1", "BBB1", "AAA2", "BBB2"}, {}, 1, 1, 2, 3}),
-    NamedCase());
+    pelumo::test::NamedCase());
 
 TEST(BestCardToDraw, TheOpenRowBeforeThePileTopAndTheBestBridgeFirst) {
     ComputerTable table = Pairs();
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                    ActionType::PlayOneCard, 9, 9, 9, false},
         ActionCase{"NothingWorthAnythingDrawsAnOpenCard", 0, -3, 0, 5, false, false,
                    ActionType::DrawOpenCard, 0, -3, 0, false}),
-    NamedCase());
+    pelumo::test::NamedCase());
 
 TEST(WholeRating, CutsTowardZeroAndStopsAtTheLimits) {
     EXPECT_EQ(WholeRating(-2.7), -2);
@@ -264,4 +264,4 @@ TEST(WholeRating, CutsTowardZeroAndStopsAtTheLimits) {
 }
 
 }  // namespace
-}  // namespace pelumo::test
+}  // namespace pelumo::rules::test

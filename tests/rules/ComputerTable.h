@@ -9,7 +9,7 @@
 
 #include "rules/ComputerView.h"
 
-namespace pelumo::test {
+namespace pelumo::rules::test {
 
 // A board and a position on it, for the computer's rules.
 struct ComputerTable {
@@ -24,7 +24,7 @@ struct ComputerTable {
         board.listedIslands = static_cast<int32_t>(islands.size());
         for (const auto& [a, b] : joins)
             board.AddBridge(a, b);
-        position.bridges.assign(board.BridgeCount(), Holder::Nobody);
+        position.bridges.assign(board.BridgeCount(), Whose::Nobody);
         position.islands.resize(islands.size());
         Count();
     }
@@ -74,8 +74,8 @@ struct ComputerTable {
         return board.BridgeCount();
     }
 
-    static Holder Of(char letter) {
-        return letter == 'c' ? Holder::Computer : letter == 'o' ? Holder::Opponent : Holder::Nobody;
+    static Whose Of(char letter) {
+        return letter == 'c' ? Whose::Computer : letter == 'o' ? Whose::Opponent : Whose::Nobody;
     }
 
   private:
@@ -90,10 +90,10 @@ struct ComputerTable {
             island.computer = island.opponent = island.free = 0;
             island.total = static_cast<int32_t>(board.bridgesAt[i].size());
             for (int32_t k : board.bridgesAt[i]) {
-                const Holder holder = position.bridges[static_cast<size_t>(k)];
-                ++(holder == Holder::Computer   ? island.computer
-                   : holder == Holder::Opponent ? island.opponent
-                                                : island.free);
+                const Whose holder = position.bridges[static_cast<size_t>(k)];
+                ++(holder == Whose::Computer   ? island.computer
+                   : holder == Whose::Opponent ? island.opponent
+                                               : island.free);
             }
         }
     }
@@ -108,4 +108,4 @@ inline ComputerTable RowBoard() {
         {{"PPPP", "QQQQ"}, {"QQQQ", "RRRR"}, {"RRRR", "SSSS"}, {"QQQQ", "TTTT"}, {"SSSS", "UUUU"}});
 }
 
-}  // namespace pelumo::test
+}  // namespace pelumo::rules::test

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "ComputerTable.h"
 #include "rules/ComputerProfile.h"
 #include "rules/RelevancyRules.h"
-#include "support/CaseNames.h"
 
-namespace pelumo::test {
+namespace pelumo::rules::test {
 namespace {
 
 // Returns the ratings one rule gives on a table.
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "",
                  "",
                  {0, 3, 2, 1, 0}}),
-    NamedCase());
+    pelumo::test::NamedCase());
 
 // CCCC in the middle of a star of `total` leaves; its bridges taken by the computer first, then
 // by the opponent; and whether the rule selects the centre's last bridge (for the steal, the
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IslandCase{"StealThreeOfFive", "Steal", 5, 0, 3, 'o', true},
                       IslandCase{"StealFourOfFiveHoldsOn", "Steal", 5, 0, 4, 'o', false},
                       IslandCase{"StealOnlyTheOpponentsIslands", "Steal", 5, 0, 3, '.', false}),
-    NamedCase());
+    pelumo::test::NamedCase());
 
 TEST(RelevancyTable, EveryRuleHasARowOfItsOwnName) {
     for (size_t r = 0; r < kRelevancyRules.size(); ++r) {
@@ -300,4 +300,4 @@ TEST(RateBridges, AFavouriteIslandOffTheBoardAddsNothing) {
 }
 
 }  // namespace
-}  // namespace pelumo::test
+}  // namespace pelumo::rules::test
