@@ -29,6 +29,7 @@ namespace pelumo {
 namespace {
 const std::string kSetting = "CampaignScore";
 constexpr size_t kNrCharacters = 12;
+constexpr int32_t kMostStars = 3;
 // The profile of the character whose clean defeat has an achievement of its own.
 constexpr int32_t kMakoProfile = 7;
 
@@ -258,6 +259,9 @@ void DialogCampaignAI::CheckMatchAchievements(int32_t won, bool comeback) {
 }
 
 void DialogCampaignAI::UpdateScore() {
+    // The stars are those the player has earned, as stored: a match resumed or loaded from a
+    // text brings its own copy of the score, which is never written over them.
+    LoadCampaignScore();
     std::vector<int32_t> entries = ScoreEntries();
     int32_t won = 0;
     bool wonRound[3] = {false, false, false};
@@ -301,14 +305,18 @@ std::vector<int32_t> DialogCampaignAI::ScoreEntries() const {
     std::vector<int32_t> entries(kNrCharacters, 0);
     bool damaged = parts.size() != kNrCharacters;
     for (size_t i = 0; i < kNrCharacters && i < parts.size(); ++i) {
-        if (std::optional<int32_t> stars = ReadWholeNumber<int32_t>(parts[i]))
-            entries[i] = *stars;
-        else
+        if (std::optional<int32_t> stars = ReadWholeNumber<int32_t>(parts[i])) {
+            // No character gives more than three stars; more is damage, and counts as three.
+            entries[i] = std::clamp(*stars, 0, kMostStars);
+            damaged = damaged || entries[i] != *stars;
+        } else {
             damaged = true;
+        }
     }
     if (damaged)
-        Log::Warn("Campaign score \"" + Score +
-                  "\" is damaged; missing or unreadable entries count as 0");
+        Log::Warn("Campaign score \"" + Score.substr(0, 80) +
+                  "\" is damaged; missing or unreadable entries count as 0, and no character "
+                  "holds more than 3 stars");
     return entries;
 }
 

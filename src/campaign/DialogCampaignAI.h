@@ -70,7 +70,8 @@ class DialogCampaignAI : public Component, public SavedObject {
     // character is selected (a match under way keeps the character it began with).
     OpponentSet Opponents() const;
 
-    // Returns the star counts of Score (twelve entries; missing or unreadable entries are 0).
+    // Returns the star counts of Score (twelve entries of 0 to 3; missing or unreadable entries
+    // are 0, larger ones 3).
     std::vector<int32_t> ScoreEntries() const;
 
     // Writes the dialog's record: its place, the stars and the chosen character.

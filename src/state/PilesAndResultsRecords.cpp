@@ -6,6 +6,7 @@
 #include "match/GameAI.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Parse.h"
 #include "state/Placement.h"
 #include "state/RecordError.h"
 #include "state/ValueText.h"
@@ -13,6 +14,31 @@
 namespace pelumo {
 
 namespace {
+// The stars a character can hold, and the characters of the campaign.
+constexpr int32_t kMostStars = 3;
+constexpr int32_t kNrCharacters = 12;
+
+// Reads the campaign score: twelve star counts of 0 to 3.
+std::string ReadScore(const PropertyRecord& props) {
+    std::string score = UnescapeOutsideText(props.Text("Score"));
+    const std::vector<std::string_view> entries = SplitAt(score, ',');
+    bool whole = entries.size() == static_cast<size_t>(kNrCharacters);
+    for (std::string_view entry : entries)
+        whole = whole && ReadWholeNumber<int32_t>(entry, 0, kMostStars).has_value();
+    if (!whole)
+        throw RecordError("Score: '" + score.substr(0, 60) + "' is not twelve counts of 0 to " +
+                          std::to_string(kMostStars) + " stars");
+    return score;
+}
+
+int32_t ReadOpponent(const PropertyRecord& props) {
+    const int32_t opponent = props.Int("CurrentAIOpponent");
+    if (opponent < 0 || opponent >= kNrCharacters)
+        throw RecordError("CurrentAIOpponent: " + std::to_string(opponent) +
+                          " is no character of the campaign");
+    return opponent;
+}
+
 void WarnNotRestored(const char* what, const GameObject& object, const RecordError& error) {
     Log::Warn(std::string("Load - could not restore ") + what + " " + object.Name() + ": " +
               error.what());
@@ -107,8 +133,10 @@ bool DialogCampaignAI::Deserialize(const PropertyRecord& Props) {
     try {
         RestorePosition(Object(), Props.Vector("Position"));
         RestoreAngles(Object(), Props.Vector("EulerAngles"));
-        Score = UnescapeOutsideText(Props.Text("Score"));
-        CurrentAIOpponent = Props.Int("CurrentAIOpponent");
+        const std::string score = ReadScore(Props);
+        const int32_t opponent = ReadOpponent(Props);
+        Score = score;
+        CurrentAIOpponent = opponent;
     } catch (const RecordError& error) {
         WarnNotRestored("the campaign", Object(), error);
         return false;

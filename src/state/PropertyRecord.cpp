@@ -83,7 +83,7 @@ int32_t PropertyRecord::Int(std::string_view key) const {
 }
 
 bool PropertyRecord::Bool(std::string_view key) const {
-    return ReadBool(Text(key));
+    return ReadValue(*this, key, [](const std::string& t) { return ReadBool(t); });
 }
 
 Vec3 PropertyRecord::Vector(std::string_view key) const {

@@ -39,7 +39,7 @@ class PropertyRecord {
     const std::string& Text(std::string_view key) const;
     // Reads the key's value as a whole number (RecordError when missing or unreadable).
     int32_t Int(std::string_view key) const;
-    // Reads the key's value as a flag (RecordError when missing).
+    // Reads the key's value as a flag (RecordError when missing or neither "True" nor "False").
     bool Bool(std::string_view key) const;
     // Reads the key's value as a vector (RecordError when missing or unreadable).
     Vec3 Vector(std::string_view key) const;

@@ -9,12 +9,14 @@
 #include <unordered_set>
 
 #include "cards/CardAI.h"
+#include "cards/DeckAI.h"
 #include "match/GameAI.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "state/GameStateManagerAI.h"
 #include "state/RecordError.h"
+#include "state/RestoredStateCheck.h"
 #include "state/SavedGroups.h"
 #include "state/SavedObject.h"
 #include "state/SavedStateText.h"
@@ -120,6 +122,15 @@ LoadPlan PlanLoad(Scene& scene, SavedStateParts parts,
     return plan;
 }
 
+// The draw pile's record in the text, or none.
+const PropertyRecord* DeckRecord(const LoadPlan& plan) {
+    for (const LoadPlan::Target& target : plan.targets) {
+        if (target.object->GetComponent<DeckAI>())
+            return target.record;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool GameStateManagerAI::Save(const std::string& TagName, const std::string& TypeName) {
@@ -218,13 +229,18 @@ bool GameStateManagerAI::Restore(const std::string& text) {
     bool whole = true;
     const std::string before = WriteState(whole);
     const std::string movesBefore = Game ? Game->ReplaySteps : "";
+    std::string fault = "a record could not be restored whole";
     if (Apply(plan)) {
-        AfterRestore();
-        return true;
+        // Counts that disagree with what they count would mislead the rules and the computer.
+        const std::string disagreement = DisagreementAfterRestore(GetScene(), DeckRecord(plan));
+        if (disagreement.empty()) {
+            AfterRestore();
+            return true;
+        }
+        fault = "the text disagrees with itself (" + disagreement + ")";
     }
-    Report(
-        "Loading of game did not complete succesfully: a record could not be restored whole; "
-        "the game is back as it was");
+    Report("Loading of game did not complete succesfully: " + fault +
+           "; the game is back as it was");
     if (Game)
         Game->ReplaySteps = movesBefore;
     try {

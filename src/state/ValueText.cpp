@@ -151,8 +151,9 @@ std::string VectorText(const Vec3& value) {
 }
 
 Vec3 ReadVector(std::string_view text) {
-    if (text.size() < 2)
-        throw RecordError(Quoted(text) + " is no vector");
+    // Without its brackets a vector loses its first and last digits, and still reads.
+    if (text.size() < 2 || text.front() != '(' || text.back() != ')')
+        throw RecordError(Quoted(text) + " is no vector in brackets");
     std::string_view inner = text.substr(1, text.size() - 2);
     Vec3 v;
     for (int axis = 0; axis < 3; ++axis) {
@@ -188,7 +189,12 @@ std::string_view BoolText(bool value) {
 }
 
 bool ReadBool(std::string_view text) {
-    return text == "True";
+    if (text == "True")
+        return true;
+    // A misspelt flag ("Tru", "ture") is damage, not a quiet "False".
+    if (text != "False")
+        throw RecordError(Quoted(text) + " is neither True nor False");
+    return false;
 }
 
 GameMode ReadMode(std::string_view text) {

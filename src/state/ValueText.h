@@ -25,9 +25,9 @@ char* WriteFloatText(char* out, float value);
 float ReadFloat(std::string_view text);
 // Writes a vector as "(" x "," y "," z ")".
 std::string VectorText(const Vec3& value);
-// Reads a vector: drops the first and the last character and reads the first three pieces
-// between commas; further pieces are ignored. Throws RecordError when fewer than three pieces
-// are numbers.
+// Reads a vector: takes what stands between "(" and ")" and reads the first three pieces
+// between commas; further pieces are ignored. Throws RecordError when the brackets are missing
+// or fewer than three pieces are numbers.
 Vec3 ReadVector(std::string_view text);
 // Writes a whole number in decimal.
 std::string IntText(int32_t value);
@@ -40,7 +40,7 @@ char* WriteIntText(char* out, int32_t value);
 int32_t ReadInt(std::string_view text);
 // Writes a flag as "True" or "False".
 std::string_view BoolText(bool value);
-// Reads a flag: true exactly for "True".
+// Reads a flag: "True" or "False"; throws RecordError for any other text.
 bool ReadBool(std::string_view text);
 // Reads a match mode by its name ("SinglePlayer", "MultiPlayer", "None"); throws RecordError
 // for any other name.

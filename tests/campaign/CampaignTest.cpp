@@ -333,7 +333,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"3,3", "3,3,0,0,0,0,0,0,0,0,0,0", 3},
                     DamagedCase{"", "0,0,0,0,0,0,0,0,0,0,0,0", 1},
                     DamagedCase{"2,2,2,2,2,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,2", 12},
-                    DamagedCase{"1, 2,3abc,2,0,0,0,0,0,0,0,0", "1,0,0,2,0,0,0,0,0,0,0,0", 2}),
+                    DamagedCase{"1, 2,3abc,2,0,0,0,0,0,0,0,0", "1,0,0,2,0,0,0,0,0,0,0,0", 2},
+                    // No character gives more than three stars, nor fewer than none.
+                    DamagedCase{"9,3,99999,-1,0,0,0,0,0,0,0,0", "3,3,3,0,0,0,0,0,0,0,0,0", 4}),
     [](const auto& test) { return CaseName("Stored", test.param.stored); });
 
 TEST(Campaign, AWellFormedScoreGivesNoWarning) {

@@ -40,7 +40,7 @@ struct SavingGame {
     }
     // Writes the next autosave; returns its text.
     std::string SaveNext() {
-        bridge->ShowStick(bridge->State == "white" ? "sleep" : "white", false);
+        bridge->ShowStick(bridge->State == "white" ? "sleep" : "white", true);
         GameStateManagerAI& manager = *game.Game().GameStateManager;
         manager.CurrentSlot = "AutoSave";
         manager.Save();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "CaseNames.h"
 #include "StateFixture.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
@@ -102,6 +103,54 @@ TEST_F(DamagedTextTest, EveryRecordRepeatedStillRestoresTheGameWhole) {
     EXPECT_EQ(CompareSavedStates(saved, State()), "");
     ExpectPlayable();
 }
+
+// A value that reads as a value but cannot be what the game saved.
+struct DamagedValueCase {
+    const char* name;
+    // The text as saved, and what the damage makes of it.
+    const char* from;
+    const char* to;
+};
+
+class DamagedValueTest : public DamagedTextTest,
+                         public ::testing::WithParamInterface<DamagedValueCase> {};
+
+TEST_P(DamagedValueTest, IsRefusedWithAMessageAndChangesNothing) {
+    const DamagedValueCase& c = GetParam();
+    const std::string before = State();
+    EXPECT_FALSE(LoadText(test::Replaced(saved, c.from, c.to)));
+    EXPECT_TRUE(Logged("Loading of game did not complete succesfully: "));
+    EXPECT_EQ(CompareSavedStates(before, State()), "");
+    ExpectPlayable();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DamagedValueTest,
+    ::testing::Values(
+        DamagedValueCase{"MisspeltTrue", "Selected:False", "Selected:Tru"},
+        DamagedValueCase{"LettersSwapped", "Masked:False", "Masked:ture"},
+        DamagedValueCase{"LowerCaseFlag", "MadeFinalMove:False", "MadeFinalMove:false"},
+        // Without brackets the island would stand at (3.3,0,2.).
+        DamagedValueCase{"VectorWithoutBrackets", "Name:PELU|Position:(-3.3,0,2.7)",
+                         "Name:PELU|Position:-3.3,0,2.7"},
+        DamagedValueCase{"NoSuchCharacter", "CurrentAIOpponent:0", "CurrentAIOpponent:99"},
+        DamagedValueCase{"NegativeCharacter", "CurrentAIOpponent:0", "CurrentAIOpponent:-1"},
+        DamagedValueCase{"StarsOutOfRange", "Score:0,0,0,0,0,0,0,0,0,0,0,0",
+                         "Score:9,0,0,0,0,0,0,0,0,0,0,99999"},
+        DamagedValueCase{"NegativeStars", "Score:0,0,0,0,0,0,0,0,0,0,0,0",
+                         "Score:-3,0,0,0,0,0,0,0,0,0,0,0"},
+        DamagedValueCase{"ElevenCharacters", "Score:0,0,0,0,0,0,0,0,0,0,0,0",
+                         "Score:0,0,0,0,0,0,0,0,0,0,0"},
+        DamagedValueCase{"MillionSelectedCards", "NrSelectedCards:0", "NrSelectedCards:1000000"},
+        DamagedValueCase{"SelectedCardsNotInHand", "NrSelectedCards:0", "NrSelectedCards:1"},
+        DamagedValueCase{"DeckOfNineHundredThousand", "CardsLeft:", "CardsLeft:999999"},
+        DamagedValueCase{"CountersWithoutBridges", "NrBridgesWhite:0", "NrBridgesWhite:1"},
+        DamagedValueCase{"FreeBridgesMiscounted", "NrFreeBridges:2", "NrFreeBridges:7"},
+        DamagedValueCase{"BridgeWithoutItsCounters", "State:sleep|Island1:PELU|Island2:DUDA",
+                         "State:white|Island1:PELU|Island2:DUDA"},
+        DamagedValueCase{"CardsInPlayBeyondTheSet", "CardsInPlayForIsland:2",
+                         "CardsInPlayForIsland:3"}),
+    test::NamedCase());
 
 }  // namespace
 }  // namespace pelumo

@@ -4,11 +4,14 @@
 
 #include "StateFixture.h"
 #include "board/BridgeAI.h"
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
 #include "cards/CardAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "state/GameStateManagerAI.h"
 #include "state/SavedStateComparison.h"
+#include "ui/DialogEndGameAI.h"
 
 namespace pelumo {
 namespace {
@@ -157,6 +160,27 @@ TEST_F(LoadTest, ASavedMatchContinuesTheMatchsRandomNumbers) {
     fresh->Game().GameStateManager->IssueSlot = saved;
     ASSERT_TRUE(fresh->Game().GameStateManager->Load());
     EXPECT_EQ(fresh->GetEngine().MatchRandom().Next(), next);
+}
+
+// The stars are the player's, as stored: a match loaded from a text that carries fewer (an old
+// save, a hand-edited one) and then won records its win on the stored stars, not on the text's.
+TEST_F(LoadTest, ALoadedMatchNeverLowersTheStoredStars) {
+    StartMatch();
+    const std::string saved = State();
+    ASSERT_NE(saved.find("Score:0,0,0,0,0,0,0,0,0,0,0,0"), std::string::npos);
+    Settings& settings = game.GetSettings();
+    settings.SetString("CampaignScore", "3,3,3,3,3,0,0,0,0,0,0,0");
+    Manager().IssueSlot = saved;
+    ASSERT_TRUE(Manager().Load());
+    Manager().IssueSlot.clear();
+    Game().ComputerControlsBlack = false;
+    Game().CurrentRound = 3;
+    ResultsAI& results = *Game().ResultsController;
+    results.Result(3)->Outcome = "WhiteWon";
+    results.Result(3)->ScorePlayerWhite = 2;
+    results.UpdateTotalScore();
+    Object("DialogEndGame").GetComponent<DialogEndGameAI>()->Show();
+    EXPECT_EQ(settings.GetString("CampaignScore"), "3,3,3,3,3,0,0,0,0,0,0,0");
 }
 
 }  // namespace

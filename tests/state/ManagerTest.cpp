@@ -114,7 +114,8 @@ TEST_F(ManagerTest, SixUndoPointsKeepFiveAndSixUndosGoBackNewestFirst) {
         // Something changes between the snapshots.
         Player("white").MadeFinalMove = i % 2 == 0;
         Game().ReplaySteps = "step" + std::to_string(i);
-        Bridge(i % 2 ? "PELUDUDA" : "LIRAZOKI").ShowStick(i % 2 ? "white" : "black", false);
+        BridgeAI& bridge = Bridge(i % 2 ? "PELUDUDA" : "LIRAZOKI");
+        bridge.ShowStick(bridge.State != "sleep" ? "sleep" : i % 2 ? "white" : "black", true);
     }
     ASSERT_EQ(Manager().UndoSlots.size(), 5u);
     EXPECT_EQ(Stored().GetString("UndoSlot"), Manager().UndoSlots.back());

@@ -134,13 +134,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(VectorCase{"Plain", "(5.8,1.6,-2)", {5.8f, 1.6f, -2}},
                       VectorCase{"WithSpaces", "( 5.8, 1.6 ,-2 )", {5.8f, 1.6f, -2}},
                       VectorCase{"FourParts", "(1,2,3,4)", {1, 2, 3}},
-                      VectorCase{"Exponent", "(1E-05,-0,180)", {1e-05f, 0, 180}},
-                      VectorCase{"AnyBrackets", "[1,2,3]", {1, 2, 3}}),
+                      VectorCase{"Exponent", "(1E-05,-0,180)", {1e-05f, 0, 180}}),
     [](const ::testing::TestParamInfo<VectorCase>& p) { return std::string(p.param.name); });
 
-TEST(VectorTextTest, IsWrittenInBracketsAndRefusedWhenShort) {
+TEST(VectorTextTest, IsWrittenInBracketsAndRefusedWhenShortOrWithoutThem) {
     EXPECT_EQ(VectorText({5.8f, 1.6f, -2}), "(5.8,1.6,-2)");
-    for (const char* text : {"", "(", "()", "(1,2)", "(1,,3)", "(a,2,3)", "(1,2,3", "5.8,1.6,-2"})
+    // Without brackets "15,1.6,-22" would read as (5,1.6,-2).
+    for (const char* text : {"", "(", "()", "(1,2)", "(1,,3)", "(a,2,3)", "(1,2,3", "5.8,1.6,-2",
+                             "15,1.6,-22", "[1,2,3]", "(1,2,3]"})
         EXPECT_THROW(ReadVector(text), RecordError) << text;
 }
 
@@ -156,8 +157,9 @@ TEST(BoolAndModeTextTest, FlagsAreTrueOnlyForTrueAndModesGoByName) {
     EXPECT_EQ(BoolText(true), "True");
     EXPECT_EQ(BoolText(false), "False");
     EXPECT_TRUE(ReadBool("True"));
-    EXPECT_FALSE(ReadBool("true"));
-    EXPECT_FALSE(ReadBool("1"));
+    EXPECT_FALSE(ReadBool("False"));
+    for (const char* text : {"true", "false", "Tru", "ture", "1", "0", "", " True", "True "})
+        EXPECT_THROW(ReadBool(text), RecordError) << text;
     EXPECT_EQ(ReadMode("SinglePlayer"), GameMode::SinglePlayer);
     EXPECT_EQ(ReadMode("MultiPlayer"), GameMode::MultiPlayer);
     EXPECT_EQ(ReadMode("None"), GameMode::None);
