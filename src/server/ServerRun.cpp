@@ -1,8 +1,12 @@
 // Starting and stopping the server.
 #include "server/ServerRun.h"
 
+#include <arpa/inet.h>
+#include <dirent.h>
 #include <httplib.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -56,6 +60,37 @@ std::unique_ptr<httplib::Server> MakeServer(const ServerOptions& options) {
     if (options.certFile.empty())
         return std::make_unique<httplib::Server>();
     return std::make_unique<httplib::SSLServer>(options.certFile.c_str(), options.keyFile.c_str());
+}
+
+// Lets more connections wait to be accepted. The HTTP library listens with a queue of five,
+// built into it, and players who arrive in a burst beyond that are turned away or delayed by
+// the kernel; listening again on the same socket takes a longer queue. The socket is found
+// among the process's own: the one that listens on this port.
+void WidenListenQueue(int port) {
+    DIR* fds = opendir("/proc/self/fd");
+    if (!fds)
+        return;
+    while (dirent* entry = readdir(fds)) {
+        const int fd = std::atoi(entry->d_name);
+        if (fd <= 2 || fd == dirfd(fds))
+            continue;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening)
+            continue;
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            continue;
+        int bound = -1;
+        if (address.ss_family == AF_INET)
+            bound = ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+        else if (address.ss_family == AF_INET6)
+            bound = ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
+        if (bound == port)
+            listen(fd, SOMAXCONN);
+    }
+    closedir(fds);
 }
 
 // Waits for SIGINT or SIGTERM, or for the time to stop by itself, then stops the server.
@@ -123,7 +158,7 @@ int RunServer(const ServerOptions& options, const TurnCheck& check) {
     const size_t limit = options.maxConnections;
     server->new_task_queue = [limit] { return new ConnectionThreads(limit); };
     server->set_keep_alive_max_count(1000);
-    server->set_keep_alive_timeout(35);
+    server->set_keep_alive_timeout(5);
     server->set_read_timeout(40);
     server->set_tcp_nodelay(true);
     LogRequests(*server);
@@ -139,6 +174,7 @@ int RunServer(const ServerOptions& options, const TurnCheck& check) {
                      options.port, std::strerror(errno));
         return 1;
     }
+    WidenListenQueue(port);
     const bool tls = !options.certFile.empty();
     std::printf("pelumo-server %s: storage in %s, listening on %s://%s:%d\n", PELUMO_VERSION,
                 where.c_str(), tls ? "https" : "http", options.host.c_str(), port);

@@ -123,19 +123,64 @@ SqliteDatabase::SqliteDatabase(std::string path, size_t connections)
 SqliteDatabase::~SqliteDatabase() = default;
 
 void SqliteDatabase::Write(const std::function<void(SqlConnection&)>& work) {
-    std::lock_guard lock(writer_);
-    auto connection = pool_.Borrow();
-    connection->Run("BEGIN IMMEDIATE", {});
-    try {
-        work(*connection);
-        connection->Run("COMMIT", {});
-    } catch (...) {
-        try {
-            connection->Run("ROLLBACK", {});
-        } catch (const SqlError&) {
-            connection.MarkBroken();
+    Change change{&work, nullptr, false};
+    std::unique_lock lock(queueMutex_);
+    waiting_.push_back(&change);
+    // Whoever finds nobody committing commits everything that waits, its own change among it.
+    while (!change.done) {
+        if (committing_) {
+            committed_.wait(lock);
+            continue;
         }
-        throw;
+        committing_ = true;
+        std::deque<Change*> batch;
+        batch.swap(waiting_);
+        lock.unlock();
+        CommitTogether(batch);
+        lock.lock();
+        committing_ = false;
+        committed_.notify_all();
+    }
+    if (change.failure)
+        std::rethrow_exception(change.failure);
+}
+
+void SqliteDatabase::CommitTogether(const std::deque<Change*>& changes) {
+    auto fail = [&](std::exception_ptr failure) {
+        for (Change* change : changes) {
+            if (!change->failure)
+                change->failure = failure;
+            change->done = true;
+        }
+    };
+    try {
+        auto connection = pool_.Borrow();
+        connection->Run("BEGIN IMMEDIATE", {});
+        for (Change* change : changes) {
+            connection->Run("SAVEPOINT change", {});
+            try {
+                (*change->work)(*connection);
+                connection->Run("RELEASE change", {});
+            } catch (...) {
+                change->failure = std::current_exception();
+                connection->Run("ROLLBACK TO change", {});
+                connection->Run("RELEASE change", {});
+            }
+        }
+        try {
+            connection->Run("COMMIT", {});
+        } catch (...) {
+            try {
+                connection->Run("ROLLBACK", {});
+            } catch (const SqlError&) {
+                connection.MarkBroken();
+            }
+            throw;
+        }
+        for (Change* change : changes)
+            change->done = true;
+    } catch (...) {
+        fail(std::current_exception());
     }
 }
 

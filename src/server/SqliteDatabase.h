@@ -1,7 +1,12 @@
-// The embedded database: one SQLite file, written one transaction at a time and read by many
-// connections at once (write-ahead log), each commit on the disk before it is answered.
+// The embedded database: one SQLite file, read by many connections at once (write-ahead log)
+// and written by one at a time, each commit on the disk before it is answered. Changes that
+// arrive while another commit is under way are committed together, each in a savepoint of its
+// own: one wait for the disk serves all of them, and each still succeeds or fails whole.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -24,10 +29,22 @@ class SqliteDatabase final : public SqlDatabase {
     void Read(const std::function<void(SqlConnection&)>& work) override;
 
   private:
+    // A change waiting for its commit.
+    struct Change {
+        const std::function<void(SqlConnection&)>* work;
+        std::exception_ptr failure;
+        bool done = false;
+    };
+    // Runs the changes in one transaction, each in its savepoint, and commits them.
+    void CommitTogether(const std::deque<Change*>& changes);
+
     std::string path_;
-    // One writer at a time: SQLite allows no more, and waiting here is fairer than its retries.
-    std::mutex writer_;
     ConnectionPool<SqliteConnection> pool_;
+    // The changes waiting, and whether one writer is committing (SQLite allows one at a time).
+    std::mutex queueMutex_;
+    std::condition_variable committed_;
+    std::deque<Change*> waiting_;
+    bool committing_ = false;
 };
 
 }  // namespace pelumo::server
