@@ -19,8 +19,8 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
