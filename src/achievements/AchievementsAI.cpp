@@ -164,6 +164,16 @@ void AchievementsAI::ResetTurn() {
     CardsPlayedInTurn = 0;
 }
 
+AchievementProgress AchievementsAI::Progress() const {
+    return {BridgesDestroyedInGame, CardsPlayedInTurn, IslandsConqueredInGame};
+}
+
+void AchievementsAI::RestoreProgress(const AchievementProgress& progress) {
+    BridgesDestroyedInGame = progress.bridgesDestroyed;
+    CardsPlayedInTurn = progress.cardsPlayedInTurn;
+    IslandsConqueredInGame = progress.islandsConquered;
+}
+
 void AchievementsAI::Reset() {
     IslandsConqueredInGame = 0;
     CardsPlayedInTurn = 0;

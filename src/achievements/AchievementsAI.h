@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/AchievementProgress.h"
 #include "platform/Component.h"
 
 namespace pelumo {
@@ -55,6 +56,10 @@ class AchievementsAI : public Component {
     void CryptOut();
     // Clears the count of the turn.
     void ResetTurn();
+    // Returns the counts of the player's moves in the match as they stand.
+    AchievementProgress Progress() const;
+    // Puts the counts of the player's moves back as they stood (an undo).
+    void RestoreProgress(const AchievementProgress& progress);
     // Clears the counts of the match and reloads what is stored.
     void Reset();
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "achievements/AchievementsAI.h"
 #include "cards/CardAI.h"
 #include "cards/CardPiles.h"
 #include "cards/DiscardedAI.h"
@@ -130,21 +131,38 @@ Routine GameStateManagerAI::AddUndoState() {
 }
 
 void GameStateManagerAI::WriteUndoState() {
+    DropUndoOfEarlierMatches();
     Game->AddPauseTask(kAddUndoStateTask);
     {
         SlotFor slot(CurrentSlot, "UndoSlot");
         if (Save()) {
+            undoMatch_ = Game->MatchNumber;
             UndoSlots.push_back(SaveGame);
-            if (UndoSlots.size() > kUndoSnapshots)
+            undoProgress_.push_back(Game->Achievements ? Game->Achievements->Progress()
+                                                       : AchievementProgress{});
+            if (UndoSlots.size() > kUndoSnapshots) {
                 UndoSlots.erase(UndoSlots.begin());
+                undoProgress_.erase(undoProgress_.begin());
+            }
         }
     }
     Game->RemovePauseTask(kAddUndoStateTask);
 }
 
+void GameStateManagerAI::DropUndoOfEarlierMatches() {
+    // An undo never reaches into a match that has ended, been left or replaced by a load: its
+    // snapshots would bring back a finished match, to be recorded a second time.
+    if (!Game || undoMatch_ == Game->MatchNumber)
+        return;
+    UndoSlots.clear();
+    undoProgress_.clear();
+    undoMatch_ = Game->MatchNumber;
+}
+
 void GameStateManagerAI::SaveWhatWaits() {
     if (!Game)
         return;
+    DropUndoOfEarlierMatches();
     // A turn that has moved on, or a match left meanwhile, is not saved as the one waited for.
     if (undoStateFor_ && (*undoStateFor_ != Game->MatchNumber ||
                           Game->Mode == GameMode::MultiPlayer || Game->ComputerIsPlaying()))
@@ -164,17 +182,28 @@ void GameStateManagerAI::SaveWhatWaits() {
 }
 
 void GameStateManagerAI::PerformUndo() {
+    DropUndoOfEarlierMatches();
     if (UndoSlots.empty())
         return;
     IssueSlot = std::move(UndoSlots.back());
     UndoSlots.pop_back();
-    Load();
+    const AchievementProgress progress = undoProgress_.back();
+    undoProgress_.pop_back();
+    const bool restored = Load();
     IssueSlot.clear();
+    if (!restored || !Game)
+        return;
+    // The restore made the match a new one for what waits in it; the older snapshots still
+    // belong to it.
+    undoMatch_ = Game->MatchNumber;
+    if (Game->Achievements)
+        Game->Achievements->RestoreProgress(progress);
 }
 
 bool GameStateManagerAI::CanUndo() const {
     return Game && Game->Mode == GameMode::SinglePlayer && !Game->Paused && !UndoSlots.empty() &&
-           Game->CurrentPlayer && Game->CurrentPlayer == Game->Me;
+           undoMatch_ == Game->MatchNumber && Game->CurrentPlayer &&
+           Game->CurrentPlayer == Game->Me;
 }
 
 // --- Online matches ---

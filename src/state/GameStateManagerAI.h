@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "achievements/AchievementProgress.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -43,7 +44,8 @@ class GameStateManagerAI : public Component {
     std::string IssueSlot;
     // The last saved-state text written or read.
     std::string SaveGame;
-    // The undo snapshots, oldest first, at most five.
+    // The undo snapshots of the match being played, oldest first, at most five. A new match,
+    // giving up, leaving to the title menu or loading a text starts with none.
     std::vector<std::string> UndoSlots;
     // Not used.
     std::string ReplaySlot;
@@ -71,7 +73,8 @@ class GameStateManagerAI : public Component {
     bool AutoLoad();
     // Takes an undo snapshot (under "UndoSlot" and in UndoSlots) once nothing holds the match.
     Routine AddUndoState();
-    // Restores the newest undo snapshot and drops it; nothing happens when none is left.
+    // Restores the newest undo snapshot and drops it, with what the achievements counted since;
+    // nothing happens when none is left.
     void PerformUndo();
     // With EndTurn false, stores the online match's state under "MatchState" once the match is
     // at rest; with EndTurn true, hands the turn's moves, "$" and that state to the hub at once.
@@ -114,6 +117,8 @@ class GameStateManagerAI : public Component {
     bool Apply(const struct LoadPlan& plan);
     void WriteAutoSave();
     void WriteUndoState();
+    // Forgets the undo snapshots when they belong to a match that is no longer played.
+    void DropUndoOfEarlierMatches();
     void AfterRestore();
     void RefreshPanel();
     void Report(const std::string& message) const;
@@ -124,6 +129,9 @@ class GameStateManagerAI : public Component {
     // The match whose autosave, and whose undo snapshot, waits for the match to be free.
     std::optional<int32_t> autoSaveFor_;
     std::optional<int32_t> undoStateFor_;
+    // The match the undo snapshots belong to, and what the achievements had counted at each.
+    int32_t undoMatch_ = -1;
+    std::vector<AchievementProgress> undoProgress_;
     // The lists a save orders each group's objects in, kept from one save to the next.
     std::vector<const GameObject*> holders_;
     std::vector<GameObject*> ordered_;

@@ -15,6 +15,7 @@
 #include "cards/CardAI.h"
 #include "cards/DeckAI.h"
 #include "frontend/headless/HeadlessGame.h"
+#include "state/GameStateManagerAI.h"
 
 namespace pelumo::test {
 namespace {
@@ -138,6 +139,44 @@ TEST_F(Counters, CardsOfATurnAddUpOverDestroyingAndOccupying) {
     Occupy("LIRA", "LIRAZOKI");
     EXPECT_EQ(Ach().CardsPlayedInTurn, 5);
     EXPECT_TRUE(Ach().Earned(2));
+}
+
+// A move that is undone takes back what it counted: conquering the same island again counts it
+// once, and playing the same card again and again never makes five in a turn.
+TEST_F(Counters, AnUndoneMoveTakesBackWhatItCounted) {
+    GameStateManagerAI& manager = *Game().GameStateManager;
+    GiveTurnTo("black");
+    Occupy("ZOKI", "NUFAZOKI");
+    GiveTurnTo("white");
+    Ach().ResetTurn();
+    Occupy("PELU", "PELUDUDA");
+    RunUntilIdle();
+    for (int again = 0; again < 4; ++again) {
+        SCOPED_TRACE(again);
+        // The cards an undo gives back are put away, so that the hand never overflows.
+        EmptyHand(Player("white"));
+        Occupy("PELU", "PELUTAVA");
+        RunUntilIdle();
+        ASSERT_EQ(Island("PELU").State, "white");
+        EXPECT_EQ(Ach().IslandsConqueredInGame, 1);
+        EXPECT_EQ(Ach().CardsPlayedInTurn, 2);
+        manager.PerformUndo();
+        RunUntilIdle();
+        ASSERT_EQ(Island("PELU").State, "neutral");
+        EXPECT_EQ(Ach().IslandsConqueredInGame, 0);
+        EXPECT_EQ(Ach().CardsPlayedInTurn, 1);
+
+        EmptyHand(Player("white"));
+        Destroy("NUFA", "ZOKI", "NUFAZOKI");
+        RunUntilIdle();
+        EXPECT_EQ(Ach().BridgesDestroyedInGame, 1);
+        EXPECT_EQ(Ach().CardsPlayedInTurn, 3);
+        manager.PerformUndo();
+        RunUntilIdle();
+        EXPECT_EQ(Ach().BridgesDestroyedInGame, 0);
+        EXPECT_EQ(Ach().CardsPlayedInTurn, 1);
+    }
+    EXPECT_FALSE(Ach().Earned(2)) << "five in a turn, with two cards played";
 }
 
 TEST_F(Counters, TheComputersPlaysAreNotCounted) {

@@ -2,6 +2,7 @@
 // most five snapshots, the online turn's state, the panel and the debug switch.
 #include <gtest/gtest.h>
 
+#include "CaseNames.h"
 #include "StateFixture.h"
 #include "board/BridgeAI.h"
 #include "board/HighlightAI.h"
@@ -19,6 +20,8 @@
 #include "platform/Widgets.h"
 #include "state/GameStateManagerAI.h"
 #include "state/SavedStateComparison.h"
+#include "ui/DialogEndGameAI.h"
+#include "ui/DialogInGameOptionsAI.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo {
@@ -310,6 +313,71 @@ TEST_F(ManagerTest, CtrlZUndoesThePlayersLastMove) {
     game.Step(0);
     EXPECT_EQ(CompareSavedStates(before, State()), "");
 }
+
+class UndoAfterLeaving;
+
+// A way a match ends or gives way to another.
+struct LeavingCase {
+    const char* name;
+    void (*leave)(UndoAfterLeaving& test);
+};
+
+class UndoAfterLeaving : public ManagerTest, public ::testing::WithParamInterface<LeavingCase> {
+  public:
+    // What the cases reach of the fixture.
+    GameAI& TheGame() { return Game(); }
+    void StartAnother() { StartMatch(); }
+};
+
+// Undo points belong to their match: after any of these the undo control is off, and an undo
+// changes nothing (it would bring back the finished match, to be recorded a second time).
+TEST_P(UndoAfterLeaving, LeavesNoUndoPointOfTheMatchBefore) {
+    StartMatch();
+    PlayOne("PELU");
+    ASSERT_TRUE(Manager().CanUndo());
+    GetParam().leave(*this);
+    RunUntilIdle();
+    ASSERT_EQ(Game().CurrentPlayer, Game().Me);
+    game.Step();
+    EXPECT_FALSE(Manager().CanUndo());
+    EXPECT_TRUE(Manager().UndoSlots.empty());
+    EXPECT_FALSE(Object("ButtonUndo").GetComponent<Button>()->IsEnabled());
+    const std::string before = State();
+    Manager().PerformUndo();
+    EXPECT_EQ(State(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UndoAfterLeaving,
+    ::testing::Values(
+        LeavingCase{"TheMatchEnds",
+                    [](UndoAfterLeaving& test) {
+                        auto* end = test.TheGame().GetScene().FindComponent<DialogEndGameAI>(
+                            "DialogEndGame");
+                        end->Show();
+                        end->Next();
+                        test.StartAnother();
+                    }},
+        LeavingCase{"GivingUp",
+                    [](UndoAfterLeaving& test) {
+                        test.TheGame().InGameOptions->GiveUp();
+                        test.StartAnother();
+                    }},
+        LeavingCase{"LeavingToTheTitle",
+                    [](UndoAfterLeaving& test) {
+                        test.TheGame().ReturnToMenus();
+                        test.StartAnother();
+                    }},
+        LeavingCase{"ANewMatchAtOnce", [](UndoAfterLeaving& test) { test.StartAnother(); }},
+        LeavingCase{"ResumingTheSavedMatch",
+                    [](UndoAfterLeaving& test) { test.TheGame().GameStateManager->AutoLoad(); }},
+        LeavingCase{"LoadingFromThePanel",
+                    [](UndoAfterLeaving& test) {
+                        GameStateManagerAI& manager = *test.TheGame().GameStateManager;
+                        manager.CurrentSlot = "AutoSave";
+                        manager.LoadFromPanel();
+                    }}),
+    test::NamedCase());
 
 }  // namespace
 }  // namespace pelumo
