@@ -1,18 +1,27 @@
 // How long the computer takes to think about one move on the real board in mid-game: a full
-// rating pass and the choice of action, for the weakest and the strongest character.
+// rating pass and the choice of action, for the weakest and the strongest character; through the
+// scene's computer, and in the rules core alone on the same position read into the match state.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include <vector>
+
 #include "board/BridgeAI.h"
 #include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
+#include "cards/PlayerAI.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
+#include "match/SceneMatchState.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "rules/ComputerChoice.h"
+#include "rules/ComputerProfile.h"
+#include "rules/ComputerView.h"
+#include "rules/RelevancyRules.h"
 
 namespace {
 
@@ -71,5 +80,36 @@ void BM_ComputerThinks(benchmark::State& state) {
 
 // Profile 0 (the first character of the campaign) is the weakest, profile 11 the strongest.
 BENCHMARK(BM_ComputerThinks)->Arg(0)->Arg(11)->ArgName("profile");
+
+void BM_CoreComputerThinks(benchmark::State& state) {
+    HeadlessGame game(1);
+    std::string error;
+    if (!MidGame(game, static_cast<int>(state.range(0)) + 1, error) || !game.Game().Board) {
+        state.SkipWithError(error.empty() ? "the scene has no board layout" : error.c_str());
+        return;
+    }
+    const rules::BoardLayout& layout = *game.Game().Board;
+    rules::MatchState match;
+    std::vector<std::string> problems;
+    if (!ReadMatchState(game.Game(), layout, match, problems)) {
+        state.SkipWithError("the position does not read into the match state");
+        return;
+    }
+    const PlayerAI& computer = *game.Game().PlayerOfColor("black");
+    rules::ComputerProfile profile;
+    rules::ReadComputerActions(computer.AIProfileActions, profile);
+    rules::ReadComputerRelevancies(computer.AIProfileRelevancies, profile);
+    profile.favouriteIsland = computer.AIProfileName;
+    const rules::ComputerBoard board = rules::ComputerBoardOf(layout);
+    rules::ComputerPosition position;
+    std::vector<float> ratings;
+    for (auto _ : state) {
+        rules::SeePosition(layout, match, rules::Side::Black, position);
+        rules::RateBridges(board, position, profile, ratings);
+        benchmark::DoNotOptimize(rules::ChooseAction(board, position, ratings, profile, false));
+    }
+}
+
+BENCHMARK(BM_CoreComputerThinks)->Arg(0)->Arg(11)->ArgName("profile");
 
 }  // namespace

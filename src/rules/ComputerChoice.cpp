@@ -73,13 +73,25 @@ void RankBridges(const ComputerPosition& position, std::span<const float> rating
     }
 }
 
-std::optional<OneCardMove> BestOneCard(const ComputerBoard& board, const ComputerPosition& position,
-                                       std::span<const float> ratings, int32_t neglect) {
-    std::vector<size_t> ranked;
-    RankBridges(position, ratings, RankedBridges::Free, ranked);
+namespace {
+
+// The searches, over the ranking of every free and opponent's bridge: a kind's own ranking is
+// that ranking with the other kind left out, in the same order.
+std::optional<OneCardMove> OneCardAmong(const ComputerBoard& board,
+                                        const ComputerPosition& position,
+                                        std::span<const float> ratings,
+                                        const std::vector<size_t>& ranked, int32_t neglect) {
     const std::vector<SeenCard>& hand = position.hand;
+    size_t skip = Skipped(neglect);
     size_t first = kNone, second = kNone, target = kNone;
-    for (size_t i = Skipped(neglect); i < ranked.size() && target == kNone; ++i) {
+    for (size_t i = 0; i < ranked.size() && target == kNone; ++i) {
+        if (position.bridges[ranked[i]] != Whose::Nobody)
+            continue;
+        // The best free bridges are passed over whether or not a card names them.
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
         for (size_t c = 0; c < hand.size(); ++c) {
             if (first == kNone && CardMatches(board, hand[c], ranked[i])) {
                 first = c;
@@ -101,14 +113,18 @@ std::optional<OneCardMove> BestOneCard(const ComputerBoard& board, const Compute
     return move;
 }
 
-std::optional<TwoCardMove> BestTwoCards(const ComputerBoard& board,
-                                        const ComputerPosition& position,
-                                        std::span<const float> ratings, int32_t neglect) {
-    std::vector<size_t> ranked;
-    RankBridges(position, ratings, RankedBridges::Opponents, ranked);
+std::optional<TwoCardMove> TwoCardsAmong(const ComputerBoard& board,
+                                         const ComputerPosition& position,
+                                         const std::vector<size_t>& ranked, int32_t neglect) {
     const std::vector<SeenCard>& hand = position.hand;
-    for (size_t i = Skipped(neglect); i < ranked.size(); ++i) {
-        const size_t bridge = ranked[i];
+    size_t skip = Skipped(neglect);
+    for (size_t bridge : ranked) {
+        if (position.bridges[bridge] != Whose::Opponent)
+            continue;
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
         size_t first = kNone;
         for (size_t c = 0; c < hand.size(); ++c) {
             if (!CardMatches(board, hand[c], bridge))
@@ -130,12 +146,10 @@ std::optional<TwoCardMove> BestTwoCards(const ComputerBoard& board,
     return std::nullopt;
 }
 
-std::optional<DrawMove> BestCardToDraw(const ComputerBoard& board, const ComputerPosition& position,
-                                       std::span<const float> ratings) {
+std::optional<DrawMove> DrawAmong(const ComputerBoard& board, const ComputerPosition& position,
+                                  const std::vector<size_t>& ranked) {
     if (position.hand.size() > 4)
         return std::nullopt;
-    std::vector<size_t> ranked;
-    RankBridges(position, ratings, RankedBridges::FreeOrOpponents, ranked);
     const std::vector<SeenCard>& row = position.openRow;
     for (size_t bridge : ranked) {
         for (size_t c = 0; c < row.size(); ++c) {
@@ -149,17 +163,43 @@ std::optional<DrawMove> BestCardToDraw(const ComputerBoard& board, const Compute
     return std::nullopt;
 }
 
+std::vector<size_t> Ranking(const ComputerPosition& position, std::span<const float> ratings) {
+    std::vector<size_t> ranked;
+    ranked.reserve(position.bridges.size());
+    RankBridges(position, ratings, RankedBridges::FreeOrOpponents, ranked);
+    return ranked;
+}
+
+}  // namespace
+
+std::optional<OneCardMove> BestOneCard(const ComputerBoard& board, const ComputerPosition& position,
+                                       std::span<const float> ratings, int32_t neglect) {
+    return OneCardAmong(board, position, ratings, Ranking(position, ratings), neglect);
+}
+
+std::optional<TwoCardMove> BestTwoCards(const ComputerBoard& board,
+                                        const ComputerPosition& position,
+                                        std::span<const float> ratings, int32_t neglect) {
+    return TwoCardsAmong(board, position, Ranking(position, ratings), neglect);
+}
+
+std::optional<DrawMove> BestCardToDraw(const ComputerBoard& board, const ComputerPosition& position,
+                                       std::span<const float> ratings) {
+    return DrawAmong(board, position, Ranking(position, ratings));
+}
+
 ComputerChoice ChooseAction(const ComputerBoard& board, const ComputerPosition& position,
                             std::span<const float> ratings, const ComputerProfile& profile,
                             bool actionDone) {
     ComputerChoice choice;
-    choice.oneCard = BestOneCard(board, position, ratings, profile.neglect);
+    const std::vector<size_t> ranked = Ranking(position, ratings);
+    choice.oneCard = OneCardAmong(board, position, ratings, ranked, profile.neglect);
     if (choice.oneCard)
         choice.oneCardRating = WholeRating(ratings[choice.oneCard->bridge]);
-    choice.twoCards = BestTwoCards(board, position, ratings, profile.neglect);
+    choice.twoCards = TwoCardsAmong(board, position, ranked, profile.neglect);
     if (choice.twoCards)
         choice.twoCardRating = WholeRating(ratings[choice.twoCards->bridge]);
-    choice.draw = BestCardToDraw(board, position, ratings);
+    choice.draw = DrawAmong(board, position, ranked);
     if (choice.draw)
         choice.drawRating = WholeRating(ratings[choice.draw->bridge]);
 

@@ -10,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/BoardLayout.h"
+#include "rules/Ids.h"
+#include "rules/MatchState.h"
+
 namespace pelumo::rules {
 
 // Who holds a bridge or an island, seen from the computer.
@@ -72,6 +76,16 @@ struct ComputerPosition {
     // The opponent's hand.
     std::vector<SeenCard> opponentHand;
 };
+
+// Returns the board of a layout as the computer walks it, numbered as the layout numbers its
+// islands and bridges.
+ComputerBoard ComputerBoardOf(const BoardLayout& layout);
+
+// Shows `position` the state of a match as the computer playing `side` sees it: card numbers are
+// the cards' ids, islands' holders and counts follow from the bridges, and the cards in play from
+// the discard pile.
+void SeePosition(const BoardLayout& layout, const MatchState& state, Side side,
+                 ComputerPosition& position);
 
 // Returns whether a card names one of the two islands of bridge `k`.
 inline bool CardMatches(const ComputerBoard& board, const SeenCard& card, size_t k) {

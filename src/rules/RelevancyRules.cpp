@@ -1,7 +1,7 @@
 // The rating rules and their table.
 #include "rules/RelevancyRules.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace pelumo::rules {
 
@@ -130,15 +130,17 @@ void CheapVictory(const RatingContext& c, float weight, std::span<float> ratings
 // Bridges whose two islands are both named by cards of the computer's hand or the open row.
 void NeighborCards(const RatingContext& c, float weight, std::span<float> ratings) {
     const ComputerBoard& board = c.board;
-    auto reachable = [&c](int32_t island) {
-        auto names = [island](const SeenCard& card) { return card.island == island; };
-        const auto& hand = c.position.hand;
-        const auto& row = c.position.openRow;
-        return std::find_if(hand.begin(), hand.end(), names) != hand.end() ||
-               std::find_if(row.begin(), row.end(), names) != row.end();
-    };
+    std::vector<char> reachable(board.islandNames.size(), 0);
+    for (const std::vector<SeenCard>* cards : {&c.position.hand, &c.position.openRow}) {
+        for (const SeenCard& card : *cards) {
+            if (card.island >= 0)
+                reachable[static_cast<size_t>(card.island)] = 1;
+        }
+    }
     for (size_t k = 0; k < board.BridgeCount(); ++k) {
-        if (reachable(board.islandsOf[k][0]) && reachable(board.islandsOf[k][1]))
+        const std::array<int32_t, 2>& islands = board.islandsOf[k];
+        if (reachable[static_cast<size_t>(islands[0])] &&
+            reachable[static_cast<size_t>(islands[1])])
             Add(c.position, k, weight, ratings);
     }
 }
