@@ -13,6 +13,7 @@
 // Matches can start from a saved state, write the state at every computer turn, or check
 // saving and loading at every white turn; `rate` prints what the computer makes of saved
 // positions; `ladder` plays a round robin of computer opponents and fits their ratings.
+// `--rules-only` plays the same matches on the rules core alone, without the scene or the clock.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,7 @@
 #include "platform/Log.h"
 #include "simulator/MatchRunner.h"
 #include "simulator/PositionRating.h"
+#include "simulator/RulesOnlyMatch.h"
 #include "state/GameStateManagerAI.h"
 
 namespace {
@@ -64,6 +66,8 @@ struct Options {
     std::string saveStatesDir;
     bool checkSaveLoad = false;
     pelumo::OpponentSet opponents = pelumo::OpponentSet::Classic;
+    // Plays on the rules core alone, without the scene.
+    bool rulesOnly = false;
 };
 
 // Reads which ladder the computers come from: "classic" or "graded".
@@ -142,6 +146,10 @@ pelumo::CommandLine SimCommandLine(Options& o) {
               "at every white turn save, load into a fresh game and save again, and\n"
               "play the loaded game on: a difference is a breach",
               [&o] { o.checkSaveLoad = true; });
+    line.Flag({"--rules-only"},
+              "play on the rules core alone, without the scene or the clock: the\n"
+              "same players and seeds give the same matches, many times faster",
+              [&o] { o.rulesOnly = true; });
     line.Flag({"--tips"},
               "show the tutorial tips as on a fresh install (off by default: the\n"
               "random players read none, and typing them costs a third of the time)",
@@ -251,6 +259,18 @@ int main(int argc, char** argv) {
         std::fputs(line.Usage().c_str(), stdout);
         return 0;
     }
+    if (options.rulesOnly) {
+        if (options.blackComputer || options.whiteComputer)
+            return pelumo::RefuseCommandLine(
+                line, "--rules-only plays random players only, for now: leave out the computer");
+        if (!options.startState.empty() || !options.saveStatesDir.empty() ||
+            options.checkSaveLoad || options.describe || options.tips || options.quick)
+            return pelumo::RefuseCommandLine(
+                line,
+                "--rules-only plays whole matches from their start, with no scene: leave "
+                "out --load, --save-states, --check-save-load, --describe, --tips and "
+                "--quick");
+    }
     // Quiet runs keep the warnings only: the game's trace lines (a won match's leaderboard
     // score, for one) would bury the summary.
     const bool quiet = options.quiet;
@@ -275,8 +295,33 @@ int main(int argc, char** argv) {
     }
     int checkedTurns = 0;
     uint64_t frames = 0, clockNudges = 0;
+    // Prints a match (unless quiet) and adds it to the counts.
+    auto count = [&](int i, uint64_t seed, const pelumo::MatchSummary& m) {
+        if (!m.breach.empty()) {
+            ++breaches;
+            std::printf("BREACH %s\n", m.breach.c_str());
+        }
+        if (!options.quiet)
+            PrintMatch(i, seed, m);
+        white += m.winner == "white";
+        black += m.winner == "black";
+        draws += m.winner == "draw";
+        pointsWhite += m.totalWhite;
+        pointsBlack += m.totalBlack;
+        computerSeconds += m.computerSeconds;
+        computerMoves += m.computerMoves;
+        checkedTurns += m.savedAndLoaded;
+        frames += m.frames;
+        clockNudges += m.clockNudges;
+    };
     for (int i = 0; i < options.matches; ++i) {
         uint64_t seed = options.seed + static_cast<uint64_t>(i);
+        if (options.rulesOnly) {
+            pelumo::MatchSetup setup;
+            setup.seed = seed;
+            count(i, seed, pelumo::PlayRulesOnlyMatch(*plan.board.layout, setup));
+            continue;
+        }
         pelumo::HeadlessGame game(seed);
         std::string error;
         if (!game.Build(plan, error)) {
@@ -311,23 +356,7 @@ int main(int argc, char** argv) {
                 return SaveState(options.saveStatesDir, seed, *turn, g);
             };
         }
-        pelumo::MatchSummary m = pelumo::PlayMatch(game, setup);
-        if (!m.breach.empty()) {
-            ++breaches;
-            std::printf("BREACH %s\n", m.breach.c_str());
-        }
-        if (!options.quiet)
-            PrintMatch(i, seed, m);
-        white += m.winner == "white";
-        black += m.winner == "black";
-        draws += m.winner == "draw";
-        pointsWhite += m.totalWhite;
-        pointsBlack += m.totalBlack;
-        computerSeconds += m.computerSeconds;
-        computerMoves += m.computerMoves;
-        checkedTurns += m.savedAndLoaded;
-        frames += m.frames;
-        clockNudges += m.clockNudges;
+        count(i, seed, pelumo::PlayMatch(game, setup));
     }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -335,9 +364,11 @@ int main(int argc, char** argv) {
                 options.matches, white, black, draws, breaches, options.matches / seconds);
     std::printf("mean points white %.2f  black %.2f\n", pointsWhite / options.matches,
                 pointsBlack / options.matches);
-    std::printf("frames per match %.1f  clock nudges %llu\n",
-                static_cast<double>(frames) / options.matches,
-                static_cast<unsigned long long>(clockNudges));
+    if (!options.rulesOnly) {
+        std::printf("frames per match %.1f  clock nudges %llu\n",
+                    static_cast<double>(frames) / options.matches,
+                    static_cast<unsigned long long>(clockNudges));
+    }
     if (options.checkSaveLoad) {
         std::printf("save and load checked at %d white turns: %s\n", checkedTurns,
                     breaches == 0 ? "no difference" : "see the breaches above");

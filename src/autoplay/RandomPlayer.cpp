@@ -1,46 +1,49 @@
-// The random player's choice of move and how it makes it.
+// The random player on the table: the match read into the rules' state, the rules' random
+// player's choice, and the choice made through the game's own operations (or touches).
 #include "autoplay/RandomPlayer.h"
 
-#include <utility>
 #include <vector>
 
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/HighlightAI.h"
 #include "cards/CardAI.h"
+#include "cards/CardPiles.h"
 #include "cards/DeckAI.h"
 #include "cards/DiscardedAI.h"
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
-#include "opponent/RulesAI.h"
+#include "match/SceneMatchState.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "rules/RandomPlayer.h"
 
 namespace pelumo {
 
 namespace {
-std::vector<HighlightAI*> LitHighlights(GameAI& game, const std::string& state) {
-    std::vector<HighlightAI*> lit;
-    for (BridgeAI* bridge : game.BridgesController->Bridges()) {
-        HighlightAI* h = bridge->GetHighlight();
-        if (h && h->State == state)
-            lit.push_back(h);
+// Returns the card of the table that is `card` of the rules, among a container's cards.
+CardAI* CardOnTable(const GameObject& container, const rules::BoardLayout& layout,
+                    rules::CardId card) {
+    const std::string& unique = layout.CardOf(card).uniqueName;
+    for (CardAI* c : CardsOf(container)) {
+        if (c->UniqueCardName == unique)
+            return c;
     }
-    return lit;
+    return nullptr;
 }
 
-// Bridges of the opponent that a pair of cards of islands a and b could destroy.
-bool CanDestroyWith(GameAI& game, const std::string& a, const std::string& b,
-                    const std::string& mover) {
-    for (BridgeAI* bridge : game.BridgesController->Bridges()) {
-        const std::string& name = bridge->Object().Name();
-        if (bridge->State == kSleep || bridge->State == mover)
-            continue;
-        if (name.find(a) != std::string::npos && name.find(b) != std::string::npos)
-            return true;
+// Returns the highlight of the table's bridge that is `bridge` of the rules.
+GameObject* HighlightOnTable(const GameAI& game, const rules::BoardLayout& layout,
+                             rules::BridgeId bridge) {
+    for (BridgeAI* b : game.BridgesController->Bridges()) {
+        if (b->Object().Name() == layout.BridgeName(bridge)) {
+            HighlightAI* highlight = b->GetHighlight();
+            return highlight ? &highlight->Object() : nullptr;
+        }
     }
-    return false;
+    return nullptr;
 }
 }  // namespace
 
@@ -70,125 +73,81 @@ void RandomPlayer::TouchHighlight(GameAI& game, GameObject& highlight) {
     }
 }
 
-void RandomPlayer::ClearSelection(GameAI& game, PlayerAI& me) {
-    for (CardAI* card : me.Cards()) {
-        if (card->Selected)
-            TouchCard(game, card);
-    }
-}
-
 bool RandomPlayer::CanAct(const GameAI& game) const {
     return game.CurrentPlayer && game.CurrentPlayer->Color == color_ && !game.Paused &&
            (game.Mode == GameMode::SinglePlayer || game.Mode == GameMode::MultiPlayer);
 }
 
-std::string RandomPlayer::Act(GameAI& game) {
+bool RandomPlayer::Make(GameAI& game, const rules::BoardLayout& layout, const rules::Move& move) {
     PlayerAI& me = *game.CurrentPlayer;
-    std::string done;
-    bool wantsToPlay = random_.Value() < 0.75f;
-    if (wantsToPlay && TryPlay(game, me, done))
-        return done;
-    if (random_.Value() < 0.12f && TryDiscard(game, me, done))
-        return done;
-    if (TryDraw(game, me, done))
-        return done;
-    if (TryPlay(game, me, done))
-        return done;
-    if (TryEndTurn(game, done))
-        return done;
-    if (TryDiscard(game, me, done))
-        return done;
-    return "";
-}
-
-bool RandomPlayer::TryPlay(GameAI& game, PlayerAI& me, std::string& done) {
-    if (me.CardDiscardedInTurn)
-        return false;
-    std::vector<CardAI*> hand = me.Cards();
-    std::vector<CardAI*> singles;
-    std::vector<std::pair<CardAI*, CardAI*>> pairs;
-    for (size_t i = 0; i < hand.size(); ++i) {
-        if (!game.Rules->GetBridgesForCard(hand[i]->CardName).empty())
-            singles.push_back(hand[i]);
-        for (size_t j = i + 1; j < hand.size(); ++j) {
-            if (CanDestroyWith(game, hand[i]->CardName, hand[j]->CardName, me.Color)) {
-                pairs.emplace_back(hand[i], hand[j]);
+    switch (move.kind) {
+        case rules::MoveKind::Select:
+        case rules::MoveKind::Deselect:
+            if (CardAI* card = CardOnTable(me.Object(), layout, move.card)) {
+                TouchCard(game, card);
+                return true;
             }
-        }
+            return false;
+        case rules::MoveKind::DrawOpenCard:
+            if (CardAI* card = CardOnTable(game.OpenCards->Object(), layout, move.card)) {
+                TouchCard(game, card);
+                return true;
+            }
+            return false;
+        case rules::MoveKind::DrawFromPile:
+            if (CardAI* card = game.Deck->DrawCard()) {
+                TouchCard(game, card);
+                return true;
+            }
+            return false;
+        case rules::MoveKind::Occupy:
+        case rules::MoveKind::Destroy:
+            if (GameObject* highlight = HighlightOnTable(game, layout, move.bridge)) {
+                TouchHighlight(game, *highlight);
+                return true;
+            }
+            return false;
+        case rules::MoveKind::Discard:
+            if (touch_) {
+                touch_(game.Discarded->Object());
+            } else {
+                game.DiscardPileTouched();
+            }
+            return true;
+        case rules::MoveKind::EndTurn:
+            if (!game.ButtonEndTurn)
+                return false;
+            if (touch_) {
+                touch_(game.ButtonEndTurn->Object());
+            } else {
+                game.ButtonEndTurn->EndTurn();
+            }
+            return true;
     }
-    if (singles.empty() && pairs.empty())
-        return false;
-    bool destroy = !pairs.empty() && (singles.empty() || random_.Value() < 0.5f);
-    ClearSelection(game, me);
-    std::string state = destroy ? "destroy" : "occupy";
-    if (destroy) {
-        auto [a, b] =
-            pairs[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(pairs.size())))];
-        TouchCard(game, a);
-        TouchCard(game, b);
-        done = "destroys with " + a->CardName + "+" + b->CardName;
-    } else {
-        CardAI* card =
-            singles[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(singles.size())))];
-        TouchCard(game, card);
-        done = "plays " + card->CardName;
-    }
-    std::vector<HighlightAI*> lit = LitHighlights(game, state);
-    if (lit.empty()) {
-        ClearSelection(game, me);
-        return false;
-    }
-    HighlightAI* target =
-        lit[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(lit.size())))];
-    done += " on " + target->Object().Parent()->Name();
-    TouchHighlight(game, target->Object());
-    return true;
+    return false;
 }
 
-bool RandomPlayer::TryDiscard(GameAI& game, PlayerAI& me, std::string& done) {
-    if (me.CardPlayedInTurn || me.NrOfCards() == 0)
-        return false;
-    std::vector<CardAI*> hand = me.Cards();
-    ClearSelection(game, me);
-    CardAI* card = hand[static_cast<size_t>(random_.Range(0, static_cast<int32_t>(hand.size())))];
-    TouchCard(game, card);
-    if (!card->Selected)
-        return false;
-    if (touch_) {
-        touch_(game.Discarded->Object());
-    } else {
-        game.DiscardPileTouched();
+std::string RandomPlayer::Act(GameAI& game) {
+    if (!game.Board || !game.CurrentPlayer)
+        return "";
+    const rules::BoardLayout& layout = *game.Board;
+    std::vector<std::string> problems;
+    if (!ReadMatchState(game, layout, state_, problems)) {
+        Log::Warn("RandomPlayer: the table holds what the rules cannot: " + problems.front());
+        return "";
     }
-    done = "discards " + card->CardName;
-    return true;
-}
-
-bool RandomPlayer::TryDraw(GameAI& game, PlayerAI& me, std::string& done) {
-    if (me.NrOfCards() >= 5)
-        return false;
-    int open = game.OpenCards->NrOpenCards();
-    bool deck = game.Deck->CardsLeft();
-    if (open == 0 && !deck)
-        return false;
-    int choice = random_.Range(0, open + (deck ? 1 : 0));
-    CardAI* card = choice < open ? game.OpenCards->Card(choice) : game.Deck->DrawCard();
-    if (!card)
-        return false;
-    done = std::string(choice < open ? "takes open card " : "draws ") + card->CardName;
-    TouchCard(game, card);
-    return true;
-}
-
-bool RandomPlayer::TryEndTurn(GameAI& game, std::string& done) {
-    if (!game.ButtonEndTurn || game.ButtonEndTurn->WouldRefuse())
-        return false;
-    if (touch_) {
-        touch_(game.ButtonEndTurn->Object());
-    } else {
-        game.ButtonEndTurn->EndTurn();
+    const rules::Action action = rules::ChooseRandomAction(layout, state_, random_);
+    if (action.Empty())
+        return "";
+    // Described before the moves change the names of the cards they draw.
+    std::string done;
+    for (const rules::Move& move : action)
+        done += (done.empty() ? "" : ", ") + rules::Describe(layout, state_, move);
+    for (const rules::Move& move : action) {
+        if (!Make(game, layout, move))
+            return "";
     }
-    done = "ends the turn";
-    return true;
+    return done;
 }
 
 }  // namespace pelumo

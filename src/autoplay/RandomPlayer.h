@@ -1,18 +1,22 @@
 // A seeded player that makes random moves the rules allow, through the game's own operations:
-// select and play on a lit highlight, discard, draw, end the turn. The simulator and the
-// window's autoplay let it play.
+// select and play on a lit highlight, discard, draw, end the turn. The choice is the rules'
+// random player's, made on the match as the table holds it. The simulator and the window's
+// autoplay let it play.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "platform/Random.h"
+#include "rules/BoardLayout.h"
+#include "rules/MatchState.h"
+#include "rules/Move.h"
 
 namespace pelumo {
 
+class CardAI;
 class GameAI;
 class GameObject;
-class PlayerAI;
 
 // Chooses and makes one move at a time for the player of one colour.
 class RandomPlayer {
@@ -30,17 +34,16 @@ class RandomPlayer {
     void SetToucher(std::function<void(GameObject&)> touch) { touch_ = std::move(touch); }
 
   private:
-    bool TryPlay(GameAI& game, PlayerAI& me, std::string& done);
-    bool TryDiscard(GameAI& game, PlayerAI& me, std::string& done);
-    bool TryDraw(GameAI& game, PlayerAI& me, std::string& done);
-    bool TryEndTurn(GameAI& game, std::string& done);
-    void TouchCard(GameAI& game, class CardAI* card);
+    // Makes one move of the rules on the table; false when the table has nothing to touch for it.
+    bool Make(GameAI& game, const rules::BoardLayout& layout, const rules::Move& move);
+    void TouchCard(GameAI& game, CardAI* card);
     void TouchHighlight(GameAI& game, GameObject& highlight);
-    void ClearSelection(GameAI& game, PlayerAI& me);
 
     std::string color_;
     Random random_;
     std::function<void(GameObject&)> touch_;
+    // The match as last read from the table (kept to keep its room).
+    rules::MatchState state_;
 };
 
 }  // namespace pelumo

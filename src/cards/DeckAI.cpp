@@ -18,6 +18,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "rules/Shuffle.h"
 #include "state/GameStateManagerAI.h"
 
 namespace pelumo {
@@ -146,13 +147,8 @@ float DeckAI::GetRandomNumber(float i) {
         Log::Warn("DeckAI: GetRandomNumber needs a range of at least 1, got " + std::to_string(i));
         return 0;
     }
-    for (;;) {
-        float r = GetEngine().MatchRandom().Value();
-        float result = std::floor(r * i);
-        // r = 1 would give i itself, one past the range.
-        if (result != i)
-            return result;
-    }
+    return static_cast<float>(
+        rules::ShuffleDraw(GetEngine().MatchRandom(), static_cast<int32_t>(i)));
 }
 
 void DeckAI::Shuffle() {

@@ -11,15 +11,6 @@ std::optional<Id> FindName(const Names& names, std::string_view name) {
         return std::nullopt;
     return static_cast<Id>(found->second);
 }
-
-template <typename Id>
-std::vector<Id> AllIds(size_t count) {
-    std::vector<Id> ids;
-    ids.reserve(count);
-    for (size_t k = 0; k < count; ++k)
-        ids.push_back(static_cast<Id>(k));
-    return ids;
-}
 }  // namespace
 
 bool BoardLayout::AddIsland(std::string_view name, std::string& error) {
@@ -113,18 +104,6 @@ std::optional<BridgeId> BoardLayout::FindBridge(std::string_view name) const {
 
 std::optional<CardId> BoardLayout::FindCardByUniqueName(std::string_view uniqueName) const {
     return FindName<CardId>(uniqueNames_, uniqueName);
-}
-
-std::vector<IslandId> BoardLayout::Islands() const {
-    return AllIds<IslandId>(islands_.size());
-}
-
-std::vector<BridgeId> BoardLayout::Bridges() const {
-    return AllIds<BridgeId>(bridges_.size());
-}
-
-std::vector<CardId> BoardLayout::Cards() const {
-    return AllIds<CardId>(cards_.size());
 }
 
 std::optional<uint8_t> OrderNumberOf(std::string_view objectName) {

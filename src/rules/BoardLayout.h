@@ -2,8 +2,10 @@
 // each numbered in the order of its list. Built once from the board files; never changes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,44 @@
 #include "rules/Ids.h"
 
 namespace pelumo::rules {
+
+// The ids of a list, from the first to the last, walked without making a list.
+template <typename Id>
+class IdRange {
+  public:
+    // Walks the ids one by one.
+    class Iterator {
+      public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Id;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Id;
+
+        explicit Iterator(size_t at = 0) : at_(at) {}
+        Id operator*() const { return static_cast<Id>(at_); }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator was = *this;
+            ++at_;
+            return was;
+        }
+        bool operator==(const Iterator&) const = default;
+
+      private:
+        size_t at_;
+    };
+    explicit IdRange(size_t count) : count_(count) {}
+    Iterator begin() const { return Iterator(0); }
+    Iterator end() const { return Iterator(count_); }
+    size_t size() const { return count_; }
+
+  private:
+    size_t count_;
+};
 
 // The archipelago and the card set. The island list's order is the order in which the rules
 // scan islands, the bridge list's order the order of every bridge list (and the computer's
@@ -78,9 +118,9 @@ class BoardLayout {
     std::optional<CardId> FindCardByUniqueName(std::string_view uniqueName) const;
 
     // Returns the ids of all islands, bridges or cards, in list order.
-    std::vector<IslandId> Islands() const;
-    std::vector<BridgeId> Bridges() const;
-    std::vector<CardId> Cards() const;
+    IdRange<IslandId> Islands() const { return IdRange<IslandId>(islands_.size()); }
+    IdRange<BridgeId> Bridges() const { return IdRange<BridgeId>(bridges_.size()); }
+    IdRange<CardId> Cards() const { return IdRange<CardId>(cards_.size()); }
 
   private:
     // Hashes names as strings and as views alike, so that a look-up makes no string.

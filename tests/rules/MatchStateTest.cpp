@@ -20,7 +20,8 @@ TEST_F(NewMatch, HasEveryBridgeFreeAndEveryCardInTheDrawPileInTableOrder) {
     EXPECT_EQ(state.round, 1);
     EXPECT_EQ(state.toMove, Side::White);
     EXPECT_EQ(state.bridges, std::vector<Holder>(6, Holder::None));
-    EXPECT_EQ(state.drawPile, layout.Cards());
+    const auto cards = layout.Cards();
+    EXPECT_EQ(state.drawPile, std::vector<CardId>(cards.begin(), cards.end()));
     EXPECT_EQ(NextCardToDraw(state), CardId{0});
     EXPECT_TRUE(CheckMatchState(layout, state).empty());
     for (IslandId island : layout.Islands()) {

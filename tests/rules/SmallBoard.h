@@ -45,7 +45,7 @@ inline BoardLayout SmallBoard() {
 
 // A test that plays on the small board from a state with nothing dealt.
 class OnSmallBoard : public ::testing::Test {
-  protected:
+  public:
     // Returns the id of an island, a bridge ("PELUDUDA") or a card ("05JOJO").
     IslandId Island(std::string_view name) const { return *layout.FindIsland(name); }
     BridgeId Bridge(std::string_view name) const { return *layout.FindBridge(name); }
@@ -64,6 +64,29 @@ class OnSmallBoard : public ::testing::Test {
             std::erase(*list, id);
         }
         to.push_back(id);
+    }
+
+    // Puts cards into a side's hand, the open row or the discard pile, in the order given.
+    void Hand(Side side, std::initializer_list<std::string_view> cards) {
+        for (std::string_view card : cards)
+            Put(card, state.Player(side).hand);
+    }
+    void Open(std::initializer_list<std::string_view> cards) {
+        for (std::string_view card : cards)
+            Put(card, state.openRow);
+    }
+    void Discarded(std::initializer_list<std::string_view> cards) {
+        for (std::string_view card : cards)
+            Put(card, state.discardPile);
+    }
+    // Selects cards of the hands (no rule asked).
+    void Selected(std::initializer_list<std::string_view> cards) {
+        for (std::string_view card : cards)
+            state.selected[Index(Card(card))] = 1;
+    }
+    // Returns who holds an island now.
+    Holder HolderAt(std::string_view island) const {
+        return IslandHolder(layout, state, Island(island));
     }
 
     BoardLayout layout = SmallBoard();
