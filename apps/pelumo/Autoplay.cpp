@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "ui/DialogQuestionAI.h"
 
 namespace pelumo {
 
@@ -25,6 +26,7 @@ struct AutoplayState {
     WatchedDialog score, end;
     Button* play = nullptr;
     Button* singlePlayer = nullptr;
+    DialogQuestionAI* question = nullptr;
     double nextAction = 0;
     double dialogSince = -1;
 };
@@ -53,6 +55,7 @@ AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed) {
         state->play = play->GetComponent<Button>();
     if (GameObject* single = scene.Find("ButtonSinglePlayer"))
         state->singlePlayer = single->GetComponent<Button>();
+    state->question = scene.FindComponent<DialogQuestionAI>("DialogQuestion");
     auto* game = scene.FindObjectOfType<GameAI>();
     if (!game || !state->play) {
         Log::Warn("--autoplay: this scene has no match to play; the game waits for you");
@@ -65,6 +68,13 @@ AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed) {
             return;
         if (AnswerWhenDue(s, now, s.end.next, s.end.WaitsForAnswer(*game)))
             return;
+        // A question (a saved match to resume) gets its cautious answer, as a hurried key would.
+        if (s.question && s.question->IsOpen()) {
+            const bool positive = s.question->Shown().cautious == Device::Cautious::Positive;
+            AnswerWhenDue(s, now,
+                          positive ? s.question->ButtonPositive : s.question->ButtonNegative, true);
+            return;
+        }
         if (AnswerWhenDue(s, now, s.score.next, s.score.WaitsForAnswer(*game)))
             return;
         // At the title menu the player goes on to a single-player game.

@@ -122,6 +122,18 @@ void DialogCampaignAI::CharacterTouched(GameObject* Button) {
     Game->Message->Converse(text, 2.5f);
 }
 
+const CharacterAI* DialogCampaignAI::CharacterOfProfile(int32_t number) const {
+    // The character whose object name starts with the number plus one.
+    if (number < 0 || number > 98)
+        return nullptr;
+    const std::string prefix = (number < 9 ? "0" : "") + std::to_string(number + 1);
+    for (const GameObject* character : Characters) {
+        if (character->Name().rfind(prefix, 0) == 0)
+            return character->GetComponent<CharacterAI>();
+    }
+    return nullptr;
+}
+
 void DialogCampaignAI::LoadCharacter(const CharacterAI& character, int32_t number,
                                      PlayerAI& computer, OpponentSet set) {
     const CharacterProfile& profile = character.ProfileIn(set);

@@ -70,6 +70,8 @@ class DialogCampaignAI : public Component, public SavedObject {
     // character is selected (a match under way keeps the character it began with).
     OpponentSet Opponents() const;
 
+    // Returns the character of a computer player's profile number (0 to 11), or none.
+    const CharacterAI* CharacterOfProfile(int32_t number) const;
     // Returns the star counts of Score (twelve entries of 0 to 3; missing or unreadable entries
     // are 0, larger ones 3).
     std::vector<int32_t> ScoreEntries() const;

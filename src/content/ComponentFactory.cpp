@@ -44,6 +44,7 @@
 #include "ui/DialogDebugAI.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogInGameOptionsAI.h"
+#include "ui/DialogQuestionAI.h"
 #include "ui/DialogRulesAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
@@ -343,6 +344,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
          }},
         {"DialogTitleAI", Plain<DialogTitleAI>},
         {"DialogTwoPlayersAI", Plain<DialogTwoPlayersAI>},
+        {"DialogQuestionAI", Plain<DialogQuestionAI>},
         {"DialogInGameOptionsAI", Plain<DialogInGameOptionsAI>},
         {"PlayerOptionsAI", Plain<PlayerOptionsAI>},
         {"DialogRulesAI", Plain<DialogRulesAI>},

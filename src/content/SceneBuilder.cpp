@@ -26,6 +26,7 @@
 #include "tips/DialogTipAI.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogInGameOptionsAI.h"
+#include "ui/DialogQuestionAI.h"
 #include "ui/DialogRulesAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
@@ -162,6 +163,12 @@ void BindMenuButtons(Scene& scene, const LayoutOrigins& made) {
                            (dialog == std::string("DialogAbout") ? "About" : "Options");
         if (panel)
             Bind(scene, path.c_str(), [panel] { panel->Show(); });
+    }
+    if (auto* question = scene.FindComponent<DialogQuestionAI>("DialogQuestion")) {
+        Bind(scene, "DialogQuestion/Container/Panel/ButtonPositive",
+             [question] { question->Answer(true); });
+        Bind(scene, "DialogQuestion/Container/Panel/ButtonNegative",
+             [question] { question->Answer(false); });
     }
     if (auto* choice = scene.FindComponent<DialogTwoPlayersAI>("DialogTwoPlayers")) {
         Bind(scene, "DialogTwoPlayers/Container/Panel/ButtonOnThisDevice",

@@ -29,6 +29,7 @@
 #include "ui/DialogDebugAI.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogInGameOptionsAI.h"
+#include "ui/DialogQuestionAI.h"
 #include "ui/DialogRulesAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
@@ -115,6 +116,8 @@ template <>
 constexpr const char* kKind<DialogGamesListAI> = "DialogGamesListAI";
 template <>
 constexpr const char* kKind<DialogTwoPlayersAI> = "DialogTwoPlayersAI";
+template <>
+constexpr const char* kKind<DialogQuestionAI> = "DialogQuestionAI";
 template <>
 constexpr const char* kKind<ButtonAddGame> = "ButtonAddGame";
 template <>
@@ -231,6 +234,10 @@ const std::map<std::string, std::vector<Part>, std::less<>>& PartsByComponent() 
          {Below<ShowHideAI>(""), Below<Button>(panel + "ButtonSinglePlayer"),
           Below<Button>(panel + "ButtonTwoPlayers"), Below<Button>(panel + "ButtonRules"),
           Below<Button>(panel + "ButtonScore"), Named<DialogTwoPlayersAI>("DialogTwoPlayers")}},
+        {"DialogQuestionAI",
+         {Below<ShowHideAI>(""), Below<Label>(panel + "Title"), Below<Label>(panel + "Details"),
+          Below<Label>(panel + "Message"), Below<Sprite>(panel + "Picture"),
+          Below<Button>(panel + "ButtonPositive"), Below<Button>(panel + "ButtonNegative")}},
         {"DialogTwoPlayersAI",
          {Below<ShowHideAI>(""), Below<Button>(panel + "ButtonOnThisDevice"),
           Below<Button>(panel + "ButtonOnline"), Below<Button>(panel + "ButtonBack")}},

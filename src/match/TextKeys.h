@@ -26,9 +26,13 @@
     X(DrawsCard, "DrawsCard") \
     X(EndedTurn, "EndedTurn") \
     X(FinishTurnFirst, "finishTurnFirst") \
+    X(GiveUp, "UIGiveUp") \
+    X(GiveUpQuestion, "GiveUpQuestion") \
+    X(GiveUpTitle, "GiveUpTitle") \
     X(HandFull, "HandFull") \
     X(IssueMailNotOpened, "IssueMailNotOpened") \
     X(IssueMailOpened, "IssueMailOpened") \
+    X(KeepPlaying, "KeepPlaying") \
     X(KeyDestroyBridge, "KeyDestroyBridge") \
     X(KeyDiscardCards, "KeyDiscardCards") \
     X(KeyDrawThisCard, "KeyDrawThisCard") \
@@ -69,7 +73,9 @@
     X(ResignQuestion, "Do you really want to resign from the match?") \
     X(ResignTitle, "Resign from match") \
     X(Resume, "Resume") \
+    X(ResumeDetails, "ResumeDetails") \
     X(ResumeQuestion, "Do you want to resume the game?") \
+    X(ResumeTitle, "ResumeTitle") \
     X(Round, "Round") \
     X(Select, "Select") \
     X(StatusGameOver, "StatusGameOver") \

@@ -153,4 +153,33 @@ std::vector<std::string> Localization::Keys() const {
     return keys;
 }
 
+std::string FillIn(std::string text, const std::vector<std::string>& values) {
+    // One pass from the left, so that a value holding a place is never filled in itself.
+    std::string filled;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t open = text.find('{', at);
+        const size_t close = open == std::string::npos ? open : text.find('}', open);
+        if (close == std::string::npos) {
+            filled.append(text, at, std::string::npos);
+            break;
+        }
+        filled.append(text, at, open - at);
+        const std::string_view number(text.data() + open + 1, close - open - 1);
+        size_t index = 0;
+        bool whole = !number.empty() && number.size() <= 3;
+        for (char c : number) {
+            whole = whole && c >= '0' && c <= '9';
+            index = index * 10 + static_cast<size_t>(c - '0');
+        }
+        if (whole && index < values.size()) {
+            filled += values[index];
+        } else {
+            filled.append(text, open, close - open + 1);
+        }
+        at = close + 1;
+    }
+    return filled;
+}
+
 }  // namespace pelumo

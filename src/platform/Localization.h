@@ -53,4 +53,8 @@ class Localization {
     mutable std::set<std::string> reportedMissing_;
 };
 
+// Returns `text` with each "{0}", "{1}", ... replaced by the value of that number; a place
+// without a value stays as it is.
+std::string FillIn(std::string text, const std::vector<std::string>& values);
+
 }  // namespace pelumo

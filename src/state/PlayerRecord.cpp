@@ -20,19 +20,6 @@ const std::string& ReadColor(const PropertyRecord& props) {
     return color;
 }
 
-// The campaign character of a profile number: the one whose name starts with the number plus
-// one.
-const CharacterAI* CharacterOfProfile(const GameAI* game, int32_t number) {
-    if (!game || !game->DialogCampaign || number < 0 || number > 98)
-        return nullptr;
-    const std::string prefix = (number < 9 ? "0" : "") + std::to_string(number + 1);
-    for (const GameObject* character : game->DialogCampaign->Characters) {
-        if (character->Name().rfind(prefix, 0) == 0)
-            return character->GetComponent<CharacterAI>();
-    }
-    return nullptr;
-}
-
 // The profile a saved computer played with: the graded one when the record holds its texts (the
 // content keeps them apart from the classic ones), else the classic one.
 const CharacterProfile& SavedProfile(const CharacterAI& character, const PlayerAI& computer) {
@@ -105,7 +92,10 @@ bool PlayerAI::Deserialize(const PropertyRecord& Props) {
         // profile on the ladder it was playing, so that a resumed match is played by the same
         // character as before.
         if (!AIProfileActions.empty()) {
-            if (const CharacterAI* character = CharacterOfProfile(Game, AIProfileNumber))
+            if (const CharacterAI* character =
+                    Game && Game->DialogCampaign
+                        ? Game->DialogCampaign->CharacterOfProfile(AIProfileNumber)
+                        : nullptr)
                 DialogCampaignAI::LoadHabits(SavedProfile(*character, *this), *this);
         }
         AIReach = Props.Int("AIReach");

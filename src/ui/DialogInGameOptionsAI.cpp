@@ -11,6 +11,7 @@
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
 #include "state/GameStateManagerAI.h"
+#include "ui/DialogQuestionAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/MessageAI.h"
 #include "ui/PlayerSettings.h"
@@ -98,10 +99,14 @@ void DialogInGameOptionsAI::PromptResign() {
         ShowBanner(kTextWaitingForTurn);
         return;
     }
-    GetEngine().GetDevice().Alert(
-        Game->Localize(kTextResignTitle), Game->Localize(kTextResignQuestion),
-        Game->Localize(kTextNoThanks), Game->Localize(kTextYesResign), Device::Cautious::Positive,
-        [this](const std::string& button) { AlertButtonClickedEvent(button); });
+    Question question;
+    question.title = Game->Localize(kTextResignTitle);
+    question.message = Game->Localize(kTextResignQuestion);
+    question.positive = Game->Localize(kTextNoThanks);
+    question.negative = Game->Localize(kTextYesResign);
+    question.cautious = Device::Cautious::Positive;
+    question.answer = [this](const std::string& button) { AlertButtonClickedEvent(button); };
+    AskQuestion(*Game, std::move(question));
 }
 
 void DialogInGameOptionsAI::ResignConfirmed() {
@@ -112,10 +117,31 @@ void DialogInGameOptionsAI::ResignConfirmed() {
     BackToMenu();
 }
 
+void DialogInGameOptionsAI::AskToGiveUp() {
+    Question question;
+    question.title = Game->Localize(kTextGiveUpTitle);
+    question.message = Game->Localize(kTextGiveUpQuestion);
+    question.positive = Game->Localize(kTextGiveUp);
+    question.negative = Game->Localize(kTextKeepPlaying);
+    question.cautious = Device::Cautious::Negative;
+    const std::string yes = question.positive;
+    question.answer = [this, yes](const std::string& button) {
+        if (button == yes)
+            GiveUpConfirmed();
+    };
+    AskQuestion(*Game, std::move(question));
+}
+
+void DialogInGameOptionsAI::GiveUpConfirmed() {
+    if (Game->Mode == GameMode::MultiPlayer || Game->Mode == GameMode::None)
+        return;
+    GetEngine().GetSettings().Delete("AutoSave");
+    Back();
+}
+
 void DialogInGameOptionsAI::GiveUp() {
     if (Game->Mode != GameMode::MultiPlayer) {
-        GetEngine().GetSettings().Delete("AutoSave");
-        Back();
+        AskToGiveUp();
     } else if (!Game->FirstTurnPlayed) {
         ShowBanner(kTextFinishTurnFirst);
     } else {

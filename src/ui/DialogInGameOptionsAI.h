@@ -1,6 +1,7 @@
-// The in-game options: the menu a player opens during a match. It leads back to the title menu,
-// gives a single-player match up, resigns a two-player match after a question, and answers every
-// two-button alert of the game, among them the title menu's resume question.
+// The in-game options: the menu a player opens during a match. It leads back to the title menu
+// (the match can be resumed, so nothing is asked), gives a single-player match up or resigns a
+// two-player one after one question, and answers the game's two-button questions, among them the
+// title menu's resume question.
 #pragma once
 
 #include <string>
@@ -31,8 +32,13 @@ class DialogInGameOptionsAI : public Component {
     void PromptResign();
     // Resigns the two-player match and leaves for the title menu.
     void ResignConfirmed();
-    // Gives the match up: a single-player match is dropped for good, a two-player one resigned.
+    // Gives the match up after one question: a single-player match is dropped for good, a
+    // two-player one resigned.
     void GiveUp();
+    // Asks whether to give the single-player match up; keeping on playing is the cautious answer.
+    void AskToGiveUp();
+    // Drops the single-player match for good and leaves for the title menu.
+    void GiveUpConfirmed();
     // Opens the dialog (the table's menu button).
     void Show();
 

@@ -1,16 +1,21 @@
 // The title menu: opening it ends any match; its buttons lead into the game.
 #include "ui/DialogTitleAI.h"
 
+#include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
 #include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "state/SavedMatchSummary.h"
 #include "tips/TipsAI.h"
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogParts.h"
+#include "ui/DialogQuestionAI.h"
 #include "ui/DialogTwoPlayersAI.h"
 #include "ui/ShowHideAI.h"
 
@@ -58,13 +63,7 @@ void DialogTitleAI::Hide() {
 Routine DialogTitleAI::NewGame() {
     Engine& engine = GetEngine();
     if (engine.GetSettings().Has("AutoSave")) {
-        DialogInGameOptionsAI* options = Game->InGameOptions;
-        engine.GetDevice().Alert(std::string(), Game->Localize(kTextResumeQuestion),
-                                 Game->Localize(kTextNewGame), Game->Localize(kTextResume),
-                                 Device::Cautious::Negative, [options](std::string button) {
-                                     if (options)
-                                         options->AlertButtonClickedEvent(button);
-                                 });
+        AskToResume(engine.GetSettings().GetString("AutoSave"));
         co_return;
     }
     if (Campaign)
@@ -73,6 +72,35 @@ Routine DialogTitleAI::NewGame() {
         ButtonSinglePlayer->Object().SetActive(true);
     co_await Wait(0.4);
     Hide();
+}
+
+void DialogTitleAI::AskToResume(const std::string& saved) {
+    Question question;
+    question.title = Game->Localize(kTextResumeTitle);
+    question.message = Game->Localize(kTextResumeQuestion);
+    question.positive = Game->Localize(kTextNewGame);
+    question.negative = Game->Localize(kTextResume);
+    question.cautious = Device::Cautious::Negative;
+    if (std::optional<SavedMatchSummary> match = SummariseSavedMatch(saved)) {
+        std::string opponent = match->opponentName;
+        const CharacterAI* character =
+            Campaign ? Campaign->CharacterOfProfile(match->opponentNumber) : nullptr;
+        if (character)
+            opponent = Game->Localize(character->OriginalProfileName);
+        question.details =
+            FillIn(Game->Localize(kTextResumeDetails), {opponent, std::to_string(match->round)});
+        question.picture = match->opponentPicture;
+    } else {
+        Log::Warn(
+            "the saved match cannot be read for the question whether to resume it; the "
+            "question is asked without its opponent and round");
+    }
+    DialogInGameOptionsAI* options = Game->InGameOptions;
+    question.answer = [options](const std::string& button) {
+        if (options)
+            options->AlertButtonClickedEvent(button);
+    };
+    AskQuestion(*Game, std::move(question));
 }
 
 void DialogTitleAI::Show() {

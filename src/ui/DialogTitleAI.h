@@ -3,6 +3,8 @@
 // the about page, the player's options and quitting.
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -38,6 +40,9 @@ class DialogTitleAI : public Component {
     void Hide();
     // Starts a single-player game: the resume question when a match is saved, else the campaign.
     Routine NewGame();
+    // Asks whether to resume the saved match `saved` (against whom, in which round) or to start
+    // a new one; resuming is the cautious answer.
+    void AskToResume(const std::string& saved);
     // Opens the title menu, leaving any match.
     void Show();
     // Ends the program.

@@ -180,3 +180,29 @@ TEST(LocalizationLoadTest, UnreadableFileIsLoggedWithItsPath) {
 
 }  // namespace
 }  // namespace pelumo
+
+namespace pelumo {
+namespace {
+
+TEST(FillIn, PutsEachValueInItsPlaceAndLeavesPlacesWithoutAValue) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> values;
+        std::string filled;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Against {0}, in round {1}", {"Pip", "2"}, "Against Pip, in round 2"},
+             {"{1} before {0}", {"a", "b"}, "b before a"},
+             {"{0} and {0}", {"x"}, "x and x"},
+             {"no places", {"x"}, "no places"},
+             {"{0} of {1}", {"one"}, "one of {1}"},
+             // A value that holds a place is not filled in again.
+             {"{0}!", {"{0}{1}", "y"}, "{0}{1}!"},
+             {"{a} {} {0", {"x"}, "{a} {} {0"},
+         }) {
+        EXPECT_EQ(FillIn(c.text, c.values), c.filled) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace pelumo

@@ -53,7 +53,7 @@ void GameFixture::StartSinglePlayerMatch() {
         title && title->Object().GetComponent<ShowHideAI>()->State == "Shown") {
         title->StartSinglePlayer();
         // A saved match is offered first; a new game starts afresh from the campaign.
-        game.Device().AnswerAlert(Game().Localize("NewGame"));
+        game.AnswerQuestion(Game().Localize("NewGame"));
         RunFor(0.5);
     }
     if (Game().DialogCampaign) {

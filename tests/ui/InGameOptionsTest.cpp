@@ -1,5 +1,5 @@
 // The in-game options: back to the title, giving up, resigning a two-player match, and the
-// answers to the game's alerts.
+// answers to the game's questions.
 #include <gtest/gtest.h>
 
 #include "MenusFixture.h"
@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "ui/DialogInGameOptionsAI.h"
+#include "ui/DialogQuestionAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/PlayerSettings.h"
 
@@ -46,12 +47,33 @@ TEST_F(InGameOptions, GivingUpASinglePlayerMatchDropsTheSaveAndTheNextStartGoesT
     Options().Show();
     RunFor(1);
     EXPECT_TRUE(game.Press(ButtonOf("DialogInGameOptions", "ButtonGiveUp")));
+    // Asked once, with keeping on playing as the answer that Escape and Enter give.
+    const Question* question = game.OpenQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->title, Game().Localize("GiveUpTitle"));
+    EXPECT_EQ(question->cautious, Device::Cautious::Negative);
+    EXPECT_TRUE(game.AnswerQuestion(Game().Localize("UIGiveUp")));
     RunFor(1);
     ExpectAtTheTitle();
     EXPECT_FALSE(game.GetSettings().Has("AutoSave"));
     Game().DialogTitle->StartSinglePlayer();
-    EXPECT_EQ(game.Device().alertsShown, 0);
+    EXPECT_EQ(game.OpenQuestion(), nullptr);
     EXPECT_TRUE(CampaignOpen());
+}
+
+TEST_F(InGameOptions, KeepingOnPlayingAfterTheGiveUpQuestionChangesNothing) {
+    StartSavedMatch();
+    Options().Show();
+    RunFor(1);
+    EXPECT_TRUE(game.Press(ButtonOf("DialogInGameOptions", "ButtonGiveUp")));
+    ASSERT_NE(game.OpenQuestion(), nullptr);
+    game.PressBack();
+    RunFor(1);
+    EXPECT_EQ(game.OpenQuestion(), nullptr) << "the back key gave the cautious answer";
+    EXPECT_EQ(Game().Mode, GameMode::SinglePlayer);
+    EXPECT_EQ(PanelState("DialogInGameOptions"), "Shown");
+    EXPECT_EQ(game.GetSettings().GetString("AutoSave"), "the match so far");
+    EXPECT_EQ(Task(DialogTask("DialogQuestion")), 0);
 }
 
 TEST_F(InGameOptions, LeavingWithBackKeepsTheSaveAndTheNextStartOffersToResume) {
@@ -64,14 +86,14 @@ TEST_F(InGameOptions, LeavingWithBackKeepsTheSaveAndTheNextStartOffersToResume) 
     EXPECT_EQ(game.GetSettings().GetString("AutoSave"), "the match so far");
     EXPECT_EQ(game.Audio().musicClip, 0);  // the title music
     Game().DialogTitle->StartSinglePlayer();
-    EXPECT_EQ(game.Device().alertsShown, 1);
+    EXPECT_NE(game.OpenQuestion(), nullptr);
     EXPECT_FALSE(CampaignOpen());
 }
 
 TEST_F(InGameOptions, AnsweringNewGameDropsTheSaveClosesTheTitleAndOpensTheCampaign) {
     game.GetSettings().SetString("AutoSave", "the match so far");
     Game().DialogTitle->StartSinglePlayer();
-    ASSERT_TRUE(game.Device().AnswerAlert(Game().Localize("NewGame")));
+    ASSERT_TRUE(game.AnswerQuestion(Game().Localize("NewGame")));
     RunFor(1);
     EXPECT_FALSE(game.GetSettings().Has("AutoSave"));
     EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
@@ -84,7 +106,7 @@ TEST_F(InGameOptions, ADamagedSaveIsLoggedAndLeavesTheTitleMenuUpWithTheSaveKept
     game.GetSettings().SetString("AutoSave", "no saved state at all");
     LogRecorder warnings;
     Game().DialogTitle->StartSinglePlayer();
-    ASSERT_TRUE(game.Device().AnswerAlert(Game().Localize("Resume")));
+    ASSERT_TRUE(game.AnswerQuestion(Game().Localize("Resume")));
     RunFor(3);
     EXPECT_TRUE(warnings.Mentions("could not be resumed"));
     EXPECT_EQ(Game().Mode, GameMode::None);
@@ -92,7 +114,7 @@ TEST_F(InGameOptions, ADamagedSaveIsLoggedAndLeavesTheTitleMenuUpWithTheSaveKept
     EXPECT_TRUE(game.GetSettings().Has("AutoSave"));
     // The player can still start afresh.
     Game().DialogTitle->StartSinglePlayer();
-    ASSERT_TRUE(game.Device().AnswerAlert(Game().Localize("NewGame")));
+    ASSERT_TRUE(game.AnswerQuestion(Game().Localize("NewGame")));
     EXPECT_TRUE(CampaignOpen());
     EXPECT_FALSE(game.GetSettings().Has("AutoSave"));
 }
@@ -111,7 +133,7 @@ TEST_P(BeforeTheFirstTurn, OnlyTheFinishTurnFirstBannerShows) {
     EXPECT_EQ(Banner(), Game().Localize("finishTurnFirst"));
     EXPECT_EQ(Game().Mode, GameMode::MultiPlayer);
     EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
-    EXPECT_EQ(game.Device().alertsShown, 0);
+    EXPECT_EQ(game.OpenQuestion(), nullptr);
     RunFor(2.9);
     EXPECT_EQ(Task(kTaskConverse), 1);
     RunFor(1);
@@ -125,7 +147,7 @@ TEST_F(InGameOptions, ResigningDuringTheOpponentsTurnShowsWaitingForTurnAndNoQue
     StartTwoPlayerMatch(true, false);
     Options().PromptResign();
     EXPECT_EQ(Banner(), Game().Localize("WaitingForTurn"));
-    EXPECT_EQ(game.Device().alertsShown, 0);
+    EXPECT_EQ(game.OpenQuestion(), nullptr);
 }
 
 TEST_F(InGameOptions, GivingUpATwoPlayerMatchAsksAndNoThanksChangesNothing) {
@@ -133,16 +155,16 @@ TEST_F(InGameOptions, GivingUpATwoPlayerMatchAsksAndNoThanksChangesNothing) {
     game.GetSettings().SetString("AutoSave", "a single-player save");
     Options().Show();
     RunFor(1);
-    Options().GiveUp();
-    HeadlessDevice& device = game.Device();
-    ASSERT_EQ(device.alertsShown, 1);
-    EXPECT_EQ(device.alertTitle, Game().Localize("Resign from match"));
-    EXPECT_EQ(device.alertMessage, Game().Localize("Do you really want to resign from the match?"));
-    EXPECT_EQ(device.alertPositive, Game().Localize("No, thanks"));
-    EXPECT_EQ(device.alertNegative, Game().Localize("Yes, resign"));
-    EXPECT_EQ(device.alertCautious, Device::Cautious::Positive);
     auto tasks = Game().Tasks;
-    ASSERT_TRUE(device.AnswerAlert(Game().Localize("No, thanks")));
+    Options().GiveUp();
+    const Question* question = game.OpenQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->title, Game().Localize("Resign from match"));
+    EXPECT_EQ(question->message, Game().Localize("Do you really want to resign from the match?"));
+    EXPECT_EQ(question->positive, Game().Localize("No, thanks"));
+    EXPECT_EQ(question->negative, Game().Localize("Yes, resign"));
+    EXPECT_EQ(question->cautious, Device::Cautious::Positive);
+    ASSERT_TRUE(game.AnswerQuestion(Game().Localize("No, thanks")));
     RunFor(1);
     EXPECT_EQ(Game().Mode, GameMode::MultiPlayer);
     EXPECT_EQ(PanelState("DialogInGameOptions"), "Shown");
@@ -155,7 +177,7 @@ TEST_F(InGameOptions, YesResignLeavesTheTwoPlayerMatchForTheTitle) {
     Options().Show();
     RunFor(1);
     Options().PromptResign();
-    ASSERT_TRUE(game.Device().AnswerAlert(Game().Localize("Yes, resign")));
+    ASSERT_TRUE(game.AnswerQuestion(Game().Localize("Yes, resign")));
     RunFor(1);
     ExpectAtTheTitle();
 }
@@ -189,7 +211,7 @@ TEST_F(InGameOptions,
     // The next start shows another language.
     GetEngine().Text().SetLanguage("Français");
     Game().DialogTitle->StartSinglePlayer();
-    ASSERT_TRUE(game.Device().AnswerAlert(Game().Localize("Resume")));
+    ASSERT_TRUE(game.AnswerQuestion(Game().Localize("Resume")));
     RunFor(3);
     ASSERT_EQ(Game().Mode, GameMode::SinglePlayer);
     EXPECT_EQ(Player(kWhite).ProfileName, "TOI");

@@ -5,9 +5,13 @@
 #include "MenusFixture.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/CardAI.h"
+#include "cards/PlayerAI.h"
+#include "frontend/headless/LogRecorder.h"
 #include "match/PauseTasks.h"
 #include "platform/Engine.h"
 #include "ui/DialogEndGameAI.h"
+#include "ui/DialogInGameOptionsAI.h"
+#include "ui/DialogQuestionAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/DialogTwoPlayersAI.h"
 #include "ui/MessageAI.h"
@@ -49,28 +53,61 @@ TEST_F(TitleMenu, WithoutASavedMatchTheCampaignOpensAndTheTitleClosesAfterFourTe
     EXPECT_EQ(Task(kTaskCampaign), 1);
 }
 
-TEST_F(TitleMenu, WithASavedMatchTheSinglePlayerButtonAsksToResumeInsteadOfOpeningTheCampaign) {
-    game.GetSettings().SetString("AutoSave", "a saved match");
+// The question is the game's own: it names the opponent and the round of the saved match, and
+// the answer a hurried Return or Escape gives keeps the saved match.
+TEST_F(TitleMenu, WithASavedMatchTheSinglePlayerButtonAsksToResumeItInsteadOfOpeningTheCampaign) {
+    StartSinglePlayerMatch();
+    const std::string picture = Game().PlayerOfColor(kBlack)->AIProfileSpriteName;
+    Game().InGameOptions->BackToMenu();
+    RunFor(1);
+    ASSERT_TRUE(game.GetSettings().Has("AutoSave"));
     EXPECT_TRUE(game.Press(*Title().ButtonSinglePlayer));
     RunFor(1);
-    HeadlessDevice& device = game.Device();
-    EXPECT_EQ(device.alertsShown, 1);
-    EXPECT_EQ(device.alertTitle, "");
-    EXPECT_EQ(device.alertMessage, Game().Localize("Do you want to resume the game?"));
-    EXPECT_EQ(device.alertPositive, Game().Localize("NewGame"));
-    EXPECT_EQ(device.alertNegative, Game().Localize("Resume"));
-    // A hurried Return or Escape keeps the saved match.
-    EXPECT_EQ(device.alertCautious, Device::Cautious::Negative);
+    const Question* question = game.OpenQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(game.Device().alertsShown, 0) << "the game draws its own question";
+    EXPECT_EQ(question->title, Game().Localize("ResumeTitle"));
+    EXPECT_EQ(question->details, "Against Pip, in round 1");
+    EXPECT_EQ(question->picture, picture);
+    EXPECT_FALSE(picture.empty());
+    EXPECT_EQ(question->message, Game().Localize("Do you want to resume the game?"));
+    EXPECT_EQ(question->positive, Game().Localize("NewGame"));
+    EXPECT_EQ(question->negative, Game().Localize("Resume"));
+    EXPECT_EQ(question->cautious, Device::Cautious::Negative);
     EXPECT_FALSE(CampaignOpen());
     EXPECT_EQ(PanelState("DialogTitle"), "Shown");
+    EXPECT_EQ(PanelState("DialogQuestion"), "Shown");
+
+    game.PressBack();
+    RunFor(3);
+    EXPECT_EQ(game.OpenQuestion(), nullptr);
+    EXPECT_EQ(Game().Mode, GameMode::SinglePlayer) << "Escape resumed the saved match";
+    EXPECT_EQ(PanelState("DialogTitle"), "Hidden");
 }
 
 TEST_F(TitleMenu, TheResumeQuestionSpeaksThePlayersLanguage) {
+    StartSinglePlayerMatch();
+    Game().InGameOptions->BackToMenu();
+    RunFor(1);
     GetEngine().Text().SetLanguage("Deutsch");
-    game.GetSettings().SetString("AutoSave", "a saved match");
     Title().StartSinglePlayer();
-    EXPECT_EQ(game.Device().alertMessage, "Möchtest du das Spiel fortsetzen?");
-    EXPECT_EQ(game.Device().alertPositive, "Neues Spiel");
+    ASSERT_NE(game.OpenQuestion(), nullptr);
+    EXPECT_EQ(game.OpenQuestion()->message, "Möchtest du das Spiel fortsetzen?");
+    EXPECT_EQ(game.OpenQuestion()->details, "Gegen Pip, in Runde 1");
+    EXPECT_EQ(game.OpenQuestion()->positive, "Neues Spiel");
+}
+
+TEST_F(TitleMenu, ASaveThatCannotBeReadIsStillOfferedWithoutItsOpponent) {
+    game.GetSettings().SetString("AutoSave", "a saved match");
+    LogRecorder warnings;
+    Title().StartSinglePlayer();
+    const Question* question = game.OpenQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->details, "");
+    EXPECT_EQ(question->picture, "");
+    EXPECT_TRUE(warnings.Mentions("cannot be read for the question"));
+    EXPECT_TRUE(game.AnswerQuestion(Game().Localize("NewGame")));
+    EXPECT_TRUE(CampaignOpen());
 }
 
 TEST_F(TitleMenu, OpeningItDuringAMatchEndsTheMatchAndEveryTaskAlsoThoseOfRunningRoutines) {

@@ -103,7 +103,7 @@ TEST(ResumedMatch, StandsAtTheStartOfItsWhiteTurnAndEndsAsTheMatchItself) {
             ASSERT_TRUE(back.Build(error)) << error;
             back.Start();
             back.Game().DialogTitle->StartSinglePlayer();
-            ASSERT_TRUE(back.Device().AnswerAlert(back.Game().Localize("Resume")));
+            ASSERT_TRUE(back.AnswerQuestion(back.Game().Localize("Resume")));
             back.RunFor(2);
             EXPECT_EQ(back.Game().Mode, GameMode::SinglePlayer);
             EXPECT_FALSE(back.Game().Paused);

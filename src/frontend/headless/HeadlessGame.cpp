@@ -11,6 +11,7 @@
 #include "platform/Presentation.h"
 #include "platform/SqliteSettings.h"
 #include "platform/Widgets.h"
+#include "ui/DialogQuestionAI.h"
 
 namespace pelumo {
 
@@ -128,6 +129,21 @@ bool HeadlessGame::Press(Button& button) {
 void HeadlessGame::PressKey(const std::string& key) {
     engine_->Input().keysDown = {key};
     engine_->Frame(0);
+}
+
+const Question* HeadlessGame::OpenQuestion() {
+    auto* dialog = engine_->GetScene().FindComponent<DialogQuestionAI>("DialogQuestion");
+    return dialog && dialog->IsOpen() ? &dialog->Shown() : nullptr;
+}
+
+bool HeadlessGame::AnswerQuestion(const std::string& answer) {
+    auto* dialog = engine_->GetScene().FindComponent<DialogQuestionAI>("DialogQuestion");
+    if (!dialog || !dialog->IsOpen())
+        return false;
+    Button* button = answer == dialog->Shown().positive   ? dialog->ButtonPositive
+                     : answer == dialog->Shown().negative ? dialog->ButtonNegative
+                                                          : nullptr;
+    return button && Press(*button);
 }
 
 void HeadlessGame::PressBack() {

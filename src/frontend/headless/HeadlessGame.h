@@ -17,6 +17,7 @@
 namespace pelumo {
 
 class Button;
+struct Question;
 class GameAI;
 class GameObject;
 struct SceneContent;
@@ -61,6 +62,11 @@ class HeadlessGame {
     void PressBack();
     // Presses a key of that name (see InputState::keysDown) for one frame.
     void PressKey(const std::string& key);
+    // Returns the question that the game's question dialog shows now, or none.
+    const Question* OpenQuestion();
+    // Answers the open question as a player pressing the answer with that text would; false
+    // when no question with that answer waits.
+    bool AnswerQuestion(const std::string& answer);
     // Presses the debug key for one frame.
     void PressDebugKey();
 

@@ -16,6 +16,7 @@ const std::pair<const char*, const char*> kMoments[] = {
     {"achievement", "DialogAchievement"},
     {"achievements", "DialogAchievementList"},
     {"games-list", "DialogGamesList"},
+    {"question", "DialogQuestion"},
 };
 const char* const kLanguages = "English, Nederlands, Deutsch, Français, Portuguese or Espanol";
 }  // namespace
@@ -50,12 +51,13 @@ CommandLine AppCommandLine(AppOptions& o) {
     line.Value("--screenshot-when", "MOMENT",
                "... when the round score (round-score), the end of the match\n"
                "(end-of-match), a tip (tip), an achievement's greeting\n"
-               "(achievement), the achievements (achievements) or the games\n"
-               "list (games-list) have been shown a moment; then quit",
+               "(achievement), the achievements (achievements), the games\n"
+               "list (games-list) or a question (question) have been shown a\n"
+               "moment; then quit",
                [&o](const std::string& v) -> std::string {
                    if (!ScreenshotDialog(v))
-                       return "round-score, end-of-match, tip, achievement, achievements or "
-                              "games-list is needed";
+                       return "round-score, end-of-match, tip, achievement, achievements, "
+                              "games-list or question is needed";
                    o.screenshotWhen = v;
                    return "";
                });

@@ -22,7 +22,7 @@ struct AppOptions {
     std::string screenshotPath;
     double screenshotAt = 0;
     // Or the moment to take it at ("round-score", "end-of-match", "tip", "achievement",
-    // "achievements"), then quit.
+    // "achievements", "games-list", "question"), then quit.
     std::string screenshotWhen;
     // Game time at which to quit, or a negative number to run until the player quits.
     double quitAt = -1;
