@@ -298,6 +298,9 @@ class GameAI : public Component, public SavedObject {
     void FindReferences();
     void SetMatchButtonsEnabled(bool endTurn, bool menu);
     void AfterPlay(int32_t n);
+    // Saves white's match against the computer once the move just made is over, so that a game
+    // closed in the middle of a turn resumes with every move of it.
+    void SaveAfterMove();
     void TipsHighlightsOff();
     void ClearHistory();
 };

@@ -207,6 +207,7 @@ void GameAI::HighlightTouched(GameObject* Highlight, bool WaitWhenPaused) {
     if (GameStateManager)
         GameStateManager->AddUndoState();
     CurrentPlayer->CardPlayedInTurn = true;
+    const bool moves = highlight->State == "occupy" || highlight->State == "destroy";
     if (highlight->State == "occupy") {
         AddReplayStep("H", Highlight);
         bridge->ShowStick(CurrentPlayer->Color, true);
@@ -228,6 +229,8 @@ void GameAI::HighlightTouched(GameObject* Highlight, bool WaitWhenPaused) {
         if (Achievements)
             Achievements->CheckAchievement(2);
     }
+    if (moves)
+        SaveAfterMove();
 }
 
 void GameAI::AfterPlay(int32_t n) {
@@ -265,6 +268,15 @@ void GameAI::DiscardPileTouched() {
     }
     AddReplayStep("D", nullptr);
     CurrentPlayer->DiscardSelectedCards(true);
+    SaveAfterMove();
+}
+
+void GameAI::SaveAfterMove() {
+    // The autosave at the start of the turn stays; these follow it within the turn. The save
+    // waits until the move's conquests and losses are over.
+    if (Mode == GameMode::SinglePlayer && CurrentPlayer && CurrentPlayer->Color == kWhite &&
+        GameStateManager)
+        GameStateManager->AutoSave();
 }
 
 }  // namespace pelumo

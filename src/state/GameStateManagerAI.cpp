@@ -198,6 +198,8 @@ void GameStateManagerAI::PerformUndo() {
     undoMatch_ = Game->MatchNumber;
     if (Game->Achievements)
         Game->Achievements->RestoreProgress(progress);
+    // The autosave follows: a game closed now resumes without the move taken back.
+    AutoSave();
 }
 
 bool GameStateManagerAI::CanUndo() const {

@@ -6,6 +6,7 @@
 #include "StateFixture.h"
 #include "board/BridgeAI.h"
 #include "board/HighlightAI.h"
+#include "board/IslandAI.h"
 #include "cards/CardAI.h"
 #include "cards/CardView.h"
 #include "cards/DeckAI.h"
@@ -72,6 +73,37 @@ TEST_F(ManagerTest, TheMatchIsSavedAfterItsStartAndAtTheStartOfEachWhiteTurn) {
     ASSERT_TRUE(Stored().Has("AutoSave"));
     EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), State()), "");
     EXPECT_FALSE(Manager().AutoSavePending());
+}
+
+// A game closed in the middle of a turn resumes with every move made in it: each play and each
+// undo of white's is saved once it is over, conquests included.
+TEST_F(ManagerTest, EveryPlayAndUndoOfTheTurnIsSavedOnceItIsOver) {
+    StartMatch();
+    PlayOne("PELU");
+    EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), State()), "");
+    PlayOne("PELU");
+    ASSERT_EQ(Island("PELU").State, "white");
+    EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), State()), "");
+    const std::string conquered = State();
+    Manager().PerformUndo();
+    EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), State()), "");
+    // The card the undo gave back is still selected: it goes onto the same bridge again.
+    PlayOnLitBridge();
+    EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), conquered), "");
+
+    auto resumed = test::FreshGame();
+    resumed->GetSettings().SetString("AutoSave", Stored().GetString("AutoSave"));
+    ASSERT_TRUE(resumed->Game().GameStateManager->AutoLoad());
+    EXPECT_EQ(CompareSavedStates(test::StateOf(*resumed), conquered), "");
+}
+
+TEST_F(ManagerTest, ADiscardIsSavedAtOnce) {
+    StartMatch();
+    Select("PELU");
+    Game().DiscardPileTouched();
+    RunUntilIdle();
+    ASSERT_TRUE(Player("white").CardDiscardedInTurn);
+    EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), State()), "");
 }
 
 TEST_F(ManagerTest, AnAutosaveWaitingForAMatchThatWasLeftWritesNothing) {
