@@ -9,14 +9,19 @@
 //
 // Run it where the game can open its window (under xvfb-run, for example); SDL_RENDER_DRIVER
 // and the other SDL variables reach both programs.
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +33,14 @@ struct RunFigures {
     std::string output;
     double execToFirstFrame = -1, mainToFirstFrame = -1;
     double resident = -1, peak = -1, own = -1;
+    // Processor time (all threads, user and system) per second of the settled stretch, in ms.
+    double cpuPerSecond = -1;
+};
+
+// When, in seconds after its start, a program's processor time is read, and what runs beside it.
+struct Sampling {
+    double cpuFrom = 2, cpuTo = 4.5;
+    std::string beside;
 };
 
 double SteadySeconds() {
@@ -43,7 +56,42 @@ double NumberAfter(const std::string& text, const std::string& marker) {
     return std::strtod(text.c_str() + at + marker.size(), nullptr);
 }
 
-RunFigures RunOnce(const std::vector<std::string>& command) {
+// Returns the processor time that process `pid` has spent so far, all its threads together, in
+// seconds; -1 when it cannot be read.
+double ProcessorSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The fields after the program's name, which is in brackets and may hold spaces.
+    size_t close = text.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    double user = -1, system = -1;
+    // Fields 3 onwards; user time is field 14, system time 15, in clock ticks.
+    for (int number = 3; number <= 15 && (fields >> field); ++number) {
+        if (number == 14)
+            user = std::strtod(field.c_str(), nullptr);
+        if (number == 15)
+            system = std::strtod(field.c_str(), nullptr);
+    }
+    if (user < 0 || system < 0)
+        return -1;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Starts `command` through the shell in a process group of its own.
+pid_t StartBeside(const std::string& command) {
+    pid_t child = fork();
+    if (child == 0) {
+        setpgid(0, 0);
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+
+RunFigures RunOnce(const std::vector<std::string>& command, const Sampling& sampling = {}) {
     RunFigures figures;
     int out[2];
     if (pipe(out) != 0) {
@@ -65,10 +113,37 @@ RunFigures RunOnce(const std::vector<std::string>& command) {
         _exit(127);
     }
     close(out[1]);
+    const pid_t beside = sampling.beside.empty() ? -1 : StartBeside(sampling.beside);
+    // The output is read as it comes; the processor time is read at the two moments between.
+    double cpuAtFrom = -1, cpuAtTo = -1, fromAt = 0, toAt = 0;
     char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+    for (;;) {
+        const double now = SteadySeconds() - started;
+        const double next = cpuAtFrom < 0 ? sampling.cpuFrom : sampling.cpuTo;
+        const int wait = cpuAtTo >= 0 ? -1 : std::max(0, static_cast<int>((next - now) * 1000));
+        pollfd reading{out[0], POLLIN, 0};
+        const int ready = poll(&reading, 1, wait);
+        if (ready == 0 || (ready < 0 && errno == EINTR)) {
+            const double at = SteadySeconds() - started;
+            if (cpuAtFrom < 0 && at >= sampling.cpuFrom) {
+                cpuAtFrom = ProcessorSeconds(child), fromAt = at;
+            } else if (cpuAtFrom >= 0 && cpuAtTo < 0 && at >= sampling.cpuTo) {
+                cpuAtTo = ProcessorSeconds(child), toAt = at;
+            }
+            continue;
+        }
+        ssize_t n = read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
         figures.output.append(buffer, static_cast<size_t>(n));
+    }
     close(out[0]);
+    if (beside > 0) {
+        kill(-beside, SIGTERM);
+        waitpid(beside, nullptr, 0);
+    }
+    if (cpuAtFrom >= 0 && cpuAtTo >= cpuAtFrom && toAt > fromAt)
+        figures.cpuPerSecond = (cpuAtTo - cpuAtFrom) / (toAt - fromAt) * 1000.0;
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0) {
@@ -98,8 +173,8 @@ double Median(std::vector<double> values) {
 
 int Usage() {
     std::fputs(
-        "usage: pelumo-measure [--runs N] [--seconds S] [--other-window PATH] "
-        "PATH/TO/pelumo [game options...]\n",
+        "usage: pelumo-measure [--runs N] [--seconds S] [--cpu-from S] [--other-window PATH] "
+        "[--while-game COMMAND] PATH/TO/pelumo [game options...]\n",
         stderr);
     return 2;
 }
@@ -110,6 +185,8 @@ int main(int argc, char** argv) {
     int runs = 1;
     std::string seconds = "5";
     std::string otherWindow;
+    Sampling sampling;
+    bool cpuFromGiven = false;
     int i = 1;
     for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; i += 2) {
         if (i + 1 >= argc)
@@ -120,25 +197,39 @@ int main(int argc, char** argv) {
             seconds = argv[i + 1];
         else if (std::strcmp(argv[i], "--other-window") == 0)
             otherWindow = argv[i + 1];
+        else if (std::strcmp(argv[i], "--cpu-from") == 0)
+            sampling.cpuFrom = std::atof(argv[i + 1]), cpuFromGiven = true;
+        else if (std::strcmp(argv[i], "--while-game") == 0)
+            sampling.beside = argv[i + 1];
         else
             return Usage();
     }
     if (i >= argc || runs < 1)
         return Usage();
+    const double total = std::atof(seconds.c_str());
+    if (!cpuFromGiven)
+        sampling.cpuFrom = total * 0.4;
+    sampling.cpuTo = total - 0.5;
+    if (sampling.cpuTo <= sampling.cpuFrom) {
+        std::fputs("pelumo-measure: --cpu-from must lie before the last half second\n", stderr);
+        return 2;
+    }
+    Sampling windowSampling = sampling;
+    windowSampling.beside.clear();
     std::vector<std::string> empty = {argv[i], "--empty-window", "--frame-stats", "--quit-at",
                                       seconds};
     std::vector<std::string> game = {argv[i], "--frame-stats", "--quit-at", seconds};
     for (int k = i + 1; k < argc; ++k)
         game.emplace_back(argv[k]);
 
-    std::vector<double> windowExec, gameExec, gameMain, above, abovePeak;
+    std::vector<double> windowExec, gameExec, gameMain, above, abovePeak, cpuRatio;
     // The other window's resident and own memory, run by run.
     std::vector<double> otherResident, otherOwn;
     for (int run = 1; run <= runs; ++run) {
         if (!otherWindow.empty()) {
             std::vector<std::string> other = empty;
             other[0] = otherWindow;
-            RunFigures o = RunOnce(other);
+            RunFigures o = RunOnce(other, windowSampling);
             if (!o.ok)
                 return 1;
             if (run == runs)
@@ -150,8 +241,8 @@ int main(int argc, char** argv) {
             otherResident.push_back(o.resident);
             otherOwn.push_back(o.own);
         }
-        RunFigures w = RunOnce(empty);
-        RunFigures g = RunOnce(game);
+        RunFigures w = RunOnce(empty, windowSampling);
+        RunFigures g = RunOnce(game, sampling);
         if (!w.ok || !g.ok)
             return 1;
         if (run == runs)
@@ -175,6 +266,14 @@ int main(int argc, char** argv) {
                 "own memory %.1f MB\n",
                 run, g.resident - otherResident.back(), g.own - otherOwn.back());
         }
+        if (w.cpuPerSecond > 0 && g.cpuPerSecond >= 0) {
+            std::printf(
+                "run %d: processor time from %.1f s to %.1f s after the start: empty window "
+                "%.1f ms a second, game %.1f ms a second (%.2f times the empty window's)\n",
+                run, sampling.cpuFrom, sampling.cpuTo, w.cpuPerSecond, g.cpuPerSecond,
+                g.cpuPerSecond / w.cpuPerSecond);
+            cpuRatio.push_back(g.cpuPerSecond / w.cpuPerSecond);
+        }
         above.push_back(g.resident - w.resident);
         abovePeak.push_back(g.peak - w.peak);
     }
@@ -185,6 +284,11 @@ int main(int argc, char** argv) {
             "%.1f MB\n",
             runs, Median(gameExec), Median(gameMain), Median(windowExec), Median(above),
             Median(abovePeak));
+        if (!cpuRatio.empty())
+            std::printf(
+                "median of %d runs: the game's processor time %.2f times the empty "
+                "window's\n",
+                runs, Median(cpuRatio));
     }
     return 0;
 }
