@@ -22,6 +22,8 @@ declare -A groups=(
     [lint]="clang-format-16 clang-tidy-16"
     # A virtual display for running the window without a desktop.
     [xvfb]="xvfb xauth"
+    # Measuring the window in a match (tools/measure/into-match.sh clicks its way there).
+    [measure]="xvfb xauth xdotool"
     # The fuzzer: Debian's clang with its libFuzzer runtime (scripts/fuzz).
     [fuzz]="clang-16 libclang-rt-16-dev"
 )

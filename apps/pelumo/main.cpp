@@ -16,6 +16,7 @@
 #include "frontend/sdl/AppOptions.h"
 #include "frontend/sdl/ClipCache.h"
 #include "frontend/sdl/ContentDir.h"
+#include "frontend/sdl/FramePacer.h"
 #include "frontend/sdl/FrameRenderer.h"
 #include "frontend/sdl/FrameStats.h"
 #include "frontend/sdl/GameSounds.h"
@@ -128,6 +129,39 @@ void KeepPace(Uint64 frameStart) {
     double spent = Seconds(frameStart, SDL_GetPerformanceCounter());
     if (spent < kFrame - 0.001)
         SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
+}
+
+// Waits for the next frame of the game: never sooner than a frame of the full rate after the
+// last one began, then until input arrives or `by` (seconds on the clock of `begin`) comes.
+// Returns how long after `frameStart` the next frame was planned.
+double WaitForNextFrame(const SdlWindow& window, const FramePacer& pacer, Uint64 begin,
+                        Uint64 frameStart, double nextDue) {
+    const double started = Seconds(begin, frameStart);
+    const double by = pacer.NextFrameBy(started, nextDue);
+    double spent = Seconds(frameStart, SDL_GetPerformanceCounter());
+    const double earliest = pacer.EarliestNext(started) - started;
+    if (spent < earliest - 0.001)
+        SDL_Delay(static_cast<Uint32>((earliest - spent) * 1000.0));
+    spent = Seconds(frameStart, SDL_GetPerformanceCounter());
+    if (by - started > spent + 0.001)
+        window.WaitForEvent(by - started - spent);
+    return by - started;
+}
+
+// Returns when, on the clock of the window's loop, the game next needs a frame at the latest: the
+// next routine or animation event, a screenshot or the quit asked for. Negative: nothing due.
+double NextDue(Engine& engine, double now, const AppOptions& options, bool screenshotDone) {
+    double due = engine.NextEventTime();
+    auto sooner = [&](double at) {
+        if (at >= 0 && (due < 0 || at < due))
+            due = at;
+    };
+    if (!screenshotDone && options.screenshotWhen.empty())
+        sooner(options.screenshotAt);
+    sooner(options.quitAt);
+    if (due < 0)
+        return -1;
+    return now + std::max(0.0, due - engine.Time()) / engine.ClockRate();
 }
 
 // The figures of --frame-stats: start-up, frames and memory.
@@ -272,12 +306,19 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     renderer.WarmUp(engine);
     startup.Mark("pictures asked for");
     FrameStats stats;
+    FramePacer pacer;
     bool screenshotDone = options.screenshotPath.empty();
+    // The window has no picture yet.
+    bool mustDraw = true;
     int exitCode = 0;
-    Uint64 last = SDL_GetPerformanceCounter();
+    const Uint64 begin = SDL_GetPerformanceCounter();
+    Uint64 last = begin;
+    double planned = 0;
     for (;;) {
         Uint64 start = SDL_GetPerformanceCounter();
-        double dt = std::min(Seconds(last, start), 0.1);
+        // Game time follows the clock, over a planned sleep too; a stall beyond the plan (the
+        // window dragged, the machine busy) counts as a tenth of a second at most.
+        double dt = std::min(Seconds(last, start), std::max(planned, 1.0 / 60) + 0.1);
         last = start;
         WindowEvents events = window->PumpEvents(engine.Input());
         if (events.quit)
@@ -286,6 +327,7 @@ int Run(const AppOptions& options, StartupTimes& startup) {
             engine.SetScreenSize(static_cast<float>(window->Logical().width),
                                  static_cast<float>(window->Logical().height));
         }
+        mustDraw = mustDraw || events.exposed;
         if (events.placeChanged && !window->IsFullScreen())
             StorePlace(*settings, window->Place());
         if (autoplay)
@@ -293,29 +335,47 @@ int Run(const AppOptions& options, StartupTimes& startup) {
         audio.Poll();
         engine.Frame(dt);
         Uint64 updated = SDL_GetPerformanceCounter();
-        renderer.Draw(engine);
-        Uint64 drawn = SDL_GetPerformanceCounter();
         bool momentDue = !options.screenshotWhen.empty() && moment.Due(engine.Time());
-        if (!screenshotDone &&
-            (options.screenshotWhen.empty() ? engine.Time() >= options.screenshotAt : momentDue)) {
-            screenshotDone = true;
-            if (!window->SavePng(options.screenshotPath))
-                exitCode = 1;
-            if (momentDue)
-                break;
+        const bool screenshotNow =
+            !screenshotDone &&
+            (options.screenshotWhen.empty() ? engine.Time() >= options.screenshotAt : momentDue);
+        FrameFacts facts;
+        facts.now = Seconds(begin, updated);
+        facts.change = engine.LastLookChange();
+        // The ambient life lives on the table: under a screen that hides it nothing shows.
+        if (facts.change == LookChange::Ambient && !renderer.TableShown())
+            facts.change = LookChange::None;
+        facts.mustDraw = mustDraw || screenshotNow;
+        facts.rendererBusy = renderer.WarmingUp();
+        facts.keepAwake = static_cast<bool>(autoplay) || !audio.Ready();
+        if (pacer.ShouldDraw(facts)) {
+            renderer.Draw(engine);
+            mustDraw = false;
+            Uint64 drawn = SDL_GetPerformanceCounter();
+            if (screenshotNow) {
+                screenshotDone = true;
+                if (!window->SavePng(options.screenshotPath))
+                    exitCode = 1;
+                if (momentDue)
+                    break;
+            }
+            Uint64 presenting = SDL_GetPerformanceCounter();
+            window->Present();
+            Uint64 presented = SDL_GetPerformanceCounter();
+            stats.Add({Milliseconds(start, updated), Milliseconds(updated, drawn),
+                       Milliseconds(presenting, presented), Milliseconds(start, presented)});
+            if (stats.Count() == 1)
+                startup.Mark("first frame presented");
+        } else {
+            stats.AddSkipped();
         }
-        Uint64 presenting = SDL_GetPerformanceCounter();
-        window->Present();
-        Uint64 presented = SDL_GetPerformanceCounter();
-        stats.Add({Milliseconds(start, updated), Milliseconds(updated, drawn),
-                   Milliseconds(presenting, presented), Milliseconds(start, presented)});
-        if (stats.Count() == 1)
-            startup.Mark("first frame presented");
         if (device.QuitRequested())
             break;
         if (options.quitAt >= 0 && engine.Time() >= options.quitAt)
             break;
-        KeepPace(start);
+        const double now = Seconds(begin, SDL_GetPerformanceCounter());
+        planned = WaitForNextFrame(*window, pacer, begin, start,
+                                   NextDue(engine, now, options, screenshotDone));
     }
     const MemoryFigures memory = ReadMemoryFigures();
     engine.Shutdown();

@@ -9,6 +9,7 @@ namespace pelumo {
 // A decoration that jumps to a new depth every 100 seconds.
 class RandomPosition : public Component {
   public:
+    static constexpr bool kAmbient = true;
     bool isShowing = false;
     void Start() override;
     void Update(float dt) override;

@@ -7,9 +7,10 @@
 
 namespace pelumo {
 
-// A decoration that keeps turning.
+// A decoration that keeps turning: ambient life, drawn at a lower rate while nothing else moves.
 class Rotator : public Component {
   public:
+    static constexpr bool kAmbient = true;
     int32_t xSpeed = 0, ySpeed = 0, zSpeed = 0;
     void Update(float dt) override;
 };

@@ -17,6 +17,7 @@
 #include "platform/Easing.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Look.h"
 #include "platform/Widgets.h"
 
 namespace pelumo {
@@ -64,10 +65,12 @@ Quat TurnAbout(const Vec3& axis, float degrees) {
     return {std::cos(half), axis.x * s, axis.y * s, axis.z * s};
 }
 
-// Moves `current` a step towards `target`, most of the way in a fifth of a second.
+// Moves `current` a step towards `target`, most of the way in a fifth of a second; the last
+// thousandth is one step, so that a hand at rest stays still instead of creeping on for seconds.
 float Follow(float current, float target, float dt) {
     float k = std::clamp(dt * 10.0f, 0.0f, 1.0f);
-    return current + (target - current) * k;
+    float next = current + (target - current) * k;
+    return std::fabs(target - next) < 1e-3f ? target : next;
 }
 
 template <class T>
@@ -125,6 +128,20 @@ void CardView::Update(float dt) {
     }
     playerMiddle_ = Follow(playerMiddle_, static_cast<float>(std::max(mine, 1) - 1) / 2, dt);
     opponentMiddle_ = Follow(opponentMiddle_, static_cast<float>(std::max(theirs, 1) - 1) / 2, dt);
+}
+
+void CardView::AddLook(LookPrint& look, double /*now*/) const {
+    look.Add(hover_).Add(hovered_ ? hovered_->Object().Order() : 0);
+    look.Add(playerMiddle_).Add(opponentMiddle_);
+    for (const CardAI* card : cards_) {
+        auto it = states_.find(&card->Object());
+        if (it == states_.end() || !it->second.lastShown) {
+            look.Add(false);
+            continue;
+        }
+        const ShownPose& pose = it->second.last;
+        look.Add(pose.position).Add(pose.rotation).Add(pose.scale);
+    }
 }
 
 std::optional<Mat4> CardView::ShownOffset(const GameObject& object) const {

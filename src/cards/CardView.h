@@ -47,6 +47,8 @@ class CardView : public Component, public Presenter {
     void Update(float dt) override;
     std::optional<Mat4> ShownOffset(const GameObject& object) const override;
     std::vector<Mat4> ShownOffsetsAhead(const GameObject& object) const override;
+    // Adds where each card is shown and how far the hands have moved towards their places.
+    void AddLook(LookPrint& look, double now) const override;
 
     // Returns where `card` is shown this frame; none when it is shown where it lies.
     std::optional<ShownPose> PoseOf(const CardAI& card) const;

@@ -2,6 +2,7 @@
 #include "cards/TableLabels.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cards/CardAI.h"
 #include "cards/CardView.h"
@@ -96,6 +97,9 @@ void TableLabels::Update(float dt) {
     ScreenBox hand = view_->PlayerHandBox(me->NrOfCards());
     float k = std::clamp(dt * 8.0f, 0.0f, 1.0f);
     handLeft_ = handLeft_ < 0 ? hand.left : handLeft_ + (hand.left - handLeft_) * k;
+    // The last hundredth of a pixel is one step: a label at rest stays still.
+    if (std::fabs(hand.left - handLeft_) < 0.01f)
+        handLeft_ = hand.left;
     // Beside the hand where there is room, else above its first card.
     if (handLeft_ - kGap * 2 - 2 * HalfWidth(yourHand_) >= kGap) {
         PlaceAt(yourHand_, {handLeft_ - kGap * 2 - HalfWidth(yourHand_), hand.Centre().y});

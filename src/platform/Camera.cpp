@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Look.h"
 #include "platform/Presentation.h"
 #include "platform/Scene.h"
 
@@ -18,6 +19,10 @@ float FocalLength(float fieldOfView) {
     return 1.0f / std::tan(fieldOfView * std::numbers::pi_v<float> / 360.0f);
 }
 }  // namespace
+
+void Camera::AddLook(LookPrint& look, double /*now*/) const {
+    look.Add(fieldOfView).Add(nearPlane).Add(farPlane).Add(lensShift).Add(width_).Add(height_);
+}
 
 Mat4 Camera::CameraToWorld() const {
     const Transform& t = Object().GetTransform();

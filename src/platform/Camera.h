@@ -42,6 +42,7 @@ class Camera : public Component {
     float PixelsPerUnit(float depth) const;
     // Returns the matrix from camera space (x right, y up, z forward) to the scene.
     Mat4 CameraToWorld() const;
+    void AddLook(LookPrint& look, double now) const override;
 
   private:
     float width_ = static_cast<float>(kLogicalScreenWidth),

@@ -9,10 +9,19 @@ class Engine;
 class GameObject;
 class Scene;
 
+class LookPrint;
+
 // A part of a scene object with the lifecycle calls of the frame loop. A class whose Update only
 // changes how the scene looks (where interface pieces stand, the colours and texts that name
 // things) declares `static constexpr bool kOnlyShows = true;` (its subclasses inherit it): a
-// scene that nobody sees skips those updates.
+// scene that nobody sees skips those updates. A decoration of the sea whose Update keeps it
+// moving for ever (the gull) declares `static constexpr bool kAmbient = true;`: what its Update
+// moves may be drawn at a lower rate while nothing else moves.
+//
+// A class that is drawn feeds every value that decides its look to AddLook: the scene compares
+// the fingerprints after each frame, and a frame that changed none of them (and moved, made,
+// removed or switched nothing) is not drawn again. A new field that changes how a thing is drawn
+// joins its class's AddLook.
 class Component {
   public:
     virtual ~Component() = default;
@@ -26,6 +35,8 @@ class Component {
     virtual void Start() {}
     // Runs every frame while the object is active, with the frame's game time in seconds.
     virtual void Update(float /*dt*/) {}
+    // Adds to `look` everything that decides how the component is drawn at game time `now`.
+    virtual void AddLook(LookPrint& /*look*/, double /*now*/) const {}
 
     // Returns the object that carries this component.
     GameObject& Object() const { return *object_; }
@@ -52,6 +63,11 @@ class Component {
     bool onlyShows_ = false;
     // Whether its Update has nothing to do for now.
     bool idle_ = false;
+    // Whether the class has an AddLook of its own (it is drawn), and its last fingerprint.
+    bool shows_ = false;
+    uint64_t look_ = 0;
+    // Whether its Update moves only the ambient life.
+    bool ambient_ = false;
     // The scene-wide attach number: with the object's order, the component's place in updates.
     uint64_t attachOrder_ = 0;
 };

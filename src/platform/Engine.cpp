@@ -2,6 +2,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/Camera.h"
 #include "platform/Widgets.h"
@@ -91,6 +92,7 @@ void Engine::FrameAt(double time) {
     const size_t resumed = scheduler_.ResumeDue();
     tweens_.Advance(time_);
     scene_.CollectDestroyed();
+    ReadLookChange();
     changesAfterFrame_ = Changes();
     lastFrameQuiet_ =
         !touched && resumed == 0 && !tweens_.CalledBack() && changesAfterFrame_ == changesBefore;
@@ -100,6 +102,35 @@ void Engine::FrameAt(double time) {
     input_.undoDown = false;
     input_.statePanelDown = false;
     input_.keysDown.clear();
+}
+
+void Engine::ReadLookChange() {
+    if (!scene_.IsSeen()) {
+        lookChange_ = LookChange::Shown;
+        return;
+    }
+    // The button under the pointer, or while the keyboard's focus shows, the focused one: it
+    // looks as the one under the pointer does.
+    const Button* hovered = nullptr;
+    if (focus_.IsShown()) {
+        std::optional<FocusItem> focused = focus_.Shown(scene_, screenWidth_, screenHeight_);
+        hovered = focused ? focused->button : nullptr;
+    } else {
+        hovered = dynamic_cast<const Button*>(
+            WidgetAt(scene_, input_.pointer, screenWidth_, screenHeight_));
+        if (hovered && !hovered->IsEnabled())
+            hovered = nullptr;
+    }
+    // Every look is brought up to date, whatever else changed.
+    const bool looks = scene_.LooksChanged(time_);
+    const bool shown = looks || hovered != hovered_ || focus_.Changes() != focusChangesSeen_ ||
+                       scene_.ShownChanges() != shownChangesSeen_;
+    const bool ambient = scene_.AmbientChanges() != ambientChangesSeen_;
+    lookChange_ = shown ? LookChange::Shown : ambient ? LookChange::Ambient : LookChange::None;
+    hovered_ = hovered;
+    shownChangesSeen_ = scene_.ShownChanges();
+    ambientChangesSeen_ = scene_.AmbientChanges();
+    focusChangesSeen_ = focus_.Changes();
 }
 
 double Engine::NextEventTime() const {

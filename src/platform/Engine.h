@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/Localization.h"
+#include "platform/Look.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Scheduler.h"
@@ -19,6 +20,7 @@
 
 namespace pelumo {
 
+class Button;
 class Camera;
 
 // The services a front end hands to the engine; they outlive it.
@@ -113,6 +115,15 @@ class Engine {
     // Returns the next time at which a routine wakes or an animation starts or ends, or a
     // negative number when nothing is pending.
     double NextEventTime() const;
+    // Returns what the last frame (and whatever was done between it and the frame before)
+    // changed of what the player sees: something moved, was made, removed, switched on or off,
+    // looks otherwise (the fingerprints of what is drawn) or the pointer came to rest on another
+    // button; or only the ambient life moved; or nothing, so the picture on the screen is still
+    // right. Always Shown while nobody sees the scene.
+    LookChange LastLookChange() const { return lookChange_; }
+    // Returns the enabled button under the pointer, which shows that a press would press it (or,
+    // while the keyboard's focus shows, the focused button), or none.
+    const Button* HoveredButton() const { return hovered_; }
     // Stops the routines and destroys their frames; the scene stays.
     void Shutdown();
 
@@ -123,6 +134,8 @@ class Engine {
     void FrameAt(double time);
     // Returns the count of changes that a frame without one leaves as it is.
     uint64_t Changes() const;
+    // Works out what the frame changed of what is seen (LastLookChange).
+    void ReadLookChange();
 
     Services services_;
     Scheduler scheduler_;
@@ -141,6 +154,11 @@ class Engine {
     bool lastFrameQuiet_ = false;
     uint64_t changesAfterFrame_ = 0;
     uint64_t movesWithoutFrames_ = 0;
+    // What the last frame changed of what is seen, the scene's change counts then, and the
+    // button under the pointer.
+    LookChange lookChange_ = LookChange::Shown;
+    uint64_t shownChangesSeen_ = 0, ambientChangesSeen_ = 0, focusChangesSeen_ = 0;
+    const Button* hovered_ = nullptr;
     float screenWidth_ = static_cast<float>(kLogicalScreenWidth),
           screenHeight_ = static_cast<float>(kLogicalScreenHeight);
     Camera* camera_ = nullptr;

@@ -23,6 +23,7 @@ void GameObject::SetActive(bool active) {
         return;
     active_ = active;
     RefreshActiveInHierarchy();
+    scene_.NoteChange();
 }
 
 void GameObject::RefreshActiveInHierarchy() {
@@ -68,6 +69,7 @@ void GameObject::Reparent(GameObject* parent) {
         parent_->children_.push_back(this);
     RefreshActiveInHierarchy();
     transform_.Invalidate();
+    scene_.NoteChange();
 }
 
 GameObject* GameObject::Child(int index) const {
@@ -113,10 +115,12 @@ bool GameObject::IsSelfOrDescendantOf(const GameObject& other) const {
     return false;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, bool updates, bool onlyShows) {
+void GameObject::Attach(std::unique_ptr<Component> component, ClassTraits traits) {
     component->object_ = this;
-    component->updates_ = updates;
-    component->onlyShows_ = onlyShows;
+    component->updates_ = traits.updates;
+    component->onlyShows_ = traits.onlyShows;
+    component->shows_ = traits.shows;
+    component->ambient_ = traits.ambient;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     // A class that had no component may have one now.

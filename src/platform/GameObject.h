@@ -81,7 +81,10 @@ class GameObject {
         // scene's update list.
         constexpr bool updates = !std::is_same_v<decltype(&T::Update), void (Component::*)(float)>;
         constexpr bool onlyShows = requires { requires T::kOnlyShows; };
-        Attach(std::move(component), updates, onlyShows);
+        constexpr bool shows =
+            !std::is_same_v<decltype(&T::AddLook), void (Component::*)(LookPrint&, double) const>;
+        constexpr bool ambient = requires { requires T::kAmbient; };
+        Attach(std::move(component), {updates, onlyShows, shows, ambient});
         return ref;
     }
     // Returns the first component of type T, or none.
@@ -124,7 +127,11 @@ class GameObject {
         answers_[nextAnswer_] = {type, component};
         nextAnswer_ = (nextAnswer_ + 1) % answers_.size();
     }
-    void Attach(std::unique_ptr<Component> component, bool updates, bool onlyShows);
+    // What the scene needs to know of a component's class.
+    struct ClassTraits {
+        bool updates = false, onlyShows = false, shows = false, ambient = false;
+    };
+    void Attach(std::unique_ptr<Component> component, ClassTraits traits);
     // Makes `parent` the parent, as its last child, keeping the local values.
     void Reparent(GameObject* parent);
     // Works out again whether the object is on in the hierarchy, and so its descendants'.

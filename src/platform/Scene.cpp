@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Engine.h"
+#include "platform/Look.h"
 
 namespace pelumo {
 
@@ -27,6 +28,7 @@ Scene::~Scene() = default;
 GameObject& Scene::Create(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextOrder_++));
     GameObject& object = *objects_.back();
+    NoteChange();
     if (parent)
         object.SetParent(parent, false);
     return object;
@@ -106,6 +108,9 @@ bool UpdatesBefore(const Component* a, const Component* b) {
 
 void Scene::OnComponentAttached(Component& component) {
     component.attachOrder_ = nextAttachOrder_++;
+    NoteChange();
+    if (component.shows_)
+        showing_.push_back(&component);
     if (component.updates_) {
         updating_.insert(
             std::upper_bound(updating_.begin(), updating_.end(), &component, UpdatesBefore),
@@ -189,9 +194,27 @@ void Scene::UpdateAll(float dt) {
     } inPass(inPass_);
     for (passAt_ = 0; passAt_ < pass_.size(); ++passAt_) {
         Component* c = pass_[passAt_];
-        if (due(c))
+        if (due(c)) {
+            ambientPass_ = c->ambient_;
             c->Update(dt);
+            ambientPass_ = false;
+        }
     }
+}
+
+bool Scene::LooksChanged(double now) {
+    bool changed = false;
+    for (Component* c : showing_) {
+        if (!c->Object().ActiveInHierarchy())
+            continue;
+        LookPrint look;
+        c->AddLook(look, now);
+        if (look.Value() != c->look_) {
+            c->look_ = look.Value();
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void Scene::CollectDestroyed() {
@@ -215,6 +238,7 @@ void Scene::CollectDestroyed() {
             stack.push_back(child);
     }
     removed_ += all.size();
+    NoteChange();
     for (GameObject* o : all) {
         if (o->Parent() && !o->Parent()->doomed_)
             o->SetParent(nullptr, false);
@@ -224,6 +248,7 @@ void Scene::CollectDestroyed() {
         engine_.Animations().CancelAll(*o);
     std::erase_if(pendingStart_, ofDoomed);
     std::erase_if(pendingAwake_, ofDoomed);
+    std::erase_if(showing_, ofDoomed);
     // The objects and the update list are in scene order: nothing before the first doomed
     // object goes (objects made for a moment, such as a sound's, are the newest).
     auto updatingFrom = std::lower_bound(

@@ -99,6 +99,21 @@ class Scene {
     void CollectDestroyed();
     // Returns a number that grows whenever an object is made or removed or a component attached.
     uint64_t Changes() const { return nextOrder_ + nextAttachOrder_ + removed_; }
+    // Notes that something changed where or whether things show (an object moved, switched on
+    // or off, made, removed or given a component): while an ambient component updates, as a
+    // change of the ambient life.
+    void NoteChange() {
+        if (ambientPass_)
+            ++ambientChanges_;
+        else
+            ++shownChanges_;
+    }
+    // Returns how many changes of what shows have been noted, the ambient life's apart.
+    uint64_t ShownChanges() const { return shownChanges_; }
+    uint64_t AmbientChanges() const { return ambientChanges_; }
+    // Compares the look of every component that is drawn on an active object with its look
+    // after the last call; returns whether any differs.
+    bool LooksChanged(double now);
     // Returns whether Awaken has run.
     bool IsAwake() const { return awake_; }
     // Returns whether StartAll has run.
@@ -135,6 +150,11 @@ class Scene {
     // The objects of every tag but the default one, in scene order: the game looks groups up
     // by tag while it plays (saving, the rule checks), and a walk over every object costs.
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
+    // The components whose class is drawn (has an AddLook), in the order they were attached.
+    std::vector<Component*> showing_;
+    uint64_t shownChanges_ = 0, ambientChanges_ = 0;
+    // Whether the update pass is in the Update of an ambient component.
+    bool ambientPass_ = false;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> doomed_;

@@ -2,6 +2,7 @@
 #include "platform/Transform.h"
 
 #include "platform/GameObject.h"
+#include "platform/Scene.h"
 
 namespace pelumo {
 
@@ -17,6 +18,11 @@ void Transform::Invalidate() {
     stale_ = true;
     for (GameObject* child : owner_.Children())
         child->GetTransform().Invalidate();
+}
+
+void Transform::Moved() {
+    Invalidate();
+    owner_.GetScene().NoteChange();
 }
 
 void Transform::Refresh() const {

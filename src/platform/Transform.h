@@ -20,24 +20,30 @@ class Transform {
     const Vec3& LocalPosition() const { return localPosition_; }
     // Sets the position relative to the parent.
     void SetLocalPosition(const Vec3& p) {
+        if (Same(p, localPosition_))
+            return;
         localPosition_ = p;
-        Invalidate();
+        Moved();
     }
     // Returns the Euler angles in degrees relative to the parent (z, then x, then y).
     const Vec3& LocalEulerAngles() const { return localEuler_; }
     // Sets the Euler angles relative to the parent.
     void SetLocalEulerAngles(const Vec3& e) {
+        if (Same(e, localEuler_))
+            return;
         localEuler_ = e;
         turnKept_ = false;
-        Invalidate();
+        Moved();
     }
     // Returns the scale relative to the parent.
     const Vec3& LocalScale() const { return localScale_; }
     // Sets the scale relative to the parent.
     void SetLocalScale(const Vec3& s) {
+        if (Same(s, localScale_))
+            return;
         localScale_ = s;
         turnKept_ = false;
-        Invalidate();
+        Moved();
     }
 
     // Returns the position in the scene.
@@ -56,15 +62,23 @@ class Transform {
     const Mat4& WorldToLocal() const;
     // Adds `delta` degrees to the local Euler angles.
     void Turn(const Vec3& delta) {
+        if (Same(delta, Vec3{}))
+            return;
         localEuler_ += delta;
         turnKept_ = false;
-        Invalidate();
+        Moved();
     }
     // Forgets the world values of this object and its descendants (the object changed place or
     // parent); they are worked out again when next asked for.
     void Invalidate();
 
   private:
+    // Returns whether two values are equal: a setter handed the value it holds changes nothing.
+    static bool Same(const Vec3& a, const Vec3& b) {
+        return a.x == b.x && a.y == b.y && a.z == b.z;
+    }
+    // Forgets the world values and tells the scene that the object moved.
+    void Moved();
     const Mat4& ParentToWorld() const;
     const Quat& ParentRotation() const;
     void Refresh() const;

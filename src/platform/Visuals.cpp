@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Look.h"
 
 namespace pelumo {
 
@@ -15,6 +16,34 @@ Color OutlineHighlighter::ColorAt(double t) const {
     float k = static_cast<float>(phase);
     return {first_.r + (second_.r - first_.r) * k, first_.g + (second_.g - first_.g) * k,
             first_.b + (second_.b - first_.b) * k, first_.a + (second_.a - first_.a) * k};
+}
+
+void Quad3D::AddLook(LookPrint& look, double /*now*/) const {
+    look.Add(picture).Add(width).Add(length).Add(color).Add(doubleSided).Add(layer);
+}
+
+void Label3D::AddLook(LookPrint& look, double /*now*/) const {
+    look.Add(text).Add(size).Add(color).Add(backing).Add(onTop);
+}
+
+void OutlineHighlighter::AddLook(LookPrint& look, double now) const {
+    look.Add(on_).Add(round);
+    if (on_)
+        look.Add(ColorAt(now));
+}
+
+void ParticleEffect::AddLook(LookPrint& look, double /*now*/) const {
+    look.Add(kind).Add(Playing());
+    if (Playing())
+        look.Add(Age());
+}
+
+void ScreenFader::AddLook(LookPrint& look, double /*now*/) const {
+    look.Add(color);
+}
+
+void InterfaceAtlas::AddLook(LookPrint& look, double /*now*/) const {
+    look.Add(texture).Add(rasterScale);
 }
 
 void ParticleEffect::Play() {

@@ -24,6 +24,7 @@ class Quad3D : public Component {
     bool doubleSided = false;
     // Extra drawing order among quads at the same depth (higher later).
     int layer = 0;
+    void AddLook(LookPrint& look, double now) const override;
 };
 
 // A text written flat on the table in the object's local x-z plane, facing up.
@@ -38,6 +39,7 @@ class Label3D : public Component {
     // Whether the text is drawn over everything lying on the table (flags, markers, the boat),
     // though still under the cards that stand before the player.
     bool onTop = false;
+    void AddLook(LookPrint& look, double now) const override;
 };
 
 // A flashing outline around an object (cards, islands, highlights), switched by the tips.
@@ -63,6 +65,7 @@ class OutlineHighlighter : public Component {
     // Whether the outline is a ring just inside the picture, for round things (islands,
     // markers), instead of a frame around it.
     bool round = false;
+    void AddLook(LookPrint& look, double now) const override;
 
   private:
     bool on_ = false, flashing_ = false;
@@ -85,6 +88,7 @@ class ParticleEffect : public Component {
     // Returns whether the effect plays now.
     bool Playing() const;
     void Update(float dt) override;
+    void AddLook(LookPrint& look, double now) const override;
 
   private:
     double startTime_ = -1;
@@ -97,6 +101,7 @@ class ScreenFader : public Component {
     Color color{0, 0, 0, 0};
     // Fades the colour's alpha to `alpha` over `seconds` of game time.
     void FadeTo(float alpha, double seconds);
+    void AddLook(LookPrint& look, double now) const override;
 };
 
 // The names of the two interface atlases.
@@ -109,6 +114,7 @@ class InterfaceAtlas : public Component {
   public:
     std::string texture = kStandardAtlas;
     float rasterScale = 1;
+    void AddLook(LookPrint& look, double now) const override;
 };
 
 }  // namespace pelumo

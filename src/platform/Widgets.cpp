@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Look.h"
 #include "platform/Scene.h"
 
 namespace pelumo {
@@ -123,6 +124,41 @@ std::string Label::PlainText() const {
     for (const auto& span : Spans())
         plain += span.text;
     return plain;
+}
+
+void Widget::AddLook(LookPrint& look, double /*now*/) const {
+    look.Add(width).Add(height).Add(depth).Add(color);
+}
+
+void Label::AddLook(LookPrint& look, double now) const {
+    Widget::AddLook(look, now);
+    look.Add(text).Add(fontSize).Add(static_cast<int>(align)).Add(alignTop).Add(bold);
+    look.Add(outline).Add(backing);
+}
+
+void Sprite::AddLook(LookPrint& look, double now) const {
+    Widget::AddLook(look, now);
+    look.Add(spriteName);
+}
+
+void Photo::AddLook(LookPrint& look, double now) const {
+    Widget::AddLook(look, now);
+    look.Add(textureName);
+}
+
+void Button::AddLook(LookPrint& look, double now) const {
+    Widget::AddLook(look, now);
+    look.Add(enabled_).Add(LooksPressed(now)).Add(hint);
+}
+
+void Panel::AddLook(LookPrint& look, double now) const {
+    Widget::AddLook(look, now);
+    look.Add(alpha).Add(clip).Add(clipSize).Add(clipCenter);
+}
+
+void ScrollView::AddLook(LookPrint& look, double now) const {
+    Widget::AddLook(look, now);
+    look.Add(offset);
 }
 
 bool Button::Press() {

@@ -35,6 +35,7 @@ class Widget : public Component {
     bool Contains(const Vec2& screen, float screenWidth, float screenHeight) const;
     // Returns the transparency after every panel above it (1 opaque).
     float EffectiveAlpha() const;
+    void AddLook(LookPrint& look, double now) const override;
 };
 
 // A piece of label text in one colour.
@@ -72,6 +73,7 @@ class Label : public Widget {
     std::vector<LabelSpan> Spans() const;
     // Returns the text without colour tags.
     std::string PlainText() const;
+    void AddLook(LookPrint& look, double now) const override;
 };
 
 // A picture from the game's atlas, by name.
@@ -79,6 +81,7 @@ class Sprite : public Widget {
   public:
     // The picture's name.
     std::string spriteName;
+    void AddLook(LookPrint& look, double now) const override;
 };
 
 // A photo texture (a player's picture).
@@ -86,6 +89,7 @@ class Photo : public Widget {
   public:
     // The texture's name; empty shows nothing.
     std::string textureName;
+    void AddLook(LookPrint& look, double now) const override;
 };
 
 // A button bound to an operation.
@@ -100,8 +104,15 @@ class Button : public Widget {
     void SetAction(std::function<void()> action) { action_ = std::move(action); }
     // Presses the button: runs the operation when enabled. Returns whether it ran.
     bool Press();
-    // Returns the game time of the last press that ran (for the pressed look), or -1.
+    // Returns the game time of the last press that ran, or -1.
     double LastPressTime() const { return lastPress_; }
+    // How long a button shows that it was pressed, in seconds of game time.
+    static constexpr double kPressedLook = 0.15;
+    // Returns whether the button shows its pressed look at game time `now`.
+    bool LooksPressed(double now) const {
+        return lastPress_ >= 0 && now - lastPress_ < kPressedLook;
+    }
+    void AddLook(LookPrint& look, double now) const override;
 
     // The keys that press the button while it shows ("Space", "Return"; see InputState).
     std::vector<std::string> shortcuts;
@@ -129,6 +140,7 @@ class Panel : public Widget {
     // Size of the clip box, centred on the panel's clip centre.
     Vec2 clipSize;
     Vec2 clipCenter;
+    void AddLook(LookPrint& look, double now) const override;
 };
 
 // A scrolling area: its content, the object's children, moves by `offset`.
@@ -142,6 +154,7 @@ class ScrollView : public Widget {
     void CenterOn(const GameObject& item);
     // Moves the content by `shift` logical pixels (y up).
     void ScrollBy(const Vec2& shift);
+    void AddLook(LookPrint& look, double now) const override;
 };
 
 // Lays its object's active children out in a column, the first at the object's place and each

@@ -54,6 +54,7 @@ void FrameRenderer::Draw(Engine& engine) {
     // pictures of the screen's size are let go until it shows again.
     const bool tableHidden = std::any_of(widgets.begin(), widgets.end(),
                                          [this](const Widget* w) { return CoversScreen(*w); });
+    tableShown_ = !tableHidden;
     if (tableHidden) {
         LetGoOfTableCache();
     } else if (Camera* camera = engine.MainCamera()) {

@@ -70,6 +70,9 @@ class FrameRenderer {
     bool WarmingUp() const;
     // Returns what the last frame drew.
     const DrawCounts& Counts() const { return counts_; }
+    // Returns whether the last frame showed the table (a screen that hides it, the title menu,
+    // hides its ambient life too).
+    bool TableShown() const { return tableShown_; }
     // Returns whether the table's still part is kept in pictures of the screen's size.
     bool TableCached() const { return tableBase_ || tableCache_; }
     // Returns the picture cache.
@@ -208,6 +211,7 @@ class FrameRenderer {
     // Pixels the interface atlas's pictures are rasterised from per output pixel (2: HD atlas).
     float atlasScale_ = 1;
     uint64_t frame_ = 0;
+    bool tableShown_ = true;
     // The far part of the table that did not change (the sea, the islands, the free bridges)
     // drawn once into a texture: big pictures in perspective are slow on a software renderer.
     // The base holds the part that stays still for long; the cache starts as a copy of it and

@@ -32,6 +32,9 @@ void FrameStats::Add(const FrameTimes& times) {
 std::string FrameStats::Summary() const {
     std::string out;
     char line[160];
+    std::snprintf(line, sizeof line, "frames drawn %zu, skipped %zu (nothing new to show)\n",
+                  Count(), skipped_);
+    out += line;
     std::snprintf(line, sizeof line, "%zu frames, in ms:  median   99th  slowest   first  second\n",
                   Count());
     out += line;

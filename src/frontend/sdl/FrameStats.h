@@ -1,5 +1,6 @@
-// Collects how long each part of every frame took (the update, the drawing, the present and the
-// whole frame) and sums them up as median, 99th percentile, slowest and the opening frames.
+// Collects how long each part of every drawn frame took (the update, the drawing, the present and
+// the whole frame) and sums them up as median, 99th percentile, slowest and the opening frames,
+// with the count of frames that ran without drawing (nothing new to show).
 #pragma once
 
 #include <cstddef>
@@ -42,10 +43,14 @@ class FrameSeries {
 // The parts of every frame of a run.
 class FrameStats {
   public:
-    // Records one frame.
+    // Records one drawn frame.
     void Add(const FrameTimes& times);
-    // Returns the number of frames recorded.
+    // Records a frame that ran the game but drew nothing.
+    void AddSkipped() { ++skipped_; }
+    // Returns the number of drawn frames recorded.
     size_t Count() const { return whole_.Count(); }
+    // Returns the number of frames that drew nothing.
+    size_t Skipped() const { return skipped_; }
     const FrameSeries& Update() const { return update_; }
     const FrameSeries& Drawing() const { return drawing_; }
     const FrameSeries& Present() const { return present_; }
@@ -55,6 +60,7 @@ class FrameStats {
 
   private:
     FrameSeries update_, drawing_, present_, whole_;
+    size_t skipped_ = 0;
 };
 
 }  // namespace pelumo

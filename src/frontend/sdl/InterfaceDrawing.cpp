@@ -23,9 +23,6 @@ Uint8 ToByte(float v) {
 // rests on it.
 constexpr float kHintLetters = 14;
 
-// How long a pressed button shows its pressed look, in seconds.
-constexpr double kPressFlash = 0.15;
-
 // The product of the scales of an object and its ancestors, in x and y.
 Vec2 ScaleChain(const GameObject& object) {
     float sx = 1, sy = 1;
@@ -120,16 +117,9 @@ bool FrameRenderer::CoversScreen(const Widget& widget) {
 void FrameRenderer::DrawInterface(Engine& engine, const std::vector<const Widget*>& widgets) {
     Scene& scene = engine.GetScene();
     ReadAtlasScale(scene);
-    // The button under the mouse pointer, if nothing lies over it there.
-    hovered_ = dynamic_cast<const Button*>(
-        WidgetAt(scene, engine.Input().pointer, screenWidth_, screenHeight_));
-    if (hovered_ && !hovered_->IsEnabled())
-        hovered_ = nullptr;
-    // The button that has the keyboard's focus looks as the one under the pointer does.
-    if (engine.Focus().IsShown()) {
-        std::optional<FocusItem> focused = engine.Focus().Shown(scene, screenWidth_, screenHeight_);
-        hovered_ = focused ? focused->button : nullptr;
-    }
+    // The button under the mouse pointer, if nothing lies over it there, or while the keyboard's
+    // focus shows, the focused one, which looks the same.
+    hovered_ = engine.HoveredButton();
     for (const Widget* w : widgets)
         DrawWidget(engine, *w);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -185,8 +175,7 @@ void FrameRenderer::DrawWidget(Engine& engine, const Widget& widget) {
             if (!caption)
                 caption = button->Object().GetComponentInChildren<Label>();
             look = DisabledLook(caption ? caption->color : Color{1, 1, 1, 1});
-        } else if (button->LastPressTime() >= 0 &&
-                   engine.Time() - button->LastPressTime() < kPressFlash) {
+        } else if (button->LooksPressed(engine.Time())) {
             look = PressedLook();
         } else if (button == hovered_) {
             look = HoverLook();

@@ -173,6 +173,12 @@ int SdlWindow::EventWatch(void* self, SDL_Event* event) {
     return 1;
 }
 
+void SdlWindow::WaitForEvent(double seconds) const {
+    const int milliseconds = static_cast<int>(seconds * 1000.0);
+    if (milliseconds > 0)
+        SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 void SdlWindow::OnBackground(std::function<void()> flush) {
     background_ = std::move(flush);
 }
@@ -190,8 +196,13 @@ WindowEvents SdlWindow::PumpEvents(InputState& input) {
                     ApplyLogicalSize();
                     result.resized = true;
                     result.placeChanged = true;
+                    result.exposed = true;
                 } else if (e.window.event == SDL_WINDOWEVENT_MOVED) {
                     result.placeChanged = true;
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                           e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                    result.exposed = true;
                 }
                 break;
             case SDL_MOUSEMOTION:

@@ -44,6 +44,8 @@ struct WindowEvents {
     bool resized = false;
     // The window moved or changed its size.
     bool placeChanged = false;
+    // The window's picture was lost or uncovered and must be drawn again.
+    bool exposed = false;
 };
 
 // One window with its renderer; closes SDL's video when destroyed.
@@ -77,6 +79,8 @@ class SdlWindow {
     // Reads every pending event: mouse (and touch, which SDL turns into mouse events) into the
     // pointer in logical pixels, Escape and the back key into the back key.
     WindowEvents PumpEvents(InputState& input);
+    // Sleeps until an event arrives or `seconds` have passed; the event stays for PumpEvents.
+    void WaitForEvent(double seconds) const;
     // Calls `flush` when the system is about to send the game to the background.
     void OnBackground(std::function<void()> flush);
     // Writes what has been drawn since the last present to a PNG file; false when it cannot.
