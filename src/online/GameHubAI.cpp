@@ -47,6 +47,10 @@ void GameHubAI::Start() {
 
 // --- Sign-in and players ---
 
+void GameHubAI::SignIn() {
+    services_->SignIn();
+}
+
 void GameHubAI::OnAuthenticated(bool success) {
     if (!success)
         return;
@@ -120,6 +124,10 @@ void GameHubAI::StartInvite() {
 
 void GameHubAI::StartQuickMatch() {
     services_->FindQuickMatch();
+}
+
+void GameHubAI::StartJoin(const std::string& code) {
+    services_->JoinMatchByCode(code);
 }
 
 std::vector<OnlineMatch> GameHubAI::Matches() const {
@@ -233,6 +241,25 @@ void GameHubAI::MatchDeclined(const OnlineMatch& match) {
 
 void GameHubAI::ScoreAsked() {
     OnShowScore.Fire();
+}
+
+void GameHubAI::LeaderboardLoaded(const LeaderboardView& board) {
+    LoadedLeaderboard = board;
+    OnLeaderboardLoaded.Fire();
+}
+
+void GameHubAI::MatchesChanged() {
+    OnMatchesChanged.Fire();
+}
+
+void GameHubAI::ConnectionChanged(bool connected) {
+    Connected = connected;
+    OnConnectionChanged.Fire();
+}
+
+void GameHubAI::JoinRefused(const std::string& code) {
+    RefusedCode = code;
+    OnJoinRefused.Fire();
 }
 
 // --- The issue mail ---

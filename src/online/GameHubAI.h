@@ -40,6 +40,14 @@ class GameHubAI : public Component, public GameServicesListener {
     HubEvent OnShowScore;
     HubEvent OnOtherPlayerJoined;
     HubEvent OnMatchDeclined;
+    // The leaderboard asked for has arrived (LoadedLeaderboard).
+    HubEvent OnLeaderboardLoaded;
+    // The player's online matches have changed.
+    HubEvent OnMatchesChanged;
+    // The connection to the services was lost or is back (Connected).
+    HubEvent OnConnectionChanged;
+    // No match waits for the invite code given (RefusedCode).
+    HubEvent OnJoinRefused;
 
     // --- Identity ---
     // Display names by player id, filled at sign-in.
@@ -61,11 +69,19 @@ class GameHubAI : public Component, public GameServicesListener {
     bool MultiPlayerGameRunning = false;
     // The online match the services opened last, with the data of its last turn.
     OnlineMatch LoadedMatch;
+    // The leaderboard that arrived last.
+    LeaderboardView LoadedLeaderboard;
+    // Whether the services can reach their server.
+    bool Connected = true;
+    // The invite code that was refused last.
+    std::string RefusedCode;
     // Where issue reports are mailed; set with the scene.
     std::string IssueAddress;
     GameAI* Game = nullptr;
 
     // --- Sign-in and players ---
+    // Asks the services to sign the player in now (with the name and server of the options).
+    void SignIn();
     // Takes the result of a sign-in: the local player's id, name and picture, then its profile.
     void OnAuthenticated(bool success);
     // Asks for the profiles of these players (their names and pictures).
@@ -91,6 +107,8 @@ class GameHubAI : public Component, public GameServicesListener {
     void StartInvite();
     // Starts a new match with any opponent the services find.
     void StartQuickMatch();
+    // Joins a friend's match by the invite code they read out.
+    void StartJoin(const std::string& code);
     // Returns the local player's online matches.
     std::vector<OnlineMatch> Matches() const;
     // Makes one of the local player's matches the current one.
@@ -131,6 +149,10 @@ class GameHubAI : public Component, public GameServicesListener {
     void OtherPlayerJoined(const OnlineMatch& match) override;
     void MatchDeclined(const OnlineMatch& match) override;
     void ScoreAsked() override;
+    void LeaderboardLoaded(const LeaderboardView& board) override;
+    void MatchesChanged() override;
+    void ConnectionChanged(bool connected) override;
+    void JoinRefused(const std::string& code) override;
 
   private:
     Routine MailIssue(std::string text);

@@ -80,7 +80,9 @@ void Engine::FrameAt(double time) {
     scheduler_.BeginFrame(time_);
     tweens_.SetNow(time_);
     tweens_.ShowInBetweens(scene_.IsSeen());
-    const bool touched = input_.pointerDown || input_.backDown || input_.debugDown ||
+    // What the game services heard on their own threads reaches the game first.
+    const bool heard = services_.gameServices.HandOver();
+    const bool touched = heard || input_.pointerDown || input_.backDown || input_.debugDown ||
                          input_.undoDown || input_.statePanelDown || !input_.keysDown.empty();
     const uint64_t changesBefore = Changes();
     DispatchPointerToInterface();

@@ -35,6 +35,25 @@ struct OnlineMatch {
     std::string status;
     // The data the last turn left: the game's turn text as UTF-8 bytes; empty in a new match.
     std::vector<unsigned char> data;
+    // The code that the local player tells a friend so that they join this match; "" when the
+    // match has no code (a quick match, or one that has its opponent).
+    std::string inviteCode;
+};
+
+// A place on a leaderboard.
+struct LeaderboardPlace {
+    int32_t rank = 0;
+    std::string playerId;
+    std::string name;
+    int64_t score = 0;
+};
+
+// A leaderboard as the services showed it: its top places and the local player's own.
+struct LeaderboardView {
+    std::string id;
+    std::vector<LeaderboardPlace> top;
+    // The local player's place; rank 0 when they have no score on it yet.
+    LeaderboardPlace own;
 };
 
 // How an online match ended for the local player.
@@ -60,6 +79,15 @@ class GameServicesListener {
     virtual void MatchDeclined(const OnlineMatch& match) = 0;
     // The player asked the services' screens for the score of the current match.
     virtual void ScoreAsked() = 0;
+    // A leaderboard asked for with ShowLeaderboard has arrived, for the game to show (services
+    // without screens of their own send it).
+    virtual void LeaderboardLoaded(const LeaderboardView& /*board*/) {}
+    // The local player's matches (Matches) have changed: a turn or an opponent arrived.
+    virtual void MatchesChanged() {}
+    // The services lost their connection (they go on trying) or have it again.
+    virtual void ConnectionChanged(bool /*connected*/) {}
+    // No match waits for the invite code that JoinMatchByCode was given.
+    virtual void JoinRefused(const std::string& /*code*/) {}
 };
 
 // The platform's game services.
@@ -69,6 +97,9 @@ class GameServices {
 
     // Sets who hears the answers and events (none: nobody).
     virtual void SetListener(GameServicesListener* listener) = 0;
+    // Hands the answers and events that arrived on the services' own threads to the listener;
+    // the engine calls it at the start of every frame. Returns whether it handed any.
+    virtual bool HandOver() { return false; }
 
     // --- Sign-in and the local user ---
     // Starts signing the local player in; the answer comes as SignedIn.
@@ -92,6 +123,8 @@ class GameServices {
     virtual void InviteOpponent() = 0;
     // Starts a new match with whichever opponent the services find.
     virtual void FindQuickMatch() = 0;
+    // Joins the match that a friend opened, by the invite code they read out.
+    virtual void JoinMatchByCode(const std::string& /*code*/) {}
     // Returns the local player's matches, for the games list.
     virtual std::vector<OnlineMatch> Matches() const = 0;
     // Makes a match of the list the current one.

@@ -133,6 +133,8 @@ void Api::GetMatch(const Request& request, Response& response) {
     }
     using Clock = MatchSignals::Clock;
     const Clock::time_point until = Clock::now() + std::chrono::seconds(after ? wait : 0);
+    // The status the client last saw: a match that has left it since is news too.
+    std::string statusBefore = request.get_param_value("status");
     for (;;) {
         // The mark is taken before the look, so that a turn that lands in between wakes us.
         const MatchSignals::Mark mark = signals_.Now(id.value_or(0));
@@ -145,8 +147,12 @@ void Api::GetMatch(const Request& request, Response& response) {
             Refuse(response, 403, "the caller does not play in this match");
             return;
         }
-        // A match that is over will have no further turn to wait for.
-        const bool news = !after || match->version > *after || match->status == "finished";
+        // Besides a turn, the opponent's arrival and the end of the match are news: a match
+        // that is over has no further turn to wait for.
+        if (statusBefore.empty())
+            statusBefore = match->status;
+        const bool news = !after || match->version > *after || match->status == "finished" ||
+                          match->status != statusBefore;
         if (news || stopping_ || Clock::now() >= until) {
             Reply(response, 200, MatchJson(*match, true));
             return;

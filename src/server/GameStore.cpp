@@ -301,6 +301,9 @@ MatchAnswer GameStore::AddTurn(int64_t matchId, int64_t player, int64_t version,
             answer = Refused(Refusal::NotYourTurn, "it is not the caller's turn");
             return;
         }
+        // No next player hands the turn to the opponent, or to whoever joins the match.
+        if (!next)
+            next = match->OpponentOf(player);
         if (next != match->OpponentOf(player)) {
             answer = Refused(Refusal::BadNext, match->black ? "next must be the opponent"
                                                             : "next must be null until an "

@@ -121,7 +121,7 @@ class GameStore {
     // Returns the player's matches, the latest changed first, without their data.
     std::vector<MatchRow> MatchesOf(int64_t player);
     // Accepts a turn: `version` must be the match's, the player the one to move, `next` the
-    // opponent (none while there is no opponent yet), and `check` must pass it.
+    // opponent or none (the opponent, or whoever joins), and `check` must pass it.
     MatchAnswer AddTurn(int64_t match, int64_t player, int64_t version, const std::string& data,
                         std::optional<int64_t> next, const TurnCheck& check);
     // Ends a match with the player's outcome ("win", "loss" or "tie").

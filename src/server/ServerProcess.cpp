@@ -55,7 +55,7 @@ ServerProcess::~ServerProcess() {
 }
 
 std::string ServerProcess::Start(const std::string& program, const std::vector<std::string>& args,
-                                 double lifetime) {
+                                 double lifetime, int port) {
     if (pid_ > 0)
         return "the server runs already";
     if (folder_.empty()) {
@@ -68,8 +68,9 @@ std::string ServerProcess::Start(const std::string& program, const std::vector<s
     std::remove(portFile.c_str());
     std::vector<std::string> line = {program};
     line.insert(line.end(), args.begin(), args.end());
-    for (const char* part : {"--listen", "127.0.0.1:0", "--port-file"})
-        line.emplace_back(part);
+    line.emplace_back("--listen");
+    line.push_back("127.0.0.1:" + std::to_string(port));
+    line.emplace_back("--port-file");
     line.push_back(portFile);
     line.emplace_back("--quit-after");
     line.push_back(std::to_string(lifetime));
@@ -93,9 +94,9 @@ std::string ServerProcess::Start(const std::string& program, const std::vector<s
     }
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < until) {
-        const std::string port = ReadWhole(portFile);
-        if (!port.empty()) {
-            port_ = std::atoi(port.c_str());
+        const std::string listening = ReadWhole(portFile);
+        if (!listening.empty()) {
+            port_ = std::atoi(listening.c_str());
             return "";
         }
         int status = 0;

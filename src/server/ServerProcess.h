@@ -17,11 +17,11 @@ class ServerProcess {
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
-    // Starts `program` with `args` (storage and the like), listening on 127.0.0.1 on a free
-    // port and stopping by itself after `lifetime` seconds; waits until it listens. Returns ""
-    // or what went wrong (with what the server printed).
+    // Starts `program` with `args` (storage and the like), listening on 127.0.0.1 on `port`
+    // (0: a free one) and stopping by itself after `lifetime` seconds; waits until it listens.
+    // Returns "" or what went wrong (with what the server printed).
     std::string Start(const std::string& program, const std::vector<std::string>& args,
-                      double lifetime = 300);
+                      double lifetime = 300, int port = 0);
     // Returns the port it listens on.
     int Port() const { return port_; }
     // Returns "127.0.0.1:PORT".

@@ -164,8 +164,8 @@ TEST_F(GamesList, AnEntryWithAStatusItDoesNotKnowKeepsItsButtonsAndIsLogged) {
 
 TEST_F(GamesList, ShowsThePlayersMatchesAndSelectingOneMakesItTheOnlineMatch) {
     SignIn();
-    Services().matches = {{"m-1", {"p-7", "q-1"}, "", "game over", {}},
-                          {"m-2", {"q-2", "p-7"}, "p-7", "it is your turn", {}}};
+    Services().matches = {{"m-1", {"p-7", "q-1"}, "", "game over", {}, ""},
+                          {"m-2", {"q-2", "p-7"}, "p-7", "it is your turn", {}, ""}};
     OpenFromTheTitle();
     RunFor(1.1);
     std::vector<GameListItemAI*> entries = Entries();
@@ -191,7 +191,7 @@ TEST_F(GamesList, ShowsThePlayersMatchesAndSelectingOneMakesItTheOnlineMatch) {
 TEST_F(GamesList, TheOpponentsNamesAndPicturesFollowWhenTheServicesSendThem) {
     SignIn();
     Services().answerProfilesAtOnce = false;
-    Services().matches = {{"m-2", {"q-2", "p-7"}, "p-7", "it is your turn", {}}};
+    Services().matches = {{"m-2", {"q-2", "p-7"}, "p-7", "it is your turn", {}, ""}};
     OpenFromTheTitle();
     RunFor(1.1);
     GameListItemAI& entry = *Entries().at(0);
@@ -210,7 +210,7 @@ TEST_F(GamesList, ALongListShowsItsLastThreeEntriesAndTheArrowsLeadThroughTheRes
     SignIn();
     for (int i = 1; i <= 5; ++i)
         Services().matches.push_back(
-            {"m-" + std::to_string(i), {"p-7", "q-" + std::to_string(i)}, "", "open", {}});
+            {"m-" + std::to_string(i), {"p-7", "q-" + std::to_string(i)}, "", "open", {}, ""});
     OpenFromTheTitle();
     RunFor(1.1);
     std::vector<GameListItemAI*> entries = Entries();
@@ -242,7 +242,7 @@ TEST_F(GamesList, ALongListShowsItsLastThreeEntriesAndTheArrowsLeadThroughTheRes
 
 TEST_F(GamesList, AShortListHasNoArrows) {
     SignIn();
-    Services().matches = {{"m-1", {"p-7", "q-1"}, "", "open", {}}};
+    Services().matches = {{"m-1", {"p-7", "q-1"}, "", "open", {}, ""}};
     OpenFromTheTitle();
     RunFor(1.1);
     EXPECT_FALSE(List().ButtonScrollUp->Object().ActiveInHierarchy());
@@ -251,7 +251,7 @@ TEST_F(GamesList, AShortListHasNoArrows) {
 
 TEST_F(GamesList, ClosingAFinishedMatchTakesItOffTheList) {
     SignIn();
-    Services().matches = {{"m-1", {"p-7", "q-1"}, "", "game over", {}}};
+    Services().matches = {{"m-1", {"p-7", "q-1"}, "", "game over", {}, ""}};
     OpenFromTheTitle();
     RunFor(1.1);
     ASSERT_EQ(Entries().size(), 1u);

@@ -205,7 +205,7 @@ TEST_F(Hub, AnEarnedAchievementIsReportedByTheServicesIdOfItsNumber) {
 }
 
 TEST_F(Hub, OnlyAFinishedTurnIsHandedToTheServices) {
-    OnlineMatch match{"m-1", {"p-7", "q-9"}, "p-7", "it is your turn", {}};
+    OnlineMatch match{"m-1", {"p-7", "q-9"}, "p-7", "it is your turn", {}, ""};
     Services().localUser = {"p-7", "Ana"};
     Services().current = match;
     GameHubEvents& events = *Object("GameHub").GetComponent<GameHubEvents>();
@@ -224,7 +224,7 @@ TEST_F(Hub, AMatchTheServicesOpenNamesTheOpponentAndClearsTheLastMatchsEnd) {
     TheHub().MPGameEnded = true;
     int existing = 0;
     TheHub().OnExistingMatchLoaded.Add([&existing] { ++existing; });
-    Services().OpenMatch({"m-2", {"q-9", "p-7"}, "q-9", "waiting for turn", {}}, false);
+    Services().OpenMatch({"m-2", {"q-9", "p-7"}, "q-9", "waiting for turn", {}, ""}, false);
     EXPECT_EQ(existing, 1);
     EXPECT_EQ(TheHub().RemotePlayerId, "q-9");
     EXPECT_EQ(TheHub().LoadedMatch.id, "m-2");

@@ -60,7 +60,6 @@ TEST_P(Turns, EveryRefusedTurnChangesNothing) {
         {"a version ahead", [&] { return Turn(bob, 5, "x$y", ana.id); }, 409},
         {"not the player to move", [&] { return Turn(ana, 1, "x$y", bob.id); }, 403},
         {"the next player not the opponent", [&] { return Turn(bob, 1, "x$y", bob.id); }, 400},
-        {"no next player", [&] { return Turn(bob, 1, "x$y", nullptr); }, 400},
         {"no token",
          [&] {
              return api->Post(match + "/turns", {{"version", 1}, {"data", "x"}, {"next", ana.id}});
@@ -95,8 +94,9 @@ TEST_P(Turns, EveryRefusedTurnChangesNothing) {
         EXPECT_EQ(seen.body["turn"], bob.id) << c.what;
         EXPECT_EQ(seen.body["data"], "first$state") << c.what;
     }
-    // Just under the limit is a turn like any other.
-    EXPECT_EQ(Turn(bob, 1, std::string(250 * 1024, 'x'), ana.id).status, 200);
+    // Just under the limit is a turn like any other; no next player means the opponent.
+    EXPECT_EQ(Turn(bob, 1, std::string(250 * 1024, 'x'), nullptr).status, 200);
+    EXPECT_EQ(api->Get(match, bob.token).body["turn"], ana.id);
 }
 
 TEST_P(Turns, TheFirstTurnMayBePlayedBeforeTheOpponentComes) {
@@ -119,6 +119,33 @@ TEST_P(Turns, TheFirstTurnMayBePlayedBeforeTheOpponentComes) {
     EXPECT_EQ(joined.body["turn"], bob.id) << "the one who joins plays the next turn";
     EXPECT_EQ(joined.body["data"], "d");
     EXPECT_EQ(joined.body["version"], 1);
+}
+
+TEST_P(Turns, AWaitingOpenerHearsTheOpponentJoinAndPlaysToThem) {
+    Answer opened = api->Post("/v1/matches", json::object(), ana.token);
+    const std::string waiting =
+        "/v1/matches/" + std::to_string(opened.body["match"].get<int64_t>());
+    auto polled = std::async(std::launch::async,
+                             [&] { return api->Get(waiting + "?after=0&wait=30", ana.token); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const auto joinedAt = std::chrono::steady_clock::now();
+    ASSERT_EQ(api->Post("/v1/matches/join", {{"code", opened.body["code"]}}, bob.token).status,
+              200);
+    Answer heard = polled.get();
+    EXPECT_LT(std::chrono::steady_clock::now() - joinedAt, std::chrono::seconds(15));
+    EXPECT_EQ(heard.body["status"], "active");
+    EXPECT_EQ(heard.body["players"], json::array({ana.id, bob.id}));
+    // A poll that names the status last seen answers at once when the match has left it.
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(api->Get(waiting + "?after=0&wait=30&status=waiting", ana.token).body["status"],
+              "active");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(15));
+    // A turn sent without a next player before the opener knew goes to the one who joined.
+    ASSERT_EQ(
+        api->Post(waiting + "/turns", {{"version", 0}, {"data", "d"}, {"next", nullptr}}, ana.token)
+            .status,
+        200);
+    EXPECT_EQ(api->Get(waiting, ana.token).body["turn"], bob.id);
 }
 
 TEST_P(Turns, TheLongPollAnswersWithTheNextTurnOrWhenItsTimeIsUp) {

@@ -25,6 +25,9 @@ class RecordingGameServices final : public GameServices {
     void ShowMatchInbox() override { calls.push_back("ShowMatchInbox"); }
     void InviteOpponent() override { calls.push_back("InviteOpponent"); }
     void FindQuickMatch() override { calls.push_back("FindQuickMatch"); }
+    void JoinMatchByCode(const std::string& code) override {
+        calls.push_back("JoinMatchByCode " + code);
+    }
     std::vector<OnlineMatch> Matches() const override { return matches; }
     void SelectMatch(const std::string& matchId) override;
     bool IsLocalPlayersTurn() const override;

@@ -1,0 +1,279 @@
+// The game's network services against a real pelumo-server on 127.0.0.1: the first sign-in
+// makes the player and keeps the token, a match goes from the invite to the opponent's device
+// turn by turn through the long poll, a lost server is told and waited for with nothing lost,
+// and leaderboards, achievements and the end of a match reach the other side.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "frontend/headless/LogRecorder.h"
+#include "frontend/network/NetworkGameServices.h"
+#include "platform/MemorySettings.h"
+#include "platform/OnlineSettings.h"
+#include "server/ServerProcess.h"
+
+namespace pelumo::test {
+namespace {
+
+// What the game would hear from the services.
+struct HeardEvents final : GameServicesListener {
+    int signIns = 0, failedSignIns = 0, ended = 0, joined = 0, boards = 0, refused = 0;
+    std::vector<std::pair<OnlineMatch, bool>> loaded;
+    std::vector<bool> connection;
+    LeaderboardView board;
+    void SignedIn(bool success) override { ++(success ? signIns : failedSignIns); }
+    void ProfilesLoaded(const std::vector<ServicesPlayer>& /*profiles*/) override {}
+    void MatchLoaded(const OnlineMatch& match, bool isNew) override {
+        loaded.emplace_back(match, isNew);
+    }
+    void MatchEnded(const OnlineMatch& /*match*/) override { ++ended; }
+    void OtherPlayerJoined(const OnlineMatch& /*match*/) override { ++joined; }
+    void MatchDeclined(const OnlineMatch& /*match*/) override {}
+    void ScoreAsked() override {}
+    void LeaderboardLoaded(const LeaderboardView& view) override {
+        ++boards;
+        board = view;
+    }
+    void ConnectionChanged(bool connected) override { connection.push_back(connected); }
+    void JoinRefused(const std::string& /*code*/) override { ++refused; }
+};
+
+// One device: its settings, its services and what it heard.
+struct Device {
+    explicit Device(const std::string& name, int port) {
+        settings.SetString(kOnlineNameKey, name);
+        settings.SetString(kOnlineServerKey, "127.0.0.1:" + std::to_string(port));
+        Connect();
+    }
+    // Makes the services anew on the same settings, as a restarted game does.
+    void Connect() {
+        services = std::make_unique<NetworkGameServices>(settings);
+        heard = HeardEvents();
+        services->SetListener(&heard);
+    }
+    MemorySettings settings;
+    std::unique_ptr<NetworkGameServices> services;
+    HeardEvents heard;
+};
+
+std::string Text(const std::vector<unsigned char>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+
+std::vector<unsigned char> Bytes(const std::string& text) {
+    return {text.begin(), text.end()};
+}
+
+class NetworkServices : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = "/tmp/pelumo-network-test.XXXXXX";
+        ASSERT_TRUE(mkdtemp(folder.data()));
+        ASSERT_EQ(server.Start(PELUMO_SERVER_PROGRAM, {"--data", folder}), "");
+    }
+    void TearDown() override {
+        server.Stop();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Lets the devices hear their answers until `done` holds; false after `seconds`.
+    bool Until(const std::function<bool()>& done, std::vector<Device*> devices,
+               double seconds = 20) {
+        const auto until = std::chrono::steady_clock::now() +
+                           std::chrono::milliseconds(static_cast<int>(seconds * 1000));
+        while (std::chrono::steady_clock::now() < until) {
+            for (Device* device : devices)
+                device->services->HandOver();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return false;
+    }
+
+    bool SignedIn(Device& device) {
+        device.services->SignIn();
+        return Until([&] { return device.services->IsSignedIn(); }, {&device});
+    }
+
+    // Ana opens a match with a code, Bob joins it by the code; returns the match's id.
+    std::string Paired(Device& ana, Device& bob) {
+        ana.services->InviteOpponent();
+        EXPECT_TRUE(Until([&] { return !ana.heard.loaded.empty(); }, {&ana}));
+        if (ana.heard.loaded.empty())
+            return "";
+        const std::string code = ana.heard.loaded.back().first.inviteCode;
+        bob.services->JoinMatchByCode(code);
+        EXPECT_TRUE(Until([&] { return !bob.heard.loaded.empty(); }, {&bob}));
+        return ana.heard.loaded.back().first.id;
+    }
+
+    std::string folder;
+    server::ServerProcess server;
+};
+
+TEST_F(NetworkServices, TheFirstSignInMakesThePlayerAndTheNextOneUsesTheKeptToken) {
+    LogRecorder log(true);
+    Device ana("Ana \"the\" Bold; DROP", server.Port());
+    ASSERT_TRUE(SignedIn(ana));
+    EXPECT_EQ(ana.heard.signIns, 1);
+    const ServicesPlayer first = ana.services->LocalUser();
+    EXPECT_EQ(first.userName, "Ana \"the\" Bold; DROP");
+    const std::string token = ana.settings.GetString(kOnlineTokenKey);
+    EXPECT_GT(token.size(), 40u);
+    EXPECT_EQ(ana.settings.GetString(kOnlineTokenServerKey),
+              "http://127.0.0.1:" + std::to_string(server.Port()));
+    ana.Connect();
+    ASSERT_TRUE(SignedIn(ana));
+    EXPECT_EQ(ana.services->LocalUser().id, first.id) << "the same player, not a new one";
+    EXPECT_EQ(ana.settings.GetString(kOnlineTokenKey), token);
+    EXPECT_FALSE(log.Mentions(token.substr(token.find('.') + 1)));
+    EXPECT_TRUE(log.Mentions("signed in as player " + first.id));
+}
+
+TEST_F(NetworkServices, AServerThatForgotThePlayerGetsThemAgainUnderTheSameName) {
+    Device ana("Ana", server.Port());
+    ASSERT_TRUE(SignedIn(ana));
+    const std::string first = ana.services->LocalUser().id;
+    ana.settings.SetString(kOnlineTokenKey, first + ".AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+    ana.Connect();
+    ASSERT_TRUE(SignedIn(ana));
+    EXPECT_NE(ana.services->LocalUser().id, first);
+    EXPECT_EQ(ana.services->LocalUser().userName, "Ana");
+}
+
+TEST_F(NetworkServices, WithoutANameNoPlayerIsMade) {
+    Device nobody("", server.Port());
+    nobody.services->SignIn();
+    EXPECT_FALSE(Until([&] { return nobody.services->IsSignedIn(); }, {&nobody}, 0.5));
+    EXPECT_EQ(nobody.settings.GetString(kOnlineTokenKey), "");
+}
+
+TEST_F(NetworkServices, ATurnGoesToTheOpponentsDeviceAndTheirsComesBack) {
+    Device ana("Ana", server.Port());
+    Device bob("Bob", server.Port());
+    ASSERT_TRUE(SignedIn(ana) && SignedIn(bob));
+    ana.services->InviteOpponent();
+    ASSERT_TRUE(Until([&] { return !ana.heard.loaded.empty(); }, {&ana}));
+    const OnlineMatch opened = ana.heard.loaded.back().first;
+    EXPECT_TRUE(ana.heard.loaded.back().second) << "a new match begins on the opener's device";
+    EXPECT_EQ(opened.inviteCode.size(), 6u);
+    EXPECT_TRUE(ana.services->IsLocalPlayersTurn());
+    EXPECT_EQ(ana.services->NextParticipant(), "") << "nobody has joined yet";
+
+    bob.services->JoinMatchByCode(opened.inviteCode);
+    ASSERT_TRUE(Until([&] { return !bob.heard.loaded.empty(); }, {&bob}));
+    EXPECT_FALSE(bob.heard.loaded.back().second);
+    EXPECT_TRUE(bob.heard.loaded.back().first.data.empty()) << "Ana has not played yet";
+    EXPECT_FALSE(bob.services->IsLocalPlayersTurn());
+    ASSERT_TRUE(
+        Until([&] { return ana.services->NextParticipant() == bob.services->LocalUser().id; },
+              {&ana}, 20))
+        << "Ana's list learns that Bob joined";
+
+    ana.services->TakeTurn(Bytes("CA,H1$white's turn 长"), ana.services->NextParticipant());
+    ASSERT_TRUE(Until([&] { return bob.heard.loaded.size() == 2; }, {&ana, &bob}));
+    EXPECT_EQ(Text(bob.heard.loaded.back().first.data), "CA,H1$white's turn 长");
+    EXPECT_TRUE(bob.services->IsLocalPlayersTurn());
+    EXPECT_FALSE(ana.services->IsLocalPlayersTurn());
+    EXPECT_EQ(ana.settings.GetString(kOnlinePendingTurnKey), "") << "taken by the server";
+
+    bob.services->TakeTurn(Bytes("E$black's turn"), bob.services->NextParticipant());
+    ASSERT_TRUE(Until([&] { return ana.heard.loaded.size() == 2; }, {&ana, &bob}));
+    EXPECT_EQ(Text(ana.heard.loaded.back().first.data), "E$black's turn");
+    EXPECT_TRUE(ana.services->IsLocalPlayersTurn());
+    EXPECT_EQ(ana.services->CurrentVersion(), 2);
+    // Each device heard each turn once, and the opener's turn never came back to it.
+    EXPECT_EQ(ana.heard.loaded.size(), 2u);
+    EXPECT_EQ(bob.heard.loaded.size(), 2u);
+}
+
+TEST_F(NetworkServices, ALostServerIsToldAndATurnMadeMeanwhileArrivesWhenItIsBack) {
+    Device ana("Ana", server.Port());
+    Device bob("Bob", server.Port());
+    ASSERT_TRUE(SignedIn(ana) && SignedIn(bob));
+    ASSERT_NE(Paired(ana, bob), "");
+    const int port = server.Port();
+    server.Kill();
+    ana.services->TakeTurn(Bytes("CA$during the outage"), bob.services->LocalUser().id);
+    ASSERT_TRUE(Until([&] { return !ana.heard.connection.empty(); }, {&ana, &bob}));
+    EXPECT_FALSE(ana.heard.connection.front());
+    EXPECT_NE(ana.settings.GetString(kOnlinePendingTurnKey), "") << "kept until delivered";
+    ASSERT_EQ(server.Start(PELUMO_SERVER_PROGRAM, {"--data", folder}, 300, port), "");
+    ASSERT_TRUE(Until([&] { return bob.heard.loaded.size() == 2; }, {&ana, &bob}, 40));
+    EXPECT_EQ(Text(bob.heard.loaded.back().first.data), "CA$during the outage");
+    EXPECT_TRUE(ana.heard.connection.back()) << "the connection is back";
+    EXPECT_EQ(ana.settings.GetString(kOnlinePendingTurnKey), "");
+}
+
+TEST_F(NetworkServices, ATurnNotYetDeliveredWhenTheGameEndsIsSentAtTheNextSignIn) {
+    Device ana("Ana", server.Port());
+    Device bob("Bob", server.Port());
+    ASSERT_TRUE(SignedIn(ana) && SignedIn(bob));
+    ASSERT_NE(Paired(ana, bob), "");
+    const int port = server.Port();
+    server.Kill();
+    ana.services->TakeTurn(Bytes("CB$kept"), bob.services->LocalUser().id);
+    ASSERT_TRUE(Until([&] { return !ana.heard.connection.empty(); }, {&ana}));
+    ana.Connect();  // the game was closed and started again
+    ASSERT_EQ(server.Start(PELUMO_SERVER_PROGRAM, {"--data", folder}, 300, port), "");
+    ASSERT_TRUE(SignedIn(ana));
+    ASSERT_TRUE(Until([&] { return bob.heard.loaded.size() == 2; }, {&ana, &bob}, 40));
+    EXPECT_EQ(Text(bob.heard.loaded.back().first.data), "CB$kept");
+}
+
+TEST_F(NetworkServices, AMatchLeftByTheOpponentEndsOnTheWaitingDevice) {
+    Device ana("Ana", server.Port());
+    Device bob("Bob", server.Port());
+    ASSERT_TRUE(SignedIn(ana) && SignedIn(bob));
+    ASSERT_NE(Paired(ana, bob), "");
+    bob.services->LeaveMatch();
+    ASSERT_TRUE(Until([&] { return ana.heard.ended == 1; }, {&ana, &bob}));
+    EXPECT_EQ(bob.heard.ended, 0) << "the one who left is not told";
+    EXPECT_FALSE(ana.services->IsLocalPlayersTurn());
+    EXPECT_EQ(ana.services->Matches().front().status, "game over");
+}
+
+TEST_F(NetworkServices, AWrongCodeIsRefusedAndJoinsNothing) {
+    Device bob("Bob", server.Port());
+    ASSERT_TRUE(SignedIn(bob));
+    bob.services->JoinMatchByCode("ZZZZZZ");
+    ASSERT_TRUE(Until([&] { return bob.heard.refused == 1; }, {&bob}));
+    EXPECT_TRUE(bob.heard.loaded.empty());
+    EXPECT_EQ(bob.services->CurrentMatch(), "");
+}
+
+TEST_F(NetworkServices, QuickMatchesPairTwoPlayersWhoAsk) {
+    Device ana("Ana", server.Port());
+    Device bob("Bob", server.Port());
+    ASSERT_TRUE(SignedIn(ana) && SignedIn(bob));
+    ana.services->FindQuickMatch();
+    ASSERT_TRUE(Until([&] { return !ana.heard.loaded.empty(); }, {&ana}));
+    EXPECT_TRUE(ana.heard.loaded.back().second);
+    EXPECT_EQ(ana.heard.loaded.back().first.inviteCode, "");
+    bob.services->FindQuickMatch();
+    ASSERT_TRUE(Until([&] { return !bob.heard.loaded.empty(); }, {&bob}));
+    EXPECT_EQ(bob.heard.loaded.back().first.id, ana.heard.loaded.back().first.id);
+    EXPECT_FALSE(bob.heard.loaded.back().second);
+}
+
+TEST_F(NetworkServices, ScoresAndAchievementsReachTheServerAndTheBoardComesBack) {
+    Device ana("Ana", server.Port());
+    ASSERT_TRUE(SignedIn(ana));
+    ana.services->IncreaseScore("pelumo_rating", 63);
+    ana.services->IncreaseScore("pelumo_rating", 16);
+    ana.services->UnlockAchievement("pelumo_first_win");
+    ana.services->ShowLeaderboard("pelumo_rating");
+    ASSERT_TRUE(Until([&] { return ana.heard.boards == 1; }, {&ana}));
+    ASSERT_EQ(ana.heard.board.top.size(), 1u);
+    EXPECT_EQ(ana.heard.board.top[0].name, "Ana");
+    EXPECT_EQ(ana.heard.board.top[0].score, 79);
+    EXPECT_EQ(ana.heard.board.own.rank, 1);
+    EXPECT_EQ(ana.services->Unsent(), 0u);
+}
+
+}  // namespace
+}  // namespace pelumo::test
