@@ -15,7 +15,7 @@
 namespace pelumo {
 namespace {
 
-const rules::BoardLayout& ShippedBoard() {
+const BoardData& ShippedBoardData() {
     static const BoardData board = [] {
         BoardData data;
         std::string error;
@@ -23,21 +23,42 @@ const rules::BoardLayout& ShippedBoard() {
             throw std::runtime_error(error);
         return data;
     }();
-    return *board.layout;
+    return board;
+}
+
+const rules::BoardLayout& ShippedBoard() {
+    return *ShippedBoardData().layout;
 }
 
 void BM_RandomMatchOnTheRules(benchmark::State& state) {
-    const rules::BoardLayout& layout = ShippedBoard();
     uint64_t seed = 1;
     for (auto _ : state) {
         MatchSetup setup;
         setup.seed = seed++;
-        MatchSummary summary = PlayRulesOnlyMatch(layout, setup);
+        MatchSummary summary = PlayRulesOnlyMatch(ShippedBoardData(), setup);
         benchmark::DoNotOptimize(summary);
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RandomMatchOnTheRules)->Unit(benchmark::kMicrosecond);
+
+// A random white against the campaign computer of profile `range(0)` as black.
+void BM_MatchAgainstTheComputerOnTheRules(benchmark::State& state) {
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        MatchSetup setup;
+        setup.seed = seed++;
+        setup.blackComputer = static_cast<int>(state.range(0));
+        MatchSummary summary = PlayRulesOnlyMatch(ShippedBoardData(), setup);
+        benchmark::DoNotOptimize(summary);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MatchAgainstTheComputerOnTheRules)
+    ->Arg(0)
+    ->Arg(7)
+    ->Arg(11)
+    ->Unit(benchmark::kMicrosecond);
 
 // Positions of a match between random players, one at the start of every action.
 std::vector<rules::MatchState> Positions(const rules::BoardLayout& layout, uint64_t seed) {

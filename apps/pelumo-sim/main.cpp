@@ -260,9 +260,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.rulesOnly) {
-        if (options.blackComputer || options.whiteComputer)
-            return pelumo::RefuseCommandLine(
-                line, "--rules-only plays random players only, for now: leave out the computer");
         if (!options.startState.empty() || !options.saveStatesDir.empty() ||
             options.checkSaveLoad || options.describe || options.tips || options.quick)
             return pelumo::RefuseCommandLine(
@@ -319,7 +316,10 @@ int main(int argc, char** argv) {
         if (options.rulesOnly) {
             pelumo::MatchSetup setup;
             setup.seed = seed;
-            count(i, seed, pelumo::PlayRulesOnlyMatch(*plan.board.layout, setup));
+            setup.blackComputer = options.blackComputer;
+            setup.whiteComputer = options.whiteComputer;
+            setup.opponents = options.opponents;
+            count(i, seed, pelumo::PlayRulesOnlyMatch(plan.board, setup));
             continue;
         }
         pelumo::HeadlessGame game(seed);

@@ -123,6 +123,10 @@ bool RandomPlayer::Make(GameAI& game, const rules::BoardLayout& layout, const ru
                 game.ButtonEndTurn->EndTurn();
             }
             return true;
+        case rules::MoveKind::DiscardOne:
+        case rules::MoveKind::HandOver:
+            // The computer's own moves: the random player never makes them.
+            return false;
     }
     return false;
 }

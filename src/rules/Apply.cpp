@@ -159,6 +159,17 @@ class Mover {
             StartNextRound();
     }
 
+    // The computer's discard of one card: it may play again after it, and discard after a play.
+    void DiscardOne(CardId card) {
+        MoveCard(card, HandOf(side_), CardPlace::DiscardPile);
+        if (state_.round == 3 && !CardsLeftToDraw(state_))
+            state_.Player(side_).madeFinalMove = true;
+    }
+
+    // The computer's turn ends when its routine is done: a hand-over without the button, which
+    // neither counts as a pass nor makes the final move.
+    void HandOverMove() { HandOver(); }
+
     void EndTurn() {
         if (EndTurnRefused(layout_, state_))
             return Refuse(Refusal::WaitTurn);
@@ -387,6 +398,12 @@ void Apply(const BoardLayout& layout, MatchState& state, const Move& move, Event
             return mover.Draw(move);
         case MoveKind::EndTurn:
             return mover.EndTurn();
+        case MoveKind::DiscardOne:
+            if (!inHand || !state.IsSelected(move.card))
+                return mover.Refuse(Refusal::NotAllowed);
+            return mover.DiscardOne(move.card);
+        case MoveKind::HandOver:
+            return mover.HandOverMove();
     }
 }
 

@@ -43,10 +43,6 @@ IslandCounts CountsAt(const BoardLayout& layout, const MatchState& state, Island
     return counts;
 }
 
-bool HoldsMajority(const IslandCounts& counts, Side side) {
-    return counts.Of(side) > counts.Total() / 2;
-}
-
 Holder IslandHolder(const BoardLayout& layout, const MatchState& state, IslandId island) {
     const IslandCounts counts = CountsAt(layout, state, island);
     if (HoldsMajority(counts, Side::White))

@@ -119,7 +119,9 @@ MatchState NewMatchState(const BoardLayout& layout, uint64_t seed);
 // Returns an island's bridges counted by holder.
 IslandCounts CountsAt(const BoardLayout& layout, const MatchState& state, IslandId island);
 // Returns whether a side holds more than half of an island's bridges.
-bool HoldsMajority(const IslandCounts& counts, Side side);
+inline bool HoldsMajority(const IslandCounts& counts, Side side) {
+    return counts.Of(side) > counts.Total() / 2;
+}
 // Returns who holds an island: the side with more than half of its bridges, else nobody.
 Holder IslandHolder(const BoardLayout& layout, const MatchState& state, IslandId island);
 // Returns how many islands a side holds.

@@ -40,6 +40,9 @@ std::string StepText(const BoardLayout& layout, const MatchState& state, const M
             return "D";
         case MoveKind::EndTurn:
             return "E";
+        case MoveKind::DiscardOne:
+        case MoveKind::HandOver:
+            break;
     }
     return "";
 }
@@ -104,6 +107,10 @@ std::string Describe(const BoardLayout& layout, const MatchState& state, const M
             return "take open card " + CardName(layout, state, move.card);
         case MoveKind::EndTurn:
             return "end turn";
+        case MoveKind::DiscardOne:
+            return "discard " + CardName(layout, state, move.card);
+        case MoveKind::HandOver:
+            return "hand over";
     }
     return "";
 }

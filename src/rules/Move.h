@@ -24,6 +24,9 @@ enum class MoveKind : uint8_t {
     DrawFromPile,  // takes the draw pile's next card into the hand, ending the turn
     DrawOpenCard,  // takes a card of the open row into the hand, ending the turn
     EndTurn,       // ends the turn with the end-turn button
+    // The computer's own moves:
+    DiscardOne,  // lays one selected card on the discard pile, with no bar on playing after it
+    HandOver,    // hands the turn over when the computer's turn is done, without the button
 };
 
 // One move of the side to move. `card` names the card of a select, deselect or open-card draw;
@@ -42,11 +45,13 @@ struct Move {
     static Move DrawFromPile() { return {MoveKind::DrawFromPile, {}, {}}; }
     static Move DrawOpenCard(CardId card) { return {MoveKind::DrawOpenCard, card, {}}; }
     static Move EndTurn() { return {MoveKind::EndTurn, {}, {}}; }
+    static Move DiscardOne(CardId card) { return {MoveKind::DiscardOne, card, {}}; }
+    static Move HandOver() { return {MoveKind::HandOver, {}, {}}; }
 
     // Returns whether the move names a card, or a bridge.
     bool NamesCard() const {
         return kind == MoveKind::Select || kind == MoveKind::Deselect ||
-               kind == MoveKind::DrawOpenCard;
+               kind == MoveKind::DrawOpenCard || kind == MoveKind::DiscardOne;
     }
     bool NamesBridge() const { return kind == MoveKind::Occupy || kind == MoveKind::Destroy; }
     bool operator==(const Move& other) const {
@@ -62,7 +67,8 @@ std::optional<BridgeId> BridgeOfHighlight(const BoardLayout& layout, std::string
 
 // Returns the move log's step for a move made in `state` (the state before the move): "C" and the
 // card's name (for a draw from the pile, the card drawn), "H" and the highlight's name, "D" or
-// "E"; "" for a draw from an empty pile.
+// "E"; "" for a draw from an empty pile and for the computer's own moves, which the log leaves
+// out.
 std::string StepText(const BoardLayout& layout, const MatchState& state, const Move& move);
 // Returns the move that a step of the move log makes in `state`, as the table reads a replayed
 // step: a "C" card in the mover's hand is selected or deselected, one in the open row drawn, one in

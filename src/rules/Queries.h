@@ -48,7 +48,8 @@ bool HoldsABridge(const MatchState& state, Side side);
 // Returns every move the side to move may make now, in a fixed order: selecting and deselecting
 // the hand's cards in hand order, occupying and destroying in bridge-list order, discarding,
 // taking an open card in row order, drawing from the pile, ending the turn. None once the match
-// has ended.
+// has ended. The computer's own moves (DiscardOne, HandOver) are not a player's and are not
+// listed.
 std::vector<Move> LegalMoves(const BoardLayout& layout, const MatchState& state);
 
 }  // namespace pelumo::rules

@@ -1,9 +1,11 @@
 // The rules-only match loop.
 #include "simulator/RulesOnlyMatch.h"
 
+#include <optional>
 #include <string>
 
 #include "rules/Apply.h"
+#include "rules/ComputerTurn.h"
 #include "rules/MatchState.h"
 #include "rules/RandomPlayer.h"
 #include "rules/Scoring.h"
@@ -13,10 +15,35 @@ namespace pelumo {
 namespace {
 // More actions than any match takes: a match that needs them never ends.
 constexpr int kMostActions = 20000;
+
+using rules::Side;
+
+// One side's player: the random player's stream, or the computer's profile and its turns.
+struct Player {
+    rules::Random random{1};
+    std::optional<rules::ComputerProfile> computer;
+    std::optional<rules::ComputerTurn> turn;
+};
 }  // namespace
 
-MatchSummary PlayRulesOnlyMatch(const rules::BoardLayout& layout, const MatchSetup& setup) {
-    using rules::Side;
+rules::ComputerProfile ComputerProfileOf(const BoardData& board, int number, OpponentSet set) {
+    rules::ComputerProfile profile;
+    if (number < 0 || static_cast<size_t>(number) >= board.characters.size())
+        return profile;
+    const CharacterData& character = board.characters[static_cast<size_t>(number)];
+    const CharacterProfile& played = set == OpponentSet::Graded && character.graded.graded
+                                         ? character.graded
+                                         : character.profile;
+    rules::ReadComputerActions(played.actions, profile);
+    rules::ReadComputerRelevancies(played.relevancies, profile);
+    // A character favours the island its name ends with ("01PELU": PELU).
+    if (character.objectName.size() > 2)
+        profile.favouriteIsland = character.objectName.substr(2);
+    return profile;
+}
+
+MatchSummary PlayRulesOnlyMatch(const BoardData& board, const MatchSetup& setup) {
+    const rules::BoardLayout& layout = *board.layout;
     MatchSummary summary;
     auto fail = [&](const std::string& what) {
         if (summary.breach.empty())
@@ -26,17 +53,35 @@ MatchSummary PlayRulesOnlyMatch(const rules::BoardLayout& layout, const MatchSet
     rules::MatchState state = rules::NewMatchState(layout, setup.seed);
     rules::Events events;
     rules::StartMatch(layout, state, events);
-    // The players' own streams, seeded as the scene simulator seeds them.
-    rules::Random players[2] = {rules::Random(setup.seed * 2 + 1),
-                                rules::Random(setup.seed * 2 + 2)};
+    // The players' own streams and profiles, as the scene simulator gives them.
+    Player players[2];
+    players[0].random.Seed(setup.seed * 2 + 1);
+    players[1].random.Seed(setup.seed * 2 + 2);
+    if (setup.whiteComputer)
+        players[0].computer = ComputerProfileOf(board, *setup.whiteComputer, setup.opponents);
+    if (setup.blackComputer)
+        players[1].computer = ComputerProfileOf(board, *setup.blackComputer, setup.opponents);
+    // The side that moved last: a change of side begins a turn.
+    std::optional<Side> moving;
     while (state.ended == rules::MatchEnd::None) {
         if (summary.moves >= kMostActions) {
             fail("the match did not end within " + std::to_string(kMostActions) + " actions");
             break;
         }
         const Side side = state.toMove;
-        const rules::Action action =
-            rules::ChooseRandomAction(layout, state, players[rules::Index(side)]);
+        Player& player = players[rules::Index(side)];
+        rules::Action action;
+        if (player.computer) {
+            if (!player.turn)
+                player.turn.emplace(layout, side, *player.computer);
+            else if (moving != side)
+                player.turn->Begin();
+            const int32_t chosen = player.turn->MovesChosen();
+            action = player.turn->Next(state);
+            summary.computerMoves += player.turn->MovesChosen() - chosen;
+        } else {
+            action = rules::ChooseRandomAction(layout, state, player.random);
+        }
         ++summary.moves;
         if (action.Empty()) {
             fail(std::string(rules::SideName(side)) + " found no move");
@@ -53,6 +98,7 @@ MatchSummary PlayRulesOnlyMatch(const rules::BoardLayout& layout, const MatchSet
         }
         if (!summary.breach.empty())
             break;
+        moving = side;
     }
     for (const std::string& problem : rules::CheckMatchState(layout, state))
         fail(problem);

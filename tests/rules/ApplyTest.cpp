@@ -265,6 +265,32 @@ const RefusedMove kRefusals[] = {
 INSTANTIATE_TEST_SUITE_P(Moves, RefusedMoves, ::testing::ValuesIn(kRefusals),
                          pelumo::test::NamedCase());
 
+TEST_F(Moves, TheComputersDiscardOfOneCardNeitherBarsNorIsBarredByAPlay) {
+    Hand(Side::White, {"01PELU", "03DUDA", "05JOJO"});
+    Selected({"01PELU"});
+    Make(Move::Occupy(Bridge("PELUDUDA")));
+    Selected({"03DUDA"});
+    EXPECT_EQ(Make(Move::DiscardOne(Card("03DUDA"))),
+              Lines({"03DUDA: white's hand -> discard pile"}));
+    EXPECT_FALSE(state.Player(Side::White).cardDiscardedInTurn);
+    Selected({"05JOJO"});
+    EXPECT_EQ(LitFor(layout, state, Bridge("DUDAJOJO")), Lit::Occupy);
+    EXPECT_EQ(Make(Move::DiscardOne(Card("01PELU"))), Lines({"refused: not allowed"}));
+}
+
+TEST_F(Moves, TheComputersHandOverIsNoPassAndNoFinalMove) {
+    state.round = 3;
+    Hold(Holder::White, {"PELUDUDA"});
+    Hold(Holder::Black, {"KIMOTAVA"});
+    Hand(Side::White, {"01PELU"});
+    state.drawPile.clear();
+    state.turnsPassed = 3;
+    EXPECT_EQ(Make(Move::HandOver()), Lines({"black to move"}));
+    EXPECT_EQ(state.turnsPassed, 4);
+    EXPECT_FALSE(state.Player(Side::White).madeFinalMove);
+    EXPECT_EQ(StepText(layout, state, Move::HandOver()), "");
+}
+
 TEST_F(Moves, ADrawIntoAFullHandDeselectsTheHandBeforeItIsRefused) {
     Hand(Side::White, {"01PELU", "02PELU", "03DUDA", "04DUDA", "05JOJO"});
     Selected({"03DUDA"});

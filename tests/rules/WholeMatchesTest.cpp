@@ -8,6 +8,7 @@
 
 #include "SmallBoard.h"
 #include "rules/Apply.h"
+#include "rules/ComputerTurn.h"
 #include "rules/Queries.h"
 #include "rules/RandomPlayer.h"
 #include "rules/Scoring.h"
@@ -90,6 +91,61 @@ TEST(WholeMatches, TheRandomPlayersMovesAreLegalAndOnlyLegalMovesApply) {
     EXPECT_GT(endings[static_cast<size_t>(MatchEnd::BoardHeld)] +
                   endings[static_cast<size_t>(MatchEnd::NoBridgeLeft)],
               0);
+}
+
+// A computer of a middling profile for the small board.
+ComputerProfile SmallBoardComputer(int32_t reach) {
+    ComputerProfile profile;
+    EXPECT_TRUE(ReadComputerActions(std::to_string(reach) + ",1,3,0,0", profile));
+    EXPECT_TRUE(ReadComputerRelevancies("2,1,4,1,2,1,4,4,1,4,2,4", profile));
+    profile.favouriteIsland = "KIMO";
+    return profile;
+}
+
+TEST(WholeMatches, AComputerTurnIsMadeOfLegalMovesAndAlwaysHandsTheTurnOver) {
+    const BoardLayout layout = test::SmallBoard();
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        MatchState state = NewMatchState(layout, seed);
+        Events events;
+        StartMatch(layout, state, events);
+        ComputerTurn white(layout, Side::White, SmallBoardComputer(1));
+        ComputerTurn black(layout, Side::Black, SmallBoardComputer(3));
+        int turns = 0;
+        while (state.ended == MatchEnd::None) {
+            ASSERT_LT(++turns, 500) << "seed " << seed << " does not end";
+            const Side side = state.toMove;
+            ComputerTurn& turn = side == Side::White ? white : black;
+            turn.Begin();
+            int actions = 0;
+            while (state.toMove == side && state.ended == MatchEnd::None) {
+                ASSERT_LT(++actions, 50) << "seed " << seed << ": the turn does not end";
+                const Action action = turn.Next(state);
+                ASSERT_FALSE(action.Empty()) << "seed " << seed << ": the turn stops short";
+                for (const Move& move : action) {
+                    events.clear();
+                    Apply(layout, state, move, events);
+                    ASSERT_FALSE(Refused(events))
+                        << "seed " << seed << ": " << Describe(layout, state, move);
+                    ASSERT_TRUE(CheckMatchState(layout, state).empty()) << "seed " << seed;
+                }
+            }
+            EXPECT_TRUE(turn.Next(state).Empty());
+            EXPECT_TRUE(turn.Over());
+        }
+    }
+}
+
+TEST(ComputerTurn, WeighingTheNextCardPutsItLastInThePileAndKeepsTheDrawOrder) {
+    const BoardLayout layout = test::SmallBoard();
+    MatchState state = NewMatchState(layout, 1);
+    std::swap(state.cardOrder[0], state.cardOrder[4]);  // 05PELU, ..., 01JOJO next
+    WeighNextCard(state);
+    EXPECT_EQ(state.drawPile.back(), CardId{4});
+    EXPECT_EQ(state.drawPile.front(), CardId{0});
+    EXPECT_EQ(NextCardToDraw(state), CardId{4});
+    state.drawPile.clear();
+    WeighNextCard(state);
+    EXPECT_TRUE(state.drawPile.empty());
 }
 
 TEST(RandomPlayer, ChoosesTheSameForTheSameStreamAndNothingOnceTheMatchHasEnded) {

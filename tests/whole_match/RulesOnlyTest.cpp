@@ -3,7 +3,11 @@
 // the scene with its clock, its routines and its animations.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <string>
+
+#include "CaseNames.h"
 
 #include "content/SceneBuilder.h"
 #include "frontend/headless/HeadlessGame.h"
@@ -45,15 +49,40 @@ class RulesOnly : public ::testing::Test {
     static inline ScenePlan plan_;
 };
 
-TEST_F(RulesOnly, RandomPlayersPlayTheSameMatchesAsOnTheTable) {
-    for (uint64_t seed = 1; seed <= 300; ++seed) {
+// Who plays: a random player or a campaign computer for each side, and how many seeds.
+struct Sides {
+    std::string name;
+    std::optional<int> white, black;
+    uint64_t seeds;
+};
+
+void PrintTo(const Sides& s, std::ostream* out) {
+    *out << s.name;
+}
+
+class SameMatches : public RulesOnly, public ::testing::WithParamInterface<Sides> {};
+
+TEST_P(SameMatches, OnTheCoreAsOnTheTable) {
+    for (uint64_t seed = 1; seed <= GetParam().seeds; ++seed) {
         MatchSetup setup;
         setup.seed = seed;
+        setup.whiteComputer = GetParam().white;
+        setup.blackComputer = GetParam().black;
         const std::string table = Line(OnTheTable(setup));
-        const std::string core = Line(PlayRulesOnlyMatch(*plan_.board.layout, setup));
+        const std::string core = Line(PlayRulesOnlyMatch(plan_.board, setup));
         ASSERT_EQ(core, table) << "seed " << seed;
     }
 }
+
+const Sides kSides[] = {
+    {"RandomPlayers", std::nullopt, std::nullopt, 300},
+    {"TheWeakestComputer", std::nullopt, 0, 100},
+    {"AMiddleComputer", std::nullopt, 7, 100},
+    {"TheStrongestComputer", std::nullopt, 11, 100},
+    {"TwoComputers", 5, 9, 100},
+};
+
+INSTANTIATE_TEST_SUITE_P(Players, SameMatches, ::testing::ValuesIn(kSides), test::NamedCase());
 
 }  // namespace
 }  // namespace pelumo
