@@ -1,5 +1,7 @@
 // The built-in player behind --autoplay: the simulator's seeded random player plays white in the
-// window, at a pace a person can follow, answers the dialogs and starts the next match.
+// window, at a pace a person can follow, answers the dialogs and starts the next match. With
+// --two-players it plays both players of a match on this device, taking the device at every
+// hand-over, and asks for a rematch at the end.
 #include "Autoplay.h"
 
 #include <memory>
@@ -11,6 +13,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "ui/DialogDeviceMatchAI.h"
+#include "ui/DialogHandOverAI.h"
 #include "ui/DialogQuestionAI.h"
 
 namespace pelumo {
@@ -21,19 +25,22 @@ constexpr double kMovePause = 0.8;
 constexpr double kDialogPause = 2.0;
 
 struct AutoplayState {
-    explicit AutoplayState(uint64_t seed) : white(kWhite, seed) {}
-    RandomPlayer white;
+    explicit AutoplayState(uint64_t seed) : white(kWhite, seed), black(kBlack, seed * 31 + 7) {}
+    RandomPlayer white, black;
     WatchedDialog score, end;
     Button* play = nullptr;
     Button* singlePlayer = nullptr;
     DialogQuestionAI* question = nullptr;
+    Button* rematch = nullptr;
+    DialogDeviceMatchAI* setUp = nullptr;
+    DialogHandOverAI* handOver = nullptr;
     double nextAction = 0;
     double dialogSince = -1;
 };
 
 // Presses a dialog's button once it has been up for a moment.
 bool AnswerWhenDue(AutoplayState& s, double now, Button* button, bool waiting) {
-    if (!waiting)
+    if (!waiting || !button)
         return false;
     if (s.dialogSince < 0)
         s.dialogSince = now;
@@ -44,9 +51,68 @@ bool AnswerWhenDue(AutoplayState& s, double now, Button* button, bool waiting) {
     s.nextAction = now + kMovePause;
     return true;
 }
+
+// A question (a saved match to resume) gets its cautious answer, as a hurried key would.
+bool AnswerQuestion(AutoplayState& s, double now) {
+    if (!s.question || !s.question->IsOpen())
+        return false;
+    const bool positive = s.question->Shown().cautious == Device::Cautious::Positive;
+    AnswerWhenDue(s, now, positive ? s.question->ButtonPositive : s.question->ButtonNegative, true);
+    return true;
+}
+
+// One step of the match against the computer: white's moves and the dialogs on the way to the
+// next match.
+void PlayAgainstTheComputer(AutoplayState& s, GameAI& game, double now) {
+    if (AnswerWhenDue(s, now, s.end.next, s.end.WaitsForAnswer(game)))
+        return;
+    if (AnswerQuestion(s, now))
+        return;
+    if (AnswerWhenDue(s, now, s.score.next, s.score.WaitsForAnswer(game)))
+        return;
+    // At the title menu the player goes on to a single-player game.
+    bool titleOpen = s.singlePlayer && s.singlePlayer->Object().ActiveInHierarchy() &&
+                     game.Mode == GameMode::None && game.Tasks.size() == 1;
+    if (AnswerWhenDue(s, now, s.singlePlayer, titleOpen))
+        return;
+    bool campaignOpen = s.play->Object().ActiveInHierarchy() && s.play->IsEnabled();
+    if (AnswerWhenDue(s, now, s.play, campaignOpen && game.Tasks.size() == 1))
+        return;
+    if (s.white.CanAct(game)) {
+        s.white.Act(game);
+        s.nextAction = now + kMovePause;
+    }
+}
+
+// One step of a match of two players at this device: the set-up, the hand-overs, the moves of
+// whoever holds the device, the dialogs, and a rematch at the end.
+void PlayBothSidesHere(AutoplayState& s, GameAI& game, double now) {
+    const bool rematchReady = s.rematch && s.rematch->Object().ActiveInHierarchy() &&
+                              s.rematch->IsEnabled() && s.end.WaitsForAnswer(game);
+    if (AnswerWhenDue(s, now, s.rematch, rematchReady))
+        return;
+    if (AnswerQuestion(s, now))
+        return;
+    if (AnswerWhenDue(s, now, s.score.next, s.score.WaitsForAnswer(game)))
+        return;
+    if (s.handOver && AnswerWhenDue(s, now, s.handOver->ButtonStart, s.handOver->Covers()))
+        return;
+    if (s.setUp && AnswerWhenDue(s, now, s.setUp->ButtonPlay, s.setUp->IsOpen()))
+        return;
+    // Only the player who holds the device moves, and not while the other's turn plays back.
+    if (game.Replaying || !game.Me || game.CurrentPlayer != game.Me)
+        return;
+    for (RandomPlayer* player : {&s.white, &s.black}) {
+        if (player->CanAct(game)) {
+            player->Act(game);
+            s.nextAction = now + kMovePause;
+            return;
+        }
+    }
+}
 }  // namespace
 
-AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed) {
+AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed, bool twoPlayers) {
     auto state = std::make_shared<AutoplayState>(seed);
     Scene& scene = engine.GetScene();
     state->score = WatchDialog(scene, "DialogScore");
@@ -56,38 +122,23 @@ AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed) {
     if (GameObject* single = scene.Find("ButtonSinglePlayer"))
         state->singlePlayer = single->GetComponent<Button>();
     state->question = scene.FindComponent<DialogQuestionAI>("DialogQuestion");
+    state->rematch = scene.FindComponent<Button>("DialogEndGame/Container/Panel/ButtonRematch");
+    state->setUp = scene.FindComponent<DialogDeviceMatchAI>("DialogDeviceMatch");
+    state->handOver = scene.FindComponent<DialogHandOverAI>("DialogHandOver");
     auto* game = scene.FindObjectOfType<GameAI>();
-    if (!game || !state->play) {
+    if (!game || !state->play || (twoPlayers && !state->handOver)) {
         Log::Warn("--autoplay: this scene has no match to play; the game waits for you");
         return {};
     }
-    return [state, game](Engine& e) {
+    return [state, game, twoPlayers](Engine& e) {
         AutoplayState& s = *state;
         double now = e.Time();
         if (now < s.nextAction)
             return;
-        if (AnswerWhenDue(s, now, s.end.next, s.end.WaitsForAnswer(*game)))
-            return;
-        // A question (a saved match to resume) gets its cautious answer, as a hurried key would.
-        if (s.question && s.question->IsOpen()) {
-            const bool positive = s.question->Shown().cautious == Device::Cautious::Positive;
-            AnswerWhenDue(s, now,
-                          positive ? s.question->ButtonPositive : s.question->ButtonNegative, true);
-            return;
-        }
-        if (AnswerWhenDue(s, now, s.score.next, s.score.WaitsForAnswer(*game)))
-            return;
-        // At the title menu the player goes on to a single-player game.
-        bool titleOpen = s.singlePlayer && s.singlePlayer->Object().ActiveInHierarchy() &&
-                         game->Mode == GameMode::None && game->Tasks.size() == 1;
-        if (AnswerWhenDue(s, now, s.singlePlayer, titleOpen))
-            return;
-        bool campaignOpen = s.play->Object().ActiveInHierarchy() && s.play->IsEnabled();
-        if (AnswerWhenDue(s, now, s.play, campaignOpen && game->Tasks.size() == 1))
-            return;
-        if (s.white.CanAct(*game)) {
-            s.white.Act(*game);
-            s.nextAction = now + kMovePause;
+        if (twoPlayers) {
+            PlayBothSidesHere(s, *game, now);
+        } else {
+            PlayAgainstTheComputer(s, *game, now);
         }
     };
 }

@@ -11,7 +11,8 @@ class Engine;
 // Called once per frame before the engine runs it; it may fill the frame's input.
 using AutoplayHook = std::function<void(Engine& engine)>;
 
-// Returns the built-in player for `engine`'s game, or an empty hook when none is available yet.
-AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed);
+// Returns the built-in player for `engine`'s game, or an empty hook when none is available yet:
+// white against the computer, or with `twoPlayers` both players of a match on this device.
+AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed, bool twoPlayers);
 
 }  // namespace pelumo

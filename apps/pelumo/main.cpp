@@ -36,6 +36,7 @@
 #include "platform/SqliteSettings.h"
 #include "platform/Version.h"
 #include "sound/SoundBank.h"
+#include "ui/DialogTwoPlayersAI.h"
 #include "ui/PlayerSettings.h"
 #include "ui/ShowHideAI.h"
 
@@ -98,6 +99,16 @@ void SayAlreadyRunning(const InstanceLock& lock, const std::string& folder) {
                  "that window. One copy at a time keeps either from undoing the other's "
                  "progress.\n",
                  holder.c_str(), folder.c_str());
+}
+
+// Goes from the title menu straight to the match of two players on this device: the question
+// whether to resume the stored one, or the set-up of a new one.
+void OpenMatchOnThisDevice(Engine& engine) {
+    if (auto* choice = engine.GetScene().FindObjectOfType<DialogTwoPlayersAI>()) {
+        choice->ChooseOnThisDevice();
+        return;
+    }
+    Log::Warn("--two-players: this scene has no two-player choice; the title menu stays");
 }
 
 bool BuildGame(Engine& engine, const std::string& contentDir) {
@@ -297,7 +308,10 @@ int Run(const AppOptions& options, StartupTimes& startup) {
         return 1;
     engine.Start();
     startup.Mark("scene built");
-    AutoplayHook autoplay = options.autoplay ? MakeAutoplay(engine, seed) : AutoplayHook{};
+    if (options.twoPlayers)
+        OpenMatchOnThisDevice(engine);
+    AutoplayHook autoplay =
+        options.autoplay ? MakeAutoplay(engine, seed, options.twoPlayers) : AutoplayHook{};
 
     const char* momentDialog = ScreenshotDialog(options.screenshotWhen);
     ShownMoment moment(engine.GetScene(), momentDialog ? momentDialog : "DialogScore");
@@ -334,6 +348,7 @@ int Run(const AppOptions& options, StartupTimes& startup) {
             autoplay(engine);
         audio.Poll();
         engine.Frame(dt);
+        window->FollowTyping(engine.Typing() != nullptr);
         Uint64 updated = SDL_GetPerformanceCounter();
         bool momentDue = !options.screenshotWhen.empty() && moment.Due(engine.Time());
         const bool screenshotNow =

@@ -51,7 +51,20 @@ void AchievementsAI::AddCardsPlayedInTurn(int32_t Nr) {
         CardsPlayedInTurn += Nr;
 }
 
+void AchievementsAI::FollowLocalPlayer() {
+    if (!Game || !Game->Me || Game->Me == countedFor_)
+        return;
+    // In a match against the computer or online the local player never changes: the first one
+    // met takes the count as it stands.
+    if (countedFor_) {
+        keptCounts_[countedFor_] = IslandsConqueredInGame;
+        IslandsConqueredInGame = keptCounts_[Game->Me];
+    }
+    countedFor_ = Game->Me;
+}
+
 void AchievementsAI::UpdateIslandsConqueredInGame(int32_t Nr) {
+    FollowLocalPlayer();
     if (!Game || !Game->Me || IslandsConqueredInGame < 0)
         return;
     // A conquest counts on the player's own turn; a loss happens on the opponent's.
@@ -88,6 +101,7 @@ bool AchievementsAI::ConditionHolds(int32_t Nr) const {
 }
 
 void AchievementsAI::CheckAchievement(int32_t Nr) {
+    FollowLocalPlayer();
     if (Nr < 0 || Nr >= static_cast<int32_t>(AchStatus.size()) || AchStatus[Nr] != "0")
         return;
     if (ConditionHolds(Nr))
@@ -176,6 +190,8 @@ void AchievementsAI::RestoreProgress(const AchievementProgress& progress) {
 
 void AchievementsAI::Reset() {
     IslandsConqueredInGame = 0;
+    keptCounts_.clear();
+    countedFor_ = Game ? Game->Me : nullptr;
     CardsPlayedInTurn = 0;
     CryptIn();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace pelumo {
 
 class DialogAchievementAI;
 class GameAI;
+class PlayerAI;
 
 // On the object "Achievements".
 class AchievementsAI : public Component {
@@ -29,7 +31,8 @@ class AchievementsAI : public Component {
     DialogAchievementAI* DialogAchievement = nullptr;
     GameAI* Game = nullptr;
     // Islands the local player conquered in this match, less those it lost; once negative it
-    // stays negative for the rest of the match.
+    // stays negative for the rest of the match. Two players at this device each have their own
+    // count: this is the count of the one who holds the device.
     int32_t IslandsConqueredInGame = 0;
     // Finished matches in each mode.
     int32_t NrGamesSinglePlayer = 0;
@@ -78,6 +81,12 @@ class AchievementsAI : public Component {
 
   private:
     bool PrematureEndingOnMyTurn() const;
+    // Puts the match's island count of the player who holds the device in
+    // IslandsConqueredInGame, keeping the other's, when the device has changed hands.
+    void FollowLocalPlayer();
+    // The player whose count IslandsConqueredInGame is, and the count of the other, by player.
+    const PlayerAI* countedFor_ = nullptr;
+    std::map<const PlayerAI*, int32_t> keptCounts_;
     // The last damage of the stored progress that was reported, so that it is said once.
     std::string reportedDamage_;
 };

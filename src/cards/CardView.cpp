@@ -187,6 +187,17 @@ std::optional<ShownPose> CardView::PoseOf(const CardAI& card) const {
     auto it = states_.find(&card.Object());
     if (it == states_.end())
         return std::nullopt;
+    // A card that has changed places since the last update is shown setting off for its new
+    // place, not still resting in the old one: drawn into a hand that is hidden, it must not
+    // show its face there for a frame.
+    const Place place = PlaceOf(card);
+    if (place != it->second.place) {
+        CardState leaving = it->second;
+        leaving.from = leaving.lastShown ? leaving.last : TablePose(card);
+        leaving.glideStart = GetEngine().Time();
+        leaving.place = place;
+        return PoseFor(card, leaving);
+    }
     return PoseFor(card, it->second);
 }
 
@@ -198,7 +209,12 @@ std::optional<ShownPose> CardView::PoseFor(const CardAI& card, const CardState& 
         return target;
     double elapsed = GetEngine().Time() - state.glideStart;
     float t = std::clamp(static_cast<float>(elapsed / std::max(glideTime, 0.01f)), 0.0f, 1.0f);
-    return Mix(state.from, target, ApplyEase(Ease::EaseOutCubic, t));
+    ShownPose shown = Mix(state.from, target, ApplyEase(Ease::EaseOutCubic, t));
+    // A card on its way into the opponent's hand is turned face down from the first moment:
+    // turning over on the way, it would show its face.
+    if (state.place == Place::OpponentHand)
+        shown.rotation = target.rotation;
+    return shown;
 }
 
 CardView::Place CardView::PlaceOf(const CardAI& card) const {
@@ -228,8 +244,11 @@ ShownPose CardView::PlacePose(const CardAI& card, Place place) const {
         return TablePose(card);
     const Transform& t = card.Object().GetTransform();
     // A shown card keeps its turn over (face up or down) but not its turn on the table: each
-    // place gives its cards a turn of its own.
+    // place gives its cards a turn of its own. The opponent's hand shows only the backs of its
+    // cards, however they lie (a card turning over as it arrives, a hand restored face up).
     Vec3 angles = t.EulerAngles();
+    if (place == Place::OpponentHand)
+        angles.z = 0;
     Spot spot = SpotIn(place, card, t.Position(), angles.y);
     if (&card == hovered_ && hover_ > 0 && !findingHover_) {
         // A card the player may touch rises a little under the mouse pointer.

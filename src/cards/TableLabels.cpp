@@ -9,6 +9,8 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/TableKeys.h"
+#include "match/TextKeys.h"
+#include "online/GameHubAI.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -38,6 +40,8 @@ void TableLabels::Start() {
     opponentHand_ = Object().FindChild("OpponentHandName");
     if (GameObject* text = opponentHand_ ? opponentHand_->FindChild("Text") : nullptr)
         opponentName_ = text->GetComponent<Label>();
+    if (GameObject* text = yourHand_ ? yourHand_->FindChild("Text") : nullptr)
+        yourHandName_ = text->GetComponent<Label>();
     openCards_ = Object().FindChild("PlaceOpenCards");
     drawPile_ = Object().FindChild("PlaceDrawPile");
     discardPile_ = Object().FindChild("PlaceDiscardPile");
@@ -110,6 +114,15 @@ void TableLabels::Update(float dt) {
 
     if (opponentName_ && opponent)
         opponentName_->text = opponent->ProfileName;
+    // Two players at this device take turns with the hand at the bottom: it says whose it is.
+    if (yourHandName_) {
+        const bool here = game_->GameHub && game_->GameHub->OnThisDevice();
+        std::string name = game_->Localize(here ? kTextHandOf : yourHandName_->key);
+        if (size_t at = name.find("{0}"); at != std::string::npos)
+            name.replace(at, 3, me->ProfileName);
+        if (yourHandName_->text != name)
+            yourHandName_->text = name;
+    }
 
     // Over the first open card of a column, over the middle one of a row.
     ScreenBox open = view_->OpenCardBox(view_->Tall() ? 1 : 0);

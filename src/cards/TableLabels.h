@@ -39,6 +39,8 @@ class TableLabels : public Component {
     GameObject* yourHand_ = nullptr;
     GameObject* opponentHand_ = nullptr;
     Label* opponentName_ = nullptr;
+    // The text of the name of the local player's hand.
+    Label* yourHandName_ = nullptr;
     GameObject* openCards_ = nullptr;
     GameObject* drawPile_ = nullptr;
     GameObject* discardPile_ = nullptr;

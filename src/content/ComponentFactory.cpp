@@ -28,6 +28,7 @@
 #include "match/EffectsAI.h"
 #include "match/GameAI.h"
 #include "online/ButtonAddGame.h"
+#include "online/DeviceMatchAI.h"
 #include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
 #include "online/GameHubEvents.h"
@@ -42,7 +43,9 @@
 #include "tips/TipsAI.h"
 #include "ui/ChangeTexture.h"
 #include "ui/DialogDebugAI.h"
+#include "ui/DialogDeviceMatchAI.h"
 #include "ui/DialogEndGameAI.h"
+#include "ui/DialogHandOverAI.h"
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogQuestionAI.h"
 #include "ui/DialogRulesAI.h"
@@ -52,6 +55,7 @@
 #include "ui/InfoAI.h"
 #include "ui/MatchHud.h"
 #include "ui/MessageAI.h"
+#include "ui/NameField.h"
 #include "ui/OpenGDPR.h"
 #include "ui/OpenURL.h"
 #include "ui/PlayerOptionsAI.h"
@@ -345,6 +349,9 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"DialogTitleAI", Plain<DialogTitleAI>},
         {"DialogTwoPlayersAI", Plain<DialogTwoPlayersAI>},
         {"DialogQuestionAI", Plain<DialogQuestionAI>},
+        {"DialogDeviceMatchAI", Plain<DialogDeviceMatchAI>},
+        {"DialogHandOverAI", Plain<DialogHandOverAI>},
+        {"NameField", Plain<NameField>},
         {"DialogInGameOptionsAI", Plain<DialogInGameOptionsAI>},
         {"PlayerOptionsAI", Plain<PlayerOptionsAI>},
         {"DialogRulesAI", Plain<DialogRulesAI>},
@@ -462,6 +469,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              };
          }},
         {"GameHubEvents", Plain<GameHubEvents>},
+        {"DeviceMatchAI", Plain<DeviceMatchAI>},
         {"DialogGamesListAI", Plain<DialogGamesListAI>},
         {"GameListItemAI", Plain<GameListItemAI>},
         {"ButtonAddGame",

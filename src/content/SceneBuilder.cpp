@@ -15,6 +15,7 @@
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
 #include "online/ButtonAddGame.h"
+#include "online/DeviceMatchAI.h"
 #include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
 #include "platform/Csv.h"
@@ -24,7 +25,9 @@
 #include "platform/Widgets.h"
 #include "state/GameStateManagerAI.h"
 #include "tips/DialogTipAI.h"
+#include "ui/DialogDeviceMatchAI.h"
 #include "ui/DialogEndGameAI.h"
+#include "ui/DialogHandOverAI.h"
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogQuestionAI.h"
 #include "ui/DialogRulesAI.h"
@@ -176,6 +179,19 @@ void BindMenuButtons(Scene& scene, const LayoutOrigins& made) {
         Bind(scene, "DialogTwoPlayers/Container/Panel/ButtonOnline",
              [choice] { choice->ChooseOnline(); });
         Bind(scene, "DialogTwoPlayers/Container/Panel/ButtonBack", [choice] { choice->Hide(); });
+    }
+    if (auto* setUp = scene.FindComponent<DialogDeviceMatchAI>("DialogDeviceMatch")) {
+        Bind(scene, "DialogDeviceMatch/Container/Panel/ButtonPlay", [setUp] { setUp->Play(); });
+        Bind(scene, "DialogDeviceMatch/Container/Panel/ButtonBack", [setUp] { setUp->Hide(); });
+    }
+    if (auto* match = scene.FindComponent<DeviceMatchAI>("GameHub")) {
+        Bind(scene, "DialogHandOver/Container/Panel/ButtonStart", [match] { match->StartTurn(); });
+        // The match stays stored at its last hand-over; the menus resume it.
+        auto* options = scene.FindComponent<DialogInGameOptionsAI>("DialogInGameOptions");
+        Bind(scene, "DialogHandOver/Container/Panel/ButtonMenu", [options] {
+            if (options)
+                options->BackToMenu();
+        });
     }
     if (auto* list = scene.FindComponent<DialogGamesListAI>("DialogGamesList")) {
         Bind(scene, "DialogGamesList/Container/Panel/ButtonMenu",
@@ -338,6 +354,7 @@ void BindButtons(Scene& scene, const LayoutOrigins& made) {
     if (auto* b = scene.FindComponent<Button>("DialogEndGame/Container/Panel/ButtonNext")) {
         auto* end = scene.FindComponent<DialogEndGameAI>("DialogEndGame");
         b->SetAction([end] { end->Next(); });
+        Bind(scene, "DialogEndGame/Container/Panel/ButtonRematch", [end] { end->Rematch(); });
     }
     if (auto* b = scene.FindComponent<Button>("DialogTip/Container/Panel/ButtonCloseTip")) {
         auto* tip = scene.FindComponent<DialogTipAI>("DialogTip");

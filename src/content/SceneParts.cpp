@@ -18,6 +18,7 @@
 #include "match/EffectsAI.h"
 #include "match/GameAI.h"
 #include "online/ButtonAddGame.h"
+#include "online/DeviceMatchAI.h"
 #include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
 #include "opponent/RulesAI.h"
@@ -27,7 +28,9 @@
 #include "tips/DialogTipAI.h"
 #include "tips/TipsAI.h"
 #include "ui/DialogDebugAI.h"
+#include "ui/DialogDeviceMatchAI.h"
 #include "ui/DialogEndGameAI.h"
+#include "ui/DialogHandOverAI.h"
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogQuestionAI.h"
 #include "ui/DialogRulesAI.h"
@@ -35,6 +38,7 @@
 #include "ui/DialogTitleAI.h"
 #include "ui/DialogTwoPlayersAI.h"
 #include "ui/MessageAI.h"
+#include "ui/NameField.h"
 #include "ui/ShowHideAI.h"
 #include "ui/UIRootAI.h"
 
@@ -118,6 +122,14 @@ template <>
 constexpr const char* kKind<DialogTwoPlayersAI> = "DialogTwoPlayersAI";
 template <>
 constexpr const char* kKind<DialogQuestionAI> = "DialogQuestionAI";
+template <>
+constexpr const char* kKind<DialogDeviceMatchAI> = "DialogDeviceMatchAI";
+template <>
+constexpr const char* kKind<DialogHandOverAI> = "DialogHandOverAI";
+template <>
+constexpr const char* kKind<DeviceMatchAI> = "DeviceMatchAI";
+template <>
+constexpr const char* kKind<NameField> = "NameField";
 template <>
 constexpr const char* kKind<ButtonAddGame> = "ButtonAddGame";
 template <>
@@ -240,7 +252,18 @@ const std::map<std::string, std::vector<Part>, std::less<>>& PartsByComponent() 
           Below<Button>(panel + "ButtonPositive"), Below<Button>(panel + "ButtonNegative")}},
         {"DialogTwoPlayersAI",
          {Below<ShowHideAI>(""), Below<Button>(panel + "ButtonOnThisDevice"),
-          Below<Button>(panel + "ButtonOnline"), Below<Button>(panel + "ButtonBack")}},
+          Below<Button>(panel + "ButtonOnline"), Below<Button>(panel + "ButtonBack"),
+          Named<DeviceMatchAI>("GameHub"), Named<DialogDeviceMatchAI>("DialogDeviceMatch")}},
+        {"DialogDeviceMatchAI",
+         {Below<ShowHideAI>(""), Below<NameField>(panel + "FirstName"),
+          Below<NameField>(panel + "SecondName"), Below<Label>(panel + "BeginsLine"),
+          Below<Button>(panel + "ButtonPlay"), Below<Button>(panel + "ButtonBack"),
+          Named<DeviceMatchAI>("GameHub")}},
+        {"NameField", {Below<Button>(""), Below<Label>("Text")}},
+        {"DialogHandOverAI",
+         {Below<ShowHideAI>(""), Below<Label>(panel + "Title"), Below<Label>(panel + "Line"),
+          Below<Button>(panel + "ButtonStart"), Below<Button>(panel + "ButtonMenu")}},
+        {"DeviceMatchAI", {Below<GameHubAI>(""), Named<DialogHandOverAI>("DialogHandOver")}},
         {"DialogRulesAI",
          {Below<ShowHideAI>(""), Below(panel + "Pages"), Below<Label>(panel + "PageNumber"),
           Below<Button>(panel + "ButtonPrevious"), Below<Button>(panel + "ButtonNext")}},

@@ -22,6 +22,9 @@
     X(CharacterLocked, "CharacterLocked") \
     X(CharacterLockedLadder, "CharacterLockedLadder") \
     X(DestroysBridge, "DestroysBridge") \
+    X(DeviceMatchBegins, "DeviceMatchBegins") \
+    X(DeviceMatchNotResumed, "DeviceMatchNotResumed") \
+    X(DeviceResumeDetails, "DeviceResumeDetails") \
     X(Draw, "Draw") \
     X(DrawsCard, "DrawsCard") \
     X(EndedTurn, "EndedTurn") \
@@ -30,6 +33,10 @@
     X(GiveUpQuestion, "GiveUpQuestion") \
     X(GiveUpTitle, "GiveUpTitle") \
     X(HandFull, "HandFull") \
+    X(HandOf, "HandOf") \
+    X(HandOverFirstLine, "HandOverFirstLine") \
+    X(HandOverLine, "HandOverLine") \
+    X(HandOverTitle, "HandOverTitle") \
     X(IssueMailNotOpened, "IssueMailNotOpened") \
     X(IssueMailOpened, "IssueMailOpened") \
     X(KeepPlaying, "KeepPlaying") \
@@ -63,6 +70,8 @@
     X(OptTips, "OptTips") \
     X(OptTipsReset, "OptTipsReset") \
     X(OptWindow, "OptWindow") \
+    X(PlayerOne, "PlayerOne") \
+    X(PlayerTwo, "PlayerTwo") \
     X(Plays, "Plays") \
     X(PrematureEnding, "PrematureEnding") \
     X(PrivacyLink, "PrivacyLink") \
@@ -86,6 +95,7 @@
     X(StatusWaiting, "StatusWaiting") \
     X(StatusYourTurn, "StatusYourTurn") \
     X(Thinking, "UIThinking") \
+    X(TurnOf, "TurnOf") \
     X(WaitingForOpponent, "WaitingForOpponent") \
     X(WaitingForTurn, "WaitingForTurn") \
     X(WaitTurn, "WaitTurn") \

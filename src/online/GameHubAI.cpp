@@ -33,16 +33,48 @@ GameHubAI::~GameHubAI() {
     // The services outlive the scene: they must not report to a hub that has gone.
     if (services_)
         services_->SetListener(nullptr);
+    if (online_)
+        online_->SetListener(nullptr);
 }
 
 void GameHubAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
-    services_ = &GetEngine().Online();
+    online_ = services_ = &GetEngine().Online();
     services_->SetListener(this);
 }
 
 void GameHubAI::Start() {
     services_->SignIn();
+}
+
+// --- Whose services carry the matches ---
+
+void GameHubAI::PlayThrough(GameServices& services) {
+    if (services_ == &services)
+        return;
+    if (!OnThisDevice())
+        onlineLocalId_ = LocalPlayerId;
+    services_->SetListener(nullptr);
+    services_ = &services;
+    services_->SetListener(this);
+    LocalPlayerId = services_->LocalUser().id;
+    RemotePlayerId.clear();
+    LoadedMatch = {};
+    std::vector<std::string> players;
+    for (const OnlineMatch& match : services_->Matches())
+        players.insert(players.end(), match.participants.begin(), match.participants.end());
+    LoadPlayers(players);
+}
+
+void GameHubAI::PlayOnline() {
+    if (!OnThisDevice())
+        return;
+    services_->SetListener(nullptr);
+    services_ = online_;
+    services_->SetListener(this);
+    LocalPlayerId = onlineLocalId_;
+    RemotePlayerId.clear();
+    LoadedMatch = {};
 }
 
 // --- Sign-in and players ---
@@ -101,7 +133,7 @@ void GameHubAI::DeterminePlayerData() {
 }
 
 bool GameHubAI::isAuthenticated() const {
-    return signedIn_ && services_ && services_->IsSignedIn();
+    return signedIn_ && online_ && online_->IsSignedIn();
 }
 
 // --- Online matches ---
@@ -159,7 +191,7 @@ void GameHubAI::GetAchievement(int32_t achievementNr) {
                   " has no id at the game services; it is not reported");
         return;
     }
-    services_->UnlockAchievement(achievementsMapping2[static_cast<size_t>(achievementNr)]);
+    online_->UnlockAchievement(achievementsMapping2[static_cast<size_t>(achievementNr)]);
 }
 
 void GameHubAI::ProcessResultsMultiPlayer(const std::string& result, bool totalDefeat) {
@@ -182,15 +214,15 @@ void GameHubAI::ProcessResultsSinglePlayer(const std::string& result, int32_t ra
 
 void GameHubAI::IncreaseScore(int32_t amount) {
     Log::Info("GameHubAI: IncreaseScore: amount: " + std::to_string(amount));
-    services_->IncreaseScore(leaderBoardID, amount);
+    online_->IncreaseScore(leaderBoardID, amount);
 }
 
 void GameHubAI::ShowAchievements() {
-    services_->ShowAchievements();
+    online_->ShowAchievements();
 }
 
 void GameHubAI::ShowLeaderboard() {
-    services_->ShowLeaderboard(leaderBoardID);
+    online_->ShowLeaderboard(leaderBoardID);
 }
 
 // --- What the services report ---
@@ -205,6 +237,9 @@ void GameHubAI::ProfilesLoaded(const std::vector<ServicesPlayer>& profiles) {
 
 void GameHubAI::TakeMatch(const OnlineMatch& match) {
     LoadedMatch = match;
+    // At this device the local player is whoever has just taken it.
+    if (OnThisDevice())
+        LocalPlayerId = services_->LocalUser().id;
     RemotePlayerId.clear();
     for (const std::string& id : match.participants) {
         if (id != LocalPlayerId && RemotePlayerId.empty())

@@ -3,7 +3,9 @@
 // online turns over, reports achievements, results and leaderboard scores, and mails issue
 // reports. It reaches the services only through the GameServices interface of the platform; the
 // services the game ships with answer nothing, so no player is ever signed in and no online
-// match is begun or received.
+// match is begun or received. A match of two players at this device runs through services of
+// its own (PlayThrough): its turns take exactly the way of online turns, while achievements and
+// the leaderboard stay with the game's own services.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +32,16 @@ class GameHubAI : public Component, public GameServicesListener {
     void Awake() override;
     // Asks the services to sign the player in (the game's own services start no sign-in).
     void Start() override;
+
+    // --- Whose services carry the matches ---
+    // Plays the matches through `services` (two players at this device) until PlayOnline: the
+    // hub listens to them, its local player is theirs, and both players' names are asked for.
+    // The online services are not heard meanwhile; their matches wait in the games list.
+    void PlayThrough(GameServices& services);
+    // Plays the matches through the game's own services again, the online player as before.
+    void PlayOnline();
+    // Returns whether the matches go through services other than the game's own.
+    bool OnThisDevice() const { return services_ != online_; }
 
     // --- Events; subscribers add and remove themselves ---
     HubEvent OnAuthenticationComplete;
@@ -161,7 +173,11 @@ class GameHubAI : public Component, public GameServicesListener {
     // Takes a match the services opened as the current one.
     void TakeMatch(const OnlineMatch& match);
 
+    // The game's own services, and those that carry the matches now.
+    GameServices* online_ = nullptr;
     GameServices* services_ = nullptr;
+    // The online local player, kept while the matches go through other services.
+    std::string onlineLocalId_;
     bool signedIn_ = false;
 };
 

@@ -97,6 +97,8 @@ Routine GameHubEvents::SetupExistingMatch() {
         co_return;
     }
     LeaveMenus();
+    // The pictures go by the kind of match: the players' own pictures in a two-player match.
+    SetupProfilePictures();
     Game->Replay();
 }
 
@@ -105,6 +107,7 @@ void GameHubEvents::SetupNewMatch() {
         return;
     LeaveMenus();
     Game->StartMultiPlayer();
+    SetupProfilePictures();
 }
 
 void GameHubEvents::LeaveMenus() {

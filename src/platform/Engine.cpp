@@ -54,6 +54,19 @@ void Engine::DispatchPointerToInterface() {
         button->Press();
 }
 
+void Engine::DispatchTyping() {
+    if (!typing_)
+        return;
+    TextEntry& entry = *typing_;
+    if (!input_.textTyped.empty())
+        entry.TakeText(input_.textTyped);
+    std::erase_if(input_.keysDown, [&entry](const std::string& key) { return entry.TakeKey(key); });
+    if (input_.backDown && typing_ == &entry) {
+        input_.backDown = false;
+        entry.TakeBackKey();
+    }
+}
+
 void Engine::DispatchKeysToInterface() {
     std::erase_if(input_.keysDown, [this](const std::string& key) {
         Button* button = ButtonForKey(scene_, key, screenWidth_, screenHeight_);
@@ -83,9 +96,11 @@ void Engine::FrameAt(double time) {
     // What the game services heard on their own threads reaches the game first.
     const bool heard = services_.gameServices.HandOver();
     const bool touched = heard || input_.pointerDown || input_.backDown || input_.debugDown ||
-                         input_.undoDown || input_.statePanelDown || !input_.keysDown.empty();
+                         input_.undoDown || input_.statePanelDown || !input_.keysDown.empty() ||
+                         !input_.textTyped.empty();
     const uint64_t changesBefore = Changes();
     DispatchPointerToInterface();
+    DispatchTyping();
     // The focus takes the keys that move and press it, and the back key when a dialog on top
     // has a cautious button; the buttons' shortcuts and then the game get the rest.
     focus_.HandleInput(scene_, input_, screenWidth_, screenHeight_);
@@ -104,6 +119,7 @@ void Engine::FrameAt(double time) {
     input_.undoDown = false;
     input_.statePanelDown = false;
     input_.keysDown.clear();
+    input_.textTyped.clear();
 }
 
 void Engine::ReadLookChange() {

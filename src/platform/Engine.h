@@ -16,6 +16,7 @@
 #include "platform/Scheduler.h"
 #include "platform/Screen.h"
 #include "platform/Settings.h"
+#include "platform/TextEntry.h"
 #include "platform/Tweens.h"
 
 namespace pelumo {
@@ -74,6 +75,15 @@ class Engine {
     KeyboardFocus& Focus() { return focus_; }
     // Returns the keyboard's focus over the interface and the table.
     const KeyboardFocus& Focus() const { return focus_; }
+    // Hands the typing to `entry` until it stops it (the one before loses it).
+    void StartTextEntry(TextEntry& entry) { typing_ = &entry; }
+    // Takes the typing back from `entry`, when it has it.
+    void StopTextEntry(const TextEntry& entry) {
+        if (typing_ == &entry)
+            typing_ = nullptr;
+    }
+    // Returns what takes the typing now, or none: the front end shows its keyboard meanwhile.
+    TextEntry* Typing() const { return typing_; }
 
     // Returns the camera of the object "Main Camera", or none.
     Camera* MainCamera();
@@ -131,6 +141,8 @@ class Engine {
     void DispatchPointerToInterface();
     // Presses the buttons whose shortcut keys went down this frame.
     void DispatchKeysToInterface();
+    // Hands the typed text, and the keys it takes, to what takes the typing.
+    void DispatchTyping();
     void FrameAt(double time);
     // Returns the count of changes that a frame without one leaves as it is.
     uint64_t Changes() const;
@@ -143,6 +155,7 @@ class Engine {
     Scene scene_;
     InputState input_;
     KeyboardFocus focus_;
+    TextEntry* typing_ = nullptr;
     double time_ = 0;
     double updatedAt_ = 0;
     double clockRate_ = 1;

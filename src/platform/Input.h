@@ -28,6 +28,8 @@ struct InputState {
     // "Down", "Left", "Right", "Tab", "ShiftTab"): the keyboard focus takes the keys that move and
     // press it, the buttons' shortcuts take theirs next, the game reads the rest.
     std::vector<std::string> keysDown;
+    // The text typed this frame (UTF-8), for whatever takes the typing (platform/TextEntry.h).
+    std::string textTyped;
 };
 
 }  // namespace pelumo

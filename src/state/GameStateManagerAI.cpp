@@ -53,6 +53,13 @@ int32_t OpenCount(const GameAI& game, const std::string& task) {
     return it == game.Tasks.end() ? 0 : it->second;
 }
 
+// Whether the match takes undo points: one against the computer, or one of two players at this
+// device (each undoes within their own turn; the hand-over drops the points).
+bool MatchTakesUndo(const GameAI& game) {
+    return game.Mode == GameMode::SinglePlayer ||
+           (game.Mode == GameMode::MultiPlayer && game.GameHub && game.GameHub->OnThisDevice());
+}
+
 // The turn an autosave belongs to is still on: the same single-player match, white to move.
 bool WhiteTurnGoesOn(const GameAI& game, int32_t match) {
     return game.MatchNumber == match && game.Mode == GameMode::SinglePlayer && game.CurrentPlayer &&
@@ -123,8 +130,8 @@ bool GameStateManagerAI::AutoLoad() {
 Routine GameStateManagerAI::AddUndoState() {
     // Undo goes back over the player's own moves only: the computer's moves and a replay of
     // the opponent's record no snapshot.
-    if (!Game || Game->Mode == GameMode::MultiPlayer || Game->ComputerIsPlaying() ||
-        Game->Replaying)
+    if (!Game || !MatchTakesUndo(*Game) || Game->ComputerIsPlaying() || Game->Replaying ||
+        Game->IsRemoteTurn())
         co_return;
     undoStateFor_ = Game->MatchNumber;
     SaveWhatWaits();
@@ -137,7 +144,11 @@ void GameStateManagerAI::WriteUndoState() {
         SlotFor slot(CurrentSlot, "UndoSlot");
         if (Save()) {
             undoMatch_ = Game->MatchNumber;
-            UndoSlots.push_back(SaveGame);
+            // A two-player match hands the turn's moves over with the turn: an undo takes the
+            // moves it takes back off the move log too.
+            UndoSlots.push_back(Game->Mode == GameMode::MultiPlayer
+                                    ? Game->ReplaySteps + "$" + SaveGame
+                                    : SaveGame);
             undoProgress_.push_back(Game->Achievements ? Game->Achievements->Progress()
                                                        : AchievementProgress{});
             if (UndoSlots.size() > kUndoSnapshots) {
@@ -164,8 +175,8 @@ void GameStateManagerAI::SaveWhatWaits() {
         return;
     DropUndoOfEarlierMatches();
     // A turn that has moved on, or a match left meanwhile, is not saved as the one waited for.
-    if (undoStateFor_ && (*undoStateFor_ != Game->MatchNumber ||
-                          Game->Mode == GameMode::MultiPlayer || Game->ComputerIsPlaying()))
+    if (undoStateFor_ && (*undoStateFor_ != Game->MatchNumber || !MatchTakesUndo(*Game) ||
+                          Game->ComputerIsPlaying() || Game->IsRemoteTurn()))
         undoStateFor_.reset();
     if (autoSaveFor_ && !WhiteTurnGoesOn(*Game, *autoSaveFor_))
         autoSaveFor_.reset();
@@ -203,8 +214,8 @@ void GameStateManagerAI::PerformUndo() {
 }
 
 bool GameStateManagerAI::CanUndo() const {
-    return Game && Game->Mode == GameMode::SinglePlayer && !Game->Paused && !UndoSlots.empty() &&
-           undoMatch_ == Game->MatchNumber && Game->CurrentPlayer &&
+    return Game && MatchTakesUndo(*Game) && !Game->Paused && !Game->Replaying &&
+           !UndoSlots.empty() && undoMatch_ == Game->MatchNumber && Game->CurrentPlayer &&
            Game->CurrentPlayer == Game->Me;
 }
 
@@ -395,7 +406,7 @@ void GameStateManagerAI::Update(float /*dt*/) {
     if (input.undoDown && CanUndo())
         PerformUndo();
     if (ButtonUndo) {
-        bool single = Game && Game->Mode == GameMode::SinglePlayer;
+        bool single = Game && MatchTakesUndo(*Game);
         ButtonUndo->Object().SetActive(single);
         ButtonUndo->SetEnabled(CanUndo());
     }

@@ -96,8 +96,8 @@ class GameStateManagerAI : public Component {
     // Loads the chosen slot from the panel; the computer moves on when the text gives it the
     // turn.
     void LoadFromPanel();
-    // Returns whether the player may undo now: a single-player match, the local player to move,
-    // nothing holding the match, a snapshot left.
+    // Returns whether the player may undo now: a single-player match or one of two players at
+    // this device, the local player to move, nothing holding the match, a snapshot left.
     bool CanUndo() const;
     // Returns whether an autosave waits for the match to be free.
     bool AutoSavePending() const { return autoSaveFor_.has_value(); }

@@ -8,6 +8,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
+#include "online/DeviceMatchAI.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
@@ -38,6 +39,7 @@ void DialogEndGameAI::Awake() {
     AvatarTextureBlack = PartAt<Photo>(dialog, kPanel + "ETextureBlack");
     AvatarTextureWhite = PartAt<Photo>(dialog, kPanel + "ETextureWhite");
     ButtonNext = PartAt<Button>(dialog, kPanel + "ButtonNext");
+    ButtonRematch = PartAt<Button>(dialog, kPanel + "ButtonRematch");
     ProfileName = PartAt<Label>(dialog, kPanel + "LabelProfileName");
     TotalPointsBlack = PartAt<Label>(dialog, kPanel + "LabelTotalPointsBlack");
     TotalPointsWhite = PartAt<Label>(dialog, kPanel + "LabelTotalPointsWhite");
@@ -48,6 +50,16 @@ void DialogEndGameAI::Awake() {
 void DialogEndGameAI::Show() {
     Game->PlaySound("EndGame");
     ButtonNext->SetEnabled(false);
+    // After two players at this device the same two may go again; the way to the menu moves over
+    // to make room.
+    const bool rematch = OnThisDevice();
+    if (ButtonRematch) {
+        ButtonRematch->Object().SetActive(rematch);
+        ButtonRematch->SetEnabled(false);
+        Vec3 place = ButtonNext->Object().GetTransform().LocalPosition();
+        place.x = rematch ? -ButtonRematch->Object().GetTransform().LocalPosition().x : 0;
+        ButtonNext->Object().GetTransform().SetLocalPosition(place);
+    }
     ColorWon.clear();
     if (auto* panel = Object().GetComponent<ShowHideAI>())
         panel->Show();
@@ -72,6 +84,12 @@ void DialogEndGameAI::Show() {
         SendFinishingTurn();
     RecordMatch();
     ButtonNext->SetEnabled(true);
+    if (ButtonRematch)
+        ButtonRematch->SetEnabled(true);
+}
+
+bool DialogEndGameAI::OnThisDevice() const {
+    return Game->Mode == GameMode::MultiPlayer && Game->GameHub && Game->GameHub->OnThisDevice();
 }
 
 void DialogEndGameAI::RecordMatch() {
@@ -96,8 +114,10 @@ void DialogEndGameAI::RecordMatch() {
     CheckAchievements();
     if (Game->Mode == GameMode::SinglePlayer && DialogCampaign)
         DialogCampaign->UpdateScore();
-    // A finished match can no longer be resumed.
-    settings.Delete("AutoSave");
+    // A finished match against the computer can no longer be resumed; the end of a two-player
+    // match leaves the saved match against the computer as it is.
+    if (Game->Mode == GameMode::SinglePlayer)
+        settings.Delete("AutoSave");
 }
 
 void DialogEndGameAI::SendFinishingTurn() {
@@ -117,7 +137,9 @@ std::string DialogEndGameAI::ResultWord() const {
 }
 
 // Counts the finished match: the wins in a row of its mode (a loss or a draw starts them again)
-// and the matches played, each with the achievements it can earn.
+// and the matches played, each with the achievements it can earn. Two players at this device
+// have no winner of the device's own: their match counts as a two-player match played and leaves
+// the wins in a row, which belong to the online player, as they are.
 void DialogEndGameAI::CheckAchievements() {
     AchievementsAI* achievements = Game->Achievements;
     const bool single = Game->Mode == GameMode::SinglePlayer;
@@ -129,7 +151,9 @@ void DialogEndGameAI::CheckAchievements() {
     const int32_t* checks = single ? kSingle : kMulti;
     int32_t& wins =
         single ? achievements->NrGamesWonSinglePlayer : achievements->NrGamesWonMultiPlayer;
-    if (Game->Me && Game->Me->Color == ColorWon) {
+    if (OnThisDevice()) {
+        // Neither player is the device's own: no streak is raised or broken.
+    } else if (Game->Me && Game->Me->Color == ColorWon) {
         ++wins;
         for (int i = 0; i < 3; ++i)
             achievements->CheckAchievement(checks[i]);
@@ -142,10 +166,20 @@ void DialogEndGameAI::CheckAchievements() {
     achievements->CryptOut();
 }
 
+void DialogEndGameAI::Rematch() {
+    if (!OnThisDevice() || !ButtonNext || !ButtonNext->IsEnabled())
+        return;
+    Next();
+    if (auto* match = GetScene().FindComponent<DeviceMatchAI>("GameHub"))
+        match->Rematch();
+}
+
 void DialogEndGameAI::Next() {
     // The match is counted once: a second press while the dialog closes finds the button off.
     if (ButtonNext)
         ButtonNext->SetEnabled(false);
+    if (ButtonRematch)
+        ButtonRematch->SetEnabled(false);
     if (auto* panel = Object().GetComponent<ShowHideAI>())
         panel->Hide(false, true);
     if (Game->Mode == GameMode::SinglePlayer) {

@@ -23,6 +23,8 @@ class DialogEndGameAI : public Component {
     Photo* AvatarTextureBlack = nullptr;
     Photo* AvatarTextureWhite = nullptr;
     Button* ButtonNext = nullptr;
+    // Shown after a match of two players at this device: the same two again.
+    Button* ButtonRematch = nullptr;
     DialogCampaignAI* DialogCampaign = nullptr;
     GameAI* Game = nullptr;
     Label* ProfileName = nullptr;
@@ -36,6 +38,8 @@ class DialogEndGameAI : public Component {
     // Leaves the dialog for the campaign (single player) or the menus; the match was recorded
     // when the dialog opened.
     void Next();
+    // Leaves the dialog as Next does, for the next match of the same two players at this device.
+    void Rematch();
     // Mirrors the black player's character picture.
     void SetAvatarPicture(const std::string& SpriteName, const std::string& Color);
     // Mirrors a player's photo.
@@ -48,6 +52,8 @@ class DialogEndGameAI : public Component {
     std::string ResultWord() const;
 
   private:
+    // Returns whether the match was one of two players at this device.
+    bool OnThisDevice() const;
     // Records the match once (the dialog may show more than once for one match).
     void RecordMatch();
     // In an online match that ends in the local player's turn (the board taken whole, or a side

@@ -76,8 +76,15 @@ void DialogInGameOptionsAI::ShowBanner(const std::string& key) {
         Game->Message->Announce(key, 3);
 }
 
+bool DialogInGameOptionsAI::FirstTurnUnsent() const {
+    // A match at this device is stored from its first hand-over screen on: it can be left at
+    // any moment and resumed at its last hand-over.
+    const bool here = Game->GameHub && Game->GameHub->OnThisDevice();
+    return Game->Mode == GameMode::MultiPlayer && !Game->FirstTurnPlayed && !here;
+}
+
 void DialogInGameOptionsAI::Back() {
-    if (Game->Mode == GameMode::MultiPlayer && !Game->FirstTurnPlayed) {
+    if (FirstTurnUnsent()) {
         ShowBanner(kTextFinishTurnFirst);
         return;
     }
@@ -142,7 +149,7 @@ void DialogInGameOptionsAI::GiveUpConfirmed() {
 void DialogInGameOptionsAI::GiveUp() {
     if (Game->Mode != GameMode::MultiPlayer) {
         AskToGiveUp();
-    } else if (!Game->FirstTurnPlayed) {
+    } else if (FirstTurnUnsent()) {
         ShowBanner(kTextFinishTurnFirst);
     } else {
         PromptResign();

@@ -24,7 +24,7 @@ class DialogInGameOptionsAI : public Component {
     void AlertButtonClickedEvent(const std::string& Btn);
     // Loads the saved single-player match behind a fade and closes the title menu.
     Routine ResumeGame();
-    // Leaves the match for the title menu, unless a two-player match has not had its first turn.
+    // Leaves the match for the title menu, unless an online match has not had its first turn.
     void Back();
     // Closes the dialog and opens the title menu with its music.
     void BackToMenu();
@@ -44,6 +44,9 @@ class DialogInGameOptionsAI : public Component {
 
   private:
     void ShowBanner(const std::string& key);
+    // Returns whether an online match has not sent its first turn yet, so that it cannot be
+    // left: the opponent would wait for a turn that never comes.
+    bool FirstTurnUnsent() const;
 };
 
 }  // namespace pelumo

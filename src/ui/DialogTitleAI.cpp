@@ -118,8 +118,12 @@ void DialogTitleAI::Show() {
     if (DialogTwoPlayers)
         DialogTwoPlayers->Hide();
     Game->StopSound();
-    if (Game->GameHub)
+    if (Game->GameHub) {
         Game->GameHub->MultiPlayerGameRunning = false;
+        // A match of two players at this device ends here; it stays stored at its last
+        // hand-over, and the online player is the hub's local player again.
+        Game->GameHub->PlayOnline();
+    }
     Game->MPReset();
 }
 

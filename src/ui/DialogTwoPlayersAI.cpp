@@ -2,9 +2,15 @@
 #include "ui/DialogTwoPlayersAI.h"
 
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
+#include "online/DeviceMatchAI.h"
+#include "platform/Engine.h"
+#include "platform/Localization.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "ui/DialogDeviceMatchAI.h"
 #include "ui/DialogParts.h"
+#include "ui/DialogQuestionAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/ShowHideAI.h"
 
@@ -16,6 +22,8 @@ const std::string kPanel = "Container/Panel/";
 
 void DialogTwoPlayersAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
+    DeviceMatch = GetScene().FindComponent<DeviceMatchAI>("GameHub");
+    DeviceMatchSetUp = GetScene().FindComponent<DialogDeviceMatchAI>("DialogDeviceMatch");
     GameObject& dialog = Object();
     SetDialogChildrenActive(dialog, true);
     ButtonOnThisDevice = PartAt<Button>(dialog, kPanel + "ButtonOnThisDevice");
@@ -27,9 +35,6 @@ void DialogTwoPlayersAI::Awake() {
 void DialogTwoPlayersAI::Show() {
     if (auto* panel = Object().GetComponent<ShowHideAI>())
         panel->Show();
-    // Two players at this device come with the match on this device.
-    if (ButtonOnThisDevice)
-        ButtonOnThisDevice->SetEnabled(false);
 }
 
 void DialogTwoPlayersAI::Hide() {
@@ -43,7 +48,40 @@ bool DialogTwoPlayersAI::IsOpen() const {
     return panel && panel->State == "Shown";
 }
 
-void DialogTwoPlayersAI::ChooseOnThisDevice() {}
+void DialogTwoPlayersAI::ChooseOnThisDevice() {
+    Hide();
+    if (!DeviceMatch || !DeviceMatchSetUp || !Game)
+        return;
+    if (!DeviceMatch->HasSavedMatch()) {
+        DeviceMatchSetUp->Show();
+        return;
+    }
+    // The same question as for a saved match against the computer; keeping the match is the
+    // cautious answer.
+    Question question;
+    question.title = Game->Localize(kTextResumeTitle);
+    question.message = Game->Localize(kTextResumeQuestion);
+    question.positive = Game->Localize(kTextNewGame);
+    question.negative = Game->Localize(kTextResume);
+    question.cautious = Device::Cautious::Negative;
+    if (std::optional<DeviceMatchAI::SavedMatch> saved = DeviceMatch->DescribeSavedMatch()) {
+        question.details = FillIn(Game->Localize(kTextDeviceResumeDetails),
+                                  {saved->names[0], saved->names[1], std::to_string(saved->round)});
+    }
+    question.answer = [this](const std::string& answer) { ResumeAnswered(answer); };
+    AskQuestion(*Game, std::move(question));
+}
+
+void DialogTwoPlayersAI::ResumeAnswered(const std::string& answer) {
+    if (!DeviceMatch || !DeviceMatchSetUp || !Game)
+        return;
+    if (answer == Game->Localize(kTextResume)) {
+        DeviceMatch->ResumeSavedMatch();
+    } else if (answer == Game->Localize(kTextNewGame)) {
+        DeviceMatch->ForgetSavedMatch();
+        DeviceMatchSetUp->Show();
+    }
+}
 
 void DialogTwoPlayersAI::ChooseOnline() {
     Hide();

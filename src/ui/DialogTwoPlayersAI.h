@@ -2,11 +2,15 @@
 // between their turns, or a match online against a player at another device.
 #pragma once
 
+#include <string>
+
 #include "platform/Component.h"
 
 namespace pelumo {
 
 class Button;
+class DeviceMatchAI;
+class DialogDeviceMatchAI;
 class GameAI;
 
 // On the object "DialogTwoPlayers", beside its ShowHideAI; it opens over the title menu.
@@ -16,6 +20,9 @@ class DialogTwoPlayersAI : public Component {
     void Awake() override;
 
     GameAI* Game = nullptr;
+    // The match of two players at this device, and its set-up.
+    DeviceMatchAI* DeviceMatch = nullptr;
+    DialogDeviceMatchAI* DeviceMatchSetUp = nullptr;
     Button* ButtonOnThisDevice = nullptr;
     Button* ButtonOnline = nullptr;
     Button* ButtonBack = nullptr;
@@ -26,8 +33,11 @@ class DialogTwoPlayersAI : public Component {
     void Hide();
     // Returns whether the choice is open.
     bool IsOpen() const;
-    // Leads to a match of two players at this device.
+    // Leads to a match of two players at this device: the question whether to resume the stored
+    // one when there is one, else the set-up of a new one.
     void ChooseOnThisDevice();
+    // Takes the answer to the resume question ("Resume" or "NewGame" in the language shown).
+    void ResumeAnswered(const std::string& answer);
     // Leads to the online matches: the games list.
     void ChooseOnline();
 };

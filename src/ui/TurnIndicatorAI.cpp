@@ -7,6 +7,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
+#include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
@@ -44,9 +45,11 @@ bool TurnIndicatorAI::ScoreShown() const {
 std::string TurnIndicatorAI::TextFor(const PlayerAI& mover) const {
     if (!game_)
         return "";
-    if (&mover == game_->Me)
+    // Two players at this device share the device: the turn goes by name.
+    const bool here = game_->GameHub && game_->GameHub->OnThisDevice();
+    if (&mover == game_->Me && !here)
         return game_->Localize(kTextYourTurnLabel);
-    std::string text = game_->Localize(kTextThinking);
+    std::string text = game_->Localize(here ? kTextTurnOf : kTextThinking);
     if (size_t at = text.find("{0}"); at != std::string::npos)
         text.replace(at, 3, mover.ProfileName);
     return text;

@@ -17,6 +17,7 @@ const std::pair<const char*, const char*> kMoments[] = {
     {"achievements", "DialogAchievementList"},
     {"games-list", "DialogGamesList"},
     {"question", "DialogQuestion"},
+    {"hand-over", "DialogHandOver"},
 };
 const char* const kLanguages = "English, Nederlands, Deutsch, Français, Portuguese or Espanol";
 }  // namespace
@@ -52,20 +53,25 @@ CommandLine AppCommandLine(AppOptions& o) {
                "... when the round score (round-score), the end of the match\n"
                "(end-of-match), a tip (tip), an achievement's greeting\n"
                "(achievement), the achievements (achievements), the games\n"
-               "list (games-list) or a question (question) have been shown a\n"
-               "moment; then quit",
+               "list (games-list), a question (question) or the first screen\n"
+               "between two players' turns on this device (hand-over) have\n"
+               "been shown a moment; then quit",
                [&o](const std::string& v) -> std::string {
                    if (!ScreenshotDialog(v))
                        return "round-score, end-of-match, tip, achievement, achievements, "
-                              "games-list or question is needed";
+                              "games-list, question or hand-over is needed";
                    o.screenshotWhen = v;
                    return "";
                });
     line.Seconds("--quit-at", "SECONDS", "quit at this game time", o.quitAt);
     line.Flag({"--frame-stats"}, "print the start-up, frame and memory figures on exit",
               [&o] { o.frameStats = true; });
-    line.Flag({"--autoplay"}, "let the built-in player play the white side",
+    line.Flag({"--autoplay"},
+              "let the built-in player play the white side (with --two-players:\nboth "
+              "sides, answering the screens between the turns)",
               [&o] { o.autoplay = true; });
+    line.Flag({"--two-players"}, "open a match of two players on this device at once",
+              [&o] { o.twoPlayers = true; });
     line.Flag({"--empty-window"},
               "show only an empty window (with --frame-stats: what the\nwindow alone costs)",
               [&o] { o.emptyWindow = true; });

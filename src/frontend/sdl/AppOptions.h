@@ -22,7 +22,7 @@ struct AppOptions {
     std::string screenshotPath;
     double screenshotAt = 0;
     // Or the moment to take it at ("round-score", "end-of-match", "tip", "achievement",
-    // "achievements", "games-list", "question"), then quit.
+    // "achievements", "games-list", "question", "hand-over"), then quit.
     std::string screenshotWhen;
     // Game time at which to quit, or a negative number to run until the player quits.
     double quitAt = -1;
@@ -30,6 +30,8 @@ struct AppOptions {
     bool frameStats = false;
     // Let the built-in random player play.
     bool autoplay = false;
+    // Open the match of two players on this device at once, past the menus.
+    bool twoPlayers = false;
     // Show only an empty window on the same renderer (what the window itself costs).
     bool emptyWindow = false;
     // Print the usage or the version and stop.

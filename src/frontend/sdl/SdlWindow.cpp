@@ -33,6 +33,8 @@ std::string KeyName(const SDL_Keysym& key) {
             return "Right";
         case SDL_SCANCODE_TAB:
             return (key.mod & KMOD_SHIFT) ? "ShiftTab" : "Tab";
+        case SDL_SCANCODE_BACKSPACE:
+            return "Backspace";
         default:
             break;
     }
@@ -218,8 +220,12 @@ WindowEvents SdlWindow::PumpEvents(InputState& input) {
                                      static_cast<float>(e.button.y)};
                 }
                 break;
+            case SDL_TEXTINPUT:
+                input.textTyped += e.text.text;
+                break;
             case SDL_KEYDOWN:
-                if (e.key.repeat)
+                // A held Backspace goes on taking letters away; every other key acts once.
+                if (e.key.repeat && e.key.keysym.scancode != SDL_SCANCODE_BACKSPACE)
                     break;
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                     e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
@@ -266,6 +272,17 @@ bool SdlWindow::SavePng(const std::string& path) const {
 
 void SdlWindow::Present() {
     SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::FollowTyping(bool typing) {
+    // SDL starts with its text input running; the first call settles it either way.
+    if (typing == typing_)
+        return;
+    typing_ = typing;
+    if (typing)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 }  // namespace pelumo

@@ -87,6 +87,9 @@ class SdlWindow {
     bool SavePng(const std::string& path) const;
     // Shows what has been drawn.
     void Present();
+    // Lets the system's text input (and a touch screen's keyboard) run while the game takes
+    // typing, and only then.
+    void FollowTyping(bool typing);
 
   private:
     SdlWindow() = default;
@@ -97,6 +100,7 @@ class SdlWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
+    bool typing_ = true;
     ScreenSize logical_;
     std::function<void()> background_;
 };
