@@ -281,7 +281,9 @@ int Run(const AppOptions& options, StartupTimes& startup) {
 
     window->OnBackground([&settings] { settings->Flush(); });
     Localization localization;
-    localization.LoadCsvFile(contentDir + "/localization.csv");
+    // A damaged table is reported once, by the build of the game below.
+    std::string damagedTexts;
+    localization.LoadCsvFile(contentDir + "/localization.csv", &damagedTexts);
     auto seed = options.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     RandomStreams random(seed);

@@ -7,6 +7,7 @@
 #include "content/BoardPlaces.h"
 #include "content/TableData.h"
 #include "platform/Csv.h"
+#include "platform/Parse.h"
 
 namespace pelumo {
 
@@ -31,6 +32,36 @@ bool NotEmpty(const TableData& table, std::size_t row, std::size_t column,
     error = table.Where(row) + ": column '" + columnName + "' is empty";
     return false;
 }
+
+// Refuses a name holding a character that the saved game gives a meaning of its own (";" ends a
+// record, "|" an entry, ":" a key, "$" the move log, "%" begins an escape) or that separates the
+// move log's steps (","), or a control character: every save of the board would fail to load.
+bool SavableName(const TableData& table, std::size_t row, std::size_t column,
+                 const std::string& columnName, std::string& error) {
+    const std::string& name = table.Field(row, column);
+    for (char c : name) {
+        if (std::string_view(";|:$%,").find(c) == std::string_view::npos &&
+            static_cast<unsigned char>(c) >= 0x20)
+            continue;
+        const std::string shown = static_cast<unsigned char>(c) < 0x20 ? "a control character"
+                                                                       : std::string("'") + c + "'";
+        error = table.Where(row) + ": column '" + columnName + "' holds '" + name + "', with " +
+                shown + ", which saved games keep for themselves";
+        return false;
+    }
+    return true;
+}
+
+// A field that names something: not empty, and fit for a saved game.
+bool ReadName(const TableData& table, std::size_t row, std::size_t column,
+              const std::string& columnName, std::string& error) {
+    return NotEmpty(table, row, column, columnName, error) &&
+           SavableName(table, row, column, columnName, error);
+}
+
+// The cells of the face atlas: four columns, three rows.
+constexpr int kAtlasColumns = 4;
+constexpr int kAtlasRows = 3;
 
 // Reads one board file below contentDir with the given parser.
 template <typename Record, typename Parser>
@@ -63,11 +94,19 @@ bool ParseIslandTable(std::string_view text, const std::string& fileName,
     for (std::size_t r = 0; r < table.RowCount(); ++r) {
         IslandData island;
         island.name = table.Field(r, col[0]);
-        if (!NotEmpty(table, r, col[0], "name", error) ||
+        if (!ReadName(table, r, col[0], "name", error) ||
             !table.Number(r, col[1], island.x, error) ||
             !table.Number(r, col[2], island.z, error) ||
             !table.Integer(r, col[3], island.atlasColumn, error) ||
             !table.Integer(r, col[4], island.atlasRow, error)) {
+            return false;
+        }
+        if (island.atlasColumn < 0 || island.atlasColumn >= kAtlasColumns || island.atlasRow < 0 ||
+            island.atlasRow >= kAtlasRows) {
+            error = table.Where(r) + ": atlas cell " + std::to_string(island.atlasColumn) + "," +
+                    std::to_string(island.atlasRow) + " is outside the face atlas of " +
+                    std::to_string(kAtlasColumns) + " columns and " + std::to_string(kAtlasRows) +
+                    " rows";
             return false;
         }
         island.where = table.Where(r);
@@ -86,8 +125,8 @@ bool ParseBridgeTable(std::string_view text, const std::string& fileName,
         return false;
     }
     for (std::size_t r = 0; r < table.RowCount(); ++r) {
-        if (!NotEmpty(table, r, col[0], "island1", error) ||
-            !NotEmpty(table, r, col[1], "island2", error)) {
+        if (!ReadName(table, r, col[0], "island1", error) ||
+            !ReadName(table, r, col[1], "island2", error)) {
             return false;
         }
         bridges.push_back({table.Field(r, col[0]), table.Field(r, col[1]), table.Where(r)});
@@ -105,38 +144,13 @@ bool ParseCardTable(std::string_view text, const std::string& fileName,
         return false;
     }
     for (std::size_t r = 0; r < table.RowCount(); ++r) {
-        if (!NotEmpty(table, r, col[0], "object_name", error) ||
-            !NotEmpty(table, r, col[1], "card_name", error) ||
-            !NotEmpty(table, r, col[2], "unique_name", error)) {
+        if (!ReadName(table, r, col[0], "object_name", error) ||
+            !ReadName(table, r, col[1], "card_name", error) ||
+            !ReadName(table, r, col[2], "unique_name", error)) {
             return false;
         }
         cards.push_back({table.Field(r, col[0]), table.Field(r, col[1]), table.Field(r, col[2]),
                          table.Where(r)});
-    }
-    return true;
-}
-
-bool ParseOffsetTable(std::string_view text, const std::string& fileName,
-                      std::vector<AtlasOffset>& offsets, std::string& error) {
-    offsets.clear();
-    TableData table;
-    std::vector<std::size_t> col;
-    if (!table.Parse(text, fileName, error) || !Columns(table, {"index", "u", "v"}, col, error)) {
-        return false;
-    }
-    for (std::size_t r = 0; r < table.RowCount(); ++r) {
-        int index = 0;
-        AtlasOffset offset;
-        if (!table.Integer(r, col[0], index, error) || !table.Number(r, col[1], offset.u, error) ||
-            !table.Number(r, col[2], offset.v, error)) {
-            return false;
-        }
-        if (index != static_cast<int>(r)) {
-            error = table.Where(r) + ": index " + std::to_string(index) + " where " +
-                    std::to_string(r) + " is expected (indices run 0, 1, 2, ... in order)";
-            return false;
-        }
-        offsets.push_back(offset);
     }
     return true;
 }
@@ -153,13 +167,14 @@ bool ParseCharacterTable(std::string_view text, const std::string& fileName,
         return false;
     }
     for (std::size_t r = 0; r < table.RowCount(); ++r) {
-        if (!NotEmpty(table, r, col[0], "object_name", error) ||
-            !NotEmpty(table, r, col[1], "display_key", error) ||
-            !NotEmpty(table, r, col[2], "avatar", error)) {
+        if (!ReadName(table, r, col[0], "object_name", error) ||
+            !ReadName(table, r, col[1], "display_key", error) ||
+            !ReadName(table, r, col[2], "avatar", error)) {
             return false;
         }
         CharacterData character{
-            table.Field(r, col[0]), table.Field(r, col[1]), table.Field(r, col[2]), {}, {}};
+            table.Field(r, col[0]), table.Field(r, col[1]), table.Field(r, col[2]), {}, {},
+            table.Where(r)};
         std::string problem;
         if (!ReadCharacterProfile(table.Field(r, col[3]), table.Field(r, col[4]),
                                   table.Field(r, col[5]), character.profile, problem)) {
@@ -218,13 +233,59 @@ bool ParseGradedTable(std::string_view text, const std::string& fileName,
     return true;
 }
 
+bool CheckCampaignPlaces(const BoardData& board, std::string& error) {
+    const std::vector<CharacterData>& characters = board.characters;
+    // The campaign's stars are twelve entries, one per place, and a character's place is the
+    // number its name begins with: a thirteenth would be drawn over another and its wins could
+    // not be kept.
+    for (std::size_t r = 0; r < characters.size(); ++r) {
+        const CharacterData& character = characters[r];
+        if (r >= kCampaignPlaces) {
+            error = character.where + ": a character more than the campaign's " +
+                    std::to_string(kCampaignPlaces) + " places (" + character.objectName + ")";
+            return false;
+        }
+        const std::string place = (r < 9 ? "0" : "") + std::to_string(r + 1);
+        if (character.objectName.compare(0, 2, place) != 0) {
+            error = character.where + ": character " + character.objectName +
+                    " does not begin with its place in the campaign, " + place;
+            return false;
+        }
+        // The computer favours the island its character is named after.
+        if (!FindIsland(board, character.objectName.substr(2))) {
+            error = character.where + ": character " + character.objectName + " is named after " +
+                    character.objectName.substr(2) + ", which is no island of the board";
+            return false;
+        }
+    }
+    if (characters.size() < kCampaignPlaces) {
+        error = (characters.empty() ? std::string("characters.csv") : characters.back().where) +
+                ": " + std::to_string(characters.size()) + " characters, where the campaign has " +
+                std::to_string(kCampaignPlaces) + " places";
+        return false;
+    }
+    return true;
+}
+
+std::vector<AtlasOffset> FaceOffsets(const BoardData& board) {
+    std::vector<AtlasOffset> offsets;
+    for (const CardData& card : board.cards) {
+        const IslandData* island = FindIsland(board, card.cardName);
+        offsets.push_back(island
+                              ? AtlasOffset{static_cast<float>(island->atlasColumn) / kAtlasColumns,
+                                            static_cast<float>(island->atlasRow) * 0.333333f}
+                              : AtlasOffset{});
+    }
+    return offsets;
+}
+
 bool CheckBoardAgrees(const BoardData& board, std::string& error) {
     auto known = [&board](const std::string& name) { return FindIsland(board, name) != nullptr; };
     for (size_t i = 0; i < board.islands.size(); ++i) {
         const IslandData& island = board.islands[i];
-        // Bridge names are two island names run together, read back four characters apiece.
-        if (island.name.size() != 4) {
-            error = island.where + ": island name '" + island.name + "' is not four characters";
+        // Bridge names are two island names run together, read back four letters apiece.
+        if (LetterCount(island.name) != 4) {
+            error = island.where + ": island name '" + island.name + "' is not four letters";
             return false;
         }
         for (size_t j = 0; j < i; ++j) {
@@ -289,13 +350,14 @@ bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string&
     if (!(LoadFile(contentDir, "board/islands.csv", ParseIslandTable, board.islands, error) &&
           LoadFile(contentDir, "board/bridges.csv", ParseBridgeTable, board.bridges, error) &&
           LoadFile(contentDir, "cards/cards.csv", ParseCardTable, board.cards, error) &&
-          LoadFile(contentDir, "cards/offsets.csv", ParseOffsetTable, board.cardOffsets, error) &&
           LoadFile(contentDir, "characters/characters.csv", ParseCharacterTable, board.characters,
                    error) &&
+          CheckCampaignPlaces(board, error) &&
           LoadFile(contentDir, "characters/graded.csv", ParseGradedTable, board.characters,
                    error) &&
           CheckBoardAgrees(board, error)))
         return false;
+    board.cardOffsets = FaceOffsets(board);
     auto layout = std::make_shared<rules::BoardLayout>();
     if (!MakeBoardLayout(board, *layout, error))
         return false;

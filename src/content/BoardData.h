@@ -1,6 +1,7 @@
 // The shipped board as plain records: islands, bridges, the card set, face offsets, characters.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 
 namespace pelumo {
 
-// One island: its four-character name, its centre on the table and its cell in the face atlas.
+// One island: its name of four letters, its centre on the table and its cell in the face atlas.
 struct IslandData {
     std::string name;
     float x = 0, z = 0;
@@ -53,13 +54,20 @@ struct CharacterData {
     std::string objectName, displayKey, avatar;
     CharacterProfile profile;
     CharacterProfile graded;
+    // "file:line" of its row, for messages.
+    std::string where{};
 };
+
+// The places of the campaign, each with its character.
+inline constexpr std::size_t kCampaignPlaces = 12;
 
 // Everything the board files hold, in file order.
 struct BoardData {
     std::vector<IslandData> islands;
     std::vector<BridgeData> bridges;
     std::vector<CardData> cards;
+    // Where each card's face sits in the face atlas: its island's cell (worked out by
+    // LoadBoardData).
     std::vector<AtlasOffset> cardOffsets;
     std::vector<CharacterData> characters;
     // The board as the rules see it: islands, bridges and cards by id (made by LoadBoardData,
@@ -76,9 +84,6 @@ bool ParseBridgeTable(std::string_view text, const std::string& fileName,
 // Parses the card table (object_name, card_name, unique_name) read from `fileName`.
 bool ParseCardTable(std::string_view text, const std::string& fileName,
                     std::vector<CardData>& cards, std::string& error);
-// Parses the face offset table (index, u, v), whose indices must run 0, 1, 2, ... in order.
-bool ParseOffsetTable(std::string_view text, const std::string& fileName,
-                      std::vector<AtlasOffset>& offsets, std::string& error);
 // Parses the character table (object_name, display_key, avatar) read from `fileName`.
 bool ParseCharacterTable(std::string_view text, const std::string& fileName,
                          std::vector<CharacterData>& characters, std::string& error);
@@ -89,7 +94,13 @@ bool ParseCharacterTable(std::string_view text, const std::string& fileName,
 bool ParseGradedTable(std::string_view text, const std::string& fileName,
                       std::vector<CharacterData>& characters, std::string& error);
 
-// Checks that the board files agree: island names of four characters, each once; bridges between
+// Checks that the campaign has its twelve characters, each at the place its name begins with
+// ("01" to "12") and named after an island of the board; false with "file:line: problem".
+bool CheckCampaignPlaces(const BoardData& board, std::string& error);
+// Returns the face atlas offset of every card, in card order: the cell of the island it names.
+std::vector<AtlasOffset> FaceOffsets(const BoardData& board);
+
+// Checks that the board files agree: island names of four letters, each once; bridges between
 // two different known islands, each pair once; cards that name known islands, two per island.
 // False with "file:line: problem" at the first disagreement.
 bool CheckBoardAgrees(const BoardData& board, std::string& error);

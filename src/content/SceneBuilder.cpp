@@ -403,7 +403,12 @@ void BindButtons(Scene& scene, const LayoutOrigins& made) {
 }  // namespace
 
 bool LoadSceneContent(const std::string& contentDir, SceneContent& content, std::string& error) {
-    if (!content.text.LoadCsvFile(contentDir + "/localization.csv")) {
+    std::string fault;
+    if (!content.text.LoadCsvFile(contentDir + "/localization.csv", &fault)) {
+        if (!fault.empty()) {
+            error = fault;
+            return false;
+        }
         Log::Warn("the localisation table " + contentDir +
                   "/localization.csv could not be read whole; missing texts show their keys");
     }

@@ -25,6 +25,8 @@
 #include "platform/Camera.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
+#include "state/SavedGroups.h"
 #include "tips/DialogTipAI.h"
 #include "tips/TipsAI.h"
 #include "ui/DialogDebugAI.h"
@@ -133,6 +135,8 @@ constexpr const char* kKind<NameField> = "NameField";
 template <>
 constexpr const char* kKind<ButtonAddGame> = "ButtonAddGame";
 template <>
+constexpr const char* kKind<GameStateManagerAI> = "GameStateManagerAI";
+template <>
 constexpr const char* kKind<TableLayout> = "TableLayout";
 template <>
 constexpr const char* kKind<ScrollView> = "ScrollView";
@@ -219,7 +223,8 @@ const std::map<std::string, std::vector<Part>, std::less<>>& PartsByComponent() 
           Named<DialogGamesListAI>("DialogGamesList"),
           Only<ButtonEndTurnAI>(),
           Only<TipsAI>(),
-          Only<CardView>()}},
+          Only<CardView>(),
+          Only<GameStateManagerAI>()}},
         {"UIRootAI", {Descendant<Button>("ButtonEndTurn"), Descendant<Button>("ButtonMenu")}},
         {"ButtonEndTurnAI", {Below<Button>("")}},
         {"ResultsAI",
@@ -392,7 +397,29 @@ std::string LayoutOrigins::Of(const GameObject* object) const {
     return "";
 }
 
+namespace {
+
+// Checks that every saved object a layout made carries the tag its group is saved and loaded by:
+// without it the object is left out of every save, and a resumed match misses it.
+bool CheckSavedTags(const LayoutOrigins& origins, std::string& error) {
+    for (const LayoutOrigins::Attached& attached : origins.components) {
+        const SavedGroup* group = SavedGroupOfType(attached.type);
+        if (!group || attached.object->Tag() == group->tag)
+            continue;
+        const std::string at = origins.Of(attached.object);
+        error = (at.empty() ? std::string(attached.where) : at) + ": '" + attached.object->Name() +
+                "' carries " + std::string(attached.type) + " but is tagged '" +
+                attached.object->Tag() + "'; saved games find it by tag=" + std::string(group->tag);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CheckSceneParts(const Scene& scene, const LayoutOrigins& origins, std::string& error) {
+    if (!CheckSavedTags(origins, error))
+        return false;
     for (const ScenePart& needed : PartsOfTheGame()) {
         if (Look(scene, origins, nullptr, needed.part))
             continue;

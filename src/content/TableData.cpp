@@ -46,8 +46,9 @@ bool TableData::Parse(std::string_view text, const std::string& fileName, std::s
     lines_.clear();
     std::vector<CsvRow> rows;
     std::string csvError;
-    if (!ParseCsv(text, rows, &csvError)) {
-        error = fileName + ": " + csvError;
+    int faultLine = 0;
+    if (!ParseCsv(text, rows, &csvError, &faultLine)) {
+        error = fileName + ":" + std::to_string(faultLine) + ": " + csvError;
         return false;
     }
     if (rows.empty()) {

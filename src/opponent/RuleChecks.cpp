@@ -14,6 +14,7 @@
 #include "match/MatchTicket.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
+#include "platform/Parse.h"
 #include "platform/Scene.h"
 #include "ui/DialogEndGameAI.h"
 
@@ -129,9 +130,10 @@ bool RulesAI::CannotPlayACard(const PlayerAI* Player) const {
 }
 
 std::string RulesAI::BridgeName(const std::string& Name) const {
-    const std::string first = Name.substr(0, 4);
-    const std::string second = Name.size() > 4 ? Name.substr(4, 4) : std::string();
-    return first + "-" + second;
+    // Island names are four letters, which an accented letter makes more than four bytes.
+    const std::string_view first = FirstLetters(Name, 4);
+    const std::string_view second = FirstLetters(std::string_view(Name).substr(first.size()), 4);
+    return std::string(first) + "-" + std::string(second);
 }
 
 const BridgeIndex& RulesAI::Index() const {

@@ -14,25 +14,35 @@ const std::vector<std::string>& Localization::Languages() {
     return languages;
 }
 
-bool Localization::LoadCsvFile(const std::string& path) {
+bool Localization::LoadCsvFile(const std::string& path, std::string* fault) {
     std::string text;
     if (!ReadTextFile(path, text)) {
         Log::Warn("Localisation table " + path + " could not be read; texts show their keys");
         return false;
     }
-    return LoadCsvText(text);
+    const bool loaded = LoadCsvText(text, fault);
+    if (fault && !fault->empty())
+        *fault = path + ":" + *fault;
+    return loaded;
 }
 
-bool Localization::LoadCsvText(std::string_view text) {
+bool Localization::LoadCsvText(std::string_view text, std::string* fault) {
     // Editors on some systems save a byte-order mark in front of the header.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") {
         text.remove_prefix(3);
     }
     std::vector<CsvRow> rows;
     std::string error;
-    const bool complete = ParseCsv(text, rows, &error);
+    int faultLine = 0;
+    const bool complete = ParseCsv(text, rows, &error, &faultLine);
+    if (!complete && fault) {
+        // A stray quote swallows every row after it: the table is refused at the damaged line.
+        *fault = std::to_string(faultLine) + ": " + error;
+        return false;
+    }
     if (!complete) {
-        Log::Warn("Localisation table: " + error + "; the rows before it are kept");
+        Log::Warn("Localisation table: line " + std::to_string(faultLine) + ": " + error +
+                  "; the rows before it are kept");
     }
     if (rows.empty()) {
         Log::Warn("Localisation table is empty");

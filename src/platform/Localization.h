@@ -16,10 +16,13 @@ class Localization {
     // Gives the table's language names in column order, English first.
     static const std::vector<std::string>& Languages();
 
-    // Reads the table from a file; false (and a Warn line) when it cannot be read.
-    bool LoadCsvFile(const std::string& path);
+    // Reads the table from a file; false (and a Warn line) when it cannot be read. With `fault`,
+    // a table that cannot be read to its end is refused whole, nothing logged, and `fault` says
+    // "path:line: what is wrong"; without, the rows before the damage are kept.
+    bool LoadCsvFile(const std::string& path, std::string* fault = nullptr);
     // Reads the table from text with the header "key,English,...,Espanol"; false when unusable.
-    bool LoadCsvText(std::string_view text);
+    // `fault` as for LoadCsvFile, with "line: what is wrong".
+    bool LoadCsvText(std::string_view text, std::string* fault = nullptr);
     // Takes the texts of an already loaded table, keeping this table's language.
     void ShareTextsOf(const Localization& loaded);
     // Switches to `language`; an unknown name logs a Warn line and keeps the current one.

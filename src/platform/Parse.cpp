@@ -33,4 +33,27 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+namespace {
+// A byte that continues a letter begun before it (10xxxxxx).
+bool ContinuesALetter(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+}  // namespace
+
+size_t LetterCount(std::string_view text) {
+    size_t letters = 0;
+    for (char c : text)
+        letters += ContinuesALetter(c) ? 0 : 1;
+    return letters;
+}
+
+std::string_view FirstLetters(std::string_view text, size_t letters) {
+    size_t end = 0;
+    for (size_t counted = 0; end < text.size(); ++end) {
+        if (!ContinuesALetter(text[end]) && counted++ == letters)
+            break;
+    }
+    return text.substr(0, end);
+}
+
 }  // namespace pelumo

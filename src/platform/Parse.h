@@ -1,6 +1,6 @@
 // The small text readers the whole game shares: splitting a text at a separator (and joining
-// pieces again), trimming it, and strict whole and decimal numbers that refuse a text instead of
-// reading half of it.
+// pieces again), trimming it, counting its letters, and strict whole and decimal numbers that
+// refuse a text instead of reading half of it.
 #pragma once
 
 #include <charconv>
@@ -24,6 +24,11 @@ std::string JoinWith(const std::vector<std::string>& pieces, char separator);
 
 // Returns `text` without the spaces, tabs and line ends at its two ends.
 std::string_view Trim(std::string_view text);
+
+// Returns the number of letters of a UTF-8 text ("PÉLU" has four): the bytes that begin one.
+size_t LetterCount(std::string_view text);
+// Returns the first `letters` letters of a UTF-8 text (all of it when it has fewer).
+std::string_view FirstLetters(std::string_view text, size_t letters);
 
 // Returns the whole number that `text` is, in plain decimal with nothing before or after it
 // (no sign on unsigned types, no "+", no spaces, no exponent), when it lies within [min, max].

@@ -63,6 +63,53 @@ refuse scene/interface.layout \
 refuse scene/interface.layout "'Panel' has no 'LabelPointsBlack' carrying Label" \
     sed -i '/^        LabelPointsBlack /d'
 
+# Damage that used to start without a word, and broke a save or a match later.
+refuse scene/interface.layout \
+    "table.layout:$(line_of scene/table.layout '^  +GameAI'): GameAI of 'GameController' looks up an object carrying GameStateManagerAI" \
+    sed -i '/^    +GameStateManagerAI$/d'
+refuse scene/table.layout \
+    "table.layout:$(line_of scene/table.layout '^GameController'): 'GameController' carries GameAI but is tagged 'Untagged'" \
+    sed -i 's/^GameController tag=Game$/GameController/'
+refuse scene/table.layout \
+    "table.layout:$(line_of scene/table.layout '^  Result2 '): 'Result2' carries ResultAI but is tagged 'Deck'" \
+    sed -i 's/^  Result2 tag=Result$/  Result2 tag=Deck/'
+refuse board/islands.csv "islands.csv:$pelu: column 'name' holds 'PE|U', with '|'" \
+    sed -i 's/^PELU,/PE|U,/'
+refuse cards/cards.csv \
+    "cards.csv:$(line_of cards/cards.csv '^01PELU,'): column 'unique_name' holds 'Card:01', with ':'" \
+    sed -i 's/^01PELU,PELU,Card01/01PELU,PELU,Card:01/'
+refuse characters/characters.csv \
+    "characters.csv:$(line_of characters/characters.csv '^01PELU,'): column 'avatar' holds 'PE\$LU', with '\$'" \
+    sed -i 's/^01PELU,CharPip,PELU,/01PELU,CharPip,PE$LU,/'
+duda=$(line_of characters/characters.csv '^02DUDA,')
+refuse characters/characters.csv "characters.csv:$duda: column 'object_name' holds '02DU;A', with ';'" \
+    sed -i 's/^02DUDA,/02DU;A,/'
+characters=$(wc -l <"$content/characters/characters.csv")
+refuse characters/characters.csv \
+    "characters.csv:$((characters + 1)): a character more than the campaign's 12 places" \
+    sed -i '$p'
+refuse characters/characters.csv "characters.csv:$((characters - 1)): 11 characters, where the campaign has 12" \
+    sed -i '$d'
+refuse characters/characters.csv \
+    "characters.csv:$duda: character 03DUDA does not begin with its place in the campaign, 02" \
+    sed -i 's/^02DUDA,/03DUDA,/'
+ready=$(line_of localization.csv '^Ready,')
+refuse localization.csv "localization.csv:$ready: text after the closing quote" \
+    sed -i "${ready}s/^Ready,Ready/Ready,\"Ready/"
+refuse localization.csv "localization.csv:$ready: a quote inside a field that does not begin with one" \
+    sed -i "${ready}s/^Ready,Ready/Ready,Rea\"dy/"
+
+# An island named with an accented letter is four letters all the same.
+rm -rf "$root/$datadir/content"
+cp -r "$content" "$root/$datadir/content"
+(cd "$root/$datadir/content" &&
+    sed -i 's/PELU/P\xc3\x89LU/g' board/islands.csv board/bridges.csv cards/cards.csv &&
+    sed -i 's/^01PELU,/01P\xc3\x89LU,/' characters/characters.csv characters/graded.csv)
+if ! XDG_DATA_HOME=$root/data timeout 30 "$root/bin/pelumo" --quit-at 0.5 >/dev/null 2>"$root/err"; then
+    echo "FAIL: a board with the island P\xc3\x89LU did not start: $(cat "$root/err")"
+    failures=$((failures + 1))
+fi
+
 # The copy itself, undamaged, starts.
 rm -rf "$root/$datadir/content"
 cp -r "$content" "$root/$datadir/content"

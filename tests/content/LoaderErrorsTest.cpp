@@ -247,14 +247,6 @@ TEST(BoardLoader, EmptyFileIsRefused) {
     EXPECT_NE(error.find("cards.csv"), std::string::npos) << error;
 }
 
-TEST(BoardLoader, OffsetIndicesMustRunInOrder) {
-    std::vector<AtlasOffset> offsets;
-    std::string error;
-    EXPECT_FALSE(
-        ParseOffsetTable("index,u,v\n0,0.75,0\n2,0.5,0.666666\n", "offsets.csv", offsets, error));
-    EXPECT_NE(error.find("offsets.csv:3:"), std::string::npos) << error;
-}
-
 TEST(BoardLoader, MissingContentFolderNamesTheFirstFile) {
     BoardData board;
     std::string error;
@@ -315,6 +307,16 @@ TEST(BoardFilesThatAgree, PassTheCheck) {
     EXPECT_TRUE(SmallBoardFiles().Check(error)) << error;
 }
 
+TEST(BoardFilesThatAgree, MayNameAnIslandWithAccentedLetters) {
+    SmallBoardFiles files;
+    for (std::string* text : {&files.islands, &files.bridges, &files.cards}) {
+        for (size_t at; (at = text->find("CCCC")) != std::string::npos;)
+            text->replace(at, 4, "P\xC3\x89LU");
+    }
+    std::string error;
+    EXPECT_TRUE(files.Check(error)) << error;
+}
+
 TEST_P(BoardFilesThatDisagree, AreRefusedNamingTheFileTheLineAndTheFault) {
     SmallBoardFiles files;
     GetParam().damage(files);
@@ -356,7 +358,38 @@ INSTANTIATE_TEST_SUITE_P(
                                      "islands.csv:5:", "named twice"},
                     DisagreementCase{"AnIslandNameOfFiveCharacters",
                                      [](SmallBoardFiles& f) { f.islands += "EEEEE,6,0,3,0\n"; },
-                                     "islands.csv:5:", "not four characters"}),
+                                     "islands.csv:5:", "not four letters"},
+                    // Accented letters are two bytes, and still one letter each.
+                    DisagreementCase{"AnAccentedIslandNameOfFiveLetters",
+                                     [](SmallBoardFiles& f) {
+                                         f.islands +=
+                                             "\xC3\x89"
+                                             "EEEE,6,0,3,0\n";
+                                     },
+                                     "islands.csv:5:", "not four letters"},
+                    DisagreementCase{"AnIslandNameThatEndsARecord",
+                                     [](SmallBoardFiles& f) { f.islands += "EE;E,6,0,3,0\n"; },
+                                     "islands.csv:5:", "';', which saved games keep"},
+                    DisagreementCase{"AnIslandNameWithABar",
+                                     [](SmallBoardFiles& f) { f.islands += "EE|E,6,0,3,0\n"; },
+                                     "islands.csv:5:", "'|', which saved games keep"},
+                    DisagreementCase{"ACardNameWithAColon",
+                                     [](SmallBoardFiles& f) { f.cards += "07AA:A,AA:A,Card07\n"; },
+                                     "cards.csv:8:", "':', which saved games keep"},
+                    DisagreementCase{"ACardIdWithADollar",
+                                     [](SmallBoardFiles& f) {
+                                         f.cards.replace(f.cards.find("Card06"), 6, "Card$6");
+                                     },
+                                     "cards.csv:7:", "'$', which saved games keep"},
+                    DisagreementCase{"AnIslandNameWithAPercent",
+                                     [](SmallBoardFiles& f) { f.islands += "E%EE,6,0,3,0\n"; },
+                                     "islands.csv:5:", "'%', which saved games keep"},
+                    DisagreementCase{"ABridgeEndWithAComma",
+                                     [](SmallBoardFiles& f) { f.bridges += "\"AA,A\",BBBB\n"; },
+                                     "bridges.csv:4:", "',', which saved games keep"},
+                    DisagreementCase{"AnAtlasCellOutsideTheAtlas",
+                                     [](SmallBoardFiles& f) { f.islands += "EEEE,6,0,4,0\n"; },
+                                     "islands.csv:5:", "outside the face atlas"}),
     test::NamedCase());
 
 TEST(LocalizationLoader, ReadsQuotedTexts) {

@@ -168,6 +168,21 @@ TEST(LocalizationLoadTest, BadTablesAreReportedAndLeaveTheGameWorking) {
     }
 }
 
+// The game's start refuses a table that a stray quote damages, at the damaged line: read on, the
+// quote would swallow every row after it and show keys in their place.
+TEST(LocalizationLoadTest, AStrayQuoteRefusesTheTableAtItsLine) {
+    LogRecorder capture;
+    Localization table;
+    std::string fault;
+    EXPECT_FALSE(
+        table.LoadCsvText("key,English\nYOU,You\nReady,\"Ready\nDraw,Draw\nOk,\"Ok\"\n", &fault));
+    EXPECT_EQ(fault.rfind("3: ", 0), 0u) << fault;
+    EXPECT_TRUE(capture.Warnings().empty()) << "the caller says it, once";
+    EXPECT_EQ(table.Get("YOU"), "YOU") << "nothing of the table is taken";
+    EXPECT_TRUE(table.LoadCsvText("key,English\nYOU,You\n", &fault));
+    EXPECT_EQ(table.Get("YOU"), "You");
+}
+
 TEST(LocalizationLoadTest, UnreadableFileIsLoggedWithItsPath) {
     LogRecorder capture;
     Localization table;
