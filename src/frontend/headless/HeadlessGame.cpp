@@ -15,14 +15,19 @@
 
 namespace pelumo {
 
-HeadlessGame::HeadlessGame(uint64_t seed, const std::string& settingsPath) : random_(seed) {
+HeadlessGame::HeadlessGame(uint64_t seed, const std::string& settingsPath,
+                           const GameServicesMaker& makeServices)
+    : random_(seed) {
     if (settingsPath.empty()) {
         settings_ = std::make_unique<MemorySettings>();
     } else {
         settings_ = std::make_unique<SqliteSettings>(settingsPath);
     }
-    engine_ =
-        std::make_unique<Engine>(Services{*settings_, text_, random_, audio_, device_, online_});
+    if (makeServices)
+        other_ = makeServices(*settings_);
+    GameServices& services = other_ ? *other_ : static_cast<GameServices&>(online_);
+    engine_ = std::make_unique<Engine>(
+        pelumo::Services{*settings_, text_, random_, audio_, device_, services});
     engine_->SetScreenSize(static_cast<float>(device_.width), static_cast<float>(device_.height));
 }
 

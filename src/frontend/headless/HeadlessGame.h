@@ -26,9 +26,14 @@ struct ScenePlan;
 // A running game on the headless front end.
 class HeadlessGame {
   public:
-    // Makes the services (settings in memory, or in the SQLite file `settingsPath`) and an
-    // engine with an empty scene.
-    explicit HeadlessGame(uint64_t seed = 1, const std::string& settingsPath = "");
+    // Makes game services of a kind other than the recording ones, on the game's settings.
+    using GameServicesMaker = std::function<std::unique_ptr<GameServices>(Settings& settings)>;
+
+    // Makes the services (settings in memory, or in the SQLite file `settingsPath`; the
+    // recording game services, or those `makeServices` makes) and an engine with an empty
+    // scene.
+    explicit HeadlessGame(uint64_t seed = 1, const std::string& settingsPath = "",
+                          const GameServicesMaker& makeServices = {});
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -76,6 +81,8 @@ class HeadlessGame {
     RecordingAudio& Audio() { return audio_; }
     HeadlessDevice& Device() { return device_; }
     RecordingGameServices& Online() { return online_; }
+    // Returns the game services the engine uses: the recording ones unless others were made.
+    GameServices& Services() { return other_ ? *other_ : online_; }
     Localization& Text() { return text_; }
 
   private:
@@ -85,6 +92,7 @@ class HeadlessGame {
     RecordingAudio audio_;
     HeadlessDevice device_;
     RecordingGameServices online_;
+    std::unique_ptr<GameServices> other_;
     std::unique_ptr<Engine> engine_;
     GameAI* game_ = nullptr;
 };

@@ -77,6 +77,10 @@ class NetworkGameServices final : public GameServices {
     int64_t CurrentVersion() const;
     // Returns how many requests are still on their way.
     size_t Unsent() const;
+    // Returns the version that the player's last turn taken by the server made (0: none yet).
+    int64_t LastTurnTaken() const { return lastTaken_; }
+    // Returns the version that the opponent's last turn handed to the game made (0: none yet).
+    int64_t LastTurnHeard() const { return lastHeard_; }
 
   private:
     // A match as the services last heard of it from the server.
@@ -146,6 +150,8 @@ class NetworkGameServices final : public GameServices {
     // The match on the table, and the last version of it handed to the game.
     std::string current_;
     int64_t delivered_ = -1;
+    int64_t lastTaken_ = 0;
+    int64_t lastHeard_ = 0;
     std::chrono::steady_clock::time_point lastRefresh_;
 };
 

@@ -248,6 +248,7 @@ void NetworkGameServices::Heard(const json& match) {
         // counted as seen when the server takes them).
         if (known->version > delivered_ && !known->match.data.empty()) {
             delivered_ = known->version;
+            lastHeard_ = known->version;
             if (listener_)
                 listener_->MatchLoaded(known->match, false);
         }
@@ -321,6 +322,7 @@ void NetworkGameServices::TurnAnswered(const json& turn, const ServerReply& r) {
     const int64_t version = turn.value("version", int64_t{0});
     auto accepted = [this, id](int64_t now, const std::string& data) {
         settings_.Delete(kOnlinePendingTurnKey);
+        lastTaken_ = now;
         if (Known* known = matches_.count(std::stoll(id)) ? &matches_[std::stoll(id)] : nullptr) {
             known->version = std::max(known->version, now);
             known->match.data = Bytes(data);
