@@ -175,7 +175,12 @@ TEST_F(NetworkServices, ATurnGoesToTheOpponentsDeviceAndTheirsComesBack) {
         << "Ana's list learns that Bob joined";
 
     ana.services->TakeTurn(Bytes("CA,H1$white's turn 长"), ana.services->NextParticipant());
-    ASSERT_TRUE(Until([&] { return bob.heard.loaded.size() == 2; }, {&ana, &bob}));
+    ASSERT_TRUE(Until(
+        [&] {
+            return bob.heard.loaded.size() == 2 &&
+                   ana.settings.GetString(kOnlinePendingTurnKey).empty();
+        },
+        {&ana, &bob}));
     EXPECT_EQ(Text(bob.heard.loaded.back().first.data), "CA,H1$white's turn 长");
     EXPECT_TRUE(bob.services->IsLocalPlayersTurn());
     EXPECT_FALSE(ana.services->IsLocalPlayersTurn());
@@ -203,10 +208,15 @@ TEST_F(NetworkServices, ALostServerIsToldAndATurnMadeMeanwhileArrivesWhenItIsBac
     EXPECT_FALSE(ana.heard.connection.front());
     EXPECT_NE(ana.settings.GetString(kOnlinePendingTurnKey), "") << "kept until delivered";
     ASSERT_EQ(server.Start(PELUMO_SERVER_PROGRAM, {"--data", folder}, 300, port), "");
-    ASSERT_TRUE(Until([&] { return bob.heard.loaded.size() == 2; }, {&ana, &bob}, 40));
+    // The opponent has the turn, and the sender has heard that the server took it.
+    ASSERT_TRUE(Until(
+        [&] {
+            return bob.heard.loaded.size() == 2 &&
+                   ana.settings.GetString(kOnlinePendingTurnKey).empty();
+        },
+        {&ana, &bob}, 40));
     EXPECT_EQ(Text(bob.heard.loaded.back().first.data), "CA$during the outage");
     EXPECT_TRUE(ana.heard.connection.back()) << "the connection is back";
-    EXPECT_EQ(ana.settings.GetString(kOnlinePendingTurnKey), "");
 }
 
 TEST_F(NetworkServices, ATurnNotYetDeliveredWhenTheGameEndsIsSentAtTheNextSignIn) {
