@@ -223,10 +223,11 @@ void DeviceMatchAI::Update(float /*dt*/) {
                 "the turn of the match on this device did not arrive on the table; the "
                 "menus stay, and the match stays stored");
             HandOver->Hide();
+            // Back to the menus as they were (which also gives the hub its own services back).
+            if (Game->DialogTitle)
+                Game->DialogTitle->Show();
             if (Game->Message)
                 Game->Message->Announce(kTextDeviceMatchNotResumed, 3);
-            if (Hub)
-                Hub->PlayOnline();
         }
         return;
     }

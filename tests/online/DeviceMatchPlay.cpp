@@ -142,12 +142,16 @@ bool TwoAtOneDevice::PressWhenShown(Button& button) {
     return game_.Press(button);
 }
 
-void TwoAtOneDevice::BeginFromTheTitle(const std::string& first, const std::string& second) {
+void TwoAtOneDevice::OpenOnThisDevice() {
     GameAI& game = game_.Game();
     ASSERT_TRUE(PressWhenShown(*game.DialogTitle->ButtonTwoPlayers));
-    DialogTwoPlayersAI& choice = *game.DialogTitle->DialogTwoPlayers;
-    ASSERT_TRUE(PressWhenShown(*choice.ButtonOnThisDevice));
+    ASSERT_TRUE(PressWhenShown(*game.DialogTitle->DialogTwoPlayers->ButtonOnThisDevice));
     game_.RunFor(kAnswerPause);
+}
+
+void TwoAtOneDevice::BeginFromTheTitle(const std::string& first, const std::string& second) {
+    OpenOnThisDevice();
+    DialogTwoPlayersAI& choice = *game_.Game().DialogTitle->DialogTwoPlayers;
     TypeName("FirstName", first);
     TypeName("SecondName", second);
     ASSERT_TRUE(PressWhenShown(*choice.DeviceMatchSetUp->ButtonPlay));
@@ -233,9 +237,9 @@ void TwoAtOneDevice::CheckTurnStart() {
             Breach(turnStartBreach,
                    "a touch on the hidden card " + card->Object().Name() + " finds " + picked);
     }
-    // The mover's choices follow from the turn handed over: a match resumed there goes on as
-    // the one that was never left.
-    const uint64_t turnSeed = seed_ * 1000003 + std::hash<std::string>{}(lastTurn_);
+    // The mover's choices follow from the table as the turn begins: a match resumed there goes
+    // on as the one that was never left.
+    const uint64_t turnSeed = seed_ * 1000003 + std::hash<std::string>{}(end.turnStarts.back());
     RandomPlayer& mover = game.Me->Color == "white" ? white_ : black_;
     mover = RandomPlayer(game.Me->Color, turnSeed);
     GiveTouches(mover);

@@ -52,6 +52,8 @@ class TwoAtOneDevice {
     DeviceMatchAI& Match();
     DialogHandOverAI& Cover();
 
+    // Opens the two-player choice of the title menu and takes "On this device".
+    void OpenOnThisDevice();
     // Opens the two-player choice of the title menu, takes "On this device", types the two
     // names into the set-up and presses Play.
     void BeginFromTheTitle(const std::string& first, const std::string& second);

@@ -4,6 +4,8 @@
 // One match is left in the middle and resumed in a game started again on the same settings.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "online/DeviceMatchAI.h"
 #include "platform/Engine.h"
 #include "platform/Settings.h"
+#include "ui/DialogQuestionAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/DialogTwoPlayersAI.h"
 
@@ -66,6 +69,90 @@ TEST(AWholeMatchOnThisDevice, ShowsOnlyTheMoversHandAndEndsAsTheSameMovesInTheSi
         << people.end.winner;
     // Nothing is left to resume, and the match left no warning behind.
     EXPECT_FALSE(game.GetSettings().Has(DeviceMatchAI::kSavedMatchKey));
+    EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
+}
+
+// A settings file of its own, removed with its folder at the end.
+class SettingsFolder {
+  public:
+    SettingsFolder()
+        : folder_(std::filesystem::temp_directory_path() /
+                  ("pelumo-device-match-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    ~SettingsFolder() { std::filesystem::remove_all(folder_); }
+    std::string File() const { return (folder_ / "settings.db").string(); }
+
+  private:
+    std::filesystem::path folder_;
+};
+
+TEST(AMatchOnThisDevice, LeftInTheMiddleAndResumedAfterAStartAgainEndsAsIfNeverLeft) {
+    LogRecorder log;
+    constexpr uint64_t kPlayers = 11;
+    MatchEnd whole;
+    {
+        HeadlessGame game(kSeed);
+        BuildAndStart(game);
+        TwoAtOneDevice people(game, kPlayers);
+        people.BeginFromTheTitle("Ana", "Bo");
+        ASSERT_TRUE(people.Play());
+        whole = people.end;
+    }
+    ASSERT_GE(whole.turnStarts.size(), 30u);
+
+    SettingsFolder folder;
+    // A match against the computer waits to be resumed, and the campaign has its stars: the
+    // match on this device leaves both as they are.
+    const std::string campaignMatch = "a saved match against the computer";
+    const std::string stars = "3,2,1,0,0,0,0,0,0,0,0,0";
+    std::vector<std::string> before;
+    {
+        HeadlessGame game(kSeed, folder.File());
+        BuildAndStart(game);
+        game.GetSettings().SetString("AutoSave", campaignMatch);
+        game.GetSettings().SetString("CampaignScore", stars);
+        TwoAtOneDevice people(game, kPlayers);
+        people.BeginFromTheTitle("Ana", "Bo");
+        // Left in round 2, in the middle of a turn, after its first move.
+        GameAI& match = game.Game();
+        ASSERT_TRUE(people.Play([&] {
+            return people.turns.size() >= 25 && !match.Replaying && match.Me &&
+                   match.CurrentPlayer == match.Me && !match.ReplaySteps.empty() && !match.Paused;
+        }));
+        ASSERT_EQ(people.drawnBreach, "");
+        before = people.end.turnStarts;
+    }
+    {
+        // Another seed: what the match draws comes from its saved state.
+        HeadlessGame game(kSeed + 100, folder.File());
+        BuildAndStart(game);
+        TwoAtOneDevice people(game, kPlayers);
+        people.OpenOnThisDevice();
+        auto* question =
+            game.GetEngine().GetScene().FindComponent<DialogQuestionAI>("DialogQuestion");
+        ASSERT_TRUE(question && question->IsOpen());
+        EXPECT_EQ(question->Shown().details, "Ana and Bo, in round 2");
+        ASSERT_TRUE(people.PressWhenShown(*question->ButtonNegative));
+        ASSERT_TRUE(people.Play());
+        EXPECT_EQ(people.drawnBreach, "");
+        EXPECT_EQ(people.turnStartBreach, "");
+        // The turn that was left begins again from its hand-over; from there on the match goes
+        // exactly as the one that was never left.
+        std::vector<std::string> resumed(before.begin(), before.end() - 1);
+        resumed.insert(resumed.end(), people.end.turnStarts.begin(), people.end.turnStarts.end());
+        for (size_t i = 0; i < std::min(resumed.size(), whole.turnStarts.size()); ++i)
+            ASSERT_EQ(resumed[i], whole.turnStarts[i]) << "at the start of turn " << i;
+        ASSERT_EQ(resumed.size(), whole.turnStarts.size());
+        EXPECT_EQ(people.end.white, whole.white);
+        EXPECT_EQ(people.end.black, whole.black);
+        EXPECT_EQ(people.end.winner, whole.winner);
+        Settings& settings = game.GetSettings();
+        EXPECT_EQ(settings.GetString("AutoSave"), campaignMatch);
+        EXPECT_EQ(settings.GetString("CampaignScore"), stars);
+        EXPECT_FALSE(settings.Has(DeviceMatchAI::kSavedMatchKey));
+    }
     EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
 }
 

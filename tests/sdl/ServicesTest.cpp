@@ -84,6 +84,9 @@ TEST(AppOptionsTest, CommandLinesAreReadOrRefusedWithAReason) {
         {{"--quit-at", "nan"}, false},
         {{"--screenshot-when", "round-score"}, false},
         {{"--screenshot", "a.png", "--screenshot-when", "round-score"}, true},
+        {{"--two-players", "--autoplay", "--seed", "3"}, true},
+        {{"--screenshot", "a.png", "--screenshot-when", "hand-over"}, true},
+        {{"--screenshot", "a.png", "--screenshot-when", "handover"}, false},
     };
     for (const Case& c : cases) {
         ParsedOptions parsed = ParseAppOptions(c.args);
@@ -97,6 +100,8 @@ TEST(AppOptionsTest, CommandLinesAreReadOrRefusedWithAReason) {
                          "a.png", "--screenshot-at", "2.5", "--quit-at", "3"})
             .options;
     EXPECT_EQ(o.fullscreen, false);
+    EXPECT_FALSE(o.twoPlayers);
+    EXPECT_TRUE(ParseAppOptions({"--two-players"}).options.twoPlayers);
     EXPECT_EQ(o.language, "Dutch");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.screenshotPath, "a.png");
