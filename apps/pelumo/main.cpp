@@ -142,6 +142,9 @@ void KeepPace(Uint64 frameStart) {
         SDL_Delay(static_cast<Uint32>((kFrame - spent) * 1000.0));
 }
 
+// The least time between two returns of the heap's free memory to the system, in seconds.
+constexpr double kGiveBackSeconds = 5;
+
 // Waits for the next frame of the game: never sooner than a frame of the full rate after the
 // last one began, then until input arrives or `by` (seconds on the clock of `begin`) comes.
 // Returns how long after `frameStart` the next frame was planned.
@@ -330,6 +333,8 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     const Uint64 begin = SDL_GetPerformanceCounter();
     Uint64 last = begin;
     double planned = 0;
+    bool wasMoving = true;
+    double lastGiveBack = -kGiveBackSeconds;
     for (;;) {
         Uint64 start = SDL_GetPerformanceCounter();
         // Game time follows the clock, over a planned sleep too; a stall beyond the plan (the
@@ -391,6 +396,13 @@ int Run(const AppOptions& options, StartupTimes& startup) {
         if (options.quitAt >= 0 && engine.Time() >= options.quitAt)
             break;
         const double now = Seconds(begin, SDL_GetPerformanceCounter());
+        // Once things come to rest, what the moves and the pictures made on the way left free
+        // in the heap goes back to the system (not more than once in a few seconds).
+        if (wasMoving && !pacer.Moving() && now - lastGiveBack >= kGiveBackSeconds) {
+            GiveBackFreeMemory();
+            lastGiveBack = now;
+        }
+        wasMoving = pacer.Moving();
         planned = WaitForNextFrame(*window, pacer, begin, start,
                                    NextDue(engine, now, options, screenshotDone));
     }

@@ -178,22 +178,30 @@ TEST_F(ClipCacheTest, LeavingBeforeEveryClipIsMadeLeavesNoFile) {
     EXPECT_EQ(FilesIn(folder / "nested"), 0u);
 }
 
-TEST_F(ClipCacheTest, TheGamesMusicIsPlayedFromTheCacheOnceItIsThere) {
+bool IsMusic(int clip) {
+    return clip == ClipIndex(ClipId::Theme) || clip == ClipIndex(ClipId::Beach);
+}
+
+TEST_F(ClipCacheTest, TheGamesMusicIsPlayedFromTheCacheFileAlsoWhileItIsFirstWritten) {
     std::vector<SoundClip> made;
     {
         SdlAudio::ClipMaker first = GameSounds(path);
         for (int i = 0; i < kGameClipCount; ++i) {
             SdlAudio::MadeClip clip = first(i);
-            EXPECT_FALSE(clip.file) << "clip " << i << ": no cache yet";
+            ASSERT_EQ(clip.file.has_value(), IsMusic(i)) << "clip " << i << ": no cache yet";
+            if (clip.file) {
+                // Read while the new file is still being written, as the player opens it.
+                ASSERT_TRUE(ReadClipFile(*clip.file, clip.clip.samples)) << "clip " << i;
+                EXPECT_EQ(clip.clip.samples.size(), clip.file->samples);
+            }
             made.push_back(std::move(clip.clip));
         }
     }
     SdlAudio::ClipMaker later = GameSounds(path);
     for (int i = 0; i < kGameClipCount; ++i) {
         SdlAudio::MadeClip clip = later(i);
-        const bool music = i == ClipIndex(ClipId::Theme) || i == ClipIndex(ClipId::Beach);
-        ASSERT_EQ(clip.file.has_value(), music) << "clip " << i;
-        if (music) {
+        ASSERT_EQ(clip.file.has_value(), IsMusic(i)) << "clip " << i;
+        if (IsMusic(i)) {
             std::vector<int16_t> samples;
             ASSERT_TRUE(ReadClipFile(*clip.file, samples));
             EXPECT_EQ(samples, made[static_cast<size_t>(i)].samples) << "clip " << i;
@@ -202,6 +210,13 @@ TEST_F(ClipCacheTest, TheGamesMusicIsPlayedFromTheCacheOnceItIsThere) {
             EXPECT_EQ(clip.clip.samples, made[static_cast<size_t>(i)].samples) << "clip " << i;
         }
     }
+}
+
+TEST_F(ClipCacheTest, WithoutACacheFolderTheMusicIsHeldInMemory) {
+    SdlAudio::ClipMaker nowhere = GameSounds("");
+    SdlAudio::MadeClip theme = nowhere(ClipIndex(ClipId::Theme));
+    EXPECT_FALSE(theme.file);
+    EXPECT_FALSE(theme.clip.samples.empty());
 }
 
 }  // namespace

@@ -20,4 +20,3 @@ sleep 1.5
 click 978 570
 sleep 1
 xdotool mousemove --window "$window" 5 5
-sleep 1000

@@ -3,6 +3,7 @@
 // A new file is written beside the old one and put in its place once every clip is in it.
 #include "frontend/sdl/ClipCache.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +36,14 @@ void WriteValue(std::ostream& out, const T& value) {
 
 }  // namespace
 
+namespace {
+// Returns a number of its own for each cache made by this program.
+int NextWriter() {
+    static std::atomic<int> next{0};
+    return next++;
+}
+}  // namespace
+
 uint32_t SampleChecksum(const std::vector<int16_t>& samples) {
     uint32_t hash = 2166136261u;
     for (int16_t s : samples) {
@@ -45,11 +54,13 @@ uint32_t SampleChecksum(const std::vector<int16_t>& samples) {
 
 ClipCache::ClipCache(std::string path, int count, uint32_t version, Maker make)
     : path_(std::move(path)),
-      // Two copies of the game starting at once each write their own, and the last one in wins.
-      newPath_(path_ + ".new" + std::to_string(::getpid())),
+      // Two copies of the game starting at once each write their own, and the last one in wins
+      // (as do two caches of one program).
+      newPath_(path_ + ".new" + std::to_string(::getpid()) + "-" + std::to_string(NextWriter())),
       version_(version),
       make_(std::move(make)),
       entries_(static_cast<size_t>(std::max(0, count))),
+      writtenAt_(entries_.size()),
       written_(entries_.size(), false) {
     if (path_.empty())
         return;
@@ -172,11 +183,15 @@ SoundClip ClipCache::Clip(int index) {
 }
 
 std::optional<ClipFile> ClipCache::Locate(int index) const {
-    if (!complete_ || index < 0 || index >= static_cast<int>(entries_.size()))
+    if (index < 0 || index >= static_cast<int>(entries_.size()))
         return std::nullopt;
-    const Entry& entry = entries_[static_cast<size_t>(index)];
-    return ClipFile{path_, entry.offset, entry.samples, static_cast<int>(entry.sampleRate),
-                    static_cast<int>(entry.channels)};
+    const bool fromNew = !complete_;
+    const Entry& entry =
+        fromNew ? writtenAt_[static_cast<size_t>(index)] : entries_[static_cast<size_t>(index)];
+    if (!entry.present)
+        return std::nullopt;
+    return ClipFile{fromNew && !newInPlace_ ? newPath_ : path_, entry.offset, entry.samples,
+                    static_cast<int>(entry.sampleRate), static_cast<int>(entry.channels)};
 }
 
 void ClipCache::Write(int index, const SoundClip& clip) {
@@ -188,9 +203,20 @@ void ClipCache::Write(int index, const SoundClip& clip) {
     out_.write(name.data(), static_cast<std::streamsize>(name.size()));
     WriteValue(out_, static_cast<uint64_t>(clip.samples.size()));
     WriteValue(out_, SampleChecksum(clip.samples));
+    Entry at;
+    at.offset = static_cast<uint64_t>(out_.tellp());
     out_.write(reinterpret_cast<const char*>(clip.samples.data()),
                static_cast<std::streamsize>(clip.samples.size() * sizeof(int16_t)));
     written_[static_cast<size_t>(index)] = true;
+    // On the disk at once, so that music can be played from the new file as it is written.
+    if (out_.flush()) {
+        at.present = true;
+        at.name = name;
+        at.sampleRate = static_cast<uint32_t>(clip.sampleRate);
+        at.channels = static_cast<uint32_t>(clip.channels);
+        at.samples = clip.samples.size();
+        writtenAt_[static_cast<size_t>(index)] = at;
+    }
     if (++writtenCount_ < static_cast<int>(entries_.size()))
         return;
     out_.seekp(0);
@@ -205,6 +231,8 @@ void ClipCache::Write(int index, const SoundClip& clip) {
         StopWriting("cannot be written");
     else if (std::filesystem::rename(newPath_, path_, error); error)
         StopWriting("cannot be put in place (" + error.message() + ")");
+    else
+        newInPlace_ = true;
 }
 
 void ClipCache::StopWriting(const std::string& reason) {
@@ -212,6 +240,8 @@ void ClipCache::StopWriting(const std::string& reason) {
         Log::Warn("the sound cache " + path_ + " " + reason + "; the sounds are made each time");
     out_.close();
     writing_ = false;
+    // What was opened from the file already stays readable; nothing more is.
+    writtenAt_.assign(writtenAt_.size(), Entry{});
     std::error_code error;
     std::filesystem::remove(newPath_, error);
 }

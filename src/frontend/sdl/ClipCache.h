@@ -31,7 +31,9 @@ class ClipCache {
 
     // Returns clip `index`: from the file when it holds it intact, else made.
     SoundClip Clip(int index);
-    // Returns where clip `index` lies in the file, when the file held every clip intact.
+    // Returns where clip `index` lies in a file: the cache file when it held every clip intact,
+    // else the new file being written once the clip is in it (a clip opened from there stays
+    // readable when the new file is put in place or given up).
     std::optional<ClipFile> Locate(int index) const;
     // Returns whether the file held every clip intact when it was opened.
     bool Complete() const { return complete_; }
@@ -67,6 +69,9 @@ class ClipCache {
     // The new file while clips are made, and how many it holds.
     std::ofstream out_;
     bool writing_ = false;
+    // Where each clip written to the new file lies in it, and whether that file is in place.
+    std::vector<Entry> writtenAt_;
+    bool newInPlace_ = false;
     std::vector<bool> written_;
     int writtenCount_ = 0;
 };

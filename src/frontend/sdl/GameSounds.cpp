@@ -18,16 +18,24 @@ SdlAudio::ClipMaker GameSounds(std::string cachePath) {
                 path, kGameClipCount, kSynthesizerVersion,
                 [](int index) { return SynthesizeGameClip(static_cast<ClipId>(index)); });
         }
-        // The music loops are played from the file as they go, not held in memory.
+        // The music loops are played from the file as they go, not held in memory: from the
+        // cache, or on the first run from the new cache file as soon as they are written to it.
         const bool theme = clip == ClipIndex(ClipId::Theme);
         const bool music = theme || clip == ClipIndex(ClipId::Beach);
-        if (std::optional<ClipFile> file = music ? (*cache)->Locate(clip) : std::nullopt) {
-            SoundClip format;
-            format.name = theme ? "Theme" : "Beach";
-            format.sampleRate = file->sampleRate, format.channels = file->channels;
-            return SdlAudio::MadeClip(std::move(format), *file);
+        if (!music)
+            return SdlAudio::MadeClip((*cache)->Clip(clip));
+        std::optional<SoundClip> made;
+        std::optional<ClipFile> file = (*cache)->Locate(clip);
+        if (!file) {
+            made = (*cache)->Clip(clip);
+            file = (*cache)->Locate(clip);
         }
-        return SdlAudio::MadeClip((*cache)->Clip(clip));
+        if (!file)
+            return SdlAudio::MadeClip(std::move(*made));
+        SoundClip format;
+        format.name = theme ? "Theme" : "Beach";
+        format.sampleRate = file->sampleRate, format.channels = file->channels;
+        return SdlAudio::MadeClip(std::move(format), *file);
     };
 }
 

@@ -58,4 +58,10 @@ std::string Describe(const MemoryFigures& figures) {
     return line;
 }
 
+void GiveBackFreeMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace pelumo

@@ -20,6 +20,10 @@ struct MemoryFigures {
 // Reads the figures of this process.
 MemoryFigures ReadMemoryFigures();
 
+// Gives the heap's free pages back to the system (of every thread's heap), where the C library
+// allows it.
+void GiveBackFreeMemory();
+
 // Returns "resident 98.3 MB (peak 120.1 MB; 60.2 MB own, 38.1 MB of files), heap 20.0 MB in use
 // of 22.4 MB held".
 std::string Describe(const MemoryFigures& figures);
