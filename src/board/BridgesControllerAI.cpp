@@ -13,6 +13,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "tips/TipsAI.h"
+#include "ui/MatchLogAI.h"
 
 namespace pelumo {
 
@@ -94,6 +95,8 @@ Routine BridgesControllerAI::RemoveBridges(std::string IslandName, bool CheckRul
             continue;
         Game->AddPauseTask(kTaskRemoveBridges);
         Game->PlaySound("LosingBridge");
+        if (Game->MatchLog)
+            Game->MatchLog->BridgeFell(bridge->State, *bridge);
         bridge->HideStick(true);
         if (!co_await ticket.Wait(1))
             co_return ticket.RemovePauseTask(kTaskRemoveBridges);

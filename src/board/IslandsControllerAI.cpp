@@ -13,6 +13,7 @@
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "ui/MatchLogAI.h"
 
 namespace pelumo {
 
@@ -112,6 +113,8 @@ Routine IslandsControllerAI::ConquerIsland() {
                     achievements->CheckAchievement(nr);
             }
             island->Highlight(color, true);
+            if (Game->MatchLog)
+                Game->MatchLog->Conquered(color, island->Name);
             conqueredLast = island->Name;
             if (!co_await ticket.Wait(1))
                 co_return ticket.RemovePauseTask(kTaskConquerIsland);
@@ -143,6 +146,8 @@ Routine IslandsControllerAI::OpponentLosesIsland() {
         Game->AddPauseTask(kTaskLoseIsland);
         if (Game->Achievements)
             Game->Achievements->UpdateIslandsConqueredInGame(-1);
+        if (Game->MatchLog)
+            Game->MatchLog->Lost(island->State, island->Name);
         island->Highlight(kNeutral, true);
         if (!co_await ticket.Wait(1))
             co_return ticket.RemovePauseTask(kTaskLoseIsland);

@@ -54,6 +54,7 @@
 #include "ui/DialogTwoPlayersAI.h"
 #include "ui/InfoAI.h"
 #include "ui/MatchHud.h"
+#include "ui/MatchLogAI.h"
 #include "ui/MessageAI.h"
 #include "ui/NameField.h"
 #include "ui/OpenGDPR.h"
@@ -352,6 +353,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"DialogDeviceMatchAI", Plain<DialogDeviceMatchAI>},
         {"DialogHandOverAI", Plain<DialogHandOverAI>},
         {"NameField", Plain<NameField>},
+        {"MatchLogAI", Plain<MatchLogAI>},
         {"DialogInGameOptionsAI", Plain<DialogInGameOptionsAI>},
         {"PlayerOptionsAI", Plain<PlayerOptionsAI>},
         {"DialogRulesAI", Plain<DialogRulesAI>},

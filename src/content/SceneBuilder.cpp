@@ -35,6 +35,7 @@
 #include "ui/DialogTitleAI.h"
 #include "ui/DialogTwoPlayersAI.h"
 #include "ui/InfoAI.h"
+#include "ui/MatchLogAI.h"
 #include "ui/OpenGDPR.h"
 #include "ui/OpenURL.h"
 #include "ui/PlayerOptionsAI.h"
@@ -166,6 +167,12 @@ void BindMenuButtons(Scene& scene, const LayoutOrigins& made) {
                            (dialog == std::string("DialogAbout") ? "About" : "Options");
         if (panel)
             Bind(scene, path.c_str(), [panel] { panel->Show(); });
+    }
+    if (auto* log = scene.FindComponent<MatchLogAI>("DialogMatchLog")) {
+        Bind(scene, "MatchLogLine", [log] { log->Show(); });
+        Bind(scene, "DialogMatchLog/Container/Panel/ButtonUp", [log] { log->ScrollRows(-6); });
+        Bind(scene, "DialogMatchLog/Container/Panel/ButtonDown", [log] { log->ScrollRows(6); });
+        BindClose(scene, "DialogMatchLog", "DialogMatchLog/Container/Panel/ButtonClose");
     }
     if (auto* question = scene.FindComponent<DialogQuestionAI>("DialogQuestion")) {
         Bind(scene, "DialogQuestion/Container/Panel/ButtonPositive",

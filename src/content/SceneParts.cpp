@@ -39,6 +39,7 @@
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/DialogTwoPlayersAI.h"
+#include "ui/MatchLogAI.h"
 #include "ui/MessageAI.h"
 #include "ui/NameField.h"
 #include "ui/ShowHideAI.h"
@@ -132,6 +133,8 @@ template <>
 constexpr const char* kKind<DeviceMatchAI> = "DeviceMatchAI";
 template <>
 constexpr const char* kKind<NameField> = "NameField";
+template <>
+constexpr const char* kKind<MatchLogAI> = "MatchLogAI";
 template <>
 constexpr const char* kKind<ButtonAddGame> = "ButtonAddGame";
 template <>
@@ -251,6 +254,10 @@ const std::map<std::string, std::vector<Part>, std::less<>>& PartsByComponent() 
          {Below<ShowHideAI>(""), Below<Button>(panel + "ButtonSinglePlayer"),
           Below<Button>(panel + "ButtonTwoPlayers"), Below<Button>(panel + "ButtonRules"),
           Below<Button>(panel + "ButtonScore"), Named<DialogTwoPlayersAI>("DialogTwoPlayers")}},
+        {"MatchLogAI",
+         {Below<ShowHideAI>(""), Below(panel + "Rows"), Below<Label>(panel + "PageNumber"),
+          Below<Button>(panel + "ButtonUp"), Below<Button>(panel + "ButtonDown"),
+          Named<Button>("MatchLogLine")}},
         {"DialogQuestionAI",
          {Below<ShowHideAI>(""), Below<Label>(panel + "Title"), Below<Label>(panel + "Details"),
           Below<Label>(panel + "Message"), Below<Sprite>(panel + "Picture"),

@@ -11,6 +11,7 @@
 #include "match/TextKeys.h"
 #include "opponent/RulesAI.h"
 #include "platform/Scene.h"
+#include "ui/MatchLogAI.h"
 #include "ui/MessageAI.h"
 
 namespace pelumo {
@@ -34,6 +35,8 @@ void ButtonEndTurnAI::EndTurn() {
         return;
     }
     Game->AddReplayStep("E", nullptr);
+    if (Game->MatchLog)
+        Game->MatchLog->EndedTurn(*Game->CurrentPlayer);
     if (!Game->OpenCards->CardsLeft() && !Game->Deck->CardsLeft()) {
         Game->CurrentPlayer->MadeFinalMove = true;
     }

@@ -28,6 +28,7 @@
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/MatchLogAI.h"
 #include "ui/MessageAI.h"
 #include "ui/PlayerSettings.h"
 #include "ui/ShowHideAI.h"
@@ -97,6 +98,7 @@ void GameAI::FindReferences() {
     Discarded = scene.FindComponent<DiscardedAI>("Discarded");
     UIRoot = scene.FindComponent<UIRootAI>("UI Root (2D)");
     HistoryText = scene.FindComponent<Label>("HistoryText");
+    MatchLog = scene.FindComponent<MatchLogAI>("DialogMatchLog");
     DialogScore = scene.FindComponent<DialogScoreAI>("DialogScore");
     GameHub = scene.FindComponent<GameHubAI>("GameHub");
     DialogCampaign = scene.FindComponent<DialogCampaignAI>("DialogCampaign");

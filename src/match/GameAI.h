@@ -47,6 +47,7 @@ class GameObject;
 class GameStateManagerAI;
 class IslandsControllerAI;
 class Label;
+class MatchLogAI;
 class MessageAI;
 class OpenCardsAI;
 class PlayerAI;
@@ -123,6 +124,8 @@ class GameAI : public Component, public SavedObject {
     DiscardedAI* Discarded = nullptr;
     UIRootAI* UIRoot = nullptr;
     Label* HistoryText = nullptr;
+    // The match log, where every move of both sides is noted.
+    MatchLogAI* MatchLog = nullptr;
     DialogScoreAI* DialogScore = nullptr;
     GameHubAI* GameHub = nullptr;
     ButtonEndTurnAI* ButtonEndTurn = nullptr;

@@ -19,6 +19,7 @@
 #include "tips/TipsAI.h"
 #include "ui/DialogScoreAI.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/MatchLogAI.h"
 #include "ui/MessageAI.h"
 
 namespace pelumo {
@@ -205,6 +206,8 @@ Routine GameAI::Reset(bool StartGame) {
     CurrentRound = 1;
     ShowRound();
     ClearHistory();
+    if (MatchLog)
+        MatchLog->NewMatch();
     NewGame = true;
     Deck->ShowCardsInDeck(true);
     ReplaySteps.clear();

@@ -21,6 +21,8 @@ inline const std::string kTaskPrematureEnding = "GAMEAI: Preturnconditions";
 
 // A banner's lines.
 inline const std::string kTaskConverse = "MESSAGEAI:CONVERSE";
+// The round's score waiting for the move that ended the round to play out and be seen.
+inline const std::string kTaskScoreWaits = "DIALOGSCORE:WAITFORTHELASTMOVE";
 // The way from the round-score dialog to the next round.
 inline const std::string kTaskNextRound = "DIALOGSCORE:NEXTROUND";
 // The campaign dialog while it is up.

@@ -24,6 +24,7 @@
 #include "ui/DialogDebugAI.h"
 #include "ui/DialogInGameOptionsAI.h"
 #include "ui/DialogScoreAI.h"
+#include "ui/MatchLogAI.h"
 #include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
 
@@ -159,8 +160,11 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
 
     if (card->CardStatus == kStatusOpenCard) {
         // A draw that a full hand refuses is no move: the other device must not replay it.
-        if (!CurrentPlayer->HandIsFull())
+        if (!CurrentPlayer->HandIsFull()) {
             AddReplayStep("C", Card);
+            if (MatchLog)
+                MatchLog->DrewOpenCard(*CurrentPlayer, *card);
+        }
         PlaySound("Draw");
         if (GameStateManager)
             GameStateManager->AddUndoState();
@@ -169,7 +173,7 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
         BridgesController->HighlightNone();
         Discarded->Highlight();
         if (!OpenCards->CardsLeft() && !Deck->CardsLeft() && CurrentRound <= 2) {
-            DialogScore->ShowScore();
+            DialogScore->ShowScoreWhenSeen();
         }
         return;
     }
@@ -181,8 +185,11 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
             return;
         const bool refused = CurrentPlayer->HandIsFull();
         CurrentPlayer->DrawCard(top);
-        if (!refused)
+        if (!refused) {
             AddReplayStep("C", &top->Object());
+            if (MatchLog)
+                MatchLog->DrewFromPile(*CurrentPlayer, *top);
+        }
         BridgesController->HighlightNone();
         Discarded->Highlight();
     }
@@ -210,6 +217,8 @@ void GameAI::HighlightTouched(GameObject* Highlight, bool WaitWhenPaused) {
     const bool moves = highlight->State == "occupy" || highlight->State == "destroy";
     if (highlight->State == "occupy") {
         AddReplayStep("H", Highlight);
+        if (MatchLog)
+            MatchLog->Occupied(*CurrentPlayer, *bridge);
         bridge->ShowStick(CurrentPlayer->Color, true);
         AfterPlay(1);
         if (Achievements)
@@ -217,6 +226,8 @@ void GameAI::HighlightTouched(GameObject* Highlight, bool WaitWhenPaused) {
     }
     if (highlight->State == "destroy") {
         AddReplayStep("H", Highlight);
+        if (MatchLog)
+            MatchLog->Destroyed(*CurrentPlayer, *bridge);
         bridge->HideStick(true);
         if (Tips)
             Tips->CheckTip(6);
@@ -267,6 +278,8 @@ void GameAI::DiscardPileTouched() {
         return;
     }
     AddReplayStep("D", nullptr);
+    if (MatchLog)
+        MatchLog->Discarded(*CurrentPlayer, CurrentPlayer->NrSelectedCards);
     CurrentPlayer->DiscardSelectedCards(true);
     SaveAfterMove();
 }

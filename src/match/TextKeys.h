@@ -46,6 +46,30 @@
     X(KeyPlaceFlag, "KeyPlaceFlag") \
     X(KeySelectCard, "KeySelectCard") \
     X(LastMove, "LastMove") \
+    X(LogResumed, "LogResumed") \
+    X(LogRoundBegins, "LogRoundBegins") \
+    X(LogRoundEnds, "LogRoundEnds") \
+    X(LogTheirBridgeFalls, "LogTheirBridgeFalls") \
+    X(LogTheyConquer, "LogTheyConquer") \
+    X(LogTheyDestroy, "LogTheyDestroy") \
+    X(LogTheyDiscardOne, "LogTheyDiscardOne") \
+    X(LogTheyDiscardTwo, "LogTheyDiscardTwo") \
+    X(LogTheyDrawOpen, "LogTheyDrawOpen") \
+    X(LogTheyDrawPile, "LogTheyDrawPile") \
+    X(LogTheyEndTurn, "LogTheyEndTurn") \
+    X(LogTheyLose, "LogTheyLose") \
+    X(LogTheyOccupy, "LogTheyOccupy") \
+    X(LogYouConquer, "LogYouConquer") \
+    X(LogYouDestroy, "LogYouDestroy") \
+    X(LogYouDiscardOne, "LogYouDiscardOne") \
+    X(LogYouDiscardTwo, "LogYouDiscardTwo") \
+    X(LogYouDrawOpen, "LogYouDrawOpen") \
+    X(LogYouDrawPile, "LogYouDrawPile") \
+    X(LogYouEndTurn, "LogYouEndTurn") \
+    X(LogYouLose, "LogYouLose") \
+    X(LogYouOccupy, "LogYouOccupy") \
+    X(LogYouTakeBack, "LogYouTakeBack") \
+    X(LogYourBridgeFalls, "LogYourBridgeFalls") \
     X(NeedsGameService, "NeedsGameService") \
     X(NewGame, "NewGame") \
     X(NoDiscard, "NoDiscard") \

@@ -18,6 +18,7 @@
 #include "platform/Widgets.h"
 #include "state/GameStateManagerAI.h"
 #include "ui/DialogScoreAI.h"
+#include "ui/MatchLogAI.h"
 #include "ui/MessageAI.h"
 #include "ui/UIRootAI.h"
 
@@ -79,7 +80,7 @@ Routine GameAI::PerformTurn() {
         GameStateManager->AutoSave();
     if (CurrentRound == 3 && !OpenCards->CardsLeft() && !Deck->CardsLeft()) {
         if (CurrentPlayer->MadeFinalMove && OtherPlayer->MadeFinalMove) {
-            DialogScore->ShowScore();
+            DialogScore->ShowScoreWhenSeen();
         } else if (Mode != GameMode::MultiPlayer) {
             Message->Announce(kTextLastMove, 2);
         }
@@ -133,6 +134,8 @@ void GameAI::StartNewRound() {
     Message->Announce(kTextReady, 2);
     ++CurrentRound;
     ShowRound();
+    if (MatchLog)
+        MatchLog->RoundBegins(CurrentRound);
     Deck->Reshuffle(true);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/Widgets.h"
 #include "ui/DialogDebugAI.h"
+#include "ui/MatchLogAI.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo {
@@ -209,6 +210,8 @@ void GameStateManagerAI::PerformUndo() {
     undoMatch_ = Game->MatchNumber;
     if (Game->Achievements)
         Game->Achievements->RestoreProgress(progress);
+    if (Game->MatchLog)
+        Game->MatchLog->TookBack();
     // The autosave follows: a game closed now resumes without the move taken back.
     AutoSave();
 }

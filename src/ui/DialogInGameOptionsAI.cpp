@@ -13,6 +13,7 @@
 #include "state/GameStateManagerAI.h"
 #include "ui/DialogQuestionAI.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/MatchLogAI.h"
 #include "ui/MessageAI.h"
 #include "ui/PlayerSettings.h"
 #include "ui/ShowHideAI.h"
@@ -61,6 +62,8 @@ Routine DialogInGameOptionsAI::ResumeGame() {
     }
     // The save keeps the local player's name in the language of the day it was made.
     NamePlayersInTheLanguageShown(*Game);
+    if (Game->MatchLog)
+        Game->MatchLog->Resumed();
     DialogTitleAI* title = Game->DialogTitle;
     if (title && title->ButtonSinglePlayer)
         title->ButtonSinglePlayer->Object().SetActive(true);

@@ -2,20 +2,50 @@
 // way on to the next round or to the end of the match.
 #include "ui/DialogScoreAI.h"
 
+#include <algorithm>
+
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/MatchTicket.h"
 #include "match/PauseTasks.h"
 #include "match/TextKeys.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogParts.h"
+#include "ui/MatchLogAI.h"
 #include "ui/ShowHideAI.h"
 #include "ui/TextCase.h"
 
 namespace pelumo {
+
+namespace {
+// The pause tasks of a move playing out on the table: cards flying, islands changing hands,
+// bridges falling, and the computer's move under way. (A replay, a dialog or the sending of a
+// turn hold the match too, but show nothing of the move.)
+bool MoveStillPlaying(const GameAI& game) {
+    static const std::string* const kMoveTasks[] = {&kTaskConquerIsland,
+                                                    &kTaskLoseIsland,
+                                                    &kTaskRemoveBridges,
+                                                    &kTaskOpenRowDraw,
+                                                    &kTaskShowOpenRow,
+                                                    &kTaskPlayerDraw,
+                                                    &kTaskPlayerDrawCards,
+                                                    &kTaskShowHand,
+                                                    &kTaskDiscardCard,
+                                                    &kTaskDiscardSelected,
+                                                    &kTaskComputerMove,
+                                                    &kTaskComputerPlayOneCard,
+                                                    &kTaskComputerPlayRandomCard,
+                                                    &kTaskComputerDiscard,
+                                                    &kTaskComputerDrawFromDeck,
+                                                    &kTaskComputerDrawOpenCard};
+    return std::any_of(std::begin(kMoveTasks), std::end(kMoveTasks),
+                       [&game](const std::string* task) { return game.Tasks.count(*task) > 0; });
+}
+}  // namespace
 
 namespace {
 const std::string kPanel = "Container/Panel/";
@@ -56,6 +86,9 @@ void DialogScoreAI::ShowScore() {
         IslandsWhite->text = std::to_string(result->NrIslandsWhite);
         PointsBlack->text = std::to_string(result->ScorePlayerBlack);
         PointsWhite->text = std::to_string(result->ScorePlayerWhite);
+        if (Game->MatchLog)
+            Game->MatchLog->RoundEnds(Game->CurrentRound, result->NrIslandsWhite,
+                                      result->NrIslandsBlack);
         if (result->Outcome == "WhiteWon") {
             ProfileName->text = UpperName(*Game, kWhite);
         } else if (result->Outcome == "BlackWon") {
@@ -69,6 +102,21 @@ void DialogScoreAI::ShowScore() {
         panel->Show();
     results->Show();
     Game->PlaySound("Score");
+}
+
+Routine DialogScoreAI::ShowScoreWhenSeen() {
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
+    Game->AddPauseTask(kTaskScoreWaits);
+    // Every animation of the last move ends in a few seconds; half a minute means a task left
+    // open, and the score shows all the same.
+    for (int waits = 0; MoveStillPlaying(*Game) && waits < 120; ++waits) {
+        if (!co_await ticket.Wait(0.25))
+            co_return ticket.RemovePauseTask(kTaskScoreWaits);
+    }
+    if (!co_await ticket.Wait(kSeenSeconds))
+        co_return ticket.RemovePauseTask(kTaskScoreWaits);
+    Game->RemovePauseTask(kTaskScoreWaits);
+    ShowScore();
 }
 
 Routine DialogScoreAI::NextRound() {

@@ -44,6 +44,13 @@ class DialogScoreAI : public Component {
     // Scores the round and shows the dialog, once per round: a second call in the same round
     // (the last draw and a premature ending at the same hand-over) changes nothing.
     void ShowScore();
+    // Shows the score once the move that ended the round has played out (nothing else holds
+    // the match: no card flying, no island changing hands, no bridge falling) and has stood
+    // for kSeenSeconds, so that the dialog never hides what the last move did.
+    Routine ShowScoreWhenSeen();
+
+    // How long the board stands still after the round's last move before its score shows.
+    static constexpr double kSeenSeconds = 1.5;
 
   private:
     // The round scored last; valid while that round of that match is being played.

@@ -19,10 +19,10 @@ namespace {
 // How long the ring of a new turn swells, in seconds, and how much.
 constexpr double kSwell = 0.9;
 constexpr float kSwellSize = 0.25f;
-// The indicator stands this far from the side edges, towards the mover's portrait, and from the
-// top edge, at the height of the mover's points; on a tall screen it stands under the round's
-// number instead.
-constexpr float kFromSide = 300, kFromTop = 50, kFromTopTall = 52;
+// On a wide screen the indicator stands in the top row beside the round's title, on the mover's
+// side, its text starting at the title (the row below holds the match log's newest line); on a
+// tall screen it stands under the round's title.
+constexpr float kFromCentre = 212, kFromTop = 20, kFromTopTall = 52;
 }  // namespace
 
 void TurnIndicatorAI::Start() {
@@ -83,12 +83,12 @@ void TurnIndicatorAI::Place(bool white) {
     Engine& engine = GetEngine();
     const float w = engine.ScreenWidth(), h = engine.ScreenHeight();
     const bool tall = h > w;
-    float x = tall ? 0 : (white ? w / 2 - kFromSide : kFromSide - w / 2);
+    float x = tall ? 0 : (white ? kFromCentre : -kFromCentre);
     Vec3 place{x, h / 2 - (tall ? kFromTopTall : kFromTop), 0};
     if (!(Object().GetTransform().LocalPosition() == place))
         Object().GetTransform().SetLocalPosition(place);
     if (text_)
-        text_->align = tall ? TextAlign::Center : (white ? TextAlign::Right : TextAlign::Left);
+        text_->align = tall ? TextAlign::Center : (white ? TextAlign::Left : TextAlign::Right);
 }
 
 void TurnIndicatorAI::Update(float) {

@@ -18,6 +18,10 @@
 namespace pelumo::test {
 namespace {
 
+// The score of a round shows once its last move has played out (the draw, the hand-over's layout
+// of the hands) and the board has stood still for DialogScoreAI::kSeenSeconds.
+constexpr double kScoreShowsWithin = 5;
+
 class StaleRoutines : public MatchFixture {
   protected:
     void SetUp() override {
@@ -40,6 +44,9 @@ class StaleRoutines : public MatchFixture {
         ASSERT_TRUE(Game().Rules->GetOccupiedBridges("black").empty());
         EmptyPiles(1);
         Game().CardTouched(Game().OpenCards->Card(0)->Front());
+        // The score shows once the draw has played out and the board stood still a moment;
+        // by then the hand-over has found the premature ending.
+        RunFor(kScoreShowsWithin);
         ASSERT_TRUE(ScoreShown());
     }
     // Leaves the match for the campaign, as the back key does, and plays the next one's deal.
@@ -74,7 +81,6 @@ TEST_F(StaleRoutines, TheLastDrawOfRoundTwoWithAPrematureEndingScoresTheRoundOnc
 
 TEST_F(StaleRoutines, AQuickClickThroughTheEndOfAMatchLeavesNothingForTheNext) {
     LastDrawOfRoundTwoWithBlackOffTheBoard();
-    RunFor(1.2);  // the hand-over has found the premature ending
     ASSERT_TRUE(Game().DialogScore->TotalDefeat);
     ASSERT_TRUE(game.Press(Next("DialogScore")));
     RunFor(2.6);

@@ -12,6 +12,10 @@
 namespace pelumo::test {
 namespace {
 
+// The score of a round shows once its last move has played out (the draw, the hand-over's layout
+// of the hands) and the board has stood still for DialogScoreAI::kSeenSeconds.
+constexpr double kScoreShowsWithin = 5;
+
 class TurnCycle : public MatchFixture {
   protected:
     void SetUp() override {
@@ -188,9 +192,12 @@ TEST_F(TurnCycle, RoundThreeWithEmptyPilesAsksForTheLastMoveThenShowsTheScore) {
     RunUntilIdle();
     EXPECT_FALSE(ScoreShown());
 
-    // White's pass completes both final moves: the next turn begins with the score.
+    // White's pass completes both final moves: the next turn begins with the score, once the
+    // board has stood still a moment.
     EndTurn().EndTurn();
     EXPECT_TRUE(White().MadeFinalMove);
+    EXPECT_FALSE(ScoreShown());
+    RunFor(kScoreShowsWithin);
     EXPECT_TRUE(ScoreShown());
     EXPECT_EQ(Game().CurrentRound, 3);
 }
@@ -205,6 +212,7 @@ TEST_F(TurnCycle, TheComputerDoesNotMoveBehindTheScoreOfTheLastRound) {
     Black().MadeFinalMove = true;
 
     EndTurn().EndTurn();
+    RunFor(kScoreShowsWithin);
     ASSERT_TRUE(ScoreShown());
     ASSERT_EQ(Game().CurrentPlayer, &Black());
     const std::string steps = Game().ReplaySteps;
@@ -361,6 +369,7 @@ TEST_P(RoundEnd, TheLastDrawEndsRoundsOneAndTwoButNotThree) {
 
     Game().CardTouched(last->Front());
     EXPECT_EQ(last->CardStatus, "PlayerCard");
+    RunFor(kScoreShowsWithin);
     EXPECT_EQ(ScoreShown(), round <= 2);
 }
 
@@ -370,8 +379,8 @@ INSTANTIATE_TEST_SUITE_P(Rounds, RoundEnd, ::testing::Values(1, 2, 3),
 TEST_F(TurnCycle, AfterTheLastDrawOfRoundOneTheOtherPlayerOpensRoundTwo) {
     EmptyPiles(1);
     Game().CardTouched(Game().OpenCards->Card(0)->Front());
+    RunFor(kScoreShowsWithin);
     ASSERT_TRUE(ScoreShown());
-    RunFor(2);
     EXPECT_EQ(Game().CurrentPlayer, &Black());
     EXPECT_EQ(Game().CurrentRound, 1);
 

@@ -35,14 +35,16 @@ Dialog FindDialog(GameAI& game, const char* name) {
     return dialog;
 }
 
-// Whether a dialog is up with its button ready, and nothing holds the match but the dialog and
-// a replay that waits for it: the moment a player presses the button.
+// Whether a dialog is up with its button ready, and nothing holds the match but the dialog, a
+// replay and the saving of the replayed turn, which wait for it: the moment a player presses
+// the button.
 bool WaitsForAnswer(GameAI& game, const Dialog& dialog) {
     if (!dialog.panel || dialog.panel->State != "Shown" || !dialog.next ||
         !dialog.next->IsEnabled())
         return false;
     for (const auto& [task, count] : game.Tasks) {
-        if (task != dialog.panel->TaskName() && task != kTaskReplay)
+        if (task != dialog.panel->TaskName() && task != kTaskReplay &&
+            task != "GAMESTATEMANAGERAI: SaveMatch")
             return false;
     }
     return true;
