@@ -173,7 +173,12 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
         BridgesController->HighlightNone();
         Discarded->Highlight();
         if (!OpenCards->CardsLeft() && !Deck->CardsLeft() && CurrentRound <= 2) {
-            DialogScore->ShowScoreWhenSeen();
+            // A draw of the computer's or of a replayed turn is let play out before the score
+            // covers the board; the player's own draw scores at once.
+            if (ComputerIsPlaying() || Replaying)
+                DialogScore->ShowScoreWhenSeen();
+            else
+                DialogScore->ShowScore();
         }
         return;
     }

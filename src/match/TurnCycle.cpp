@@ -80,7 +80,13 @@ Routine GameAI::PerformTurn() {
         GameStateManager->AutoSave();
     if (CurrentRound == 3 && !OpenCards->CardsLeft() && !Deck->CardsLeft()) {
         if (CurrentPlayer->MadeFinalMove && OtherPlayer->MadeFinalMove) {
-            DialogScore->ShowScoreWhenSeen();
+            // The final move of the computer or of a replayed turn is let play out first.
+            const bool computersMove =
+                Mode == GameMode::SinglePlayer && OtherPlayer->Color == kBlack;
+            if (computersMove || TriggeredByReplay)
+                DialogScore->ShowScoreWhenSeen();
+            else
+                DialogScore->ShowScore();
         } else if (Mode != GameMode::MultiPlayer) {
             Message->Announce(kTextLastMove, 2);
         }

@@ -44,9 +44,9 @@ class DialogScoreAI : public Component {
     // Scores the round and shows the dialog, once per round: a second call in the same round
     // (the last draw and a premature ending at the same hand-over) changes nothing.
     void ShowScore();
-    // Shows the score once the move that ended the round has played out (nothing else holds
-    // the match: no card flying, no island changing hands, no bridge falling) and has stood
-    // for kSeenSeconds, so that the dialog never hides what the last move did.
+    // Shows the score once the move that ended the round has played out (no card flying, no
+    // island changing hands, no bridge falling) and the board has stood for kSeenSeconds, so
+    // that the dialog never hides what the computer's or a replayed last move did.
     Routine ShowScoreWhenSeen();
 
     // How long the board stands still after the round's last move before its score shows.

@@ -155,9 +155,12 @@ TEST_F(MatchLogFixture, ItsPagesScrollBackToTheBeginningAndFollowTheNewestLine) 
     EXPECT_EQ(Game().Mode, GameMode::SinglePlayer);
 }
 
-// The score of a round waits for the move that ended it: the islands it turned and the
-// bridges that fell, then a moment for the player to see the board.
-TEST_F(MatchLogFixture, TheRoundsScoreWaitsUntilTheLastMoveHasPlayedOutAndBeenSeen) {
+// The score of a round that the computer's move ends waits for that move: the islands it
+// turned and the bridges that fell, then a moment for the player to see the board.
+TEST_F(MatchLogFixture, TheRoundsScoreWaitsUntilTheComputersLastMoveHasPlayedOutAndBeenSeen) {
+    EndTurnButton().Press();
+    RunUntilIdle();
+    ASSERT_EQ(Game().CurrentPlayer, &Black());
     EmptyPiles(1);
     // An island is still being lost, one bridge a second, when the round's last card is drawn.
     Game().AddPauseTask(kTaskLoseIsland);

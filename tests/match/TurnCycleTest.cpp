@@ -192,12 +192,9 @@ TEST_F(TurnCycle, RoundThreeWithEmptyPilesAsksForTheLastMoveThenShowsTheScore) {
     RunUntilIdle();
     EXPECT_FALSE(ScoreShown());
 
-    // White's pass completes both final moves: the next turn begins with the score, once the
-    // board has stood still a moment.
+    // White's pass completes both final moves: the next turn begins with the score.
     EndTurn().EndTurn();
     EXPECT_TRUE(White().MadeFinalMove);
-    EXPECT_FALSE(ScoreShown());
-    RunFor(kScoreShowsWithin);
     EXPECT_TRUE(ScoreShown());
     EXPECT_EQ(Game().CurrentRound, 3);
 }
