@@ -41,6 +41,7 @@
 #include "state/GameStateManagerAI.h"
 #include "tips/DialogTipAI.h"
 #include "tips/TipsAI.h"
+#include "ui/BoardAtAGlance.h"
 #include "ui/ChangeTexture.h"
 #include "ui/DialogDebugAI.h"
 #include "ui/DialogDeviceMatchAI.h"
@@ -407,6 +408,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"OpenCardsAI", Plain<OpenCardsAI>},
         {"DiscardedAI", Plain<DiscardedAI>},
         {"TableLabels", Plain<TableLabels>},
+        {"BoardAtAGlance", Plain<BoardAtAGlance>},
         {"TableCamera", Plain<TableCamera>},
         {"IslandNames", Plain<IslandNames>},
         {"TurnIndicatorAI", Plain<TurnIndicatorAI>},

@@ -37,6 +37,12 @@
     X(HandOverFirstLine, "HandOverFirstLine") \
     X(HandOverLine, "HandOverLine") \
     X(HandOverTitle, "HandOverTitle") \
+    X(HudIslands, "HudIslands") \
+    X(IslandInfoBridges, "IslandInfoBridges") \
+    X(IslandInfoFree, "IslandInfoFree") \
+    X(IslandInfoNeeds, "IslandInfoNeeds") \
+    X(IslandInfoTheirs, "IslandInfoTheirs") \
+    X(IslandInfoYours, "IslandInfoYours") \
     X(IssueMailNotOpened, "IssueMailNotOpened") \
     X(IssueMailOpened, "IssueMailOpened") \
     X(KeepPlaying, "KeepPlaying") \

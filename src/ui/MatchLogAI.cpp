@@ -24,7 +24,7 @@ const std::string kPanel = "Container/Panel/";
 // The newest line stands under the round's title, above the islands, between the players'
 // points; on a tall screen under the turn's indicator, right of the opponent's hand.
 constexpr float kLineFromTop = 58, kLineFromTopTall = 88;
-constexpr float kLineWidth = 760, kLineWidthTall = 470, kLineRightTall = 70;
+constexpr float kLineWidth = 680, kLineWidthTall = 470, kLineRightTall = 70;
 
 // The colour of each side's lines: the local player's, the opponent's, the match's own.
 const char* ColourOf(LogSide side) {
