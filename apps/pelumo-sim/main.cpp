@@ -1,7 +1,7 @@
 // pelumo-sim: plays whole matches headless at full speed and checks the board after every move.
 //
 //   pelumo-sim [--matches N] [--seed S] [--black random|computer:P] [--white random|computer:Q]
-//              [--profiles classic|graded] [--quiet] (--help for all)
+//              [--profiles classic|graded] [--quiet] [--verbose] (--help for all)
 //   pelumo-sim rate FILE...
 //   pelumo-sim ladder [--profiles classic|graded] [--entrants LIST] [--matches N] [--jobs J]
 //
@@ -55,6 +55,8 @@ struct Options {
     std::optional<int> blackComputer;
     std::optional<int> whiteComputer;
     bool quiet = false;
+    // Print the game's information lines as well as its warnings.
+    bool verbose = false;
     bool quick = false;
     bool describe = false;
     bool tips = false;
@@ -101,7 +103,13 @@ std::string ReadPlayer(const std::string& value, std::optional<int>& computer) {
 
 // The simulator's options; new options go here, one line each.
 pelumo::CommandLine SimCommandLine(Options& o) {
-    pelumo::CommandLine line("pelumo-sim", "[options]");
+    pelumo::CommandLine line(
+        "pelumo-sim",
+        "[options]\n"
+        "       pelumo-sim rate FILE...      every bridge's rating and the move the computer\n"
+        "                                    chooses in each saved state, one JSON line a file\n"
+        "       pelumo-sim ladder [options]  a round robin of computer opponents and their\n"
+        "                                    fitted ratings (pelumo-sim ladder --help)");
     line.Number("--matches", "N", "number of matches to play (default 1)", o.matches, 1,
                 std::numeric_limits<int>::max());
     line.Number("--seed", "S", "seed of the first match; match k uses S + k (default 1)", o.seed,
@@ -124,6 +132,10 @@ pelumo::CommandLine SimCommandLine(Options& o) {
               "through, not once nothing else holds the match",
               [&o] { o.quick = true; });
     line.Flag({"--quiet"}, "print only the summary", [&o] { o.quiet = true; });
+    line.Flag({"--verbose"},
+              "also print the game's information lines (a won match's leaderboard\n"
+              "score, the sounds and saves it reports); warnings are always printed",
+              [&o] { o.verbose = true; });
     line.Value("--load", "FILE", "start every match from the saved-state text in FILE",
                [&o](const std::string& v) -> std::string {
                    o.loadFile = v;
@@ -268,12 +280,12 @@ int main(int argc, char** argv) {
                 "out --load, --save-states, --check-save-load, --describe, --tips and "
                 "--quick");
     }
-    // Quiet runs keep the warnings only: the game's trace lines (a won match's leaderboard
-    // score, for one) would bury the summary.
-    const bool quiet = options.quiet;
+    // The warnings always; the game's information lines (a won match's leaderboard score, for
+    // one) only when asked for, since one a match would bury the matches' own lines.
+    const bool verbose = options.verbose;
     pelumo::Log::SetSink(
-        [quiet](std::string_view level, std::string_view, std::string_view message) {
-            if (level == "Warn" || (level == "Info" && !quiet))
+        [verbose](std::string_view level, std::string_view, std::string_view message) {
+            if (level == "Warn" || (level == "Info" && verbose))
                 std::cerr << "[" << level << "] " << message << "\n";
         });
     int white = 0, black = 0, draws = 0, breaches = 0;

@@ -64,7 +64,12 @@ if [[ -n "$game" ]]; then
     refuse "$game" "inf" --quit-at inf
     refuse "$game" "--screenshot-when" --screenshot-when round-score
     refuse "$game" "--frobnicate" --frobnicate
+    refuse "$game" "Klingon" --lang Klingon
     accept "$game" --help
+    # The languages go by their own names, with their accents or without them.
+    for name in Português Portugues Portuguese Français Francais Español Espanol Nederlands; do
+        accept "$game" --lang "$name" --help
+    done
 fi
 
 if [[ $failures -ne 0 ]]; then

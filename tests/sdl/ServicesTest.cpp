@@ -47,8 +47,8 @@ TEST(LanguageNamesTest, TypedNamesGiveEnglishLanguageNames) {
     for (Case c :
          {Case{"English", "English"}, Case{"Nederlands", "Dutch"}, Case{"deutsch", "German"},
           Case{"Français", "French"}, Case{"Francais", "French"}, Case{"Portuguese", "Portuguese"},
-          Case{"Espanol", "Spanish"}, Case{"Español", "Spanish"}, Case{"Italian", "Italian"},
-          Case{"nl", "Dutch"}}) {
+          Case{"Espanol", "Spanish"}, Case{"Español", "Spanish"}, Case{"Português", "Portuguese"},
+          Case{"Portugues", "Portuguese"}, Case{"Italian", "Italian"}, Case{"nl", "Dutch"}}) {
         auto name = LanguageOfOption(c.typed);
         ASSERT_TRUE(name) << c.typed;
         EXPECT_EQ(*name, c.name) << c.typed;

@@ -50,12 +50,24 @@ struct SavingGame {
     BridgeAI* bridge = nullptr;
 };
 
+// Makes a folder of its own for the test: in memory when the system has a memory folder that this
+// test may write in, else in the test's temporary folder.
+std::string MakeScratchFolder(const std::string& name) {
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK | X_OK) == 0) {
+        const std::string folder = "/dev/shm/" + name;
+        std::filesystem::create_directories(folder, error);
+        if (!error && access(folder.c_str(), W_OK | X_OK) == 0)
+            return folder;
+    }
+    const std::string folder = ::testing::TempDir() + name;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 TEST(CrashSafety, KillingTheGameDuringAutosavesLeavesAWholeSaveThatLoads) {
     // A kill tests how a write is left, not the disk: a folder in memory keeps the test quick.
-    const std::string base =
-        std::filesystem::is_directory("/dev/shm") ? std::string("/dev/shm/") : ::testing::TempDir();
-    const std::string folder = base + "pelumo-kill-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder);
+    const std::string folder = MakeScratchFolder("pelumo-kill-" + std::to_string(getpid()));
     const std::string settings = folder + "/settings.db";
     // The two texts the game writes in turn, made the same way in this process.
     std::string texts[2];

@@ -19,7 +19,7 @@ const std::pair<const char*, const char*> kMoments[] = {
     {"question", "DialogQuestion"},
     {"hand-over", "DialogHandOver"},
 };
-const char* const kLanguages = "English, Nederlands, Deutsch, Français, Portuguese or Espanol";
+const char* const kLanguages = "English, Nederlands, Deutsch, Français, Português or Espanol";
 }  // namespace
 
 CommandLine AppCommandLine(AppOptions& o) {

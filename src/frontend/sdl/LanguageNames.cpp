@@ -34,6 +34,15 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kTableNames{{
     {"Espanol", "Spanish"},
 }};
 
+// The languages' own names as players type them (in lower case), with and without accents,
+// besides the names of the text table.
+constexpr std::array<std::pair<const char*, const char*>, 4> kOwnNames{{
+    {"francais", "French"},
+    {"español", "Spanish"},
+    {"português", "Portuguese"},
+    {"portugues", "Portuguese"},
+}};
+
 std::string Lower(const std::string& text) {
     std::string lower = text;
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -54,11 +63,11 @@ std::optional<std::string> LanguageOfLocale(const std::string& code) {
 
 std::optional<std::string> LanguageOfOption(const std::string& name) {
     std::string lower = Lower(name);
-    // "Francais" and "Español" are how players type the two names with and without accents.
-    if (lower == "francais")
-        return std::string("French");
-    if (lower == "español")
-        return std::string("Spanish");
+    // The languages' own names, typed with their accents or without them.
+    for (const auto& [own, english] : kOwnNames) {
+        if (lower == own)
+            return std::string(english);
+    }
     for (const auto& [table, english] : kTableNames) {
         if (lower == Lower(table) || lower == Lower(english))
             return std::string(english);
