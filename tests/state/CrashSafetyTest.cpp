@@ -55,12 +55,12 @@ struct SavingGame {
 std::string MakeScratchFolder(const std::string& name) {
     std::error_code error;
     if (std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK | X_OK) == 0) {
-        const std::string folder = "/dev/shm/" + name;
+        std::string folder = "/dev/shm/" + name;
         std::filesystem::create_directories(folder, error);
         if (!error && access(folder.c_str(), W_OK | X_OK) == 0)
             return folder;
     }
-    const std::string folder = ::testing::TempDir() + name;
+    std::string folder = ::testing::TempDir() + name;
     std::filesystem::create_directories(folder);
     return folder;
 }
