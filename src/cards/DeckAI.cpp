@@ -36,6 +36,25 @@ GameObject* MaskOf(const CardAI& card) {
     return card.Mask ? card.Mask : card.Object().FindChild("Mask");
 }
 
+// Returns the place in `cards` of the card that the shuffle's `k`-th exchange gave the card at
+// place `i` the number of; a shuffle that does not fit the pile (none should) exchanges with
+// itself.
+int IndexOfExchanged(const GameAI& game, const GameAI::PendingShuffle& shuffle, size_t k,
+                     const std::vector<CardAI*>& cards, int i) {
+    if (k >= shuffle.exchanges.size()) {
+        Log::Warn("DeckAI: the shuffle of the rules has fewer exchanges than the pile needs");
+        return i;
+    }
+    const auto [at, with] = shuffle.exchanges[k];
+    for (size_t c = 0; c < cards.size(); ++c) {
+        if (game.RulesCard(*cards[c]) == with &&
+            game.RulesCard(*cards[static_cast<size_t>(i)]) == at)
+            return static_cast<int>(c);
+    }
+    Log::Warn("DeckAI: the shuffle of the rules does not fit the pile");
+    return i;
+}
+
 // The order number at the start of a card's name; 0 for a name that lacks one, so that a
 // damaged card still takes part in the shuffle.
 int OrderOf(const CardAI& card) {
@@ -147,8 +166,8 @@ float DeckAI::GetRandomNumber(float i) {
         Log::Warn("DeckAI: GetRandomNumber needs a range of at least 1, got " + std::to_string(i));
         return 0;
     }
-    return static_cast<float>(
-        rules::ShuffleDraw(GetEngine().MatchRandom(), static_cast<int32_t>(i)));
+    return static_cast<float>(rules::ShuffleDraw(
+        Game ? Game->MatchRandom() : GetEngine().MatchRandom(), static_cast<int32_t>(i)));
 }
 
 void DeckAI::Shuffle() {
@@ -206,10 +225,15 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
     }
 
     // Exchange order numbers, Fisher-Yates over the pile's member order; every second exchange
-    // is shown.
+    // is shown. The exchanges are the ones the rules made for this round, when they made them.
+    std::optional<GameAI::PendingShuffle> made;
+    if (Game)
+        made = Game->TakeShuffle(FromDiscardPile ? Game->CurrentRound : 1);
     bool animate = false;
+    size_t next = 0;
     for (int i = n - 1; i >= 1; --i) {
-        int j = static_cast<int>(GetRandomNumber(static_cast<float>(i + 1)));
+        int j = made ? IndexOfExchanged(*Game, *made, next++, cards, i)
+                     : static_cast<int>(GetRandomNumber(static_cast<float>(i + 1)));
         CardAI* a = cards[static_cast<size_t>(i)];
         CardAI* b = cards[static_cast<size_t>(j)];
         int orderA = OrderOf(*a);

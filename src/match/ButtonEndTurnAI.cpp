@@ -37,6 +37,7 @@ void ButtonEndTurnAI::EndTurn() {
     Game->AddReplayStep("E", nullptr);
     if (Game->MatchLog)
         Game->MatchLog->EndedTurn(*Game->CurrentPlayer);
+    Game->ApplyMove(rules::Move::EndTurn());
     if (!Game->OpenCards->CardsLeft() && !Game->Deck->CardsLeft()) {
         Game->CurrentPlayer->MadeFinalMove = true;
     }

@@ -76,8 +76,10 @@ Routine GameAI::PlayComputerTurn(RulesAI* rules) {
 
     if (!co_await ticket.WhilePaused())
         co_return;
-    if (playing())
+    if (playing()) {
+        ApplyMove(rules::Move::HandOver());
         ChangeTurn();
+    }
 }
 
 }  // namespace pelumo

@@ -77,6 +77,8 @@ void GameAI::WireScene() {
     if (ResultsController)
         ResultsController->Show();
     ButtonEndTurn = GetScene().FindObjectOfType<ButtonEndTurnAI>();
+    // The rules' random stream begins where the engine's seed puts it.
+    State.random = GetEngine().MatchRandom();
     // The keyboard reaches the table's cards and lit bridges as it reaches the buttons.
     GetEngine().Focus().SetPlaces([this] { return TablePlaces(*this); });
 }

@@ -20,17 +20,19 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "platform/Tweens.h"
+#include "rules/BoardLayout.h"
+#include "rules/Events.h"
+#include "rules/MatchState.h"
+#include "rules/Move.h"
 #include "state/SavedObject.h"
 
 namespace pelumo {
 
-namespace rules {
-class BoardLayout;
-}  // namespace rules
-
 class AchievementsAI;
 class AudioSource;
+class BridgeAI;
 class BridgesControllerAI;
+class CardAI;
 class ButtonEndTurnAI;
 class DeckAI;
 class DialogCampaignAI;
@@ -113,6 +115,17 @@ class GameAI : public Component, public SavedObject {
     // The board as the rules see it, set with the scene by the content (none on a board built
     // by hand).
     std::shared_ptr<const rules::BoardLayout> Board;
+    // The match as the rules hold it: every move of a match is applied to it, whoever makes it.
+    rules::MatchState State;
+    // What the last move applied to State did.
+    rules::Events LastEvents;
+    // A shuffle the rules have made and the table has still to show: the round it deals for (in
+    // the match of that number) and the exchanges of order numbers in their order.
+    struct PendingShuffle {
+        int32_t match = 0, round = 0;
+        std::vector<std::pair<rules::CardId, rules::CardId>> exchanges;
+    };
+    std::vector<PendingShuffle> PendingShuffles;
 
     // --- References, found when the scene starts ---
     BridgesControllerAI* BridgesController = nullptr;
@@ -288,6 +301,26 @@ class GameAI : public Component, public SavedObject {
     static bool PropertySetComplete(const std::vector<std::string_view>& Keys,
                                     const PropertyRecord& Props);
 
+    // --- The rules' state of the match ---
+    // Takes the match as the table holds it now as the rules' state: after a new match's reset,
+    // a load or an undo. Nothing without a board for the rules.
+    void ReadStateFromTable();
+    // Applies a move of the player to move to State; returns what it did (nothing without a
+    // board for the rules).
+    const rules::Events& ApplyMove(const rules::Move& move);
+    // Begins a match in State: the rules' shuffle and deal, which the table then shows.
+    void StartMatchState();
+    // Returns the match's random stream: the rules' own, or the engine's on a board without the
+    // rules' state.
+    rules::Random& MatchRandom();
+    const rules::Random& MatchRandom() const;
+    // Takes the shuffle the rules made for `round` of this match, if the table has still to show
+    // it; none on a board without the rules' state.
+    std::optional<PendingShuffle> TakeShuffle(int32_t round);
+    // Returns the rules' id of a card or a bridge of the table, or none.
+    std::optional<rules::CardId> RulesCard(const CardAI& card) const;
+    std::optional<rules::BridgeId> RulesBridge(const BridgeAI& bridge) const;
+
     // --- Used by tests and the simulator ---
     // Returns the player object under "Players" of that colour, or none.
     PlayerAI* PlayerOfColor(const std::string& color) const;
@@ -306,6 +339,8 @@ class GameAI : public Component, public SavedObject {
     void SaveAfterMove();
     void TipsHighlightsOff();
     void ClearHistory();
+    // Keeps the shuffles of LastEvents for the table to show.
+    void KeepShuffles();
 };
 
 }  // namespace pelumo

@@ -224,6 +224,11 @@ Routine GameAI::Reset(bool StartGame) {
     // count as the turn before it, or the first press of end turn is refused.
     if (ButtonEndTurn)
         ButtonEndTurn->TurnsPassed = 1;
+    // The rules begin the match on the cards as the table has gathered them; the table's
+    // shuffle and deal follow (from the same random stream, so they agree).
+    ReadStateFromTable();
+    if (StartGame)
+        StartMatchState();
     if (StartGame)
         Deck->Reshuffle(false);
     co_return;
@@ -251,6 +256,7 @@ void GameAI::MPReset() {
     DetermineMe();
     OtherPlayer->DisableCards();
     ResetParts(*this);
+    ReadStateFromTable();
 }
 
 void GameAI::ShowLeaderboard() {

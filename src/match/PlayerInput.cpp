@@ -138,6 +138,8 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
         if (!holder || holder->Color != CurrentPlayer->Color)
             return;
         PlaySound("Card");
+        if (std::optional<rules::CardId> id = RulesCard(*card))
+            ApplyMove(card->Selected ? rules::Move::Deselect(*id) : rules::Move::Select(*id));
         if (card->Selected) {
             CurrentPlayer->DeselectCard(card);
         } else if (CurrentPlayer->NrSelectedCards <= 0) {
@@ -169,6 +171,8 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
         if (GameStateManager)
             GameStateManager->AddUndoState();
         OpenCards->PreviousSlot = Card->GetTransform().Position();
+        if (std::optional<rules::CardId> id = RulesCard(*card))
+            ApplyMove(rules::Move::DrawOpenCard(*id));
         CurrentPlayer->DrawCard(card);
         BridgesController->HighlightNone();
         Discarded->Highlight();
@@ -189,6 +193,7 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
         if (!top)
             return;
         const bool refused = CurrentPlayer->HandIsFull();
+        ApplyMove(rules::Move::DrawFromPile());
         CurrentPlayer->DrawCard(top);
         if (!refused) {
             AddReplayStep("C", &top->Object());
@@ -216,10 +221,17 @@ void GameAI::HighlightTouched(GameObject* Highlight, bool WaitWhenPaused) {
         Message->Announce(kTextAlreadyDiscarded, 2);
         return;
     }
+    // A highlight that is not lit plays nothing: it neither takes an undo point nor counts as a
+    // card played, which would forbid the discard for the rest of the turn.
+    const bool moves = highlight->State == "occupy" || highlight->State == "destroy";
+    if (!moves)
+        return;
     if (GameStateManager)
         GameStateManager->AddUndoState();
     CurrentPlayer->CardPlayedInTurn = true;
-    const bool moves = highlight->State == "occupy" || highlight->State == "destroy";
+    if (std::optional<rules::BridgeId> id = RulesBridge(*bridge))
+        ApplyMove(highlight->State == "occupy" ? rules::Move::Occupy(*id)
+                                               : rules::Move::Destroy(*id));
     if (highlight->State == "occupy") {
         AddReplayStep("H", Highlight);
         if (MatchLog)
@@ -245,8 +257,7 @@ void GameAI::HighlightTouched(GameObject* Highlight, bool WaitWhenPaused) {
         if (Achievements)
             Achievements->CheckAchievement(2);
     }
-    if (moves)
-        SaveAfterMove();
+    SaveAfterMove();
 }
 
 void GameAI::AfterPlay(int32_t n) {
@@ -285,6 +296,7 @@ void GameAI::DiscardPileTouched() {
     AddReplayStep("D", nullptr);
     if (MatchLog)
         MatchLog->Discarded(*CurrentPlayer, CurrentPlayer->NrSelectedCards);
+    ApplyMove(rules::Move::Discard());
     CurrentPlayer->DiscardSelectedCards(true);
     SaveAfterMove();
 }

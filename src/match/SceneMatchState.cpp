@@ -134,7 +134,7 @@ bool ReadMatchState(const GameAI& game, const rules::BoardLayout& layout, rules:
     if (game.ButtonEndTurn)
         state.turnsPassed = game.ButtonEndTurn->TurnsPassed;
     ReadResults(game, state);
-    state.random = game.GetEngine().MatchRandom();
+    state.random = game.MatchRandom();
     for (std::string& problem : rules::CheckMatchState(layout, state))
         problems.push_back(std::move(problem));
     return problems.size() == before;

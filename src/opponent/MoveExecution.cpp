@@ -40,6 +40,14 @@ void TouchBridge(GameAI& game, BridgeAI& bridge) {
 
 }  // namespace
 
+void RulesAI::SelectForMove(CardAI* card) {
+    if (!card)
+        return;
+    if (std::optional<rules::CardId> id = Game->RulesCard(*card); id && !card->Selected)
+        Game->ApplyMove(rules::Move::Select(*id));
+    Computer->SelectCard(card);
+}
+
 Routine RulesAI::MakeAIMove() {
     BridgeCandidate0 = nullptr;
     BridgeCandidate1 = nullptr;
@@ -118,10 +126,10 @@ Routine RulesAI::ActionRulePlayTwoCards() {
     }
     BridgeAI* target = BridgeCandidate1;
     ActionDone = true;
-    Computer->SelectCard(pair.first);
+    SelectForMove(pair.first);
     if (!co_await ticket.Wait(0.5))
         co_return ticket.RemovePauseTask(kTaskComputerPlayOneCard);
-    Computer->SelectCard(pair.second);
+    SelectForMove(pair.second);
     if (Game->BridgesController)
         Game->BridgesController->HighlightBridges();
     if (Game->Discarded)
@@ -161,14 +169,17 @@ Routine RulesAI::ActionRuleDiscardCard() {
         co_return;
     }
     // The newest card, last in the hand, is never the one thrown away.
-    const int32_t index = n >= 2 ? GetEngine().MatchRandom().Range(0, n - 1) : 0;
+    const int32_t index = n >= 2 ? Game->MatchRandom().Range(0, n - 1) : 0;
     CardAI* card = Computer->Cards()[static_cast<size_t>(index)];
     ActionDone = true;
-    Computer->SelectCard(card);
+    SelectForMove(card);
     if (!co_await ticket.Wait(1))
         co_return ticket.RemovePauseTask(kTaskComputerDiscard);
-    if (card->Object().Parent() == &Computer->Object())
+    if (card->Object().Parent() == &Computer->Object()) {
+        if (std::optional<rules::CardId> id = Game->RulesCard(*card))
+            Game->ApplyMove(rules::Move::DiscardOne(*id));
         Computer->DiscardCard(card);
+    }
     Game->RemovePauseTask(kTaskComputerDiscard);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "rules/ComputerChoice.h"
+#include "rules/ComputerTurn.h"
 #include "rules/ComputerView.h"
 
 namespace pelumo {
@@ -91,6 +92,7 @@ void RulesAI::LookAtPileTop() {
     if (CardAI* top = Game->Deck ? Game->Deck->DrawCard() : nullptr) {
         top->Object().SetParent(&Game->OpenCards->Object(), false);
         top->Object().SetParent(&Game->Deck->Object(), false);
+        rules::WeighNextCard(Game->State);
     }
 }
 

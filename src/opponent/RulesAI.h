@@ -65,6 +65,8 @@ class RulesAI : public Component {
     // --- Actions ---
     // Discards a card of the computer's hand (never the last of two or more).
     Routine ActionRuleDiscardCard();
+    // Selects a card of the computer's hand for a play or a discard, as the rules' move.
+    void SelectForMove(CardAI* card);
     // Presses the end-turn button unless it would refuse.
     void ActionRulePassTurn();
     // Draws the top card of the draw pile.

@@ -363,7 +363,9 @@ void StartMatch(const BoardLayout& layout, MatchState& state, Events& events) {
     state.round = 1;
     state.toMove = Side::White;
     state.turnsPassed = 1;
-    state.results = {};
+    // A round's record keeps its number from the match before until the round is scored again.
+    for (RoundResult& result : state.results)
+        result = {result.round, {}, {}, {}, Outcome::None};
     state.ended = MatchEnd::None;
     mover.StartRound(1);
     ShuffleOrderNumbers(state, state.drawPile, events);

@@ -169,6 +169,79 @@ std::vector<std::string> CheckMatchState(const BoardLayout& layout, const MatchS
     return problems;
 }
 
+namespace {
+std::string CardList(const BoardLayout& layout, const MatchState& state,
+                     const std::vector<CardId>& cards) {
+    std::string text;
+    for (CardId card : cards)
+        text += (text.empty() ? "" : " ") + CardName(layout, state, card);
+    return "[" + text + "]";
+}
+
+std::string PlayerFlags(const PlayerState& player) {
+    return std::string(player.cardPlayedInTurn ? "played" : "-") + "/" +
+           (player.cardDiscardedInTurn ? "discarded" : "-") + "/" +
+           (player.madeFinalMove ? "final" : "-");
+}
+
+std::string ResultText(const RoundResult& r) {
+    return "round " + std::to_string(r.round) + " " + std::to_string(r.islands[0]) + "-" +
+           std::to_string(r.islands[1]) + " points " + std::to_string(r.points[0]) + "-" +
+           std::to_string(r.points[1]) + " totals " + std::to_string(r.totals[0]) + "-" +
+           std::to_string(r.totals[1]) + " " + std::string(OutcomeName(r.outcome));
+}
+}  // namespace
+
+std::vector<std::string> DescribeDifferences(const BoardLayout& layout, const MatchState& expected,
+                                             const MatchState& actual) {
+    std::vector<std::string> lines;
+    auto differ = [&lines](const std::string& what, const std::string& a, const std::string& b) {
+        if (a != b)
+            lines.push_back(what + ": " + a + " against " + b);
+    };
+    differ("round", std::to_string(expected.round), std::to_string(actual.round));
+    differ("to move", std::string(SideName(expected.toMove)), std::string(SideName(actual.toMove)));
+    if (expected.bridges.size() != actual.bridges.size() ||
+        expected.cardOrder.size() != actual.cardOrder.size() ||
+        expected.selected.size() != actual.selected.size()) {
+        lines.push_back("the states are of boards of other sizes");
+        return lines;
+    }
+    for (BridgeId bridge : layout.Bridges())
+        differ("bridge " + layout.BridgeName(bridge),
+               std::string(BridgeStateName(expected.BridgeHolder(bridge))),
+               std::string(BridgeStateName(actual.BridgeHolder(bridge))));
+    for (CardId card : layout.Cards()) {
+        differ("card " + layout.CardOf(card).uniqueName, CardName(layout, expected, card),
+               CardName(layout, actual, card));
+        differ("card " + layout.CardOf(card).uniqueName + " selected",
+               std::to_string(expected.selected[Index(card)]),
+               std::to_string(actual.selected[Index(card)]));
+    }
+    differ("draw pile", CardList(layout, expected, expected.drawPile),
+           CardList(layout, actual, actual.drawPile));
+    differ("open row", CardList(layout, expected, expected.openRow),
+           CardList(layout, actual, actual.openRow));
+    differ("discard pile", CardList(layout, expected, expected.discardPile),
+           CardList(layout, actual, actual.discardPile));
+    for (Side side : {Side::White, Side::Black}) {
+        const std::string who(SideName(side));
+        differ(who + "'s hand", CardList(layout, expected, expected.Player(side).hand),
+               CardList(layout, actual, actual.Player(side).hand));
+        differ(who + "'s flags", PlayerFlags(expected.Player(side)),
+               PlayerFlags(actual.Player(side)));
+    }
+    differ("turns passed", std::to_string(expected.turnsPassed),
+           std::to_string(actual.turnsPassed));
+    for (size_t r = 0; r < expected.results.size(); ++r)
+        differ("result " + std::to_string(r + 1), ResultText(expected.results[r]),
+               ResultText(actual.results[r]));
+    differ("end", std::to_string(static_cast<int>(expected.ended)),
+           std::to_string(static_cast<int>(actual.ended)));
+    differ("random stream", expected.random.State(), actual.random.State());
+    return lines;
+}
+
 std::string_view OutcomeName(Outcome outcome) {
     switch (outcome) {
         case Outcome::WhiteWon:

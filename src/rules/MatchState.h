@@ -152,6 +152,11 @@ int32_t SelectedCount(const MatchState& state, Side side);
 // most five, distinct order numbers, a round from 1 to 3.
 std::vector<std::string> CheckMatchState(const BoardLayout& layout, const MatchState& state);
 
+// Returns a line for every way in which two states of a match on `layout` differ (what
+// `expected` holds, then what `actual` holds), or nothing when they are equal.
+std::vector<std::string> DescribeDifferences(const BoardLayout& layout, const MatchState& expected,
+                                             const MatchState& actual);
+
 // Returns the game's word for an outcome ("WhiteWon", "BlackWon", "Draw", or "").
 std::string_view OutcomeName(Outcome outcome);
 // Returns the outcome of a word ("" is none), or none for any other text.

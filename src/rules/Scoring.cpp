@@ -28,7 +28,7 @@ void ScoreRound(const BoardLayout& layout, MatchState& state) {
 }
 
 bool RoundScored(const MatchState& state) {
-    return LastResult(state).round == state.round;
+    return LastResult(state).outcome != Outcome::None;
 }
 
 const RoundResult& LastResult(const MatchState& state) {

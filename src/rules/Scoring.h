@@ -12,7 +12,7 @@ namespace pelumo::rules {
 
 // Scores the state's round from the islands held now and sums the totals of all rounds again.
 void ScoreRound(const BoardLayout& layout, MatchState& state);
-// Returns whether the state's round has been scored.
+// Returns whether the state's round has been scored (its result has an outcome).
 bool RoundScored(const MatchState& state);
 // Returns the result of the last round played (the state's round).
 const RoundResult& LastResult(const MatchState& state);

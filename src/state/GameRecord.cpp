@@ -42,7 +42,7 @@ bool GameAI::WriteRecord(RecordWriter& r) {
     r.SetMode("Mode", Mode);
     r.SetBool("NewGame", NewGame);
     r.SetText("MatchID", EscapeOutsideText(MatchID));
-    r.SetText(kRandomState, GetEngine().MatchRandom().State());
+    r.SetText(kRandomState, MatchRandom().State());
     return true;
 }
 
@@ -67,7 +67,7 @@ bool GameAI::Deserialize(const PropertyRecord& Props) {
         if (ResultsController)
             ResultsController->Show();
         if (const std::string* random = Props.Find(kRandomState)) {
-            if (!GetEngine().MatchRandom().SetState(*random))
+            if (!MatchRandom().SetState(*random))
                 throw RecordError(
                     "RandomState: the position of the match's random numbers "
                     "cannot be read");

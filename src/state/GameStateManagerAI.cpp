@@ -376,6 +376,8 @@ void GameStateManagerAI::AfterRestore() {
         return;
     // A restored match is another match for every routine still waiting for the old one.
     ++Game->MatchNumber;
+    // The rules go on from the restored match.
+    Game->ReadStateFromTable();
     // Two places of the piles are kept by no record: the next discarded card goes on top of
     // the restored pile, and a card dealt into the open row goes to the place left free.
     if (Game->Discarded) {

@@ -155,11 +155,11 @@ TEST_F(LoadTest, ATextWithoutTheMatchsRandomPositionStillLoads) {
 TEST_F(LoadTest, ASavedMatchContinuesTheMatchsRandomNumbers) {
     StartMatch();
     const std::string saved = State();
-    const uint64_t next = GetEngine().MatchRandom().Next();
+    const uint64_t next = Game().MatchRandom().Next();
     auto fresh = test::FreshGame(12345);
     fresh->Game().GameStateManager->IssueSlot = saved;
     ASSERT_TRUE(fresh->Game().GameStateManager->Load());
-    EXPECT_EQ(fresh->GetEngine().MatchRandom().Next(), next);
+    EXPECT_EQ(fresh->Game().MatchRandom().Next(), next);
 }
 
 // The stars are the player's, as stored: a match loaded from a text that carries fewer (an old

@@ -116,6 +116,8 @@ struct BoardFaultCase {
     std::function<void(GameAI&)> make;
     std::string reported;
     size_t lines = 1;
+    // How many of the lines tell that the rules and the table differ.
+    size_t differences = 0;
 };
 
 void PrintTo(const BoardFaultCase& c, std::ostream* out) {
@@ -140,8 +142,13 @@ TEST_P(BoardChecks, EachFaultOfTheBoardIsReported) {
     GetParam().make(Game());
     const std::vector<std::string> found = checks.Check(Game(), true);
     ASSERT_EQ(found.size(), GetParam().lines);
-    for (const std::string& line : found)
-        EXPECT_NE(line.find(GetParam().reported), std::string::npos) << line;
+    // The first lines tell the fault; a line past them that the rules and the table differ.
+    for (size_t k = 0; k < found.size(); ++k) {
+        const std::string& expected = k < GetParam().lines - GetParam().differences
+                                          ? GetParam().reported
+                                          : "the rules and the table differ";
+        EXPECT_NE(found[k].find(expected), std::string::npos) << found[k];
+    }
     EXPECT_EQ(CheckMatchInvariants(Game(), true), found);
 }
 
@@ -150,7 +157,7 @@ const BoardFaultCase kBoardFaults[] = {
      "island PELU stores"},
     {"ABridgeTakenBehindTheCounters",
      [](GameAI& game) { game.BridgesController->Bridges().front()->State = kWhite; },
-     "the state gives 1/0/", 2},  // one line for each island it joins
+     "the state gives 1/0/", 3, 1},  // one line for each island it joins, one for the rules
     {"AHolderAgainstTheMajority", [](GameAI& game) { IslandNamed(game, "ZOKI").State = kBlack; },
      "island ZOKI is held by black but the state gives neutral"},
     {"CardsInPlayThatMissADiscard",
