@@ -1,10 +1,11 @@
 // The load on one pelumo-server: many matches at once between simulated players on loopback,
 // each player on a connection and a thread of its own, waiting for its turn with the long poll
-// and sending a turn of the game's size as soon as it may. Prints the turns a second the server
-// accepted and the time of a turn: its send (until the server accepted it) and its delivery
-// (until the opponent's long poll brought it).
+// and sending its next turn as soon as it may. The turns are a real match's, recorded once at
+// the start by two headless games, since the server plays every turn on the rules. Prints the
+// turns a second the server accepted and the time of a turn: its send (until the server accepted
+// it) and its delivery (until the opponent's long poll brought it).
 //
-//   server_load [--matches N] [--turns N] [--data-bytes N] [--database postgresql://...]
+//   server_load [--matches N] [--turns N] [--database postgresql://...]
 //
 // It starts the server itself on 127.0.0.1 and a free port, on a fresh SQLite folder, or on the
 // given PostgreSQL database (bench/server-load.sh makes a throwaway one), and stops it at the end.
@@ -25,7 +26,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Log.h"
 #include "server/ServerProcess.h"
+#include "simulator/RecordedTurns.h"
 
 namespace {
 
@@ -35,8 +38,9 @@ using Clock = std::chrono::steady_clock;
 struct Options {
     int matches = 1000;
     int turns = 20;
-    size_t dataBytes = 14000;
     std::string database;
+    // The recorded match's turns, in order.
+    std::vector<std::string> recorded;
 };
 
 // One match's shared notes: when each turn was sent, to time its delivery.
@@ -122,7 +126,6 @@ class Player {
     // Plays until the match has had its turns: waits for each of its own, sends it.
     void Play(int64_t opponent) {
         const std::string path = "/v1/matches/" + std::to_string(notes_.id);
-        const std::string data = TurnData();
         int64_t seen = 0;
         int64_t myTurn = white_ ? 0 : 1;
         while (myTurn < options_.turns) {
@@ -144,7 +147,9 @@ class Player {
                 seen = std::max(seen, version);
                 continue;
             }
-            const json turn = {{"version", myTurn}, {"data", data}, {"next", opponent}};
+            const json turn = {{"version", myTurn},
+                               {"data", options_.recorded[static_cast<size_t>(myTurn)]},
+                               {"next", opponent}};
             const std::string body = turn.dump();
             const auto start = Clock::now();
             notes_.sentAt[static_cast<size_t>(myTurn)] = start.time_since_epoch().count();
@@ -173,14 +178,6 @@ class Player {
                             : httplib::to_string(answer.error()).c_str());
     }
 
-    std::string TurnData() const {
-        std::string data = "C12KAMI,H03KAMILUMO,C07SOLA$";
-        while (data.size() < options_.dataBytes)
-            data += "Name:Card|Position:(1.25,0.5,-3)|Parent:Deck|CardStatus:Deck;";
-        data.resize(options_.dataBytes);
-        return data;
-    }
-
     httplib::Client client_;
     MatchNotes& notes_;
     const bool white_;
@@ -198,8 +195,6 @@ bool ReadOptions(int argc, char** argv, Options& options) {
             options.matches = std::atoi(argv[++i]);
         else if (arg == "--turns" && hasValue)
             options.turns = std::atoi(argv[++i]);
-        else if (arg == "--data-bytes" && hasValue)
-            options.dataBytes = static_cast<size_t>(std::atoll(argv[++i]));
         else if (arg == "--database" && hasValue)
             options.database = argv[++i];
         else
@@ -213,11 +208,28 @@ bool ReadOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!ReadOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: server_load [--matches N] [--turns N] [--data-bytes N] "
-                     "[--database postgresql://...]\n");
+        std::fprintf(
+            stderr, "usage: server_load [--matches N] [--turns N] [--database postgresql://...]\n");
         return 2;
     }
+    // The recording games' own lines are not the load's.
+    pelumo::Log::SetSink(
+        [](std::string_view level, std::string_view tag, std::string_view message) {
+            if (level == "Warn")
+                std::fprintf(stderr, "[%.*s] %.*s: %.*s\n", static_cast<int>(level.size()),
+                             level.data(), static_cast<int>(tag.size()), tag.data(),
+                             static_cast<int>(message.size()), message.data());
+        });
+    options.recorded = pelumo::RecordTurns(17, options.turns);
+    pelumo::Log::SetSink({});
+    if (static_cast<int>(options.recorded.size()) < options.turns) {
+        std::fprintf(stderr, "server_load: the match to take turns from ended after %zu turns\n",
+                     options.recorded.size());
+        return 1;
+    }
+    size_t bytes = 0;
+    for (const std::string& turn : options.recorded)
+        bytes += turn.size();
     std::string folder = "/tmp/pelumo-load.XXXXXX";
     if (!mkdtemp(folder.data()))
         return 1;
@@ -284,9 +296,11 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(folder);
 
     const int accepted = figures.accepted;
-    std::printf("server_load: %s, %d matches at once, %d turns each, %zu bytes a turn\n",
-                options.database.empty() ? "SQLite" : "PostgreSQL", options.matches, options.turns,
-                options.dataBytes);
+    std::printf(
+        "server_load: %s, %d matches at once, %d turns each (a real match's, %zu bytes a "
+        "turn on average), every turn played on the rules by the server\n",
+        options.database.empty() ? "SQLite" : "PostgreSQL", options.matches, options.turns,
+        bytes / options.recorded.size());
     std::printf("  %d turns accepted in %.2f s: %.0f turns/s\n", accepted, seconds,
                 accepted / seconds);
     std::printf("  a turn's send:     p50 %.1f ms, p99 %.1f ms\n", Percentile(figures.sendMs, 0.5),

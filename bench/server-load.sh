@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the server's load tool on both storages: an SQLite file, and a throwaway PostgreSQL
 # cluster with PostgreSQL's own durability settings. Arguments go to the load tool.
-#   bench/server-load.sh [BUILD_DIR] [--matches N] [--turns N] [--data-bytes N]
+#   bench/server-load.sh [BUILD_DIR] [--matches N] [--turns N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build

@@ -276,6 +276,19 @@ std::vector<MatchRow> GameStore::MatchesOf(int64_t player) {
 MatchAnswer GameStore::AddTurn(int64_t matchId, int64_t player, int64_t version,
                                const std::string& data, std::optional<int64_t> next,
                                const TurnCheck& check) {
+    // The rules' look at the turn takes longer than the rest: it is made before the transaction,
+    // on the match as it stands at the turn's version. What a version holds never changes, so
+    // the look holds for the transaction as long as the match is still at that version there.
+    std::optional<int64_t> checkedAt;
+    if (check) {
+        std::optional<MatchRow> seen = FindMatch(matchId);
+        if (seen && seen->Has(player) && seen->version == version && seen->turn == player &&
+            seen->status != "finished") {
+            if (std::string fault = check(*seen, data); !fault.empty())
+                return Refused(Refusal::IllegalTurn, fault);
+            checkedAt = version;
+        }
+    }
     MatchAnswer answer;
     database_.Write([&](SqlConnection& db) {
         std::optional<MatchRow> match = LockedMatch(db, matchId);
@@ -310,7 +323,7 @@ MatchAnswer GameStore::AddTurn(int64_t matchId, int64_t player, int64_t version,
                                                               "opponent has joined");
             return;
         }
-        if (check) {
+        if (check && checkedAt != match->version) {
             if (std::string fault = check(*match, data); !fault.empty()) {
                 answer = Refused(Refusal::IllegalTurn, fault);
                 return;

@@ -45,6 +45,8 @@ std::string ServerUsage() {
            "                           several servers may share one database\n"
            "  --cert FILE --key FILE   serve HTTPS with this certificate and key (PEM)\n"
            "  --port-file FILE         write the port listened on into FILE once listening\n"
+           "  --content DIR            the game's content folder, whose board turns are checked "
+           "on\n"
            "  --max-connections N      connections served at once (default 4096)\n"
            "  --database-connections N connections to the database (default 16)\n"
            "  --quit-after SECONDS     stop by itself after this long\n"
@@ -103,6 +105,9 @@ ReadOptions ReadServerOptions(const std::vector<std::string>& args) {
                 return read;
         } else if (arg == "--port-file") {
             if (!value(o.portFile))
+                return read;
+        } else if (arg == "--content") {
+            if (!value(o.contentDir))
                 return read;
         } else if (arg == "--max-connections" || arg == "--database-connections") {
             if (!value(text))

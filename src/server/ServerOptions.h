@@ -20,6 +20,8 @@ struct ServerOptions {
     std::string certFile, keyFile;
     // Where to write the port listened on, once listening (for tests on a free port).
     std::string portFile;
+    // The game's content folder, whose board the turns are checked on ("": this build's).
+    std::string contentDir;
     // The most connections served at once, and the most database connections.
     size_t maxConnections = 4096;
     size_t databaseConnections = 16;

@@ -14,6 +14,7 @@
 #include "platform/MemorySettings.h"
 #include "platform/OnlineSettings.h"
 #include "server/ServerProcess.h"
+#include "simulator/RecordedTurns.h"
 
 namespace pelumo::test {
 namespace {
@@ -65,6 +66,16 @@ std::string Text(const std::vector<unsigned char>& bytes) {
 
 std::vector<unsigned char> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
+}
+
+// A real match's first turns: the server plays every turn on the rules.
+const std::vector<std::string>& Turns() {
+    static const std::vector<std::string> turns = [] {
+        std::vector<std::string> made = pelumo::RecordTurns(17, 2);
+        made.resize(2, "no turn");
+        return made;
+    }();
+    return turns;
 }
 
 class NetworkServices : public ::testing::Test {
@@ -174,21 +185,21 @@ TEST_F(NetworkServices, ATurnGoesToTheOpponentsDeviceAndTheirsComesBack) {
               {&ana}, 20))
         << "Ana's list learns that Bob joined";
 
-    ana.services->TakeTurn(Bytes("CA,H1$white's turn 长"), ana.services->NextParticipant());
+    ana.services->TakeTurn(Bytes(Turns()[0]), ana.services->NextParticipant());
     ASSERT_TRUE(Until(
         [&] {
             return bob.heard.loaded.size() == 2 &&
                    ana.settings.GetString(kOnlinePendingTurnKey).empty();
         },
         {&ana, &bob}));
-    EXPECT_EQ(Text(bob.heard.loaded.back().first.data), "CA,H1$white's turn 长");
+    EXPECT_EQ(Text(bob.heard.loaded.back().first.data), Turns()[0]);
     EXPECT_TRUE(bob.services->IsLocalPlayersTurn());
     EXPECT_FALSE(ana.services->IsLocalPlayersTurn());
     EXPECT_EQ(ana.settings.GetString(kOnlinePendingTurnKey), "") << "taken by the server";
 
-    bob.services->TakeTurn(Bytes("E$black's turn"), bob.services->NextParticipant());
+    bob.services->TakeTurn(Bytes(Turns()[1]), bob.services->NextParticipant());
     ASSERT_TRUE(Until([&] { return ana.heard.loaded.size() == 2; }, {&ana, &bob}));
-    EXPECT_EQ(Text(ana.heard.loaded.back().first.data), "E$black's turn");
+    EXPECT_EQ(Text(ana.heard.loaded.back().first.data), Turns()[1]);
     EXPECT_TRUE(ana.services->IsLocalPlayersTurn());
     EXPECT_EQ(ana.services->CurrentVersion(), 2);
     // Each device heard each turn once, and the opener's turn never came back to it.
@@ -203,7 +214,7 @@ TEST_F(NetworkServices, ALostServerIsToldAndATurnMadeMeanwhileArrivesWhenItIsBac
     ASSERT_NE(Paired(ana, bob), "");
     const int port = server.Port();
     server.Kill();
-    ana.services->TakeTurn(Bytes("CA$during the outage"), bob.services->LocalUser().id);
+    ana.services->TakeTurn(Bytes(Turns()[0]), bob.services->LocalUser().id);
     ASSERT_TRUE(Until([&] { return !ana.heard.connection.empty(); }, {&ana, &bob}));
     EXPECT_FALSE(ana.heard.connection.front());
     EXPECT_NE(ana.settings.GetString(kOnlinePendingTurnKey), "") << "kept until delivered";
@@ -215,7 +226,7 @@ TEST_F(NetworkServices, ALostServerIsToldAndATurnMadeMeanwhileArrivesWhenItIsBac
                    ana.settings.GetString(kOnlinePendingTurnKey).empty();
         },
         {&ana, &bob}, 40));
-    EXPECT_EQ(Text(bob.heard.loaded.back().first.data), "CA$during the outage");
+    EXPECT_EQ(Text(bob.heard.loaded.back().first.data), Turns()[0]);
     EXPECT_TRUE(ana.heard.connection.back()) << "the connection is back";
 }
 
@@ -226,13 +237,13 @@ TEST_F(NetworkServices, ATurnNotYetDeliveredWhenTheGameEndsIsSentAtTheNextSignIn
     ASSERT_NE(Paired(ana, bob), "");
     const int port = server.Port();
     server.Kill();
-    ana.services->TakeTurn(Bytes("CB$kept"), bob.services->LocalUser().id);
+    ana.services->TakeTurn(Bytes(Turns()[0]), bob.services->LocalUser().id);
     ASSERT_TRUE(Until([&] { return !ana.heard.connection.empty(); }, {&ana}));
     ana.Connect();  // the game was closed and started again
     ASSERT_EQ(server.Start(PELUMO_SERVER_PROGRAM, {"--data", folder}, 300, port), "");
     ASSERT_TRUE(SignedIn(ana));
     ASSERT_TRUE(Until([&] { return bob.heard.loaded.size() == 2; }, {&ana, &bob}, 40));
-    EXPECT_EQ(Text(bob.heard.loaded.back().first.data), "CB$kept");
+    EXPECT_EQ(Text(bob.heard.loaded.back().first.data), Turns()[0]);
 }
 
 TEST_F(NetworkServices, AMatchLeftByTheOpponentEndsOnTheWaitingDevice) {

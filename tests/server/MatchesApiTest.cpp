@@ -85,7 +85,7 @@ TEST_P(Matches, TheListHoldsTheCallersMatchesWithoutTheirData) {
     TestPlayer cyd = SignUp("Cyd");
     const int64_t played = ActiveMatch(ana, bob);
     ASSERT_EQ(api->Post("/v1/matches/" + std::to_string(played) + "/turns",
-                        {{"version", 0}, {"data", "CA$state"}, {"next", bob.id}}, ana.token)
+                        {{"version", 0}, {"data", RealTurns()[0]}, {"next", bob.id}}, ana.token)
                   .status,
               200);
     const int64_t others = ActiveMatch(bob, cyd);

@@ -1,6 +1,8 @@
 // The test servers: their storages, the process, and the client.
 #include "ServerHarness.h"
 
+#include "simulator/RecordedTurns.h"
+
 #include <httplib.h>
 #include <libpq-fe.h>
 #include <unistd.h>
@@ -87,6 +89,16 @@ std::string StorageCaseName(const ::testing::TestParamInfo<Storage>& info) {
 
 std::string ServerProgram() {
     return PELUMO_SERVER_PROGRAM;
+}
+
+const std::vector<std::string>& RealTurns() {
+    static const std::vector<std::string> turns = [] {
+        std::vector<std::string> made = pelumo::RecordTurns(17, 12);
+        EXPECT_EQ(made.size(), 12u) << "the match to take turns from was not played";
+        made.resize(12, "no turn");
+        return made;
+    }();
+    return turns;
 }
 
 Answer ApiClient::Get(const std::string& path, const std::string& token) const {

@@ -77,6 +77,10 @@ class TestStorage {
 // Returns the path of the pelumo-server program of this build.
 std::string ServerProgram();
 
+// Returns the data of the first twelve turns of a real match (made once per test program): the
+// server plays every turn on the rules, so the tests send the game's own.
+const std::vector<std::string>& RealTurns();
+
 // A test with a server on the storage of its parameter.
 class ApiTest : public ::testing::TestWithParam<Storage> {
   protected:

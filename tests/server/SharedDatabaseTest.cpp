@@ -44,25 +44,27 @@ TEST_P(TwoServers, OnOneDatabaseShareThePlayersAndTheirMatches) {
     ASSERT_EQ(joined.status, 200);
     const std::string match = "/v1/matches/" + std::to_string(opened.body["match"].get<int64_t>());
 
+    const std::vector<std::string>& turns = RealTurns();
     auto polled =
         std::async(std::launch::async, [&] { return other->Get(match + "?after=0&wait=30", bob); });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto sent = std::chrono::steady_clock::now();
-    ASSERT_EQ(
-        api->Post(match + "/turns", {{"version", 0}, {"data", "a$b"}, {"next", bobId}}, ana.token)
-            .status,
-        200);
+    ASSERT_EQ(api->Post(match + "/turns", {{"version", 0}, {"data", turns[0]}, {"next", bobId}},
+                        ana.token)
+                  .status,
+              200);
     Answer seen = polled.get();
     EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(4))
         << "the other server heard of the turn, not only looked again later";
     EXPECT_EQ(seen.body["version"], 1);
-    EXPECT_EQ(seen.body["data"], "a$b");
+    EXPECT_EQ(seen.body["data"], turns[0]);
 
     for (int64_t version = 1; version < 9; ++version) {
         const bool bobs = version % 2 == 1;
         const std::string& token = bobs ? bob : ana.token;
         const int64_t next = bobs ? ana.id : bobId;
-        const json turn = {{"version", version}, {"data", "t"}, {"next", next}};
+        const json turn = {
+            {"version", version}, {"data", turns[static_cast<size_t>(version)]}, {"next", next}};
         auto viaFirst = std::async(std::launch::async,
                                    [&] { return api->Post(match + "/turns", turn, token); });
         auto viaSecond = std::async(std::launch::async,
