@@ -61,6 +61,37 @@ TEST(TableCacheTest, AMovedCardShowsOnlyWhereItIsNow) {
     }
 }
 
+TEST(TableCacheTest, ATableAtRestIsKeptInOnePictureAndAMoveAfterwardsLeavesNoTrace) {
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    Scene& scene = t.engine->GetScene();
+    // The card lies over the sea, so the sea alone is the base while the card moves.
+    const Vec3 first{-3, 0.1f, 4}, second{0, 0.1f, 2};
+    GameObject& card = BuildCardOnSea(scene, {-2, 0.1f, 3});
+    t.engine->Start();
+    for (int frame = 0; frame < 5; ++frame) {
+        card.GetTransform().SetLocalPosition({-2.0f - 0.2f * static_cast<float>(frame), 0.1f, 4});
+        t.Step();
+    }
+    card.GetTransform().SetLocalPosition(first);
+    for (int frame = 0; frame < 3; ++frame)
+        t.Step();
+    EXPECT_EQ(t.renderer->TablePictures(), 2) << "the base and the cache with the card at rest";
+    // Seconds of rest bring the card into the base, and the cache's picture goes.
+    for (int frame = 0; frame < 12; ++frame)
+        t.Step(1.0);
+    EXPECT_EQ(t.renderer->TablePictures(), 1);
+    Vec2 at = ScreenOf(*t.engine, first);
+    EXPECT_TRUE(IsRed(t.PixelAt(at.x, at.y)));
+
+    card.GetTransform().SetLocalPosition(second);
+    for (int frame = 0; frame < 3; ++frame)
+        t.Step();
+    Vec2 now = ScreenOf(*t.engine, second);
+    EXPECT_TRUE(IsRed(t.PixelAt(now.x, now.y)));
+    EXPECT_FALSE(IsRed(t.PixelAt(at.x, at.y))) << "trace left where the card rested";
+}
+
 // A screen in front of the table: a picture in a panel, at the centre of the screen.
 struct Cover {
     GameObject* dialog = nullptr;

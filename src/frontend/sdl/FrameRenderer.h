@@ -75,6 +75,8 @@ class FrameRenderer {
     bool TableShown() const { return tableShown_; }
     // Returns whether the table's still part is kept in pictures of the screen's size.
     bool TableCached() const { return tableBase_ || tableCache_; }
+    // Returns how many pictures of the screen's size hold the table's still part (0 to 2).
+    int TablePictures() const { return (tableBase_ ? 1 : 0) + (tableCache_ ? 1 : 0); }
     // Returns the picture cache.
     PictureCache& Pictures() { return pictures_; }
     // Returns the text cache.
@@ -154,8 +156,11 @@ class FrameRenderer {
     // Adds to the base the items that stayed still during the last few seconds.
     void RaiseTableBase(Engine& engine, Camera& camera, const std::vector<TableItem>& items,
                         size_t still);
-    // Makes `texture` a target of the output's size; false when the renderer cannot.
-    bool PrepareTarget(SDL_Texture*& texture);
+    // Makes `texture` a target of the output's size (`made`: a new one, with no contents yet);
+    // false when the renderer cannot.
+    bool PrepareTarget(SDL_Texture*& texture, bool& made);
+    // Lets go of the cache's picture while the base holds every still item.
+    void LetGoOfCachePicture();
     // Draws items `from` to `to` into `target`, adding what they drew to `counts`.
     void DrawItemsInto(SDL_Texture* target, Engine& engine, Camera& camera,
                        const std::vector<TableItem>& items, size_t from, size_t to,
@@ -222,7 +227,8 @@ class FrameRenderer {
     DrawCounts baseCounts_;
     // The fewest still items of the frames since the base was last raised.
     size_t lowestStill_ = SIZE_MAX;
-    uint64_t restFrames_ = 0;
+    // The game time since which the table has been resting (negative: not counting).
+    double restSince_ = -1;
     SDL_Texture* tableCache_ = nullptr;
     size_t tableCacheCount_ = 0;
     DrawCounts cachedCounts_;

@@ -128,7 +128,8 @@ void FrameRenderer::DrawTable(Engine& engine, Camera& camera) {
     size_t first = 0;
     if (tableCacheCount_ > 0) {
         SDL_FRect all{0, 0, screenWidth_, screenHeight_};
-        SDL_RenderCopyF(renderer_, tableCache_, nullptr, &all);
+        // Without a cache of its own, the base holds every still item.
+        SDL_RenderCopyF(renderer_, tableCache_ ? tableCache_ : tableBase_, nullptr, &all);
         counts_ = cachedCounts_;
         first = tableCacheCount_;
     }
@@ -171,16 +172,25 @@ bool FrameRenderer::UpdateTableCache(Engine& engine, Camera& camera,
         RaiseTableBase(engine, camera, items, still);
         return true;
     }
-    if (!PrepareTarget(tableBase_) || !PrepareTarget(tableCache_))
+    bool made = false;
+    if (!PrepareTarget(tableBase_, made))
         return false;
-    if (still < tableBaseCount_ || tableBaseCount_ == 0) {
+    if (made || still < tableBaseCount_ || tableBaseCount_ == 0) {
         // Part of the base changed: it is drawn again up to what is still now, the one slow case.
         baseCounts_ = {};
         DrawItemsInto(tableBase_, engine, camera, items, 0, still, baseCounts_);
         tableBaseCount_ = still;
         tableCacheCount_ = 0;
     }
-    if (still < tableCacheCount_ || tableCacheCount_ == 0) {
+    if (still == tableBaseCount_) {
+        // The base holds every still item: the cache's picture is not needed.
+        LetGoOfCachePicture();
+        RaiseTableBase(engine, camera, items, still);
+        return true;
+    }
+    if (!PrepareTarget(tableCache_, made))
+        return false;
+    if (made || still < tableCacheCount_ || tableCacheCount_ < tableBaseCount_) {
         if (SDL_SetRenderTarget(renderer_, tableCache_) != 0)
             return false;
         SDL_RenderSetScale(renderer_, 1, 1);
@@ -199,18 +209,30 @@ bool FrameRenderer::UpdateTableCache(Engine& engine, Camera& camera,
 void FrameRenderer::RaiseTableBase(Engine& engine, Camera& camera,
                                    const std::vector<TableItem>& items, size_t still) {
     // What stayed still for a while joins the base, so that the base does not stay as low as
-    // one passing change left it.
-    constexpr uint64_t kRestFrames = 300;
+    // one passing change left it; then the cache's picture, a copy of the base, is let go.
+    constexpr double kRestSeconds = 5;
     lowestStill_ = std::min(lowestStill_, still);
-    if (++restFrames_ < kRestFrames)
+    if (restSince_ < 0)
+        restSince_ = engine.Time();
+    if (engine.Time() - restSince_ < kRestSeconds)
         return;
     if (tableBaseCount_ > 0 && lowestStill_ > tableBaseCount_) {
         DrawItemsInto(tableBase_, engine, camera, items, tableBaseCount_, lowestStill_,
                       baseCounts_);
         tableBaseCount_ = lowestStill_;
     }
-    restFrames_ = 0;
+    if (tableBaseCount_ > 0 && tableBaseCount_ == tableCacheCount_)
+        LetGoOfCachePicture();
+    restSince_ = -1;
     lowestStill_ = SIZE_MAX;
+}
+
+void FrameRenderer::LetGoOfCachePicture() {
+    if (tableCache_)
+        SDL_DestroyTexture(tableCache_);
+    tableCache_ = nullptr;
+    tableCacheCount_ = tableBaseCount_;
+    cachedCounts_ = baseCounts_;
 }
 
 void FrameRenderer::LetGoOfTableCache() {
@@ -225,7 +247,8 @@ void FrameRenderer::LetGoOfTableCache() {
     viewFingerprint_ = 0;
 }
 
-bool FrameRenderer::PrepareTarget(SDL_Texture*& texture) {
+bool FrameRenderer::PrepareTarget(SDL_Texture*& texture, bool& made) {
+    made = false;
     int width = static_cast<int>(std::lround(screenWidth_ * OutputScale()));
     int height = static_cast<int>(std::lround(screenHeight_ * OutputScale()));
     int haveW = 0, haveH = 0;
@@ -235,8 +258,8 @@ bool FrameRenderer::PrepareTarget(SDL_Texture*& texture) {
         return true;
     if (texture)
         SDL_DestroyTexture(texture);
-    // A new size means new contents.
-    tableBaseCount_ = tableCacheCount_ = 0;
+    // A new picture has no contents yet.
+    made = true;
     texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                 width, height);
     if (!texture)
