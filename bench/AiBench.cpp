@@ -104,7 +104,7 @@ void BM_CoreComputerThinks(benchmark::State& state) {
     rules::ComputerPosition position;
     std::vector<float> ratings;
     for (auto _ : state) {
-        rules::SeePosition(layout, match, rules::Side::Black, position);
+        rules::SeePosition(board, match, rules::Side::Black, position);
         rules::RateBridges(board, position, profile, ratings);
         benchmark::DoNotOptimize(rules::ChooseAction(board, position, ratings, profile, false));
     }

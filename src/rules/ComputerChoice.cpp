@@ -2,6 +2,8 @@
 #include "rules/ComputerChoice.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -44,9 +46,46 @@ int32_t AverageFreeRating(const ComputerBoard& board, const ComputerPosition& po
     return count == 0 ? 0 : sum / count;
 }
 
-bool AnyMatches(const ComputerBoard& board, const std::vector<SeenCard>& cards, size_t bridge) {
-    return std::any_of(cards.begin(), cards.end(),
-                       [&](const SeenCard& card) { return CardMatches(board, card, bridge); });
+// Which cards of a list name each island, as bits by the cards' places in the list, so that the
+// cards for a bridge are found in one look at its two islands.
+class CardsAt {
+  public:
+    CardsAt(const ComputerBoard& board, const std::vector<SeenCard>& cards)
+        : board_(board), cards_(cards) {
+        const size_t islands = board.islandNames.size();
+        if (cards.size() > kMostCards || islands > kOnStack)
+            return;  // looked through card by card instead
+        std::fill_n(bits_.data(), islands, uint64_t{0});
+        for (size_t c = 0; c < cards.size(); ++c) {
+            if (cards[c].island >= 0)
+                bits_[static_cast<size_t>(cards[c].island)] |= uint64_t{1} << c;
+        }
+        byIsland_ = true;
+    }
+    // Returns the bits of the cards that name either island of bridge `k`.
+    uint64_t Naming(size_t k) const {
+        if (byIsland_) {
+            const std::array<int32_t, 2>& ends = board_.islandsOf[k];
+            return bits_[static_cast<size_t>(ends[0])] | bits_[static_cast<size_t>(ends[1])];
+        }
+        uint64_t naming = 0;
+        for (size_t c = 0; c < cards_.size() && c < kMostCards; ++c)
+            naming |= static_cast<uint64_t>(CardMatches(board_, cards_[c], k)) << c;
+        return naming;
+    }
+
+  private:
+    static constexpr size_t kMostCards = 64;
+    static constexpr size_t kOnStack = 64;
+    const ComputerBoard& board_;
+    const std::vector<SeenCard>& cards_;
+    bool byIsland_ = false;
+    std::array<uint64_t, kOnStack> bits_;
+};
+
+// Returns the place of the lowest card in `bits` (which holds one).
+size_t Lowest(uint64_t bits) {
+    return static_cast<size_t>(std::countr_zero(bits));
 }
 
 }  // namespace
@@ -59,147 +98,172 @@ int32_t WholeRating(double rating) {
     return static_cast<int32_t>(std::clamp(std::trunc(rating), kLow, kHigh));
 }
 
-void RankBridges(const ComputerPosition& position, std::span<const float> ratings,
-                 RankedBridges kind, std::vector<size_t>& ranked) {
+namespace {
+
+// Ranks the bridges of a kind into `ranked` (room for every bridge); returns how many.
+size_t RankInto(const ComputerPosition& position, std::span<const float> ratings,
+                RankedBridges kind, size_t* ranked) {
     // A stable insertion: the board has a few dozen bridges.
-    ranked.clear();
+    size_t count = 0;
     for (size_t k = 0; k < position.bridges.size(); ++k) {
         if (!Ranked(position.bridges[k], kind))
             continue;
-        auto place = ranked.end();
-        while (place != ranked.begin() && ratings[*(place - 1)] < ratings[k])
-            --place;
-        ranked.insert(place, k);
+        size_t place = count++;
+        for (; place > 0 && ratings[ranked[place - 1]] < ratings[k]; --place)
+            ranked[place] = ranked[place - 1];
+        ranked[place] = k;
     }
+    return count;
+}
+
+// The free and opponent's bridges, best rated first: on the stack for boards of the usual size.
+class Ranking {
+  public:
+    Ranking(const ComputerPosition& position, std::span<const float> ratings) {
+        size_t* at = stack_.data();
+        if (position.bridges.size() > kOnStack) {
+            heap_.resize(position.bridges.size());
+            at = heap_.data();
+        }
+        list_ = {at, RankInto(position, ratings, RankedBridges::FreeOrOpponents, at)};
+    }
+    Ranking(const Ranking&) = delete;
+    Ranking& operator=(const Ranking&) = delete;
+    // Returns the ranked bridges.
+    std::span<const size_t> List() const { return list_; }
+
+  private:
+    static constexpr size_t kOnStack = 64;
+    std::array<size_t, kOnStack> stack_;
+    std::vector<size_t> heap_;
+    std::span<const size_t> list_;
+};
+
+}  // namespace
+
+void RankBridges(const ComputerPosition& position, std::span<const float> ratings,
+                 RankedBridges kind, std::vector<size_t>& ranked) {
+    ranked.resize(position.bridges.size());
+    ranked.resize(RankInto(position, ratings, kind, ranked.data()));
 }
 
 namespace {
 
-// The searches, over the ranking of every free and opponent's bridge: a kind's own ranking is
-// that ranking with the other kind left out, in the same order.
-std::optional<OneCardMove> OneCardAmong(const ComputerBoard& board,
-                                        const ComputerPosition& position,
-                                        std::span<const float> ratings,
-                                        const std::vector<size_t>& ranked, int32_t neglect) {
-    const std::vector<SeenCard>& hand = position.hand;
-    size_t skip = Skipped(neglect);
-    size_t first = kNone, second = kNone, target = kNone;
-    for (size_t i = 0; i < ranked.size() && target == kNone; ++i) {
-        if (position.bridges[ranked[i]] != Whose::Nobody)
-            continue;
-        // The best free bridges are passed over whether or not a card names them.
-        if (skip > 0) {
-            --skip;
-            continue;
-        }
-        for (size_t c = 0; c < hand.size(); ++c) {
-            if (first == kNone && CardMatches(board, hand[c], ranked[i])) {
-                first = c;
-                target = ranked[i];
-            } else if (target != kNone && second == kNone && c != first &&
-                       CardMatches(board, hand[c], target)) {
-                second = c;
+// Finds the first bridge of a kind, in the order of the ranking, for which `evaluate` gives a
+// move, after passing over the `neglect` best bridges of the kind whether or not it would; and
+// returns that move. Without bridges to pass over the first in ranking order is the best rated
+// of those with a move (the earliest in the list among equals), found in one look at each.
+template <class Evaluate>
+auto FirstInRankOrder(const ComputerPosition& position, std::span<const float> ratings,
+                      RankedBridges kind, int32_t neglect, Evaluate evaluate)
+    -> decltype(evaluate(size_t{})) {
+    decltype(evaluate(size_t{})) found;
+    if (neglect <= 0) {
+        float best = 0;
+        for (size_t k = 0; k < position.bridges.size(); ++k) {
+            if (!Ranked(position.bridges[k], kind) || (found && !(ratings[k] > best)))
+                continue;
+            if (auto move = evaluate(k)) {
+                found = move;
+                best = ratings[k];
             }
         }
+        return found;
     }
-    if (first == kNone)
-        return std::nullopt;
-    OneCardMove move{first, target};
-    // Of two cards for the same bridge, spend the one whose island has less to offer elsewhere;
-    // the other keeps its better bridges for later.
-    if (second != kNone && AverageFreeRating(board, position, ratings, hand[second]) <
-                               AverageFreeRating(board, position, ratings, hand[first]))
-        move.card = second;
-    return move;
-}
-
-std::optional<TwoCardMove> TwoCardsAmong(const ComputerBoard& board,
-                                         const ComputerPosition& position,
-                                         const std::vector<size_t>& ranked, int32_t neglect) {
-    const std::vector<SeenCard>& hand = position.hand;
+    const Ranking ranking(position, ratings);
     size_t skip = Skipped(neglect);
-    for (size_t bridge : ranked) {
-        if (position.bridges[bridge] != Whose::Opponent)
+    for (size_t k : ranking.List()) {
+        if (!Ranked(position.bridges[k], kind))
             continue;
         if (skip > 0) {
             --skip;
             continue;
         }
-        size_t first = kNone;
-        for (size_t c = 0; c < hand.size(); ++c) {
-            if (!CardMatches(board, hand[c], bridge))
-                continue;
-            if (first == kNone) {
-                first = c;
-                continue;
-            }
-            // The computer peeks at the opponent's hand: a destroyed bridge that the opponent
-            // can rebuild at once is only worth it with a card to spare for the island.
-            bool spare = false;
-            for (size_t s = 0; s < hand.size() && !spare; ++s)
-                spare = s != first && s != c && CardMatches(board, hand[s], bridge);
-            if (!AnyMatches(board, position.opponentHand, bridge) || spare)
-                return TwoCardMove{first, c, bridge};
-            first = kNone;
-        }
+        found = evaluate(k);
+        if (found)
+            return found;
     }
-    return std::nullopt;
-}
-
-std::optional<DrawMove> DrawAmong(const ComputerBoard& board, const ComputerPosition& position,
-                                  const std::vector<size_t>& ranked) {
-    if (position.hand.size() > 4)
-        return std::nullopt;
-    const std::vector<SeenCard>& row = position.openRow;
-    for (size_t bridge : ranked) {
-        for (size_t c = 0; c < row.size(); ++c) {
-            if (CardMatches(board, row[c], bridge))
-                return DrawMove{c, false, bridge};
-        }
-        // The top of the draw pile comes after the open row.
-        if (position.pileTop && CardMatches(board, *position.pileTop, bridge))
-            return DrawMove{row.size(), true, bridge};
-    }
-    return std::nullopt;
-}
-
-std::vector<size_t> Ranking(const ComputerPosition& position, std::span<const float> ratings) {
-    std::vector<size_t> ranked;
-    ranked.reserve(position.bridges.size());
-    RankBridges(position, ratings, RankedBridges::FreeOrOpponents, ranked);
-    return ranked;
+    return found;
 }
 
 }  // namespace
 
 std::optional<OneCardMove> BestOneCard(const ComputerBoard& board, const ComputerPosition& position,
                                        std::span<const float> ratings, int32_t neglect) {
-    return OneCardAmong(board, position, ratings, Ranking(position, ratings), neglect);
+    // The first card that names the bridge, and a later one that names it too.
+    struct Pair {
+        size_t first, second, bridge;
+    };
+    const CardsAt hand(board, position.hand);
+    const std::optional<Pair> pair = FirstInRankOrder(
+        position, ratings, RankedBridges::Free, neglect, [&](size_t k) -> std::optional<Pair> {
+            uint64_t cards = hand.Naming(k);
+            if (cards == 0)
+                return std::nullopt;
+            const size_t first = Lowest(cards);
+            cards &= cards - 1;
+            return Pair{first, cards == 0 ? kNone : Lowest(cards), k};
+        });
+    if (!pair)
+        return std::nullopt;
+    OneCardMove move{pair->first, pair->bridge};
+    // Of two cards for the same bridge, spend the one whose island has less to offer elsewhere;
+    // the other keeps its better bridges for later.
+    const std::vector<SeenCard>& cards = position.hand;
+    if (pair->second != kNone &&
+        AverageFreeRating(board, position, ratings, cards[pair->second]) <
+            AverageFreeRating(board, position, ratings, cards[pair->first]))
+        move.card = pair->second;
+    return move;
 }
 
 std::optional<TwoCardMove> BestTwoCards(const ComputerBoard& board,
                                         const ComputerPosition& position,
                                         std::span<const float> ratings, int32_t neglect) {
-    return TwoCardsAmong(board, position, Ranking(position, ratings), neglect);
+    const CardsAt hand(board, position.hand);
+    const CardsAt opponents(board, position.opponentHand);
+    return FirstInRankOrder(
+        position, ratings, RankedBridges::Opponents, neglect,
+        [&](size_t bridge) -> std::optional<TwoCardMove> {
+            const uint64_t cards = hand.Naming(bridge);
+            if (std::popcount(cards) < 2)
+                return std::nullopt;
+            // The computer peeks at the opponent's hand: a destroyed bridge that the opponent
+            // can rebuild at once is only worth it with a third card to spare for the island.
+            if (opponents.Naming(bridge) != 0 && std::popcount(cards) < 3)
+                return std::nullopt;
+            return TwoCardMove{Lowest(cards), Lowest(cards & (cards - 1)), bridge};
+        });
 }
 
 std::optional<DrawMove> BestCardToDraw(const ComputerBoard& board, const ComputerPosition& position,
                                        std::span<const float> ratings) {
-    return DrawAmong(board, position, Ranking(position, ratings));
+    if (position.hand.size() > 4)
+        return std::nullopt;
+    const CardsAt row(board, position.openRow);
+    return FirstInRankOrder(
+        position, ratings, RankedBridges::FreeOrOpponents, 0,
+        [&](size_t bridge) -> std::optional<DrawMove> {
+            if (const uint64_t cards = row.Naming(bridge))
+                return DrawMove{Lowest(cards), false, bridge};
+            // The top of the draw pile comes after the open row.
+            if (position.pileTop && CardMatches(board, *position.pileTop, bridge))
+                return DrawMove{position.openRow.size(), true, bridge};
+            return std::nullopt;
+        });
 }
 
 ComputerChoice ChooseAction(const ComputerBoard& board, const ComputerPosition& position,
                             std::span<const float> ratings, const ComputerProfile& profile,
                             bool actionDone) {
     ComputerChoice choice;
-    const std::vector<size_t> ranked = Ranking(position, ratings);
-    choice.oneCard = OneCardAmong(board, position, ratings, ranked, profile.neglect);
+    choice.oneCard = BestOneCard(board, position, ratings, profile.neglect);
     if (choice.oneCard)
         choice.oneCardRating = WholeRating(ratings[choice.oneCard->bridge]);
-    choice.twoCards = TwoCardsAmong(board, position, ranked, profile.neglect);
+    choice.twoCards = BestTwoCards(board, position, ratings, profile.neglect);
     if (choice.twoCards)
         choice.twoCardRating = WholeRating(ratings[choice.twoCards->bridge]);
-    choice.draw = DrawAmong(board, position, ranked);
+    choice.draw = BestCardToDraw(board, position, ratings);
     if (choice.draw)
         choice.drawRating = WholeRating(ratings[choice.draw->bridge]);
 

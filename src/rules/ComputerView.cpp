@@ -31,14 +31,22 @@ void ComputerBoard::AddBridge(std::string_view island1, std::string_view island2
 }
 
 ComputerBoard ComputerBoardOf(const BoardLayout& layout) {
+    // The layout numbers its islands, bridges and cards as the computer does: ids are places.
     ComputerBoard board;
-    for (IslandId island : layout.Islands())
-        board.AddIsland(layout.IslandName(island));
+    for (IslandId island : layout.Islands()) {
+        board.islandNames.push_back(layout.IslandName(island));
+        std::vector<int32_t>& at = board.bridgesAt.emplace_back();
+        for (BridgeId bridge : layout.IslandOf(island).bridges)
+            at.push_back(static_cast<int32_t>(Index(bridge)));
+    }
     board.listedIslands = static_cast<int32_t>(board.islandNames.size());
     for (BridgeId bridge : layout.Bridges()) {
         const BoardLayout::Bridge& b = layout.BridgeOf(bridge);
-        board.AddBridge(layout.IslandName(b.island1), layout.IslandName(b.island2));
+        board.islandsOf.push_back(
+            {static_cast<int32_t>(Index(b.island1)), static_cast<int32_t>(Index(b.island2))});
     }
+    for (CardId card : layout.Cards())
+        board.islandOfCard.push_back(static_cast<int32_t>(Index(layout.IslandOfCard(card))));
     return board;
 }
 
@@ -50,41 +58,38 @@ Whose WhoseIs(Holder holder, Side side) {
     return holder == HolderOf(side) ? Whose::Computer : Whose::Opponent;
 }
 
-void SeeCards(const BoardLayout& layout, const std::vector<CardId>& cards,
+SeenCard See(const ComputerBoard& board, CardId card) {
+    return SeenCard{static_cast<int32_t>(Index(card)), board.islandOfCard[Index(card)]};
+}
+
+void SeeCards(const ComputerBoard& board, const std::vector<CardId>& cards,
               std::vector<SeenCard>& seen) {
-    seen.clear();
-    for (CardId card : cards) {
-        seen.push_back(SeenCard{static_cast<int32_t>(Index(card)),
-                                static_cast<int32_t>(Index(layout.IslandOfCard(card)))});
-    }
+    seen.resize(cards.size());
+    for (size_t c = 0; c < cards.size(); ++c)
+        seen[c] = See(board, cards[c]);
 }
 
 }  // namespace
 
-void SeePosition(const BoardLayout& layout, const MatchState& state, Side side,
+void SeePosition(const ComputerBoard& board, const MatchState& state, Side side,
                  ComputerPosition& position) {
-    position.bridges.clear();
-    for (Holder holder : state.bridges)
-        position.bridges.push_back(WhoseIs(holder, side));
+    position.bridges.resize(state.bridges.size());
+    for (size_t k = 0; k < state.bridges.size(); ++k)
+        position.bridges[k] = WhoseIs(state.bridges[k], side);
 
-    position.islands.assign(layout.IslandCount(), SeenIsland{});
-    for (size_t i = 0; i < layout.IslandCount(); ++i) {
-        SeenIsland& island = position.islands[i];
-        const BoardLayout::Island& at = layout.IslandOf(IslandId(static_cast<uint8_t>(i)));
-        for (BridgeId bridge : at.bridges) {
-            switch (position.bridges[Index(bridge)]) {
-                case Whose::Computer:
-                    ++island.computer;
-                    break;
-                case Whose::Opponent:
-                    ++island.opponent;
-                    break;
-                case Whose::Nobody:
-                    ++island.free;
-                    break;
-            }
+    position.islands.assign(static_cast<size_t>(board.listedIslands), SeenIsland{});
+    for (size_t k = 0; k < position.bridges.size(); ++k) {
+        const Whose whose = position.bridges[k];
+        for (int32_t end : board.islandsOf[k]) {
+            // Counted without a branch: the holders change from move to move.
+            SeenIsland& island = position.islands[static_cast<size_t>(end)];
+            ++island.total;
+            island.computer += whose == Whose::Computer;
+            island.opponent += whose == Whose::Opponent;
+            island.free += whose == Whose::Nobody;
         }
-        island.total = static_cast<int32_t>(at.bridges.size());
+    }
+    for (SeenIsland& island : position.islands) {
         IslandCounts counts;
         counts.free = island.free;
         (side == Side::White ? counts.white : counts.black) = island.computer;
@@ -95,16 +100,14 @@ void SeePosition(const BoardLayout& layout, const MatchState& state, Side side,
         island.cardsInPlay = kCardsPerIsland;
     }
     for (CardId card : state.discardPile)
-        --position.islands[Index(layout.IslandOfCard(card))].cardsInPlay;
+        --position.islands[static_cast<size_t>(board.islandOfCard[Index(card)])].cardsInPlay;
 
-    SeeCards(layout, state.Player(side).hand, position.hand);
-    SeeCards(layout, state.openRow, position.openRow);
-    SeeCards(layout, state.Player(Opponent(side)).hand, position.opponentHand);
+    SeeCards(board, state.Player(side).hand, position.hand);
+    SeeCards(board, state.openRow, position.openRow);
+    SeeCards(board, state.Player(Opponent(side)).hand, position.opponentHand);
     position.pileTop.reset();
-    if (const std::optional<CardId> top = NextCardToDraw(state)) {
-        position.pileTop = SeenCard{static_cast<int32_t>(Index(*top)),
-                                    static_cast<int32_t>(Index(layout.IslandOfCard(*top)))};
-    }
+    if (const std::optional<CardId> top = NextCardToDraw(state))
+        position.pileTop = See(board, *top);
 }
 
 }  // namespace pelumo::rules

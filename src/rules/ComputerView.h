@@ -30,6 +30,8 @@ struct ComputerBoard {
     std::vector<std::string> islandNames;
     // How many of the islands are on the island list; the rules about islands look at these.
     int32_t listedIslands = 0;
+    // The island each card of the set names, by card id (for a board made from a layout).
+    std::vector<int32_t> islandOfCard;
 
     // Returns the number of the island of that name, or -1.
     int32_t IslandNamed(std::string_view name) const;
@@ -78,13 +80,13 @@ struct ComputerPosition {
 };
 
 // Returns the board of a layout as the computer walks it, numbered as the layout numbers its
-// islands and bridges.
+// islands, bridges and cards.
 ComputerBoard ComputerBoardOf(const BoardLayout& layout);
 
-// Shows `position` the state of a match as the computer playing `side` sees it: card numbers are
-// the cards' ids, islands' holders and counts follow from the bridges, and the cards in play from
-// the discard pile.
-void SeePosition(const BoardLayout& layout, const MatchState& state, Side side,
+// Shows `position` the state of a match on `board` (made by ComputerBoardOf) as the computer
+// playing `side` sees it: card numbers are the cards' ids, islands' holders and counts follow
+// from the bridges, and the cards in play from the discard pile.
+void SeePosition(const ComputerBoard& board, const MatchState& state, Side side,
                  ComputerPosition& position);
 
 // Returns whether a card names one of the two islands of bridge `k`.

@@ -26,6 +26,8 @@ struct RatingContext {
     const ComputerPosition& position;
     // The island the character favours, or -1.
     int32_t favouriteIsland = -1;
+    // The computer's bridges at each island, when counted already for the pass (else empty).
+    std::span<const int32_t> computersAt{};
 };
 
 // Adds `weight` to the ratings of the bridges a rule selects.
@@ -51,6 +53,10 @@ const RelevancyRule* FindRelevancyRule(std::string_view name);
 // table adds its selection, weighted by the profile.
 void RateBridges(const ComputerBoard& board, const ComputerPosition& position,
                  const ComputerProfile& profile, std::vector<float>& ratings);
+// Rates every bridge as above, the favourite island given by its number (-1 for none).
+void RateBridges(const ComputerBoard& board, const ComputerPosition& position,
+                 const ComputerProfile& profile, int32_t favouriteIsland,
+                 std::vector<float>& ratings);
 
 // Adds `weight` to the free and opponent's bridges at the two islands of bridge `near`, all but
 // bridge `from`: the second step of the radiation from a computer's bridge `from`.

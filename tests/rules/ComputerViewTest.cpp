@@ -11,10 +11,12 @@
 namespace pelumo::rules::test {
 namespace {
 
-class ComputerSees : public OnSmallBoard {};
+class ComputerSees : public OnSmallBoard {
+  protected:
+    const ComputerBoard board = ComputerBoardOf(layout);
+};
 
 TEST_F(ComputerSees, TheBoardNumberedAsTheLayout) {
-    const ComputerBoard board = ComputerBoardOf(layout);
     ASSERT_EQ(board.BridgeCount(), layout.BridgeCount());
     EXPECT_EQ(board.listedIslands, static_cast<int32_t>(layout.IslandCount()));
     for (BridgeId bridge : layout.Bridges()) {
@@ -28,6 +30,9 @@ TEST_F(ComputerSees, TheBoardNumberedAsTheLayout) {
             expected.push_back(static_cast<int32_t>(Index(bridge)));
         EXPECT_EQ(board.bridgesAt[Index(island)], expected) << layout.IslandName(island);
     }
+    for (CardId card : layout.Cards())
+        EXPECT_EQ(board.islandOfCard[Index(card)],
+                  static_cast<int32_t>(Index(layout.IslandOfCard(card))));
 }
 
 TEST_F(ComputerSees, BridgesAndIslandsFromItsOwnSide) {
@@ -36,7 +41,7 @@ TEST_F(ComputerSees, BridgesAndIslandsFromItsOwnSide) {
     Hold(Holder::White, {"KIMOTAVA"});
     for (Side side : {Side::Black, Side::White}) {
         ComputerPosition seen;
-        SeePosition(layout, state, side, seen);
+        SeePosition(board, state, side, seen);
         const Whose black = side == Side::Black ? Whose::Computer : Whose::Opponent;
         const Whose white = side == Side::Black ? Whose::Opponent : Whose::Computer;
         EXPECT_EQ(seen.bridges[Index(Bridge("PELUKIMO"))], black);
@@ -64,7 +69,7 @@ TEST_F(ComputerSees, ItsCardsTheRowThePileTopAndTheOpponentsHand) {
     Put("04DUDA", state.discardPile);
     Put("07KIMO", state.discardPile);
     ComputerPosition seen;
-    SeePosition(layout, state, Side::Black, seen);
+    SeePosition(board, state, Side::Black, seen);
     auto islands = [](const std::vector<SeenCard>& cards) {
         std::vector<int32_t> named;
         for (const SeenCard& card : cards)
@@ -84,7 +89,7 @@ TEST_F(ComputerSees, ItsCardsTheRowThePileTopAndTheOpponentsHand) {
     EXPECT_EQ(seen.islands[Index(Island("PELU"))].cardsInPlay, 2);
 
     state.drawPile.clear();
-    SeePosition(layout, state, Side::Black, seen);
+    SeePosition(board, state, Side::Black, seen);
     EXPECT_FALSE(seen.pileTop);
 }
 
