@@ -46,7 +46,7 @@ bool ComputerTurn::Playing(const MatchState& state) const {
 }
 
 void ComputerTurn::See(const MatchState& state, bool pileTop) {
-    SeePosition(layout_, state, side_, position_);
+    SeePosition(board_, state, side_, position_);
     if (!pileTop)
         position_.pileTop.reset();
 }
