@@ -136,13 +136,19 @@ pelumo::CommandLine SimCommandLine(Options& o) {
               "also print the game's information lines (a won match's leaderboard\n"
               "score, the sounds and saves it reports); warnings are always printed",
               [&o] { o.verbose = true; });
-    line.Value("--load", "FILE", "start every match from the saved-state text in FILE",
-               [&o](const std::string& v) -> std::string {
-                   o.loadFile = v;
-                   if (!pelumo::ReadTextFile(v, o.startState))
-                       return "a readable file is needed";
-                   return "";
-               });
+    line.Value(
+        "--load", "FILE", "start every match from the saved-state text in FILE",
+        [&o](const std::string& v) -> std::string {
+            o.loadFile = v;
+            // A folder opens as a file that reads as nothing, and nothing would start
+            // a fresh match instead of the one asked for.
+            std::error_code error;
+            if (std::filesystem::is_directory(v, error) || !pelumo::ReadTextFile(v, o.startState))
+                return "a readable file is needed";
+            if (o.startState.find_first_not_of(" \t\r\n") == std::string::npos)
+                return "the file holds no saved state";
+            return "";
+        });
     line.Value("--save-states", "DIR",
                "write the saved state at the start of every turn of the computer,\n"
                "one file per position: DIR/seed-S-move-M.txt",

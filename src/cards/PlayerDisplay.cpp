@@ -14,6 +14,7 @@
 #include "platform/Widgets.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogScoreAI.h"
+#include "ui/TextCase.h"
 
 namespace pelumo {
 
@@ -36,7 +37,7 @@ void PlayerAI::Show(bool ResumingMatch) {
 
 void PlayerAI::ShowName() {
     if (auto* label = GetScene().FindComponent<Label>("Player" + Color + "Name"))
-        label->text = ProfileName;
+        label->text = ShownName(ProfileName);
 }
 
 Routine PlayerAI::ShowCards(bool ResumingMatch) {

@@ -124,6 +124,7 @@
     X(StatusUnknown, "StatusUnknown") \
     X(StatusWaiting, "StatusWaiting") \
     X(StatusYourTurn, "StatusYourTurn") \
+    X(StorageFull, "StorageFull") \
     X(Thinking, "UIThinking") \
     X(TurnOf, "TurnOf") \
     X(WaitingForOpponent, "WaitingForOpponent") \

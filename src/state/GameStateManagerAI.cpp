@@ -11,6 +11,7 @@
 #include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/TextKeys.h"
 #include "online/GameHubAI.h"
 #include "online/GameHubEvents.h"
 #include "platform/Engine.h"
@@ -18,6 +19,7 @@
 #include "platform/Widgets.h"
 #include "ui/DialogDebugAI.h"
 #include "ui/MatchLogAI.h"
+#include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo {
@@ -403,8 +405,17 @@ void GameStateManagerAI::AfterRestore() {
     RefreshPanel();
 }
 
+void GameStateManagerAI::TellWhenNothingIsStored() {
+    // A full disk fails every write; the player hears of it once in the session.
+    if (toldNothingStored_ || !Game || !Game->Message || !GetEngine().GetSettings().WriteFailing())
+        return;
+    toldNothingStored_ = true;
+    Game->Message->Announce(kTextStorageFull, 4);
+}
+
 void GameStateManagerAI::Update(float /*dt*/) {
     SaveWhatWaits();
+    TellWhenNothingIsStored();
     InputState& input = GetEngine().Input();
     if (input.statePanelDown)
         TogglePanel();

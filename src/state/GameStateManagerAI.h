@@ -120,6 +120,9 @@ class GameStateManagerAI : public Component {
     // Forgets the undo snapshots when they belong to a match that is no longer played.
     void DropUndoOfEarlierMatches();
     void AfterRestore();
+    // Shows a banner, once in the session, when the stored settings stop taking what the game
+    // writes.
+    void TellWhenNothingIsStored();
     void RefreshPanel();
     void Report(const std::string& message) const;
 
@@ -132,6 +135,8 @@ class GameStateManagerAI : public Component {
     // The match the undo snapshots belong to, and what the achievements had counted at each.
     int32_t undoMatch_ = -1;
     std::vector<AchievementProgress> undoProgress_;
+    // Whether the player has been told that the writes fail.
+    bool toldNothingStored_ = false;
     // The lists a save orders each group's objects in, kept from one save to the next.
     std::vector<const GameObject*> holders_;
     std::vector<GameObject*> ordered_;

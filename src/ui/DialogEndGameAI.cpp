@@ -27,7 +27,7 @@ const std::string kPanel = "Container/Panel/";
 
 std::string UpperName(const GameAI& game, const std::string& color) {
     PlayerAI* player = game.PlayerOfColor(color);
-    return player ? UpperCase(player->ProfileName) : "";
+    return player ? UpperCase(ShownName(player->ProfileName)) : "";
 }
 }  // namespace
 

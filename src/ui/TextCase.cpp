@@ -1,5 +1,8 @@
-// Upper-casing of player-visible names for the dialogs' winner lines and the character names.
+// Upper-casing of player-visible names for the dialogs' winner lines and the character names, and
+// the cut of a name too long to be shown.
 #include "ui/TextCase.h"
+
+#include "platform/Parse.h"
 
 namespace pelumo {
 
@@ -21,6 +24,12 @@ std::string UpperCase(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string ShownName(std::string_view name) {
+    if (LetterCount(name) <= kLongestShownName)
+        return std::string(name);
+    return std::string(FirstLetters(name, kLongestShownName - 1)) + "\u2026";
 }
 
 }  // namespace pelumo

@@ -12,6 +12,7 @@
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
 #include "ui/ShowHideAI.h"
+#include "ui/TextCase.h"
 
 namespace pelumo {
 
@@ -51,7 +52,7 @@ std::string TurnIndicatorAI::TextFor(const PlayerAI& mover) const {
         return game_->Localize(kTextYourTurnLabel);
     std::string text = game_->Localize(here ? kTextTurnOf : kTextThinking);
     if (size_t at = text.find("{0}"); at != std::string::npos)
-        text.replace(at, 3, mover.ProfileName);
+        text.replace(at, 3, ShownName(mover.ProfileName));
     return text;
 }
 

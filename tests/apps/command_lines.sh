@@ -47,6 +47,15 @@ refuse "$sim" "computer:5abc" --black computer:5abc
 refuse "$sim" "computer:12" --black computer:12
 refuse "$sim" "human" --black human
 refuse "$sim" "--frobnicate" --frobnicate
+# A folder or an empty file is no saved state to start from.
+files=$(mktemp -d)
+trap 'rm -rf "$files"' EXIT
+: >"$files/empty.txt"
+printf ' \n' >"$files/blank.txt"
+refuse "$sim" "$files" --load "$files"
+refuse "$sim" "$files/empty.txt" --load "$files/empty.txt"
+refuse "$sim" "$files/blank.txt" --load "$files/blank.txt"
+refuse "$sim" "$files/none.txt" --load "$files/none.txt"
 accept "$sim" --quiet --matches 1 --seed 18446744073709551615
 accept "$sim" --quiet --seed 7 --black computer:11
 accept "$sim" --help

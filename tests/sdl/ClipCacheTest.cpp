@@ -1,6 +1,8 @@
 // The cache file of the sound clips: clips made once are read back as they were made, and a file
 // that is damaged, cut short or of another version is logged, made again and mended, never used.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -176,6 +178,32 @@ TEST_F(ClipCacheTest, LeavingBeforeEveryClipIsMadeLeavesNoFile) {
         cache.Clip(1);
     }
     EXPECT_EQ(FilesIn(folder / "nested"), 0u);
+}
+
+// A copy of the game killed while it made the sounds leaves its new file; the next start removes
+// it, and leaves alone the one of a copy that is still making its own.
+TEST_F(ClipCacheTest, NewFilesOfStoppedCopiesAreRemovedAtTheNextStart) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const pid_t stopped = fork();
+    if (stopped == 0)
+        _exit(0);
+    waitpid(stopped, nullptr, 0);
+    const pid_t running = fork();
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    const std::string left = path + ".new" + std::to_string(stopped);
+    const std::string theirs = path + ".new" + std::to_string(running);
+    for (const std::string& file : {left, theirs, path + ".newest"})
+        std::ofstream(file) << "half a cache";
+    FakeClips clips;
+    TakeAll(clips);
+    EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_TRUE(std::filesystem::exists(theirs));
+    EXPECT_TRUE(std::filesystem::exists(path + ".newest")) << "not a file of ours";
+    kill(running, SIGKILL);
+    waitpid(running, nullptr, 0);
 }
 
 bool IsMusic(int clip) {

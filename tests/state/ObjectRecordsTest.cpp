@@ -108,6 +108,23 @@ TEST_F(ObjectRecordsTest, AHostilePlayerNameBreaksNoRecordAndComesBack) {
     EXPECT_EQ(fresh->Game().PlayerOfColor("black")->Side, -1);
 }
 
+// A name from outside the game may be of any length: its plate shows twenty letters at most,
+// the last an ellipsis, and the saved game keeps it whole.
+TEST_F(ObjectRecordsTest, AVeryLongNameIsCutOnItsPlateAndKeptWholeInTheSave) {
+    StartMatch();
+    const std::string name = "\xC3\x89" + std::string(99999, 'M');
+    PlayerAI& black = Player("black");
+    black.ProfileName = name;
+    black.ShowName();
+    const std::string& plate = Object("PlayerblackName").GetComponent<Label>()->text;
+    EXPECT_EQ(plate, "\xC3\x89" + std::string(18, 'M') + "\u2026");
+    auto fresh = test::FreshGame();
+    fresh->Game().GameStateManager->IssueSlot = State();
+    ASSERT_TRUE(fresh->Game().GameStateManager->Load());
+    EXPECT_EQ(fresh->Game().PlayerOfColor("black")->ProfileName, name);
+    EXPECT_EQ(fresh->GetEngine().GetScene().FindComponent<Label>("PlayerblackName")->text, plate);
+}
+
 TEST_F(ObjectRecordsTest, ASelectedHandCardIsSavedInTheHandsColumnAndRestoredStandingOut) {
     StartMatch();
     CardAI& card = *CardsOf(Player("white").Object()).front();

@@ -9,7 +9,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/Log.h"
 
@@ -32,6 +35,34 @@ bool ReadValue(std::istream& in, T& value) {
 template <typename T>
 void WriteValue(std::ostream& out, const T& value) {
     out.write(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// Removes the new files that copies of the game killed while they made the sounds left beside
+// `path`; the file of a copy that still runs is its own.
+void RemoveLeftovers(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + ".new";
+    std::error_code error;
+    std::filesystem::directory_iterator folder(file.parent_path(), error);
+    if (error)
+        return;
+    int removed = 0;
+    for (const auto& entry : folder) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string digits = name.substr(prefix.size());
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code gone;
+        removed += std::filesystem::remove(entry.path(), gone) ? 1 : 0;
+    }
+    if (removed > 0)
+        Log::Info("removed " + std::to_string(removed) +
+                  " unfinished sound cache file(s) of a game that was stopped while it made them");
 }
 
 }  // namespace
@@ -64,6 +95,7 @@ ClipCache::ClipCache(std::string path, int count, uint32_t version, Maker make)
       written_(entries_.size(), false) {
     if (path_.empty())
         return;
+    RemoveLeftovers(path_);
     std::error_code error;
     if (!std::filesystem::exists(path_, error)) {
         Log::Info("the sounds are made for the first time and kept in " + path_);

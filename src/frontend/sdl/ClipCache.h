@@ -23,7 +23,8 @@ class ClipCache {
     using Maker = std::function<SoundClip(int index)>;
 
     // Uses the file at `path` (empty: none) for `count` clips made by `make`; `version` names
-    // what made them, so a file of another version is made again.
+    // what made them, so a file of another version is made again. New files left beside it by a
+    // copy of the game stopped while writing are removed.
     ClipCache(std::string path, int count, uint32_t version, Maker make);
     ~ClipCache();
     ClipCache(const ClipCache&) = delete;
