@@ -274,7 +274,12 @@ void GameAI::AfterPlay(int32_t n) {
     CurrentPlayer->ShowCards();
     BridgesController->HighlightBridges();
     Discarded->Highlight();
-    Rules->CheckRules();
+    // The rules resolved what the play sets off; the table shows it. A board built without the
+    // rules' board runs the table's own rule checks.
+    if (Board)
+        PlayBoard(LastEvents);
+    else
+        Rules->CheckRules();
     if (Achievements)
         Achievements->AddCardsPlayedInTurn(n);
 }

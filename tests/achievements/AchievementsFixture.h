@@ -51,6 +51,7 @@ class AchievementsFixture : public SeededStartFixture {
         PlayerAI& other = Player(color == "white" ? "black" : "white");
         Game().CurrentPlayer = &mover;
         Game().OtherPlayer = &other;
+        Game().ReadStateFromTable();
     }
 };
 

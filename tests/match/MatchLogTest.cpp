@@ -53,6 +53,7 @@ TEST_F(MatchLogFixture, MovesAndWhatTheyCauseReadAsSentencesForBothSides) {
     Bridge("LIRAZOKI").ShowStick(kBlack, true);
     Bridge("NUFAZOKI").ShowStick(kWhite, true);
     RunUntilIdle();
+    Game().ReadStateFromTable();
     size_t from = Count();
     Select(White(), "WEPO");
     Play("WEPOZOKI");

@@ -68,6 +68,9 @@ void GameFixture::MoveCard(CardAI& card, GameObject& container, const std::strin
     card.Selected = false;
     card.CardStatus = status;
     card.Object().SetParent(&container);
+    // The rules take the match as the test has laid it out.
+    if (card.Game)
+        card.Game->ReadStateFromTable();
 }
 
 void GameFixture::EmptyHand(PlayerAI& player) {
@@ -77,6 +80,7 @@ void GameFixture::EmptyHand(PlayerAI& player) {
         card->Object().GetTransform().SetPosition(pile.GetTransform().Position());
     }
     player.NrSelectedCards = 0;
+    Game().ReadStateFromTable();
 }
 
 CardAI& GameFixture::Give(PlayerAI& player, const std::string& island) {

@@ -45,7 +45,7 @@ class GameFixture : public ::testing::Test {
     // Starts a single-player match as the campaign's play button does, and runs until the deal
     // is over and white may move.
     void StartSinglePlayerMatch();
-    // Moves a card into a container with a status, wherever it lay.
+    // Moves a card into a container with a status, wherever it lay (the rules' state follows).
     static void MoveCard(CardAI& card, GameObject& container, const std::string& status);
     // Empties a hand onto the discard pile (where no touch of the hand finds the cards).
     void EmptyHand(PlayerAI& player);
