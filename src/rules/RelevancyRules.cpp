@@ -114,21 +114,6 @@ void Add(const ComputerPosition& position, size_t k, float weight, std::span<flo
     AddIf(position.bridges[k] != Whose::Computer, ratings[k], weight);
 }
 
-// Adds `weight` to each picked bridge once for each of its islands counted in `times`.
-template <Pick pick>
-void RateByIslands(const RatingContext& c, float weight, Tally& times, std::span<float> ratings) {
-    const std::vector<Whose>& holders = c.position.bridges;
-    for (size_t k = 0; k < holders.size(); ++k) {
-        if (!Picked<pick>(holders[k]))
-            continue;
-        const std::array<int32_t, 2>& ends = c.board.islandsOf[k];
-        int32_t n = times[static_cast<size_t>(ends[0])];
-        if (ends[1] != ends[0])
-            n += times[static_cast<size_t>(ends[1])];
-        AddTimes(ratings[k], weight, n);
-    }
-}
-
 // Adds `weight` to the picked bridges at an island.
 template <Pick pick>
 void RateAt(const RatingContext& c, size_t island, float weight, std::span<float> ratings) {
