@@ -299,6 +299,17 @@ void DialogCampaignAI::UpdateScore() {
         Game->Mode == GameMode::SinglePlayer && !wonRound[0] && !wonRound[1] && wonRound[2];
     CheckMatchAchievements(won, comeback);
     bool matchWon = last && last->TotalScorePlayerWhite > last->TotalScorePlayerBlack;
+    LastEarnings = CampaignEarnings{};
+    if (CurrentAIOpponent >= 0 && CurrentAIOpponent < static_cast<int32_t>(kNrCharacters)) {
+        const auto at = static_cast<size_t>(CurrentAIOpponent);
+        LastEarnings.against = CharacterOfProfile(CurrentAIOpponent);
+        LastEarnings.starsWon = matchWon ? won : 0;
+        LastEarnings.bestBefore = entries[at];
+        LastEarnings.bestAfter = std::max(entries[at], LastEarnings.starsWon);
+        // The first stars against a character open the next one.
+        if (LastEarnings.bestBefore == 0 && LastEarnings.bestAfter > 0)
+            LastEarnings.opened = CharacterOfProfile(CurrentAIOpponent + 1);
+    }
     if (matchWon) {
         if (CurrentAIOpponent < 0 || CurrentAIOpponent >= static_cast<int32_t>(kNrCharacters)) {
             Log::Warn("Campaign opponent " + std::to_string(CurrentAIOpponent) +

@@ -20,6 +20,16 @@ class GameObject;
 class Label;
 class PlayerAI;
 
+// What the match that ended last earned on the campaign: the stars it won against its character,
+// the character's best before and after, and the character it opened, if any.
+struct CampaignEarnings {
+    const CharacterAI* against = nullptr;
+    int32_t starsWon = 0;
+    int32_t bestBefore = 0;
+    int32_t bestAfter = 0;
+    const CharacterAI* opened = nullptr;
+};
+
 // On the object "DialogCampaign".
 class DialogCampaignAI : public Component, public SavedObject {
   public:
@@ -56,8 +66,10 @@ class DialogCampaignAI : public Component, public SavedObject {
     void Show();
     // Refreshes locks, faces and stars and selects the last open character.
     void ShowCharacters();
-    // Records the match that just ended.
+    // Records the match that just ended, and what it earned in LastEarnings.
     void UpdateScore();
+    // What the match recorded last earned.
+    CampaignEarnings LastEarnings;
 
     // Loads character `number` (1 to 12) into a computer player: its profiles and rating in a
     // set of opponents.

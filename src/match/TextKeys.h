@@ -27,6 +27,11 @@
     X(DeviceResumeDetails, "DeviceResumeDetails") \
     X(Draw, "Draw") \
     X(DrawsCard, "DrawsCard") \
+    X(EndNoStars, "EndNoStars") \
+    X(EndOpened, "EndOpened") \
+    X(EndRating, "EndRating") \
+    X(EndStarsBest, "EndStarsBest") \
+    X(EndStarsWon, "EndStarsWon") \
     X(EndedTurn, "EndedTurn") \
     X(FinishTurnFirst, "finishTurnFirst") \
     X(GiveUp, "UIGiveUp") \

@@ -209,7 +209,7 @@ void GameHubAI::ProcessResultsMultiPlayer(const std::string& result, bool totalD
 
 void GameHubAI::ProcessResultsSinglePlayer(const std::string& result, int32_t rating) {
     if (result == "win")
-        IncreaseScore(rating / 10 + 15);
+        IncreaseScore(ScoreForWin(rating));
 }
 
 void GameHubAI::IncreaseScore(int32_t amount) {

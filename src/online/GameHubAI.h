@@ -141,6 +141,8 @@ class GameHubAI : public Component, public GameServicesListener {
     // Reports the end of a match against the computer: a win adds to the leaderboard score, the
     // more the stronger the character (its rating).
     void ProcessResultsSinglePlayer(const std::string& result, int32_t rating);
+    // Returns what a win against a character of that rating adds to the leaderboard score.
+    static int32_t ScoreForWin(int32_t rating) { return rating / 10 + 15; }
     // Adds to the player's rating score on the leaderboard.
     void IncreaseScore(int32_t amount);
     // Opens the services' own screen of achievements.

@@ -4,6 +4,7 @@
 #include "achievements/AchievementsAI.h"
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
+#include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
@@ -11,6 +12,7 @@
 #include "online/DeviceMatchAI.h"
 #include "online/GameHubAI.h"
 #include "platform/Engine.h"
+#include "platform/Localization.h"
 #include "platform/Widgets.h"
 #include "state/GameStateManagerAI.h"
 #include "tips/TipsAI.h"
@@ -43,6 +45,7 @@ void DialogEndGameAI::Awake() {
     ProfileName = PartAt<Label>(dialog, kPanel + "LabelProfileName");
     TotalPointsBlack = PartAt<Label>(dialog, kPanel + "LabelTotalPointsBlack");
     TotalPointsWhite = PartAt<Label>(dialog, kPanel + "LabelTotalPointsWhite");
+    Earned = PartAt<Label>(dialog, kPanel + "LabelEarned");
     SetDialogChildrenActive(dialog, false);
     DialogCampaign = GetScene().FindComponent<DialogCampaignAI>("DialogCampaign");
 }
@@ -83,6 +86,7 @@ void DialogEndGameAI::Show() {
     if (Game->Mode == GameMode::MultiPlayer)
         SendFinishingTurn();
     RecordMatch();
+    ShowEarnings();
     ButtonNext->SetEnabled(true);
     if (ButtonRematch)
         ButtonRematch->SetEnabled(true);
@@ -118,6 +122,31 @@ void DialogEndGameAI::RecordMatch() {
     // match leaves the saved match against the computer as it is.
     if (Game->Mode == GameMode::SinglePlayer)
         settings.Delete("AutoSave");
+}
+
+void DialogEndGameAI::ShowEarnings() {
+    if (!Earned)
+        return;
+    Earned->text.clear();
+    if (Game->Mode != GameMode::SinglePlayer || !DialogCampaign)
+        return;
+    const CampaignEarnings& earned = DialogCampaign->LastEarnings;
+    if (earned.starsWon <= 0) {
+        Earned->text = Game->Localize(kTextEndNoStars);
+        return;
+    }
+    const std::string against =
+        earned.against ? Game->Localize(earned.against->OriginalProfileName) : std::string();
+    std::string text = FillIn(
+        Game->Localize(earned.bestAfter > earned.starsWon ? kTextEndStarsBest : kTextEndStarsWon),
+        {std::to_string(earned.starsWon), against, std::to_string(earned.bestAfter)});
+    if (earned.opened)
+        text += "\n" + FillIn(Game->Localize(kTextEndOpened),
+                              {Game->Localize(earned.opened->OriginalProfileName)});
+    if (PlayerAI* computer = Game->PlayerOfColor(kBlack))
+        text += "\n" + FillIn(Game->Localize(kTextEndRating),
+                              {std::to_string(GameHubAI::ScoreForWin(computer->Rating))});
+    Earned->text = text;
 }
 
 void DialogEndGameAI::SendFinishingTurn() {

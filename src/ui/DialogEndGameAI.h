@@ -28,6 +28,8 @@ class DialogEndGameAI : public Component {
     DialogCampaignAI* DialogCampaign = nullptr;
     GameAI* Game = nullptr;
     Label* ProfileName = nullptr;
+    // What the match earned on the campaign (a match against the computer only).
+    Label* Earned = nullptr;
     Label* TotalPointsBlack = nullptr;
     Label* TotalPointsWhite = nullptr;
     // "white", "black", or empty for a draw.
@@ -52,6 +54,8 @@ class DialogEndGameAI : public Component {
     std::string ResultWord() const;
 
   private:
+    // Writes what the match earned on the campaign into Earned.
+    void ShowEarnings();
     // Returns whether the match was one of two players at this device.
     bool OnThisDevice() const;
     // Records the match once (the dialog may show more than once for one match).

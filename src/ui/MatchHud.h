@@ -1,6 +1,6 @@
-// The heads-up display shows during a match only: at the title menu and the campaign the names,
-// points and match buttons of no match would stand beside the menus on a screen the menus do
-// not cover (a tall one).
+// The heads-up display shows during a match only: at the title menu and the campaign (also the
+// one that opens when a match has ended) the names, points and match buttons of no match would
+// stand beside the menus on a screen the menus do not cover.
 #pragma once
 
 #include "platform/Component.h"

@@ -12,6 +12,7 @@
 
 #include "SdlTestTable.h"
 #include "frontend/headless/LogRecorder.h"
+#include "frontend/sdl/WidgetLook.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Visuals.h"
@@ -175,23 +176,23 @@ TEST(DrawingTest, AButtonUnderThePointerGrowsAndNamesItsKey) {
     auto& face = scene.Create("Face", &end).AddComponent<Sprite>();
     face.spriteName = "ui/button", face.width = 160, face.height = 60;
     t.engine->Start();
-    // The button's centre is at (568, 520); its name plate would stand above it, near y 470.
-    auto plateAbove = [&] {
-        SDL_Color c = t.PixelAt(568, 474);
+    // The button's centre is at (568, 520); its name plate would stand below it, from y 554.
+    auto plateBelow = [&] {
+        SDL_Color c = t.PixelAt(568, 556);
         return std::abs(c.r - 20) < 6 && std::abs(c.g - 49) < 6 && std::abs(c.b - 61) < 6;
     };
     auto edgeCovered = [&] { return !IsBackground(t.PixelAt(568 + 82, 520)); };
     t.engine->Input().pointer = {100, 100};
     t.Step();
-    EXPECT_FALSE(plateAbove());
+    EXPECT_FALSE(plateBelow());
     EXPECT_FALSE(edgeCovered()) << "a resting button keeps its size";
     t.engine->Input().pointer = {568, 520};
     t.Step();
-    EXPECT_TRUE(plateAbove());
+    EXPECT_TRUE(plateBelow());
     EXPECT_TRUE(edgeCovered()) << "the button grows under the pointer";
     button.SetEnabled(false);
     t.Step();
-    EXPECT_FALSE(plateAbove()) << "a button that cannot be pressed names no key";
+    EXPECT_FALSE(plateBelow()) << "a button that cannot be pressed names no key";
 }
 
 TEST(DrawingTest, TheFaderCoversEverything) {
@@ -248,6 +249,38 @@ TEST(DrawingTest, ScreenshotsHoldTheWholeOutput) {
     SDL_FreeSurface(shot);
     std::remove(path.c_str());
     EXPECT_FALSE(t.device.Screenshot("/nonexistent-folder/shot.png"));
+}
+
+}  // namespace
+}  // namespace pelumo
+
+namespace pelumo {
+namespace {
+
+// A button's hint stands below it, clear of the dialog's lines above; in a bottom corner it
+// stands to the button's left; a place on the table has its hint above it.
+TEST(KeyHint, StandsBelowAButtonBesideOneInACornerAndAboveAPlace) {
+    const Vec2 screen{1136, 640};
+    const Vec2 text{110, 16};
+    struct Case {
+        const char* what;
+        Vec2 centre, size;
+        bool button;
+        Vec2 expected;
+    };
+    for (const Case& c : {
+             // The round score's Next, below "Winner".
+             Case{"dialog button", {568, 500}, {200, 62}, true, {513, 538}},
+             // End turn in the bottom right corner: beside it, not over the open cards above.
+             Case{"corner button", {1068, 570}, {112, 112}, true, {888, 562}},
+             // A lit bridge: above it, or below when it is at the top.
+             Case{"place", {568, 300}, {40, 40}, false, {513, 250}},
+             Case{"place at the top", {568, 20}, {40, 40}, false, {513, 47}},
+         }) {
+        const Vec2 at = KeyHintPlace(c.centre, c.size, text, 7, screen, c.button);
+        EXPECT_NEAR(at.x, c.expected.x, 0.5f) << c.what;
+        EXPECT_NEAR(at.y, c.expected.y, 0.5f) << c.what;
+    }
 }
 
 }  // namespace

@@ -179,9 +179,9 @@ class FrameRenderer {
     // Draws the plate behind a label's laid-out lines, whose first line starts at `top`.
     void DrawBacking(const Label& label, const CachedLayout& layout, Vec2 center, Vec2 box,
                      float top, float alpha);
-    // Draws a short text on a plate beside a box (above it, or below when there is no room):
-    // the key that presses a button, or what Enter does at the keyboard's focus.
-    void DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size);
+    // Draws a short text on a plate beside a box (KeyHintPlace: below or beside a button, above
+    // a place on the table): the key that presses a button, or what Enter does at the focus.
+    void DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size, bool button);
     // Draws the ring of the keyboard's focus around a box, and the focused thing's hint.
     void DrawFocus(Engine& engine);
     // Draws a widget's picture, `grow` times its size about its centre.

@@ -127,7 +127,7 @@ void FrameRenderer::DrawInterface(Engine& engine, const std::vector<const Widget
         DrawFocus(engine);
     } else if (hovered_ && !hovered_->hint.empty() && hovered_->Object().ActiveInHierarchy()) {
         DrawHintBeside(hovered_->hint, hovered_->ScreenCenter(screenWidth_, screenHeight_),
-                       hovered_->ScreenSize());
+                       hovered_->ScreenSize(), true);
     }
 }
 
@@ -156,7 +156,8 @@ void FrameRenderer::DrawFocus(Engine& engine) {
     if (!item->hint.empty())
         DrawHintBeside(
             item->hint, item->center,
-            {item->size.x + 2 * (look.gap + look.dark), item->size.y + 2 * (look.gap + look.dark)});
+            {item->size.x + 2 * (look.gap + look.dark), item->size.y + 2 * (look.gap + look.dark)},
+            item->button != nullptr);
 }
 
 void FrameRenderer::ReadAtlasScale(Scene& scene) {
@@ -272,7 +273,7 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
                       SDL_FLIP_NONE);
 }
 
-void FrameRenderer::DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size) {
+void FrameRenderer::DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size, bool button) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     const float k = OutputScale();
     const int pixels = std::max(4, static_cast<int>(std::lround(kHintLetters * k)));
@@ -282,11 +283,9 @@ void FrameRenderer::DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 si
     float width = static_cast<float>(text->width) / k,
           height = static_cast<float>(text->height) / k;
     float pad = kHintLetters * 0.5f;
-    // Above the box, or below it when there is no room above; always on the screen.
-    float top = centre.y - size.y / 2 - height - pad * 2;
-    if (top < 2)
-        top = centre.y + size.y / 2 + pad;
-    float left = std::clamp(centre.x - width / 2, pad + 2, screenWidth_ - width - pad - 2);
+    const Vec2 place =
+        KeyHintPlace(centre, size, {width, height}, pad, {screenWidth_, screenHeight_}, button);
+    const float left = place.x, top = place.y;
     SDL_FRect plate{left - pad, top - pad * 0.4f, width + 2 * pad, height + pad * 0.8f};
     const KeyHintLook look;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/Math.h"
 
 namespace pelumo {
 
@@ -20,6 +21,12 @@ ButtonLook DisabledLook(const Color& caption);
 ButtonLook HoverLook();
 // Returns the look of a button just pressed.
 ButtonLook PressedLook();
+
+// Returns the top left corner of a hint's text of `text` size beside a box, `pad` away from it
+// and whole on a screen of `screen` size. A button's hint goes below the button, where it covers
+// none of the dialog's own lines above it, else to its left (a button in a bottom corner), else
+// above; a place on the table gets its hint above it, else below.
+Vec2 KeyHintPlace(Vec2 centre, Vec2 size, Vec2 text, float pad, Vec2 screen, bool button);
 
 // The plate that names a button's key while the pointer rests on it: its colour and its text's.
 struct KeyHintLook {
