@@ -4,12 +4,14 @@
 // hand-over, and asks for a rematch at the end.
 #include "Autoplay.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "autoplay/DialogWatch.h"
 #include "autoplay/RandomPlayer.h"
 #include "campaign/DialogCampaignAI.h"
 #include "match/GameAI.h"
+#include "match/PauseTasks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
@@ -84,16 +86,26 @@ void PlayAgainstTheComputer(AutoplayState& s, GameAI& game, double now) {
     }
 }
 
+// Returns whether a dialog waits for its answer while the other player's turn is played back:
+// the score of a round that the turn ended shows during the replay, which waits for it.
+bool WaitsDuringReplay(const WatchedDialog& dialog, const GameAI& game) {
+    if (!dialog.Shown() || !dialog.next || !dialog.next->IsEnabled())
+        return false;
+    return std::all_of(game.Tasks.begin(), game.Tasks.end(), [&dialog](const auto& task) {
+        return task.first == dialog.task || task.first == kTaskReplay;
+    });
+}
+
 // One step of a match of two players at this device: the set-up, the hand-overs, the moves of
 // whoever holds the device, the dialogs, and a rematch at the end.
 void PlayBothSidesHere(AutoplayState& s, GameAI& game, double now) {
     const bool rematchReady = s.rematch && s.rematch->Object().ActiveInHierarchy() &&
-                              s.rematch->IsEnabled() && s.end.WaitsForAnswer(game);
+                              s.rematch->IsEnabled() && WaitsDuringReplay(s.end, game);
     if (AnswerWhenDue(s, now, s.rematch, rematchReady))
         return;
     if (AnswerQuestion(s, now))
         return;
-    if (AnswerWhenDue(s, now, s.score.next, s.score.WaitsForAnswer(game)))
+    if (AnswerWhenDue(s, now, s.score.next, WaitsDuringReplay(s.score, game)))
         return;
     if (s.handOver && AnswerWhenDue(s, now, s.handOver->ButtonStart, s.handOver->Covers()))
         return;

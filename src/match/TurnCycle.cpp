@@ -12,6 +12,7 @@
 #include "match/PauseTaskHold.h"
 #include "match/PauseTasks.h"
 #include "match/TextKeys.h"
+#include "online/GameHubAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -87,7 +88,10 @@ Routine GameAI::PerformTurn() {
                 DialogScore->ShowScoreWhenSeen();
             else
                 DialogScore->ShowScore();
-        } else if (Mode != GameMode::MultiPlayer) {
+        } else if (Mode != GameMode::MultiPlayer ||
+                   (TriggeredByReplay && GameHub && GameHub->OnThisDevice())) {
+            // Two players at this device see it when the turn comes to the one who holds it:
+            // at the end of the other's turn played back for them.
             Message->Announce(kTextLastMove, 2);
         }
     }
@@ -123,7 +127,10 @@ void GameAI::PostConditions(bool /*AfterLoad*/) {
     // to come free; after a load there is no turn to send.
     ClearHistory();
     if (IsRemoteTurn()) {
-        ShowShortMessage(Localize(kTextWaitingForOpponent));
+        // Two players at this device wait for nobody: the other one is there, and the hand-over
+        // screen asks for them.
+        if (!GameHub || !GameHub->OnThisDevice())
+            ShowShortMessage(Localize(kTextWaitingForOpponent));
         if (UIRoot && UIRoot->ButtonEndTurn)
             UIRoot->ButtonEndTurn->SetEnabled(false);
     }

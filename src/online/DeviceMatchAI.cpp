@@ -80,11 +80,14 @@ void DeviceMatchAI::BeginMatch(std::array<std::string, 2> names) {
         if (names[i].empty())
             names[i] = CleanName(defaults[i]);
     }
-    // Two players of one name could not tell whose turn the screen asks for.
-    if (names[0] == names[1])
-        names[1] = CleanName(WithoutLastCharacter(names[1]).substr(0, names[1].size()) + " 2");
-    if (names[0] == names[1])
-        names[1] = defaults[1] == names[0] ? defaults[0] : defaults[1];
+    // Two players of one name could not tell whose turn the screen asks for: the second one is
+    // numbered, within the letters a name may have.
+    if (names[0] == names[1]) {
+        std::string second = names[1];
+        while (CharacterCount(second) > kMostLettersInName - 2)
+            second = WithoutLastCharacter(second);
+        names[1] = CleanName(second + " 2");
+    }
     Settings& settings = GetEngine().GetSettings();
     settings.SetString(kFirstNameKey, names[0]);
     settings.SetString(kSecondNameKey, names[1]);

@@ -12,9 +12,11 @@
 #include "campaign/DialogCampaignAI.h"
 #include "cards/CardAI.h"
 #include "cards/PlayerAI.h"
+#include "content/BoardData.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
 #include "match/PauseTasks.h"
+#include "match/TextKeys.h"
 #include "online/DeviceMatchAI.h"
 #include "online/GameHubAI.h"
 #include "platform/Camera.h"
@@ -23,6 +25,8 @@
 #include "platform/Presentation.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "rules/Apply.h"
+#include "rules/SavedMatch.h"
 #include "ui/DialogDeviceMatchAI.h"
 #include "ui/DialogHandOverAI.h"
 #include "ui/DialogTitleAI.h"
@@ -260,6 +264,17 @@ void TwoAtOneDevice::Frame() {
     engine.StepToNextEvent(1.0 / 20);
     CheckDrawn();
     FollowTurns();
+    // The banner that asks for the last move of round 3, as it comes up.
+    GameAI& game = game_.Game();
+    auto* banner = engine.GetScene().FindComponent<Label>("LabelMessage");
+    const bool shown = banner && banner->Object().ActiveInHierarchy() &&
+                       banner->text == game.Localize(kTextLastMove);
+    if (shown && !lastMoveShown_) {
+        ++lastMoveBanners;
+        if (game.CurrentPlayer != game.Me)
+            ++lastMoveBannersToTheOther;
+    }
+    lastMoveShown_ = shown;
 }
 
 bool TwoAtOneDevice::AnswerDialogs() {
@@ -410,6 +425,33 @@ MatchEnd PlayTurnsInTheSimulator(uint64_t seed, const std::vector<std::string>& 
     if (GameObject* o = game.GetScene().Find("DialogEndGame"))
         if (GameObject* label = o->Find("Container/Panel/LabelProfileName"))
             end.winner = label->GetComponent<Label>()->text;
+    return end;
+}
+
+MatchEnd PlayTurnsOnTheRules(uint64_t seed, const std::vector<std::string>& moveLogs,
+                             std::string& error) {
+    BoardData board;
+    MatchEnd end;
+    if (!LoadBoardData(PELUMO_SOURCE_CONTENT_DIR, board, error))
+        return end;
+    const rules::BoardLayout& layout = *board.layout;
+    rules::MatchState state = rules::NewMatchState(layout, seed);
+    rules::Events events;
+    rules::StartMatch(layout, state, events);
+    for (size_t turn = 0; turn < moveLogs.size(); ++turn) {
+        if (!rules::ReplayMoveLog(layout, state, moveLogs[turn], events, error)) {
+            error = "turn " + std::to_string(turn) + ": " + error;
+            return end;
+        }
+    }
+    if (state.ended == rules::MatchEnd::None)
+        error = "the match has not ended after its last turn";
+    for (const rules::RoundResult& result : state.results) {
+        if (result.round == 0)
+            continue;
+        end.white = result.totals[0];
+        end.black = result.totals[1];
+    }
     return end;
 }
 

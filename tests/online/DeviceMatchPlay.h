@@ -43,6 +43,12 @@ struct MatchEnd {
 // touches and the replay use, answering the dialogs; returns how it went.
 MatchEnd PlayTurnsInTheSimulator(uint64_t seed, const std::vector<std::string>& moveLogs);
 
+// Plays the same move logs on the rules core alone (what `pelumo-sim --rules-only` plays): a new
+// match of `seed`, each log replayed as the table replays it; returns both totals, with what went
+// wrong (a step the rules refuse) in `error`.
+MatchEnd PlayTurnsOnTheRules(uint64_t seed, const std::vector<std::string>& moveLogs,
+                             std::string& error);
+
 // The two people at one device: they begin a match from the title menu and play it.
 class TwoAtOneDevice {
   public:
@@ -86,6 +92,10 @@ class TwoAtOneDevice {
     int missedTouches = 0;
     // The names the hand-over screen asked for, in order.
     std::vector<std::string> askedFor;
+    // How often the banner asked for the last move, and how often the player to make it did
+    // not hold the device then.
+    int lastMoveBanners = 0;
+    int lastMoveBannersToTheOther = 0;
     // How the match ended, as its end showed it.
     MatchEnd end;
 
@@ -107,6 +117,7 @@ class TwoAtOneDevice {
     double waitingSince_ = -1;
     const void* lastMe_ = nullptr;
     bool lastCovered_ = false;
+    bool lastMoveShown_ = false;
     bool endClosed_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "DeviceMatchPlay.h"
@@ -135,6 +136,25 @@ TEST_F(OnThisDevice, TheSetUpRemembersTheNamesAndTheTwoTakeTurnsAtBeginning) {
     EXPECT_EQ(Game().Me->Color, "white");
 }
 
+TEST_F(OnThisDevice, TwoPlayersOfOneNameAreToldApartAndAnEmptyNameTakesItsDefault) {
+    const struct {
+        std::array<std::string, 2> typed, names;
+    } cases[] = {
+        {{"Ana", "Ana"}, {"Ana", "Ana 2"}},
+        {{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"}, {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMN 2"}},
+        {{"", " "}, {"Player 1", "Player 2"}},
+        {{"Player 2", ""}, {"Player 2", "Player 2 2"}},
+    };
+    for (const auto& c : cases) {
+        Match().BeginMatch(c.typed);
+        const auto& seats = Match().Services.Seats();
+        EXPECT_EQ(seats[0].userName, c.names[0]) << c.typed[0] << "/" << c.typed[1];
+        EXPECT_EQ(seats[1].userName, c.names[1]) << c.typed[0] << "/" << c.typed[1];
+        EXPECT_EQ(game.GetSettings().GetString(DeviceMatchAI::kSecondNameKey), c.names[1]);
+        Game().DialogTitle->Show();
+    }
+}
+
 TEST_F(OnThisDevice, ANameFieldTakesEveryKeyWhileTypingAndOnlyTheLettersANameMayHold) {
     people.OpenOnThisDevice();
     NameField& field = *TheSetUp().FirstName;
@@ -199,6 +219,9 @@ TEST_F(OnThisDevice, TheHandOverScreenCoversTheTableAtOnceAndStartsTheTurnWithEn
     EXPECT_EQ(Game().Me->ProfileName, "Bo");
     EXPECT_EQ(Game().GameHub->LocalPlayerId, Game().Me->PlayerID);
     EXPECT_EQ(people.drawnBreach, "");
+    // Nobody is waited for at one device: the history line never says so.
+    EXPECT_EQ(Game().HistoryText->text.find(Game().Localize("WaitingForOpponent")),
+              std::string::npos);
 }
 
 TEST_F(OnThisDevice, UndoTakesBackTheMoversOwnMovesOnlyAndTheTurnHandedOverLeavesThemOut) {

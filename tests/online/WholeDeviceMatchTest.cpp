@@ -51,6 +51,10 @@ TEST(AWholeMatchOnThisDevice, ShowsOnlyTheMoversHandAndEndsAsTheSameMovesInTheSi
         EXPECT_NE(people.askedFor[i], people.askedFor[i - 1]) << "hand-over " << i;
     EXPECT_GT(people.framesCovered, 0);
     EXPECT_GT(people.framesDrawn, 1000);
+    // Round 3 ran out of cards: each player was asked for their last move while they held the
+    // device, never while the other did.
+    EXPECT_GE(people.lastMoveBanners, 1);
+    EXPECT_EQ(people.lastMoveBannersToTheOther, 0);
 
     std::vector<std::string> logs;
     for (const std::string& turn : people.turns)
@@ -63,6 +67,11 @@ TEST(AWholeMatchOnThisDevice, ShowsOnlyTheMoversHandAndEndsAsTheSameMovesInTheSi
     }
     EXPECT_EQ(people.end.white, simulated.white);
     EXPECT_EQ(people.end.black, simulated.black);
+    std::string error;
+    const MatchEnd ruled = PlayTurnsOnTheRules(kSeed, logs, error);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(people.end.white, ruled.white);
+    EXPECT_EQ(people.end.black, ruled.black);
     EXPECT_GE(people.end.white, 0);
     EXPECT_TRUE(people.end.winner == "ANA" || people.end.winner == "BO" ||
                 people.end.white == people.end.black)
