@@ -1,5 +1,5 @@
-// The random player on the table: the match read into the rules' state, the rules' random
-// player's choice, and the choice made through the game's own operations (or touches).
+// The random player on the table: the rules' random player's choice on the match as the rules
+// hold it, made through the game's own operations (or touches).
 #include "autoplay/RandomPlayer.h"
 
 #include <vector>
@@ -15,9 +15,7 @@
 #include "cards/PlayerAI.h"
 #include "match/ButtonEndTurnAI.h"
 #include "match/GameAI.h"
-#include "match/SceneMatchState.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "rules/RandomPlayer.h"
 
 namespace pelumo {
@@ -135,11 +133,8 @@ std::string RandomPlayer::Act(GameAI& game) {
     if (!game.Board || !game.CurrentPlayer)
         return "";
     const rules::BoardLayout& layout = *game.Board;
-    std::vector<std::string> problems;
-    if (!ReadMatchState(game, layout, state_, problems)) {
-        Log::Warn("RandomPlayer: the table holds what the rules cannot: " + problems.front());
-        return "";
-    }
+    // The player reads the match as the rules hold it, which the table shows.
+    state_ = game.State;
     const rules::Action action = rules::ChooseRandomAction(layout, state_, random_);
     if (action.Empty())
         return "";

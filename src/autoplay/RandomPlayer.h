@@ -1,6 +1,6 @@
 // A seeded player that makes random moves the rules allow, through the game's own operations:
 // select and play on a lit highlight, discard, draw, end the turn. The choice is the rules'
-// random player's, made on the match as the table holds it. The simulator and the window's
+// random player's, made on the match as the rules hold it. The simulator and the window's
 // autoplay let it play.
 #pragma once
 
@@ -42,7 +42,7 @@ class RandomPlayer {
     std::string color_;
     Random random_;
     std::function<void(GameObject&)> touch_;
-    // The match as last read from the table (kept to keep its room).
+    // The match as the player last looked at it (kept to keep its room).
     rules::MatchState state_;
 };
 

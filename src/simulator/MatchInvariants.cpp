@@ -56,7 +56,7 @@ std::vector<std::string> MatchInvariants::Check(GameAI& game, bool settled) {
     for (std::string& line : CompareWithScene(game, *game.Board, state_, settled))
         breaches.push_back(std::move(line));
     // Once the match is at rest, the table shows the match that the rules hold.
-    if (settled) {
+    if (settled && !(game.State == state_)) {
         for (std::string& line : rules::DescribeDifferences(*game.Board, game.State, state_))
             breaches.push_back("the rules and the table differ: " + line);
     }
