@@ -10,11 +10,13 @@ namespace pelumo {
 
 IslandNames::Look IslandNames::LookFor(const std::string& holder) {
     // The white player's flags are white, the black player's charcoal: the plates say the same.
+    // A free island's plate is a lighter sea blue, so that black's stands out from it by its
+    // lightness (three to one), not by its hue alone.
     if (holder == kWhite)
         return {{0.98f, 0.96f, 0.9f, 1}, {0.08f, 0.19f, 0.24f, 1}};
     if (holder == kBlack)
         return {{0.1f, 0.1f, 0.12f, 0.99f}, {1, 1, 1, 1}};
-    return {{0.08f, 0.19f, 0.24f, 0.92f}, {1, 0.965f, 0.86f, 1}};
+    return {{0.18f, 0.43f, 0.5f, 0.95f}, {1, 0.965f, 0.86f, 1}};
 }
 
 void IslandNames::Start() {

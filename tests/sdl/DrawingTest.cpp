@@ -285,3 +285,60 @@ TEST(KeyHint, StandsBelowAButtonBesideOneInACornerAndAboveAPlace) {
 
 }  // namespace
 }  // namespace pelumo
+
+namespace pelumo {
+namespace {
+
+// Returns which pixels of an art picture rasterised at `size` are drawn (alpha over a half), or
+// nothing when the picture cannot be read.
+std::vector<bool> DrawnPixels(const std::string& name, int size) {
+    std::vector<bool> drawn;
+    const std::string path = std::string(PELUMO_SOURCE_CONTENT_DIR) + "/art/" + name + ".svg";
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw)
+        return drawn;
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, size, size);
+    SDL_RWclose(rw);
+    if (!loaded)
+        return drawn;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba)
+        return drawn;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            drawn.push_back(row[x * 4 + 3] > 128);
+    }
+    SDL_FreeSurface(rgba);
+    return drawn;
+}
+
+// A player who cannot tell red from yellow still tells a bridge to destroy from a bridge to
+// take: the two marks cover different parts of their square, not the same ring in two colours.
+TEST(BridgeMarks, TheDestroyMarkDiffersFromTheOccupyRingInShape) {
+    const std::vector<bool> occupy = DrawnPixels("board/highlight_yellow", 96);
+    const std::vector<bool> destroy = DrawnPixels("board/highlight_red", 96);
+    ASSERT_FALSE(occupy.empty());
+    ASSERT_EQ(occupy.size(), destroy.size());
+    size_t both = 0, either = 0, centre = 0;
+    for (size_t i = 0; i < occupy.size(); ++i) {
+        both += occupy[i] && destroy[i];
+        either += occupy[i] || destroy[i];
+    }
+    // The middle of the mark, over the bridge itself: the destroy mark crosses it out.
+    for (int y = 40; y < 56; ++y) {
+        for (int x = 40; x < 56; ++x) {
+            const size_t i = static_cast<size_t>(y * 96 + x);
+            EXPECT_FALSE(occupy[i]) << "the occupy ring leaves its middle free";
+            centre += destroy[i];
+        }
+    }
+    ASSERT_GT(either, 0u);
+    EXPECT_LT(static_cast<double>(both) / static_cast<double>(either), 0.4)
+        << "the two marks cover mostly the same pixels";
+    EXPECT_GT(centre, 100u) << "the destroy mark has its cross in the middle";
+}
+
+}  // namespace
+}  // namespace pelumo
