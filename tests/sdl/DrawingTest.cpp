@@ -329,7 +329,7 @@ TEST(BridgeMarks, TheDestroyMarkDiffersFromTheOccupyRingInShape) {
     // The middle of the mark, over the bridge itself: the destroy mark crosses it out.
     for (int y = 40; y < 56; ++y) {
         for (int x = 40; x < 56; ++x) {
-            const size_t i = static_cast<size_t>(y * 96 + x);
+            const size_t i = static_cast<size_t>(y) * 96 + static_cast<size_t>(x);
             EXPECT_FALSE(occupy[i]) << "the occupy ring leaves its middle free";
             centre += destroy[i];
         }
