@@ -193,13 +193,17 @@ TEST_F(ClipCacheTest, NewFilesOfStoppedCopiesAreRemovedAtTheNextStart) {
         pause();
         _exit(0);
     }
-    const std::string left = path + ".new" + std::to_string(stopped);
-    const std::string theirs = path + ".new" + std::to_string(running);
-    for (const std::string& file : {left, theirs, path + ".newest"})
+    // Each cache of a game names its new file by the process and its own number; an older game
+    // named it by the process alone.
+    const std::string left = path + ".new" + std::to_string(stopped) + "-0";
+    const std::string leftByOlder = path + ".new" + std::to_string(stopped);
+    const std::string theirs = path + ".new" + std::to_string(running) + "-0";
+    for (const std::string& file : {left, leftByOlder, theirs, path + ".newest"})
         std::ofstream(file) << "half a cache";
     FakeClips clips;
     TakeAll(clips);
     EXPECT_FALSE(std::filesystem::exists(left));
+    EXPECT_FALSE(std::filesystem::exists(leftByOlder));
     EXPECT_TRUE(std::filesystem::exists(theirs));
     EXPECT_TRUE(std::filesystem::exists(path + ".newest")) << "not a file of ours";
     kill(running, SIGKILL);

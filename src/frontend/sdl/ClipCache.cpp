@@ -51,8 +51,14 @@ void RemoveLeftovers(const std::string& path) {
         const std::string name = entry.path().filename().string();
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
             continue;
-        const std::string digits = name.substr(prefix.size());
-        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+        // "<pid>-<writer>" (or "<pid>" from an older game): the process that wrote it.
+        const std::string rest = name.substr(prefix.size());
+        const std::string digits = rest.substr(0, rest.find('-'));
+        const std::string writer =
+            digits.size() < rest.size() ? rest.substr(digits.size() + 1) : "0";
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos ||
+            digits.size() > 9 || writer.empty() ||
+            writer.find_first_not_of("0123456789") != std::string::npos)
             continue;
         const pid_t pid = static_cast<pid_t>(std::stol(digits));
         if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH)
