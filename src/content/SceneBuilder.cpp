@@ -285,8 +285,13 @@ void GiveEntryCopies(Scene& scene, const ScenePlan& plan, const LayoutOrigins& m
 // Writes the game's version into every label that the layouts made for it.
 void ShowVersion(const LayoutOrigins& made) {
     for (Label* label : made.MadeAs<Label>("Label")) {
-        if (label->Object().Name() == "VersionNumber")
-            label->text = PelumoVersionText();
+        // The label beside it says "Version" already: the number shows without its "V".
+        if (label->Object().Name() == "VersionNumber") {
+            std::string version = PelumoVersionText();
+            if (!version.empty() && version.front() == 'V')
+                version.erase(0, 1);
+            label->text = version;
+        }
     }
 }
 

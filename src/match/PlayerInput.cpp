@@ -19,6 +19,7 @@
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Localization.h"
 #include "state/GameStateManagerAI.h"
 #include "tips/TipsAI.h"
 #include "ui/DialogDebugAI.h"
@@ -148,8 +149,18 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
             card->Selected = true;
             bool couldDestroy = BridgesController->CanDestroy();
             card->Selected = false;
-            if (!couldDestroy)
+            if (!couldDestroy) {
+                // The player is told why the second card replaces the first.
+                if (!Replaying && CurrentPlayer == Me && Message) {
+                    for (CardAI* first : CurrentPlayer->Cards()) {
+                        if (first->Selected)
+                            Message->Converse(FillIn(Localize(kTextNoDestroyPair),
+                                                     {first->CardName, card->CardName}),
+                                              2);
+                    }
+                }
                 CurrentPlayer->DeselectCards();
+            }
             CurrentPlayer->SelectCard(card);
         } else {
             CurrentPlayer->DeselectCards();

@@ -83,6 +83,7 @@
     X(LogYourBridgeFalls, "LogYourBridgeFalls") \
     X(NeedsGameService, "NeedsGameService") \
     X(NewGame, "NewGame") \
+    X(NoDestroyPair, "NoDestroyPair") \
     X(NoDiscard, "NoDiscard") \
     X(NoOnlineMatches, "NoOnlineMatches") \
     X(NoThanks, "No, thanks") \

@@ -349,3 +349,22 @@ TEST_F(BackKey, AtTheMenusTheBackKeyQuits) {
 
 }  // namespace
 }  // namespace pelumo::test
+
+namespace pelumo::test {
+namespace {
+
+// A second card that cannot destroy anything with the first replaces it, and the player is told
+// why instead of seeing the first card drop silently.
+TEST_F(PlayerInput, ASecondCardThatDestroysNothingWithTheFirstSaysWhyItReplacesIt) {
+    CardAI& pelu = Give(White(), "PELU");
+    CardAI& kimo = Give(White(), "KIMO");
+    Game().CardTouched(pelu.Front());
+    Game().CardTouched(kimo.Front());
+    EXPECT_FALSE(pelu.Selected);
+    EXPECT_TRUE(kimo.Selected);
+    RunFor(0.1);
+    EXPECT_EQ(Banner(), "PELU and KIMO destroy nothing together");
+}
+
+}  // namespace
+}  // namespace pelumo::test
