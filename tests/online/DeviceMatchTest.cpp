@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "DeviceMatchPlay.h"
@@ -15,6 +16,7 @@
 #include "board/BridgesControllerAI.h"
 #include "board/HighlightAI.h"
 #include "cards/CardAI.h"
+#include "cards/OpenCardsAI.h"
 #include "cards/PlayerAI.h"
 #include "frontend/headless/LogRecorder.h"
 #include "match/GameAI.h"
@@ -22,6 +24,7 @@
 #include "online/GameHubAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
+#include "platform/KeyboardFocus.h"
 #include "platform/Widgets.h"
 #include "state/GameStateManagerAI.h"
 #include "support/GameFixture.h"
@@ -222,6 +225,46 @@ TEST_F(OnThisDevice, TheHandOverScreenCoversTheTableAtOnceAndStartsTheTurnWithEn
     // Nobody is waited for at one device: the history line never says so.
     EXPECT_EQ(Game().HistoryText->text.find(Game().Localize("WaitingForOpponent")),
               std::string::npos);
+}
+
+TEST_F(OnThisDevice, BothPlayersPlayTheirTurnsByKeysAlone) {
+    people.BeginFromTheTitle("Ana", "Bo");
+    auto key = [this](const std::string& name) {
+        game.PressKey(name);
+        RunFor(0.05);
+    };
+    auto focused = [this]() -> const GameObject* {
+        Engine& e = GetEngine();
+        std::optional<FocusItem> item =
+            e.Focus().Shown(e.GetScene(), e.ScreenWidth(), e.ScreenHeight());
+        return item ? item->object : nullptr;
+    };
+    for (const char* mover : {"Ana", "Bo", "Ana"}) {
+        for (int i = 0; i < 400 && !people.HandOverWaits(); ++i)
+            people.Frame();
+        ASSERT_EQ(Cover().AskedFor(), mover);
+        // Enter starts the turn: the screen's own key.
+        key(kKeyReturn);
+        RunUntilTheMoverMayMove();
+        ASSERT_EQ(Game().Me->ProfileName, mover);
+        // A number key picks that card of the mover's own hand.
+        key("1");
+        EXPECT_EQ(Game().Me->NrSelectedCards, 1) << mover;
+        // Tab leads to an open card, and Enter draws it, which ends the turn.
+        bool onOpenCard = false;
+        for (int i = 0; i < 60 && !onOpenCard; ++i) {
+            const GameObject* o = focused();
+            onOpenCard = o && o->Parent() && o->Parent()->Parent() == &Game().OpenCards->Object();
+            if (!onOpenCard)
+                key(kKeyTab);
+        }
+        ASSERT_TRUE(onOpenCard) << mover;
+        key(kKeyReturn);
+        for (int i = 0; i < 400 && !Cover().IsOpen(); ++i)
+            people.Frame();
+        EXPECT_NE(Cover().AskedFor(), mover);
+    }
+    EXPECT_EQ(people.drawnBreach, "");
 }
 
 TEST_F(OnThisDevice, UndoTakesBackTheMoversOwnMovesOnlyAndTheTurnHandedOverLeavesThemOut) {
