@@ -30,9 +30,8 @@ std::string Filled(std::string text, const std::string& name, const std::string&
 }  // namespace
 
 GameHubAI::~GameHubAI() {
-    // The services outlive the scene: they must not report to a hub that has gone.
-    if (services_)
-        services_->SetListener(nullptr);
+    // The game's own services outlive the scene: they must not report to a hub that has gone.
+    // Services of this device go with the scene, maybe before the hub: they are left alone.
     if (online_)
         online_->SetListener(nullptr);
 }
