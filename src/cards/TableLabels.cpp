@@ -115,13 +115,14 @@ void TableLabels::Update(float dt) {
     if (opponentName_ && opponent)
         opponentName_->text = opponent->ProfileName;
     // Two players at this device take turns with the hand at the bottom: it says whose it is.
-    if (yourHandName_) {
-        const bool here = game_->GameHub && game_->GameHub->OnThisDevice();
+    const bool here = game_->GameHub && game_->GameHub->OnThisDevice();
+    if (yourHandName_ && (here || handNamed_)) {
         std::string name = game_->Localize(here ? kTextHandOf : yourHandName_->key);
         if (size_t at = name.find("{0}"); at != std::string::npos)
             name.replace(at, 3, me->ProfileName);
         if (yourHandName_->text != name)
             yourHandName_->text = name;
+        handNamed_ = here;
     }
 
     // Over the first open card of a column, over the middle one of a row.

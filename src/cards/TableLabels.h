@@ -39,8 +39,10 @@ class TableLabels : public Component {
     GameObject* yourHand_ = nullptr;
     GameObject* opponentHand_ = nullptr;
     Label* opponentName_ = nullptr;
-    // The text of the name of the local player's hand.
+    // The text of the name of the local player's hand, and whether it names the player (two
+    // players at this device) rather than saying "your hand".
     Label* yourHandName_ = nullptr;
+    bool handNamed_ = false;
     GameObject* openCards_ = nullptr;
     GameObject* drawPile_ = nullptr;
     GameObject* discardPile_ = nullptr;

@@ -22,8 +22,7 @@ namespace {
 // The id the services give the match; one match of this device is on at a time.
 const std::string kMatchId = "device-match";
 
-bool PanelUp(const Scene& scene, const char* dialog) {
-    auto* panel = scene.FindComponent<ShowHideAI>(dialog);
+bool PanelUp(const ShowHideAI* panel) {
     return panel && (panel->State != "Hidden" || panel->Closing());
 }
 }  // namespace
@@ -37,6 +36,8 @@ void DeviceMatchAI::Awake() {
 
 void DeviceMatchAI::Start() {
     HandOver = GetScene().FindComponent<DialogHandOverAI>("DialogHandOver");
+    scores_ = {GetScene().FindComponent<ShowHideAI>("DialogScore"),
+               GetScene().FindComponent<ShowHideAI>("DialogEndGame")};
 }
 
 // --- Names and the beginner ---
@@ -185,8 +186,7 @@ bool DeviceMatchAI::TableWaitsForNextPlayer() const {
         return false;
     // The round's or the match's score belongs to the player who made the last move; the next
     // player sees it when the turn is played back for them.
-    const Scene& scene = GetScene();
-    if (PanelUp(scene, "DialogScore") || PanelUp(scene, "DialogEndGame"))
+    if (PanelUp(scores_[0]) || PanelUp(scores_[1]))
         return false;
     return !Game->Tasks.contains(kTaskNextRound) && !Game->Tasks.contains(kTaskPrematureEnding);
 }

@@ -18,6 +18,7 @@ namespace pelumo {
 class DialogHandOverAI;
 class GameAI;
 class GameHubAI;
+class ShowHideAI;
 
 // On the object "GameHub", beside the hub.
 class DeviceMatchAI : public Component {
@@ -92,6 +93,8 @@ class DeviceMatchAI : public Component {
 
     // When the turn that waited was started, until it has arrived on the table.
     std::optional<double> startedAt_;
+    // The panels of the round's score and of the match's end.
+    std::array<const ShowHideAI*, 2> scores_{};
 };
 
 }  // namespace pelumo

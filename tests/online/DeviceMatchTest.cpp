@@ -120,6 +120,10 @@ TEST_F(OnThisDevice, TheSetUpRemembersTheNamesAndTheTwoTakeTurnsAtBeginning) {
     EXPECT_EQ(Game().Me->ProfileName, "Ana");
     EXPECT_EQ(Game().Me->Color, "white");
     EXPECT_EQ(Game().PlayerOfColor("black")->ProfileName, "Bo");
+    // The table names the player to move, and whose hand lies at the bottom.
+    RunFor(0.1);
+    EXPECT_EQ(Object("TurnIndicator").FindChild("Text")->GetComponent<Label>()->text, "Ana's turn");
+    EXPECT_EQ(Object("PlaceYourHand").FindChild("Text")->GetComponent<Label>()->text, "Ana's hand");
 
     // Left for the menus and begun anew: the names come back, and now Bo begins, as white.
     game.PressBack();
