@@ -5,17 +5,27 @@
 #include "Autoplay.h"
 
 #include <algorithm>
+#include <cinttypes>
+#include <cstdio>
 #include <memory>
+#include <tuple>
 
 #include "autoplay/DialogWatch.h"
 #include "autoplay/RandomPlayer.h"
+#include "board/ResultAI.h"
+#include "board/ResultsAI.h"
 #include "campaign/DialogCampaignAI.h"
+#include "cards/CardPiles.h"
+#include "cards/DiscardedAI.h"
 #include "match/GameAI.h"
 #include "match/PauseTasks.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
+#include "state/SavedStateComparison.h"
 #include "ui/DialogDeviceMatchAI.h"
+#include "ui/DialogEndGameAI.h"
 #include "ui/DialogHandOverAI.h"
 #include "ui/DialogQuestionAI.h"
 
@@ -38,7 +48,60 @@ struct AutoplayState {
     DialogHandOverAI* handOver = nullptr;
     double nextAction = 0;
     double dialogSince = -1;
+    // What the trace last told: the position white moves on from (the match, its turn and the
+    // cards played so far), the match whose end it told, the last round it saw scored.
+    std::tuple<int32_t, int32_t, size_t> position{-1, -1, 0};
+    int32_t endToldFor = -1;
+    bool lastRoundToldShown = false;
 };
+
+// The trace of the match on stdout, line by line as it happens (each line flushed, so that a game
+// stopped at any moment has told all it did): the positions white moves on from, which are the
+// ones the game has saved, each move, the last round's score and the end of each match.
+void Trace(const std::string& line) {
+    std::fputs(("autoplay: " + line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// Tells the position white moves on from when it is one the game saves: a turn's start, or the
+// table after a play or a discard.
+void TracePosition(AutoplayState& s, GameAI& game) {
+    const size_t played = game.Discarded ? CardsOf(game.Discarded->Object()).size() : 0;
+    const auto position = std::make_tuple(game.MatchNumber, game.TurnNumber, played);
+    if (position == s.position || !game.GameStateManager)
+        return;
+    s.position = position;
+    bool whole = true;
+    const std::string text = game.GameStateManager->WriteState(whole);
+    char line[64];
+    std::snprintf(line, sizeof line, "position %016" PRIx64, PositionFingerprint(text));
+    Trace(line);
+}
+
+// Tells the end of a match once, when its dialog shows: the result, the rounds white won and the
+// campaign's place of the opponent. The game has recorded it by then.
+void TraceMatchEnd(AutoplayState& s, GameAI& game) {
+    if (!s.end.Shown() || s.endToldFor == game.MatchNumber)
+        return;
+    s.endToldFor = game.MatchNumber;
+    int won = 0;
+    for (int round = 1; round <= 3; ++round) {
+        const ResultAI* result =
+            game.ResultsController ? game.ResultsController->Result(round) : nullptr;
+        won += result && result->Outcome == "WhiteWon";
+    }
+    auto* dialog = game.GetScene().FindComponent<DialogEndGameAI>("DialogEndGame");
+    Trace("match over " + (dialog ? dialog->ResultWord() : std::string("?")) + " " +
+          std::to_string(won) + " " +
+          std::to_string(game.DialogCampaign ? game.DialogCampaign->CurrentAIOpponent : -1));
+}
+
+void TraceLastRound(AutoplayState& s, GameAI& game) {
+    const bool shown = s.score.Shown() && game.CurrentRound == 3;
+    if (shown && !s.lastRoundToldShown)
+        Trace("last round scored");
+    s.lastRoundToldShown = shown;
+}
 
 // Presses a dialog's button once it has been up for a moment.
 bool AnswerWhenDue(AutoplayState& s, double now, Button* button, bool waiting) {
@@ -81,7 +144,13 @@ void PlayAgainstTheComputer(AutoplayState& s, GameAI& game, double now) {
     if (AnswerWhenDue(s, now, s.play, campaignOpen && game.Tasks.size() == 1))
         return;
     if (s.white.CanAct(game)) {
+        // A save that waits for the table to come to rest is written in this frame: the player
+        // moves on in the next, as no one moves within the frame the table comes to rest.
+        if (game.GameStateManager && game.GameStateManager->AutoSavePending())
+            return;
+        TracePosition(s, game);
         s.white.Act(game);
+        Trace("move");
         s.nextAction = now + kMovePause;
     }
 }
@@ -145,6 +214,10 @@ AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed, bool twoPlayers) {
     return [state, game, twoPlayers](Engine& e) {
         AutoplayState& s = *state;
         double now = e.Time();
+        if (!twoPlayers) {
+            TraceMatchEnd(s, *game);
+            TraceLastRound(s, *game);
+        }
         if (now < s.nextAction)
             return;
         if (twoPlayers) {

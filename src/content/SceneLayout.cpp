@@ -89,6 +89,11 @@ bool ParseLayout(std::string_view text, const std::string& fileName, std::vector
             // A component line is no parent: later lines at its depth belong to the object.
             continue;
         }
+        // Object names go into saved games as they are: those of the board's holders and of
+        // every saved object are its keys.
+        if (const size_t bad = words[0].find_first_of(";|:$%"); bad != std::string::npos)
+            return fail("object name '" + words[0] + "' holds '" + words[0][bad] +
+                        "', which saved games keep for themselves");
         LayoutNode node{words[0], {}, {}, {}, lineNumber};
         if (!ReadProps(words, 1, node.props, problem))
             return fail(problem);

@@ -406,6 +406,61 @@ std::string LayoutOrigins::Of(const GameObject* object) const {
 
 namespace {
 
+// Returns the second object of a name, when there is one, or none; `among` says which objects
+// count.
+const GameObject* SecondOfName(const Scene& scene, const std::string& name,
+                               bool (*among)(const GameObject&)) {
+    const GameObject* first = nullptr;
+    for (size_t i = 0; i < scene.Size(); ++i) {
+        const GameObject& object = scene.At(i);
+        if (object.Name() != name || !among(object))
+            continue;
+        if (first)
+            return &object;
+        first = &object;
+    }
+    return nullptr;
+}
+
+bool AnyObjectAtAll(const GameObject&) {
+    return true;
+}
+
+bool IsSaved(const GameObject& object) {
+    for (const SavedGroup& group : SavedGroups()) {
+        if (group.part(const_cast<GameObject&>(object)))
+            return true;
+    }
+    return false;
+}
+
+// Checks that a holder the game finds by its name alone (the players, the bridges, the
+// characters) is the only object of that name, and that no two saved objects share a name: the
+// game takes the first of a name, and a saved game finds its objects by name, so a second one
+// would go unseen (a doubled "Bridges" holds no bridge, a doubled result is never restored).
+bool CheckUniqueNames(const Scene& scene, const LayoutOrigins& origins, std::string& error) {
+    std::vector<std::pair<std::string, bool (*)(const GameObject&)>> names;
+    for (const auto& [type, parts] : PartsByComponent()) {
+        for (const Part& part : parts) {
+            if (part.lookup == Lookup::Named && !*part.kind)
+                names.emplace_back(part.path, &AnyObjectAtAll);
+        }
+    }
+    for (const LayoutOrigins::Attached& attached : origins.components) {
+        if (SavedGroupOfType(attached.type))
+            names.emplace_back(attached.object->Name(), &IsSaved);
+    }
+    for (const auto& [name, among] : names) {
+        if (const GameObject* second = SecondOfName(scene, name, among)) {
+            const std::string at = origins.Of(second);
+            error = (at.empty() ? std::string("the scene") : at) + ": a second object '" + name +
+                    "'; the game and its saved games find it by its name";
+            return false;
+        }
+    }
+    return true;
+}
+
 // Checks that every saved object a layout made carries the tag its group is saved and loaded by:
 // without it the object is left out of every save, and a resumed match misses it.
 bool CheckSavedTags(const LayoutOrigins& origins, std::string& error) {
@@ -425,7 +480,7 @@ bool CheckSavedTags(const LayoutOrigins& origins, std::string& error) {
 }  // namespace
 
 bool CheckSceneParts(const Scene& scene, const LayoutOrigins& origins, std::string& error) {
-    if (!CheckSavedTags(origins, error))
+    if (!CheckSavedTags(origins, error) || !CheckUniqueNames(scene, origins, error))
         return false;
     for (const ScenePart& needed : PartsOfTheGame()) {
         if (Look(scene, origins, nullptr, needed.part))

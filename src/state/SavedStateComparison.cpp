@@ -108,4 +108,29 @@ std::string CompareSavedStates(std::string_view a, std::string_view b, bool look
     return "";
 }
 
+uint64_t PositionFingerprint(std::string_view text) {
+    uint64_t hash = 14695981039346656037ull;
+    auto add = [&hash](std::string_view part) {
+        for (char c : part)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    };
+    constexpr std::string_view kHighlight = "Name:Highlight";
+    constexpr std::string_view kAngles = "|EulerAngles:";
+    while (!text.empty()) {
+        const size_t end = std::min(text.find(';'), text.size());
+        std::string_view record = text.substr(0, end);
+        if (record.substr(0, kHighlight.size()) == kHighlight) {
+            if (const size_t at = record.find(kAngles); at != std::string_view::npos) {
+                const size_t next = record.find('|', at + 1);
+                add(record.substr(0, at));
+                record = next == std::string_view::npos ? std::string_view() : record.substr(next);
+            }
+        }
+        add(record);
+        add(";");
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return hash;
+}
+
 }  // namespace pelumo

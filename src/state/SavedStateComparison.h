@@ -2,6 +2,7 @@
 // check that a loaded match is the match that was saved.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,10 @@ namespace pelumo {
 // card on the discard pile is turned (two games that play the same moves draw their looks at
 // other moments).
 std::string CompareSavedStates(std::string_view a, std::string_view b, bool lookAside = false);
+
+// Returns a fingerprint of the position a saved-state text holds, for tools that tell a stored
+// text from one they saw without keeping it: the text byte for byte, but for the angles of the
+// bridges' highlights, which spin while they are lit.
+uint64_t PositionFingerprint(std::string_view text);
 
 }  // namespace pelumo

@@ -73,6 +73,12 @@ refuse scene/table.layout \
 refuse scene/table.layout \
     "table.layout:$(line_of scene/table.layout '^  Result2 '): 'Result2' carries ResultAI but is tagged 'Deck'" \
     sed -i 's/^  Result2 tag=Result$/  Result2 tag=Deck/'
+refuse scene/table.layout \
+    "table.layout:$(line_of scene/table.layout '^GameController'): object name 'Game;Controller' holds ';'" \
+    sed -i 's/^GameController tag=Game$/Game;Controller tag=Game/'
+bridges=$(line_of scene/table.layout '^Bridges$')
+refuse scene/table.layout "table.layout:$((bridges + 2)): a second object 'Bridges'" \
+    sed -i "${bridges}{h;n;G}"
 refuse board/islands.csv "islands.csv:$pelu: column 'name' holds 'PE|U', with '|'" \
     sed -i 's/^PELU,/PE|U,/'
 refuse cards/cards.csv \

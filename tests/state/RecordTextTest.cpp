@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "StateFixture.h"
 #include "match/GameAI.h"
 #include "state/PropertyRecord.h"
 #include "state/RecordError.h"
 #include "state/RecordWriter.h"
+#include "state/SavedStateComparison.h"
 #include "state/SavedStateText.h"
 
 namespace pelumo {
@@ -244,6 +246,23 @@ TEST(SavedStateTextTest, TheFirstDollarEndsTheMoveLog) {
     SavedStateParts two = ReadSavedState("log$Name:A$B;");
     EXPECT_EQ(*two.moveLog, "log");
     EXPECT_EQ(two.records[0].Text("Name"), "A$B");
+}
+
+// The kill test tells a stored position from the one the player saw by a fingerprint that a lit
+// highlight's spin does not change, and anything else does.
+TEST(PositionFingerprintTest, IgnoresTheSpinOfTheHighlightsOnly) {
+    const std::string text =
+        "Name:PELU|State:white;Name:HighlightPELUDUDA|Position:(1,2,3)|EulerAngles:(0,10,0)|"
+        "State:occupy;";
+    const uint64_t seen = PositionFingerprint(text);
+    EXPECT_EQ(
+        PositionFingerprint(test::Replaced(text, "EulerAngles:(0,10,0)", "EulerAngles:(0,95,0)")),
+        seen);
+    for (const auto& [from, to] :
+         std::vector<std::pair<std::string, std::string>>{{"State:white", "State:black"},
+                                                          {"Position:(1,2,3)", "Position:(1,2,4)"},
+                                                          {"State:occupy", "State:sleep"}})
+        EXPECT_NE(PositionFingerprint(test::Replaced(text, from, to)), seen) << to;
 }
 
 }  // namespace
