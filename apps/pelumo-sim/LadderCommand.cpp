@@ -18,6 +18,7 @@
 #include "platform/Parse.h"
 #include "simulator/Ladder.h"
 #include "simulator/MatchRunner.h"
+#include "simulator/RulesOnlyMatch.h"
 
 namespace pelumo {
 
@@ -36,6 +37,9 @@ struct LadderOptions {
     uint64_t seed = 1;
     int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     OpponentSet opponents = OpponentSet::Classic;
+    // The matches on the whole scene, as a player's, rather than on the rules core alone (the
+    // same matches, many times slower).
+    bool scene = false;
     bool help = false;
 };
 
@@ -91,6 +95,10 @@ CommandLine LadderCommandLine(LadderOptions& o) {
                 o.seed, uint64_t{0}, uint64_t{1} << 62);
     line.Number("--jobs", "J", "threads that play side by side (default: every core)", o.jobs, 1,
                 256);
+    line.Flag({"--scene"},
+              "play every match on the whole scene, as the window does, instead of\n"
+              "on the rules core alone (the same matches, many times slower)",
+              [&o] { o.scene = true; });
     line.Flag({"--help", "-h"}, "print this text and exit", [&o] { o.help = true; });
     return line;
 }
@@ -108,26 +116,34 @@ Entrant Describe(const Contender& c, const ScenePlan& plan, OpponentSet set) {
             (set == OpponentSet::Graded ? character.graded : character.profile).rating};
 }
 
-// One match on a fresh game of the scene, with the setup the simulator's own matches use.
-LadderOutcome PlaySceneMatch(const ScenePlan& plan, OpponentSet set, const Contender& white,
-                             const Contender& black, uint64_t seed) {
+// One match on the rules core alone, or on a fresh game of the scene with the setup the
+// simulator's own matches use.
+LadderOutcome PlayLadderMatch(const ScenePlan& plan, const LadderOptions& options,
+                              const Contender& white, const Contender& black, uint64_t seed) {
     LadderOutcome outcome;
-    HeadlessGame game(seed);
-    std::string error;
-    if (!game.Build(plan, error)) {
-        outcome.breach = "seed " + std::to_string(seed) + ": " + error;
-        return outcome;
-    }
-    game.GetSettings().SetInt("Tips", 0);
-    game.Start();
     MatchSetup setup;
     setup.seed = seed;
     setup.whiteComputer = white.profile;
     setup.blackComputer = black.profile;
-    setup.opponents = set;
+    setup.opponents = options.opponents;
     setup.plan = &plan;
-    const MatchSummary m = PlayMatch(game, setup);
+    MatchSummary m;
+    if (options.scene) {
+        HeadlessGame game(seed);
+        std::string error;
+        if (!game.Build(plan, error)) {
+            outcome.breach = "seed " + std::to_string(seed) + ": " + error;
+            return outcome;
+        }
+        game.GetSettings().SetInt("Tips", 0);
+        game.Start();
+        m = PlayMatch(game, setup);
+    } else {
+        m = PlayRulesOnlyMatch(plan.board, setup);
+    }
     outcome.breach = m.breach;
+    outcome.whiteNeedlessDiscards = m.whiteDiscardsWhilePlayable;
+    outcome.blackNeedlessDiscards = m.blackDiscardsWhilePlayable;
     outcome.whitePoints = m.winner == "white" ? 1.0 : m.winner == "draw" ? 0.5 : 0.0;
     return outcome;
 }
@@ -151,13 +167,14 @@ int RunLadder(int argc, char** argv, const ScenePlan& plan) {
     ladder.threads = options.jobs;
     for (const Contender& c : contenders)
         ladder.entrants.push_back(Describe(c, plan, options.opponents));
-    const LadderResults results = PlayRoundRobin(ladder, [&](size_t white, size_t black,
-                                                             uint64_t seed) {
-        return PlaySceneMatch(plan, options.opponents, contenders[white], contenders[black], seed);
-    });
+    const LadderResults results =
+        PlayRoundRobin(ladder, [&](size_t white, size_t black, uint64_t seed) {
+            return PlayLadderMatch(plan, options, contenders[white], contenders[black], seed);
+        });
     const FittedRatings fit = FitRatings(results.tallies);
-    std::fputs(LadderReport(OpponentSetName(options.opponents), ladder, results, fit).c_str(),
-               stdout);
+    const std::string title = std::string(OpponentSetName(options.opponents)) +
+                              (options.scene ? ", on the scene" : ", on the rules core");
+    std::fputs(LadderReport(title, ladder, results, fit).c_str(), stdout);
     return results.breaches.empty() && fit.converged ? 0 : 1;
 }
 

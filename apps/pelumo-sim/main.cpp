@@ -297,6 +297,7 @@ int main(int argc, char** argv) {
     int white = 0, black = 0, draws = 0, breaches = 0;
     double pointsWhite = 0, pointsBlack = 0, computerSeconds = 0;
     int computerMoves = 0;
+    int blackNeedless = 0, whiteNeedless = 0;
     auto started = std::chrono::steady_clock::now();
     // The content is read and parsed once, and its layout lines read into ready values; every
     // match gets a fresh game built from them, so that nothing of one match reaches the next.
@@ -325,6 +326,8 @@ int main(int argc, char** argv) {
         pointsBlack += m.totalBlack;
         computerSeconds += m.computerSeconds;
         computerMoves += m.computerMoves;
+        blackNeedless += m.blackDiscardsWhilePlayable;
+        whiteNeedless += m.whiteDiscardsWhilePlayable;
         checkedTurns += m.savedAndLoaded;
         frames += m.frames;
         clockNudges += m.clockNudges;
@@ -406,6 +409,10 @@ int main(int argc, char** argv) {
             "computer %d: wins %d  losses %d  draws %d  win rate %.1f%%  mean move %.3f ms\n",
             *options.blackComputer, black, white, draws, 100.0 * black / options.matches,
             computerMoves ? 1000.0 * computerSeconds / computerMoves : 0.0);
+    }
+    if (options.blackComputer || options.whiteComputer) {
+        std::printf("discards while a card of the hand had a free bridge: black %d  white %d\n",
+                    blackNeedless, whiteNeedless);
     }
     return breaches == 0 ? 0 : 1;
 }

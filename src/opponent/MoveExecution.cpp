@@ -16,9 +16,11 @@
 #include "match/GameAI.h"
 #include "match/MatchTicket.h"
 #include "match/PauseTasks.h"
+#include "match/TextKeys.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "rules/ComputerChoice.h"
 
 namespace pelumo {
 
@@ -65,6 +67,10 @@ Routine RulesAI::MakeAIMove() {
         ButtonDebugMove->Paused = true;
 
     ++NrMovesChosen;
+    if (PlayRandomMove()) {
+        Game->RemovePauseTask(kTaskComputerMove);
+        co_return;
+    }
     switch (DetermineAction()) {
         case ActionType::PlayOneCard:
             ActionRulePlayOneCard();
@@ -141,6 +147,64 @@ Routine RulesAI::ActionRulePlayTwoCards() {
     Game->RemovePauseTask(kTaskComputerPlayOneCard);
 }
 
+Routine RulesAI::ActionRuleDestroyWith(CardAI* First, CardAI* Second, BridgeAI* Bridge) {
+    const MatchTicket ticket = MatchTicket::ForRound(*Game);
+    Game->AddPauseTask(kTaskComputerPlayOneCard);
+    ActionDone = true;
+    SelectForMove(First);
+    if (!co_await ticket.Wait(0.5))
+        co_return ticket.RemovePauseTask(kTaskComputerPlayOneCard);
+    SelectForMove(Second);
+    if (Game->BridgesController)
+        Game->BridgesController->HighlightBridges();
+    if (Game->Discarded)
+        Game->Discarded->Highlight();
+    if (!co_await ticket.Wait(0.5))
+        co_return ticket.RemovePauseTask(kTaskComputerPlayOneCard);
+    TouchBridge(*Game, *Bridge);
+    Game->RemovePauseTask(kTaskComputerPlayOneCard);
+}
+
+bool RulesAI::PlayRandomMove() {
+    const int32_t chance = Computer ? Profile().randomMoveChance : 0;
+    if (chance <= 0 || Game->MatchRandom().Range(0, 100) >= chance)
+        return false;
+    CardAI* top = Game->Deck ? Game->Deck->DrawCard() : nullptr;
+    SeePosition(top != nullptr);
+    const std::vector<rules::ComputerChoice> moves =
+        rules::EveryAction(Index().Board(), position_, top != nullptr);
+    if (moves.empty())
+        return false;
+    const rules::ComputerChoice& move = moves[static_cast<size_t>(
+        Game->MatchRandom().Range(0, static_cast<int32_t>(moves.size())))];
+    const std::string who = Computer->ProfileName;
+    switch (move.action) {
+        case ActionType::PlayOneCard:
+            KeepOneCard(*move.oneCard);
+            Game->ShowShortMessage(who + " " + Game->Localize(kTextPlays) + " " +
+                                   CardCandidate0->CardName + " > " +
+                                   BridgeName(BridgeCandidate0->Object().Name()));
+            ActionRulePlayOneCard();
+            return true;
+        case ActionType::PlayTwoCards: {
+            BridgeAI* bridge = Bridges()[move.twoCards->bridge];
+            Game->ShowShortMessage(who + " " + Game->Localize(kTextDestroysBridge) + " " +
+                                   BridgeName(bridge->Object().Name()));
+            ActionRuleDestroyWith(SeenCardAt(position_.hand[move.twoCards->first]),
+                                  SeenCardAt(position_.hand[move.twoCards->second]), bridge);
+            return true;
+        }
+        default: {
+            CardAI* card = DrawnCard(*move.draw);
+            Game->ShowShortMessage(who + " " + Game->Localize(kTextDrawsCard) + " " +
+                                   card->CardName);
+            ActionDone = true;
+            TouchCard(*Game, *card);
+            return true;
+        }
+    }
+}
+
 Routine RulesAI::ActionRulePlayRandomCard() {
     const MatchTicket ticket = MatchTicket::ForRound(*Game);
     Game->AddPauseTask(kTaskComputerPlayRandomCard);
@@ -168,6 +232,8 @@ Routine RulesAI::ActionRuleDiscardCard() {
         Game->RemovePauseTask(kTaskComputerDiscard);
         co_return;
     }
+    if (!CannotPlayACard(Computer))
+        ++NrDiscardsWhilePlayable;
     // The newest card, last in the hand, is never the one thrown away.
     const int32_t index = n >= 2 ? Game->MatchRandom().Range(0, n - 1) : 0;
     CardAI* card = Computer->Cards()[static_cast<size_t>(index)];

@@ -65,6 +65,11 @@ const ComputerProfile& RulesAI::Profile() {
     profile_.hand = Computer->AIHand;
     profile_.noise = Computer->AINoise;
     profile_.favouriteIsland = Computer->AIProfileName;
+    // Only a graded character has knobs; a classic one's noise is carried and never read.
+    const bool graded = Computer->AIGraded;
+    profile_.weightScale = graded ? Computer->AIWeightScale : 100;
+    profile_.conquerFirst = graded && Computer->AIConquerFirst;
+    profile_.randomMoveChance = graded ? Computer->AINoise : 0;
     return profile_;
 }
 

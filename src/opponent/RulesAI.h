@@ -55,6 +55,9 @@ class RulesAI : public Component {
     BridgeAI* BridgeCandidate2 = nullptr;
     // How many moves the computer has chosen since the program started (for measurements).
     int32_t NrMovesChosen = 0;
+    // How many times the computer has discarded while a card of its hand could have taken a free
+    // bridge (for measurements: a computer that does is throwing its cards away).
+    int32_t NrDiscardsWhilePlayable = 0;
 
     // Makes this computer play `color` ("black", as in the game, unless told otherwise): the
     // simulator lets a second one play white, so that two characters can meet.
@@ -79,6 +82,14 @@ class RulesAI : public Component {
     void ActionRuleDrawOpenCard();
     // Destroys the chosen white bridge with two cards.
     Routine ActionRulePlayTwoCards();
+    // Destroys an opponent's bridge with two given cards of the hand, as the two-card action
+    // does once it has chosen them.
+    Routine ActionRuleDestroyWith(CardAI* First, CardAI* Second, BridgeAI* Bridge);
+    // A graded character's noise: with its chance, draws from the match's stream whether this
+    // move is a random one and, if it is, which of all the moves the computer could make now,
+    // and makes it. Returns whether it made one (a classic character never does, and draws
+    // nothing).
+    bool PlayRandomMove();
 
     // --- Rule checks ---
     // Runs the rule checks and, if asked, hands the turn over once nothing holds the match.

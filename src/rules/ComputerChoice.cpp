@@ -25,6 +25,8 @@ bool Ranked(Whose holder, RankedBridges kind) {
 
 // No card or bridge found yet.
 constexpr size_t kNone = static_cast<size_t>(-1);
+// The most cards a hand holds: a full hand draws nothing.
+constexpr size_t kFullHand = 5;
 
 size_t Skipped(int32_t neglect) {
     return static_cast<size_t>(std::max(neglect, 0));
@@ -292,7 +294,83 @@ ComputerChoice ChooseAction(const ComputerBoard& board, const ComputerPosition& 
         choice.action =
             choice.draw->fromPile ? ActionType::DrawCardFromDeck : ActionType::DrawOpenCard;
     }
+    // A draw ends the turn: a card that takes an island now is worth more than any card to come.
+    const bool draws =
+        choice.action == ActionType::DrawOpenCard || choice.action == ActionType::DrawCardFromDeck;
+    if (draws && profile.conquerFirst) {
+        if (std::optional<OneCardMove> conquest = ConqueringCard(board, position, ratings)) {
+            choice.action = ActionType::PlayOneCard;
+            choice.oneCard = conquest;
+            choice.oneCardRating = WholeRating(ratings[conquest->bridge]);
+        }
+    }
     return choice;
+}
+
+std::optional<OneCardMove> ConqueringCard(const ComputerBoard& board,
+                                          const ComputerPosition& position,
+                                          std::span<const float> ratings) {
+    auto conquers = [&](size_t bridge) {
+        for (int32_t island : board.islandsOf[bridge]) {
+            if (island < 0 || static_cast<size_t>(island) >= position.islands.size())
+                continue;
+            const SeenIsland& seen = position.islands[static_cast<size_t>(island)];
+            if (seen.holder != Whose::Computer && 2 * (seen.computer + 1) > seen.total)
+                return true;
+        }
+        return false;
+    };
+    std::vector<size_t> ranked;
+    RankBridges(position, ratings, RankedBridges::Free, ranked);
+    for (size_t bridge : ranked) {
+        if (!conquers(bridge))
+            continue;
+        for (size_t c = 0; c < position.hand.size(); ++c) {
+            if (CardMatches(board, position.hand[c], bridge))
+                return OneCardMove{c, bridge};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<ComputerChoice> EveryAction(const ComputerBoard& board,
+                                        const ComputerPosition& position, bool pileHasCards) {
+    std::vector<ComputerChoice> actions;
+    const std::vector<SeenCard>& hand = position.hand;
+    for (size_t c = 0; c < hand.size(); ++c) {
+        for (size_t k = 0; k < position.bridges.size(); ++k) {
+            if (position.bridges[k] == Whose::Nobody && CardMatches(board, hand[c], k)) {
+                ComputerChoice& a = actions.emplace_back();
+                a.action = ActionType::PlayOneCard;
+                a.oneCard = OneCardMove{c, k};
+            }
+        }
+    }
+    for (size_t first = 0; first < hand.size(); ++first) {
+        for (size_t second = first + 1; second < hand.size(); ++second) {
+            for (size_t k = 0; k < position.bridges.size(); ++k) {
+                if (position.bridges[k] == Whose::Opponent && CardMatches(board, hand[first], k) &&
+                    CardMatches(board, hand[second], k)) {
+                    ComputerChoice& a = actions.emplace_back();
+                    a.action = ActionType::PlayTwoCards;
+                    a.twoCards = TwoCardMove{first, second, k};
+                }
+            }
+        }
+    }
+    if (hand.size() < kFullHand) {
+        for (size_t c = 0; c < position.openRow.size(); ++c) {
+            ComputerChoice& a = actions.emplace_back();
+            a.action = ActionType::DrawOpenCard;
+            a.draw = DrawMove{c, false, 0};
+        }
+        if (pileHasCards) {
+            ComputerChoice& a = actions.emplace_back();
+            a.action = ActionType::DrawCardFromDeck;
+            a.draw = DrawMove{position.openRow.size(), true, 0};
+        }
+    }
+    return actions;
 }
 
 }  // namespace pelumo::rules

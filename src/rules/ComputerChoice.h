@@ -90,10 +90,25 @@ std::optional<DrawMove> BestCardToDraw(const ComputerBoard& board, const Compute
 
 // Chooses the computer's action: the best of the three moves by the ratings of their bridges, a
 // draw helped by the profile's patience while the hand is small and nothing was done yet this
-// turn (`actionDone` false), and a draw of an open card when nothing is worth anything.
+// turn (`actionDone` false), and a draw of an open card when nothing is worth anything. A profile
+// that conquers first plays a conquering card (ConqueringCard) where it would have drawn.
 ComputerChoice ChooseAction(const ComputerBoard& board, const ComputerPosition& position,
                             std::span<const float> ratings, const ComputerProfile& profile,
                             bool actionDone);
+
+// Returns the one-card move that conquers an island at once (the computer then holds more than
+// half of the island's bridges, and did not before): on the best rated such free bridge, the
+// first card of the hand that names it; none when no card does.
+std::optional<OneCardMove> ConqueringCard(const ComputerBoard& board,
+                                          const ComputerPosition& position,
+                                          std::span<const float> ratings);
+
+// Returns every move the computer could make now, each as a choice with its move: every card of
+// the hand onto every free bridge at its island, every two cards of the hand onto every
+// opponent's bridge they destroy, and, while the hand has room, every card of the open row and
+// the top of the draw pile when `pileHasCards`. In that order; the ratings are left at 0.
+std::vector<ComputerChoice> EveryAction(const ComputerBoard& board,
+                                        const ComputerPosition& position, bool pileHasCards);
 
 // Cuts a rating to a whole number toward zero; ratings beyond 32 bits stop at the limit.
 int32_t WholeRating(double rating);

@@ -33,6 +33,15 @@ struct ComputerProfile {
     std::array<float, kRelevancyRuleCount> weights{};
     // The island the character favours (its name), or none.
     std::string favouriteIsland;
+
+    // The graded ladder's knobs (a classic character leaves them as they are here): the share,
+    // in percent, of the weights given by the character (all rules but the last) that the
+    // rating counts; whether a card that conquers an island at once is played rather than a
+    // card drawn, which would end the turn; and the chance, in percent, that a move is a random
+    // one of all the computer could make (the graded character's noise).
+    int32_t weightScale = 100;
+    bool conquerFirst = false;
+    int32_t randomMoveChance = 0;
 };
 
 // Reads the action text ("2,4,0,1,1": reach, neglect, patience, hand, noise) into `profile`;

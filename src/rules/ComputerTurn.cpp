@@ -119,12 +119,47 @@ Action ComputerTurn::Next(MatchState& state) {
     }
 }
 
+Action ComputerTurn::RandomMove(MatchState& state) {
+    Action action;
+    if (profile_.randomMoveChance <= 0 || state.random.Range(0, 100) >= profile_.randomMoveChance)
+        return action;
+    const bool pileHasCards = !state.drawPile.empty();
+    See(state, pileHasCards);
+    const std::vector<ComputerChoice> moves = EveryAction(board_, position_, pileHasCards);
+    if (moves.empty())
+        return action;
+    const ComputerChoice& move =
+        moves[static_cast<size_t>(state.random.Range(0, static_cast<int32_t>(moves.size())))];
+    actionDone_ = true;
+    switch (move.action) {
+        case ActionType::PlayOneCard:
+            action.Add(Move::Select(CardOf(position_.hand[move.oneCard->card])));
+            action.Add(Move::Occupy(BridgeAt(move.oneCard->bridge)));
+            break;
+        case ActionType::PlayTwoCards:
+            action.Add(Move::Select(CardOf(position_.hand[move.twoCards->first])));
+            action.Add(Move::Select(CardOf(position_.hand[move.twoCards->second])));
+            action.Add(Move::Destroy(BridgeAt(move.twoCards->bridge)));
+            break;
+        default:
+            action.Add(move.draw->fromPile
+                           ? Move::DrawFromPile()
+                           : Move::DrawOpenCard(CardOf(position_.openRow[move.draw->card])));
+            break;
+    }
+    return action;
+}
+
 Action ComputerTurn::ChosenMove(MatchState& state) {
     ++movesChosen_;
     bridgeCandidate_.reset();
     // One look serves the rating (which leaves the pile's next card out) and the choice.
     See(state, true);
     RateBridges(board_, position_, profile_, ratings_);
+    // A graded character's noise: now and then a random move of all it could make, after the
+    // rating, which the turn's draw goes by.
+    if (Action random = RandomMove(state); !random.Empty())
+        return random;
     const ComputerChoice choice = ChooseAction(board_, position_, ratings_, profile_, actionDone_);
     if (choice.oneCard) {
         cardCandidate_ = CardOf(position_.hand[choice.oneCard->card]);
@@ -201,6 +236,8 @@ Action ComputerTurn::DiscardCard(MatchState& state) {
     const auto n = static_cast<int32_t>(hand.size());
     if (n <= 0)
         return action;
+    if (!CannotPlayACard(layout_, state, side_))
+        ++discardsWhilePlayable_;
     // The newest card, last in the hand, is never the one thrown away.
     const int32_t index = n >= 2 ? state.random.Range(0, n - 1) : 0;
     const CardId card = hand[static_cast<size_t>(index)];

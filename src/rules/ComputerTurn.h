@@ -38,6 +38,9 @@ class ComputerTurn {
     const std::vector<float>& Ratings() const { return ratings_; }
     // Returns how many moves the computer has chosen (rating and choice) in this turn.
     int32_t MovesChosen() const { return movesChosen_; }
+    // Returns how many times the computer has discarded while a card of its hand could have taken
+    // a free bridge (for measurements).
+    int32_t DiscardsWhilePlayable() const { return discardsWhilePlayable_; }
 
   private:
     enum class Stage {
@@ -56,6 +59,10 @@ class ComputerTurn {
     void See(const MatchState& state, bool pileTop);
     // Rates every bridge, chooses and acts: one of the computer's moves.
     Action ChosenMove(MatchState& state);
+    // With the profile's chance, drawn from the match's stream, a random one of every move the
+    // computer could make (drawn from the stream too); empty otherwise. A profile without the
+    // chance draws nothing.
+    Action RandomMove(MatchState& state);
     // The actions.
     Action PlayOneCard();
     // Chooses the destroy again (on the position seen last, or looked at again).
@@ -85,6 +92,7 @@ class ComputerTurn {
     std::optional<CardId> cardCandidate_;
     std::optional<BridgeId> bridgeCandidate_;
     int32_t movesChosen_ = 0;
+    int32_t discardsWhilePlayable_ = 0;
 };
 
 // Moves the draw pile's next card to the end of the pile's order, as the table does when the

@@ -317,10 +317,16 @@ void RateBridges(const ComputerBoard& board, const ComputerPosition& position,
     Tally computersAt(board.islandNames.size());
     CountComputersBridges(board, position, computersAt);
     const RatingContext context{board, position, favouriteIsland, computersAt.Counts()};
+    // A graded character counts the weights it was given at a scale; the fixed weight of the
+    // last rule stays, so that a small scale leaves mostly the cards in hand and on the table.
+    const bool scaled = profile.weightScale != 100;
+    const float scale = static_cast<float>(profile.weightScale) / 100.0f;
     for (size_t r = 0; r < kRelevancyRules.size(); ++r) {
+        const float weight =
+            scaled && r < kWeightedRelevancyRules ? profile.weights[r] * scale : profile.weights[r];
         // A rule of weight 0 would add 0 to every bridge it selects, which changes no rating.
-        if (profile.weights[r] != 0.0f)
-            kRelevancyRules[r].rate(context, profile.weights[r], ratings);
+        if (weight != 0.0f)
+            kRelevancyRules[r].rate(context, weight, ratings);
     }
 }
 

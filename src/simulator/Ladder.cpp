@@ -41,11 +41,14 @@ std::vector<Fixture> Schedule(const LadderPlan& plan) {
     return fixtures;
 }
 
-// Writes a number with a fixed count of decimals.
+// Writes a number with a fixed count of decimals (never "-0").
 std::string Fixed(double value, int decimals) {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    std::string written = text;
+    if (written.front() == '-' && written.find_first_not_of("-0.") == std::string::npos)
+        written.erase(0, 1);
+    return written;
 }
 
 std::string Padded(const std::string& text, size_t width) {
@@ -76,16 +79,20 @@ LadderResults PlayRoundRobin(const LadderPlan& plan, const LadderMatch& match) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const size_t n = plan.entrants.size();
     results.tallies.assign(n, std::vector<PairingTally>(n));
+    results.needlessDiscards.assign(n, 0);
     for (size_t i = 0; i < fixtures.size(); ++i) {
         const LadderOutcome& o = outcomes[i];
         PairingTally& t = results.tallies[fixtures[i].white][fixtures[i].black];
         ++t.games;
         t.whitePoints += o.whitePoints;
+        t.draws += o.whitePoints == 0.5;
         results.whiteWins += o.whitePoints > 0.5;
         results.blackWins += o.whitePoints < 0.5;
         results.draws += o.whitePoints == 0.5;
         if (!o.breach.empty())
             results.breaches.push_back(o.breach);
+        results.needlessDiscards[fixtures[i].white] += o.whiteNeedlessDiscards;
+        results.needlessDiscards[fixtures[i].black] += o.blackNeedlessDiscards;
     }
     return results;
 }
@@ -98,6 +105,17 @@ double ShareAgainst(const PairingTallies& tallies, size_t a, size_t b) {
         return std::numeric_limits<double>::quiet_NaN();
     const double points = asWhite.whitePoints + (asBlack.games - asBlack.whitePoints);
     return points / games;
+}
+
+double WinsAgainst(const PairingTallies& tallies, size_t a, size_t b) {
+    const PairingTally& asWhite = tallies[a][b];
+    const PairingTally& asBlack = tallies[b][a];
+    const int games = asWhite.games + asBlack.games;
+    if (games == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    const double wins = (asWhite.whitePoints - 0.5 * asWhite.draws) +
+                        (asBlack.games - asBlack.whitePoints - 0.5 * asBlack.draws);
+    return wins / games;
 }
 
 std::string LadderReport(const std::string& title, const LadderPlan& plan,
@@ -181,21 +199,27 @@ std::string LadderReport(const std::string& title, const LadderPlan& plan,
     for (size_t r = 0; r < n; ++r)
         rank[byStrength[r]] = static_cast<int>(r + 1);
     out += "\n" + Padded("entrant", width + 2) + Padded("name", 12) + Padded("stated", 8) +
-           Padded("rating", 8) + Padded("+-", 6) + Padded("rank", 6) +
+           Padded("rating", 8) + Padded("+-", 6) + Padded("rank", 6) + Padded("discards", 10) +
            "  points against the one before\n";
     for (size_t i = 0; i < n; ++i) {
         const Entrant& e = entrants[i];
         const double previous = i == 0 ? std::numeric_limits<double>::quiet_NaN()
                                        : ShareAgainst(results.tallies, i, i - 1);
-        out += Padded(e.label, width + 2) + Padded(e.name, 12) +
-               Padded(e.statedRating ? std::to_string(*e.statedRating) : "-", 8) +
-               Padded(Fixed(fit.ratings[i] + shift, 0), 8) + Padded(Fixed(fit.errors[i], 0), 6) +
-               Padded(std::to_string(rank[i]), 6) +
-               (std::isnan(previous)
-                    ? std::string()
-                    : "  " + Fixed(100 * previous, 1) + "%" + " against " + entrants[i - 1].label) +
-               "\n";
+        out +=
+            Padded(e.label, width + 2) + Padded(e.name, 12) +
+            Padded(e.statedRating ? std::to_string(*e.statedRating) : "-", 8) +
+            Padded(Fixed(fit.ratings[i] + shift, 0), 8) + Padded(Fixed(fit.errors[i], 0), 6) +
+            Padded(std::to_string(rank[i]), 6) +
+            Padded(i < results.needlessDiscards.size() ? std::to_string(results.needlessDiscards[i])
+                                                       : "-",
+                   10) +
+            (std::isnan(previous) ? std::string()
+                                  : "  " + Fixed(100 * previous, 1) + "% (won " +
+                                        Fixed(100 * WinsAgainst(results.tallies, i, i - 1), 1) +
+                                        "%) against " + entrants[i - 1].label) +
+            "\n";
     }
+    out += "(discards: while a card of the hand could have taken a free bridge)\n";
     out += "strongest first:";
     for (size_t i : byStrength)
         out += " " + entrants[i].label;

@@ -29,6 +29,8 @@ struct LadderOutcome {
     double whitePoints = 0;
     // A broken rule, empty when none broke.
     std::string breach;
+    // Discards of white and of black while a card of the hand could have taken a free bridge.
+    int whiteNeedlessDiscards = 0, blackNeedlessDiscards = 0;
 };
 
 // Plays one match between two entrants (by their index) from a seed. Called on several threads
@@ -52,6 +54,8 @@ struct LadderResults {
     int whiteWins = 0, blackWins = 0, draws = 0;
     std::vector<std::string> breaches;
     double seconds = 0;
+    // Each entrant's discards while a card of its hand could have taken a free bridge.
+    std::vector<int> needlessDiscards;
 };
 
 // Plays every pair of the plan's entrants against each other.
@@ -60,6 +64,10 @@ LadderResults PlayRoundRobin(const LadderPlan& plan, const LadderMatch& match);
 // Returns the share of points (0 to 1) that entrant `a` took from its matches against `b`, both
 // colours together; NaN when they never met.
 double ShareAgainst(const PairingTallies& tallies, size_t a, size_t b);
+
+// Returns the share of its matches against `b` (both colours) that entrant `a` won outright; NaN
+// when they never met.
+double WinsAgainst(const PairingTallies& tallies, size_t a, size_t b);
 
 // Writes the report of a round robin: the matches played, the table of scores, the fit, the
 // ratings with their errors and each entrant's share against the one before it, and Spearman's

@@ -317,6 +317,10 @@ bool MatchDriver::Run(const std::function<bool(const std::string& color)>& stop)
             decisions_ = game.Rules->NrMovesChosen;
         }
     }
+    if (game.Rules && setup_.blackComputer)
+        summary_.blackDiscardsWhilePlayable = game.Rules->NrDiscardsWhilePlayable;
+    if (whiteRules_)
+        summary_.whiteDiscardsWhilePlayable = whiteRules_->NrDiscardsWhilePlayable;
     summary_.winner = summary_.totalWhite > summary_.totalBlack   ? "white"
                       : summary_.totalBlack > summary_.totalWhite ? "black"
                                                                   : "draw";

@@ -49,6 +49,9 @@ struct MatchSummary {
     uint64_t clockNudges = 0;
     // White turns whose state was saved, loaded into a fresh game and played on from there.
     int savedAndLoaded = 0;
+    // Discards of black's and of white's computer while a card of its hand could have taken a
+    // free bridge.
+    int blackDiscardsWhilePlayable = 0, whiteDiscardsWhilePlayable = 0;
 };
 
 // What plays each side.

@@ -14,6 +14,8 @@ struct PairingTally {
     int games = 0;
     // White's points: a win 1, a draw one half.
     double whitePoints = 0;
+    // The drawn matches among them.
+    int draws = 0;
 };
 
 // The tallies of a round robin: tallies[w][b] for w as white against b as black.

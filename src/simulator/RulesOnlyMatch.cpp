@@ -36,6 +36,18 @@ rules::ComputerProfile ComputerProfileOf(const BoardData& board, int number, Opp
                                          : character.profile;
     rules::ReadComputerActions(played.actions, profile);
     rules::ReadComputerRelevancies(played.relevancies, profile);
+    // Only a graded character has knobs; a classic one's noise is carried and never read.
+    if (played.graded) {
+        profile.weightScale = played.weightScale;
+        profile.conquerFirst = played.conquerFirst;
+        profile.randomMoveChance = played.noise;
+    }
+    // Only a graded character has knobs; a classic one's noise is carried and never read.
+    if (played.graded) {
+        profile.weightScale = played.weightScale;
+        profile.conquerFirst = played.conquerFirst;
+        profile.randomMoveChance = played.noise;
+    }
     // A character favours the island its name ends with ("01PELU": PELU).
     if (character.objectName.size() > 2)
         profile.favouriteIsland = character.objectName.substr(2);
@@ -102,6 +114,10 @@ MatchSummary PlayRulesOnlyMatch(const BoardData& board, const MatchSetup& setup)
     }
     for (const std::string& problem : rules::CheckMatchState(layout, state))
         fail(problem);
+    if (players[0].turn)
+        summary.whiteDiscardsWhilePlayable = players[0].turn->DiscardsWhilePlayable();
+    if (players[1].turn)
+        summary.blackDiscardsWhilePlayable = players[1].turn->DiscardsWhilePlayable();
     for (int32_t r = 1; r <= state.round; ++r) {
         const rules::RoundResult& result = state.results[static_cast<size_t>(r - 1)];
         summary.rounds.push_back({result.round, result.islands[0], result.islands[1],

@@ -75,6 +75,10 @@ TEST(Ladder, SharesCountBothColours) {
     const double strong = ShareAgainst(r.tallies, 1, 0);
     EXPECT_NEAR(strong + ShareAgainst(r.tallies, 0, 1), 1.0, 1e-12);
     EXPECT_GT(strong, 0.5);
+    // Outright wins leave the draws out: of seeds 40 to 54, 40, 45 and 50 are drawn.
+    const double drawn = 3.0 / 15.0;
+    EXPECT_NEAR(WinsAgainst(r.tallies, 1, 0) + WinsAgainst(r.tallies, 0, 1) + drawn, 1.0, 1e-12);
+    EXPECT_NEAR(WinsAgainst(r.tallies, 1, 0), strong - drawn / 2, 1e-12);
     EXPECT_TRUE(std::isnan(ShareAgainst(PairingTallies(2, std::vector<PairingTally>(2)), 0, 1)));
 }
 
