@@ -13,6 +13,7 @@
 
 #include "Autoplay.h"
 #include "content/LoaderAI.h"
+#include "frontend/network/NetworkGameServices.h"
 #include "frontend/sdl/AppOptions.h"
 #include "frontend/sdl/ClipCache.h"
 #include "frontend/sdl/ContentDir.h"
@@ -295,9 +296,16 @@ int Run(const AppOptions& options, StartupTimes& startup) {
     device.SetWindow(window->Window());
     device.SetAnswersUnasked(options.autoplay);
 
-    // No game service is built in: the hub's sign-in, matches and reports stay inert.
-    Engine engine(
-        Services{*settings, localization, random, audio, device, InertGameServices::Shared()});
+    // Online play goes through a pelumo-server: the server and the player's name are settings
+    // (the options and the online sign-in set them).
+    NetworkGameServices online(*settings);
+    // An answer from the server wakes the window's loop from its sleep, as input does.
+    online.SetWaker([] {
+        SDL_Event arrived{};
+        arrived.type = SDL_USEREVENT;
+        SDL_PushEvent(&arrived);
+    });
+    Engine engine(Services{*settings, localization, random, audio, device, online});
     engine.SetScreenSize(static_cast<float>(window->Logical().width),
                          static_cast<float>(window->Logical().height));
     RendererPaths paths;

@@ -30,9 +30,12 @@
 #include "online/ButtonAddGame.h"
 #include "online/DeviceMatchAI.h"
 #include "online/DialogGamesListAI.h"
+#include "online/DialogLeaderboardAI.h"
+#include "online/DialogOnlineSignInAI.h"
 #include "online/GameHubAI.h"
 #include "online/GameHubEvents.h"
 #include "online/GameListItemAI.h"
+#include "online/OnlineNoticeAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -350,10 +353,22 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
          }},
         {"DialogTitleAI", Plain<DialogTitleAI>},
         {"DialogTwoPlayersAI", Plain<DialogTwoPlayersAI>},
+        {"DialogOnlineSignInAI", Plain<DialogOnlineSignInAI>},
+        {"DialogLeaderboardAI", Plain<DialogLeaderboardAI>},
+        {"OnlineNoticeAI", Plain<OnlineNoticeAI>},
         {"DialogQuestionAI", Plain<DialogQuestionAI>},
         {"DialogDeviceMatchAI", Plain<DialogDeviceMatchAI>},
         {"DialogHandOverAI", Plain<DialogHandOverAI>},
-        {"NameField", Plain<NameField>},
+        {"NameField",
+         [](LayoutReader& r) -> ComponentAttacher {
+             std::string kind = r.Text("kind");
+             return [=](GameObject& o, LaterLinks&) -> Component& {
+                 auto& f = o.AddComponent<NameField>();
+                 if (!kind.empty())
+                     f.Kind = kind;
+                 return f;
+             };
+         }},
         {"MatchLogAI", Plain<MatchLogAI>},
         {"DialogInGameOptionsAI", Plain<DialogInGameOptionsAI>},
         {"PlayerOptionsAI", Plain<PlayerOptionsAI>},

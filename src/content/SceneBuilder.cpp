@@ -17,6 +17,8 @@
 #include "online/ButtonAddGame.h"
 #include "online/DeviceMatchAI.h"
 #include "online/DialogGamesListAI.h"
+#include "online/DialogLeaderboardAI.h"
+#include "online/DialogOnlineSignInAI.h"
 #include "online/GameHubAI.h"
 #include "platform/Csv.h"
 #include "platform/Engine.h"
@@ -208,6 +210,19 @@ void BindMenuButtons(Scene& scene, const LayoutOrigins& made) {
              [list] { list->ScrollRows(-1); });
         Bind(scene, "DialogGamesList/Container/Panel/ButtonScrollDown",
              [list] { list->ScrollRows(1); });
+        Bind(scene, "DialogGamesList/Container/Panel/ButtonQuickMatch",
+             [list] { list->QuickMatch(); });
+        Bind(scene, "DialogGamesList/Container/Panel/ButtonJoin", [list] { list->JoinByCode(); });
+    }
+    if (auto* signIn = scene.FindComponent<DialogOnlineSignInAI>("DialogOnlineSignIn")) {
+        Bind(scene, "DialogOnlineSignIn/Container/Panel/ButtonSignIn",
+             [signIn] { signIn->SignIn(); });
+        Bind(scene, "DialogOnlineSignIn/Container/Panel/ButtonBack", [signIn] { signIn->Hide(); });
+    }
+    if (auto* board = scene.FindComponent<DialogLeaderboardAI>("DialogLeaderboard")) {
+        Bind(scene, "DialogLeaderboard/Container/Panel/ButtonUp", [board] { board->Page(-1); });
+        Bind(scene, "DialogLeaderboard/Container/Panel/ButtonDown", [board] { board->Page(1); });
+        Bind(scene, "DialogLeaderboard/Container/Panel/ButtonBack", [board] { board->Hide(); });
     }
     BindClose(scene, "DialogTutorial", "DialogTutorial/Container/Panel/ButtonClose");
     BindClose(scene, "DialogGameOptions", "DialogGameOptions/Container/Panel/ButtonClose");

@@ -20,7 +20,10 @@
 #include "online/ButtonAddGame.h"
 #include "online/DeviceMatchAI.h"
 #include "online/DialogGamesListAI.h"
+#include "online/DialogLeaderboardAI.h"
+#include "online/DialogOnlineSignInAI.h"
 #include "online/GameHubAI.h"
+#include "online/OnlineNoticeAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
@@ -123,6 +126,12 @@ template <>
 constexpr const char* kKind<DialogGamesListAI> = "DialogGamesListAI";
 template <>
 constexpr const char* kKind<DialogTwoPlayersAI> = "DialogTwoPlayersAI";
+template <>
+constexpr const char* kKind<DialogOnlineSignInAI> = "DialogOnlineSignInAI";
+template <>
+constexpr const char* kKind<DialogLeaderboardAI> = "DialogLeaderboardAI";
+template <>
+constexpr const char* kKind<OnlineNoticeAI> = "OnlineNoticeAI";
 template <>
 constexpr const char* kKind<DialogQuestionAI> = "DialogQuestionAI";
 template <>
@@ -285,7 +294,19 @@ const std::map<std::string, std::vector<Part>, std::less<>>& PartsByComponent() 
           Below<Button>(panel + "ButtonNewGame"), Below<Label>(panel + "EmptyListLine"),
           Below<TableLayout>(panel + "ScrollView/GamesList"),
           Below<ScrollView>(panel + "ScrollView"), Below(panel + "GameListItem"),
-          Below<Button>(panel + "ButtonScrollUp"), Below<Button>(panel + "ButtonScrollDown")}},
+          Below<Button>(panel + "ButtonScrollUp"), Below<Button>(panel + "ButtonScrollDown"),
+          Below<Button>(panel + "ButtonQuickMatch"), Below<Button>(panel + "ButtonJoin"),
+          Below<NameField>(panel + "CodeField")}},
+        {"DialogOnlineSignInAI",
+         {Below<ShowHideAI>(""), Below<NameField>(panel + "NameField"),
+          Below<NameField>(panel + "ServerField"), Below<Label>(panel + "StatusLine"),
+          Below<Button>(panel + "ButtonSignIn"), Below<Button>(panel + "ButtonBack")}},
+        {"DialogLeaderboardAI",
+         {Below<ShowHideAI>(""), Below<Label>(panel + "Rows/Row1"),
+          Below<Label>(panel + "Rows/Row10"), Below<Label>(panel + "OwnPlace"),
+          Below<Button>(panel + "ButtonUp"), Below<Button>(panel + "ButtonDown"),
+          Below<Button>(panel + "ButtonBack")}},
+        {"OnlineNoticeAI", {Below<Label>("Line")}},
         {"DialogTipAI", {Below<ShowHideAI>("")}},
         {"DialogDebugAI", {Named("Bridges")}},
     };

@@ -57,6 +57,9 @@
     X(KeyPlaceFlag, "KeyPlaceFlag") \
     X(KeySelectCard, "KeySelectCard") \
     X(LastMove, "LastMove") \
+    X(LeaderboardEmpty, "LeaderboardEmpty") \
+    X(LeaderboardNoPlace, "LeaderboardNoPlace") \
+    X(LeaderboardYourPlace, "LeaderboardYourPlace") \
     X(LogResumed, "LogResumed") \
     X(LogRoundBegins, "LogRoundBegins") \
     X(LogRoundEnds, "LogRoundEnds") \
@@ -87,6 +90,18 @@
     X(NoDiscard, "NoDiscard") \
     X(NoOnlineMatches, "NoOnlineMatches") \
     X(NoThanks, "No, thanks") \
+    X(OnlineCode, "OnlineCode") \
+    X(OnlineCodeRefused, "OnlineCodeRefused") \
+    X(OnlineConnectionBack, "OnlineConnectionBack") \
+    X(OnlineConnectionLost, "OnlineConnectionLost") \
+    X(OnlineInviteCode, "OnlineInviteCode") \
+    X(OnlineNoServer, "OnlineNoServer") \
+    X(OnlineOpponentLeft, "OnlineOpponentLeft") \
+    X(OnlineSignInFailed, "OnlineSignInFailed") \
+    X(OnlineSignedInAs, "OnlineSignedInAs") \
+    X(OnlineSigningIn, "OnlineSigningIn") \
+    X(OnlineWaitingFirstTurn, "OnlineWaitingFirstTurn") \
+    X(OnlineYourName, "OnlineYourName") \
     X(Opponent, "Opponent") \
     X(OptFullScreen, "OptFullScreen") \
     X(OptLanguage, "OptLanguage") \
@@ -127,15 +142,16 @@
     X(StatusInvited, "StatusInvited") \
     X(StatusMatching, "StatusMatching") \
     X(StatusOpen, "StatusOpen") \
+    X(StatusOpenCode, "StatusOpenCode") \
     X(StatusUnknown, "StatusUnknown") \
     X(StatusWaiting, "StatusWaiting") \
     X(StatusYourTurn, "StatusYourTurn") \
     X(StorageFull, "StorageFull") \
     X(Thinking, "UIThinking") \
     X(TurnOf, "TurnOf") \
+    X(WaitTurn, "WaitTurn") \
     X(WaitingForOpponent, "WaitingForOpponent") \
     X(WaitingForTurn, "WaitingForTurn") \
-    X(WaitTurn, "WaitTurn") \
     X(YesResign, "Yes, resign") \
     X(You, "YOU") \
     X(YourTurn, "YourTurn") \

@@ -2,6 +2,7 @@
 // matches.
 #include "online/DialogGamesListAI.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,14 @@
 #include "online/ButtonAddGame.h"
 #include "online/GameHubAI.h"
 #include "online/GameListItemAI.h"
+#include "online/OnlineNoticeAI.h"
 #include "platform/Engine.h"
+#include "platform/Localization.h"
+#include "platform/Log.h"
 #include "platform/Widgets.h"
+#include "rules/SavedMatch.h"
 #include "ui/DialogParts.h"
+#include "ui/NameField.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo {
@@ -36,6 +42,54 @@ const std::string& StatusKey(const std::string& status) {
     }
     return kTextStatusUnknown;
 }
+
+// Shows how a match stands on its entry, from its last turn's state: the round, and the
+// islands held and the points of the local player (the white column, under their picture) and
+// of the opponent.
+void ShowStanding(GameAI& game, const OnlineMatch& match, const std::string& localId,
+                  GameListItemAI& item) {
+    for (Label* label : {item.LabelRoundNumber, item.LabelIslandswhite, item.LabelIslandsblack,
+                         item.LabelPointswhite, item.LabelPointsblack}) {
+        if (label)
+            label->text.clear();
+    }
+    const std::string data(match.data.begin(), match.data.end());
+    if (data.empty() || !game.Board)
+        return;
+    rules::MatchState state;
+    rules::SavedMatchInfo info;
+    std::string error;
+    if (!rules::ReadSavedMatch(*game.Board, data, state, info, error)) {
+        Log::Info("DialogGamesListAI: the last turn of match " + match.id +
+                  " does not show its standing: " + error);
+        return;
+    }
+    // The moves of the turn happened after the state it carries.
+    rules::Events events;
+    if (info.moveLog)
+        rules::ReplayMoveLog(*game.Board, state, *info.moveLog, events, error);
+    bool localIsWhite = !match.participants.empty() && match.participants.front() == localId;
+    if (info.playerIds[0] == localId || info.playerIds[1] == localId)
+        localIsWhite = info.playerIds[0] == localId;
+    const rules::Side local = localIsWhite ? rules::Side::White : rules::Side::Black;
+    const rules::Side other = localIsWhite ? rules::Side::Black : rules::Side::White;
+    std::array<int32_t, 2> points{};
+    for (const rules::RoundResult& result : state.results) {
+        if (result.round > 0)
+            points = result.totals;
+    }
+    auto text = [](int32_t n) { return std::to_string(n); };
+    if (item.LabelRoundNumber)
+        item.LabelRoundNumber->text = game.Localize(kTextRound) + " " + text(state.round);
+    if (item.LabelIslandswhite)
+        item.LabelIslandswhite->text = text(rules::IslandsHeld(*game.Board, state, local));
+    if (item.LabelIslandsblack)
+        item.LabelIslandsblack->text = text(rules::IslandsHeld(*game.Board, state, other));
+    if (item.LabelPointswhite)
+        item.LabelPointswhite->text = text(points[rules::Index(local)]);
+    if (item.LabelPointsblack)
+        item.LabelPointsblack->text = text(points[rules::Index(other)]);
+}
 }  // namespace
 
 void DialogGamesListAI::Awake() {
@@ -50,28 +104,55 @@ void DialogGamesListAI::Awake() {
     GameListItem = dialog.Find(kPanel + "GameListItem");
     ButtonScrollUp = PartAt<Button>(dialog, kPanel + "ButtonScrollUp");
     ButtonScrollDown = PartAt<Button>(dialog, kPanel + "ButtonScrollDown");
+    ButtonQuickMatch = PartAt<Button>(dialog, kPanel + "ButtonQuickMatch");
+    ButtonJoin = PartAt<Button>(dialog, kPanel + "ButtonJoin");
+    CodeField = PartAt<NameField>(dialog, kPanel + "CodeField");
     SetDialogChildrenActive(dialog, false);
 }
 
 void DialogGamesListAI::Start() {
-    if (Game && Game->GameHub)
-        Game->GameHub->OnPicturesLoaded.Add([this] { RefreshEntries(); });
+    if (!Game || !Game->GameHub)
+        return;
+    GameHubAI* hub = Game->GameHub;
+    hub->OnPicturesLoaded.Add([this] { RefreshEntries(); });
+    // A turn or an opponent that arrives while the list is open shows at once.
+    hub->OnMatchesChanged.Add([this] {
+        if (IsOpen())
+            FillList();
+    });
+    hub->OnJoinRefused.Add([this, hub] {
+        if (auto* notice = GetScene().FindComponent<OnlineNoticeAI>("OnlineNotice"))
+            notice->Tell(FillIn(Game->Localize(kTextOnlineCodeRefused), {hub->RefusedCode}), 5);
+    });
+    if (CodeField && Game)
+        CodeField->standIn = Game->Localize(kTextOnlineCode);
+}
+
+bool DialogGamesListAI::IsOpen() const {
+    auto* panel = Object().GetComponent<ShowHideAI>();
+    return panel && panel->State == "Shown";
 }
 
 Routine DialogGamesListAI::ShowDialogGamesListAI() {
     if (auto* panel = Object().GetComponent<ShowHideAI>())
         panel->Show(true, true);
-    for (Button* button : {ButtonMenu, ButtonNewGame}) {
+    for (Button* button : {ButtonMenu, ButtonNewGame, ButtonQuickMatch, ButtonJoin}) {
         if (button)
             button->SetEnabled(false);
     }
     FillList();
+    // The services fetch the matches again; the list follows when they have them.
+    if (Game && Game->GameHub && Game->GameHub->isAuthenticated())
+        Game->GameHub->StartInbox();
     co_await Wait(1);
     if (ButtonMenu)
         ButtonMenu->SetEnabled(true);
-    // Only a signed-in player can start a match.
-    if (ButtonNewGame)
-        ButtonNewGame->SetEnabled(Game && Game->GameHub && Game->GameHub->isAuthenticated());
+    // Only a signed-in player can start or join a match.
+    const bool signedIn = Game && Game->GameHub && Game->GameHub->isAuthenticated();
+    for (Button* button : {ButtonNewGame, ButtonQuickMatch, ButtonJoin}) {
+        if (button)
+            button->SetEnabled(signedIn);
+    }
 }
 
 void DialogGamesListAI::HideDialogGamesListAI(bool /*BackToMenu*/) {
@@ -84,6 +165,19 @@ void DialogGamesListAI::HideDialogGamesListAI(bool /*BackToMenu*/) {
 void DialogGamesListAI::NewGame() {
     if (Game && Game->GameHub && Game->GameHub->isAuthenticated())
         Game->GameHub->StartInvite();
+}
+
+void DialogGamesListAI::QuickMatch() {
+    if (Game && Game->GameHub && Game->GameHub->isAuthenticated())
+        Game->GameHub->StartQuickMatch();
+}
+
+void DialogGamesListAI::JoinByCode() {
+    if (!Game || !Game->GameHub || !Game->GameHub->isAuthenticated() || !CodeField)
+        return;
+    const std::string code = CodeField->text.empty() ? "" : CodeField->Name();
+    if (!code.empty())
+        Game->GameHub->StartJoin(code);
 }
 
 void DialogGamesListAI::FillList() {
@@ -111,8 +205,13 @@ void DialogGamesListAI::FillList() {
         if (!item->RemotePlayerId.empty())
             opponents.push_back(item->RemotePlayerId);
         item->Show();
-        if (item->LabelRoundStatus)
-            item->LabelRoundStatus->text = Game->Localize(StatusKey(match.status));
+        if (item->LabelRoundStatus) {
+            item->LabelRoundStatus->text =
+                match.inviteCode.empty()
+                    ? Game->Localize(StatusKey(match.status))
+                    : FillIn(Game->Localize(kTextStatusOpenCode), {match.inviteCode});
+        }
+        ShowStanding(*Game, match, hub->LocalPlayerId, *item);
         if (item->ButtonSelect)
             item->ButtonSelect->SetAction([item] { item->SelectGame(); });
         if (item->ButtonClose)

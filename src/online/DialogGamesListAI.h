@@ -12,6 +12,7 @@ namespace pelumo {
 
 class Button;
 class ButtonAddGame;
+class NameField;
 class GameAI;
 class GameListItemAI;
 class GameObject;
@@ -41,6 +42,10 @@ class DialogGamesListAI : public Component {
     // it shows.
     Button* ButtonScrollUp = nullptr;
     Button* ButtonScrollDown = nullptr;
+    // A quick match with whoever else asks for one, and joining a friend's match by its code.
+    Button* ButtonQuickMatch = nullptr;
+    Button* ButtonJoin = nullptr;
+    NameField* CodeField = nullptr;
 
     // Opens the dialog with the player's matches; its buttons wait a second before they act,
     // so that the tap that opened it does not press one.
@@ -49,6 +54,12 @@ class DialogGamesListAI : public Component {
     void HideDialogGamesListAI(bool BackToMenu = true);
     // Asks the game services for a new match, for a signed-in player.
     void NewGame();
+    // Asks for a match with whoever else looks for one.
+    void QuickMatch();
+    // Joins the match whose invite code was typed.
+    void JoinByCode();
+    // Returns whether the list is open.
+    bool IsOpen() const;
     // Fills the list with an entry for each of the player's online matches, or shows the line
     // that says why there are none.
     void FillList();

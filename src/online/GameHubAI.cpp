@@ -7,6 +7,7 @@
 
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
+#include "online/ShownName.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -83,12 +84,14 @@ void GameHubAI::SignIn() {
 }
 
 void GameHubAI::OnAuthenticated(bool success) {
-    if (!success)
+    if (!success) {
+        OnSignInFailed.Fire();
         return;
+    }
     signedIn_ = true;
     const ServicesPlayer local = services_->LocalUser();
     LocalPlayerId = local.id;
-    AliasTable[local.id] = local.userName;
+    AliasTable[local.id] = ShownName(local.userName);
     PhotoTable[local.id] = services_->PictureOf(local.id);
     services_->LoadProfiles({local.id});
     OnAuthenticationComplete.Fire();
@@ -98,7 +101,7 @@ void GameHubAI::OnPlayerDataLoaded(std::vector<ServicesPlayer> profiles) {
     // A loaded profile names its player wherever the game shows them (the games list, a match).
     for (const ServicesPlayer& profile : profiles) {
         if (!profile.id.empty() && !profile.userName.empty())
-            AliasTable[profile.id] = profile.userName;
+            AliasTable[profile.id] = ShownName(profile.userName);
     }
     WaitForImages(std::move(profiles));
 }
@@ -115,7 +118,7 @@ Routine GameHubAI::WaitForImages(std::vector<ServicesPlayer> profiles) {
     while (PictureMissing(profiles))
         co_await Wait(kPicturePoll);
     for (const ServicesPlayer& profile : profiles)
-        PhotoTable[profile.userName] = services_->PictureOf(profile.id);
+        PhotoTable[ShownName(profile.userName)] = services_->PictureOf(profile.id);
     OnPicturesLoaded.Fire();
 }
 

@@ -52,6 +52,8 @@ class GameHubAI : public Component, public GameServicesListener {
     HubEvent OnShowScore;
     HubEvent OnOtherPlayerJoined;
     HubEvent OnMatchDeclined;
+    // A sign-in failed (the services refused it or could not be asked).
+    HubEvent OnSignInFailed;
     // The leaderboard asked for has arrived (LoadedLeaderboard).
     HubEvent OnLeaderboardLoaded;
     // The player's online matches have changed.

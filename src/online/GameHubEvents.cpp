@@ -5,14 +5,19 @@
 
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
+#include "match/MatchTicket.h"
+#include "match/TextKeys.h"
 #include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
+#include "online/OnlineNoticeAI.h"
 #include "platform/GameObject.h"
+#include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "state/GameStateManagerAI.h"
 #include "ui/DialogEndGameAI.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo {
@@ -27,6 +32,7 @@ void GameHubEvents::Start() {
     GameStateManager = scene.FindObjectOfType<GameStateManagerAI>();
     if (GameObject* dialog = scene.Find("DialogMultiplayer"))
         DialogMultiPlayerShowHide = dialog->GetComponent<ShowHideAI>();
+    Notice = scene.FindComponent<OnlineNoticeAI>("OnlineNotice");
     if (GameObject* dialog = scene.Find("DialogEndGame"))
         DialogEndGame = dialog->GetComponent<DialogEndGameAI>();
     if (!Hub)
@@ -38,6 +44,7 @@ void GameHubEvents::Start() {
     Hub->OnMatchEnded.Add([this] { OnMatchEnded(); });
     Hub->OnShowScore.Add([this] { OnShowScore(); });
     Hub->OnMatchDeclined.Add([this] { OnMatchDeclined(); });
+    Hub->OnConnectionChanged.Add([this] { OnConnectionChanged(); });
 }
 
 // --- The hub's events ---
@@ -71,7 +78,41 @@ void GameHubEvents::OnPicturesLoaded() {
     SetupProfilePictures();
 }
 
-void GameHubEvents::EndMatch() {}
+void GameHubEvents::OnConnectionChanged() {
+    if (!Game || !Hub || !Notice)
+        return;
+    // The loss shows until the connection is back.
+    Notice->Tell(
+        Game->Localize(Hub->Connected ? kTextOnlineConnectionBack : kTextOnlineConnectionLost),
+        Hub->Connected ? 3 : 0);
+}
+
+std::string GameHubEvents::OpponentName() const {
+    if (!Hub)
+        return "";
+    auto alias = Hub->AliasTable.find(Hub->RemotePlayerId);
+    return alias != Hub->AliasTable.end() ? alias->second
+                                          : (Game ? Game->Localize(kTextOpponent) : "");
+}
+
+void GameHubEvents::EndMatch() {
+    OpponentLeft();
+}
+
+Routine GameHubEvents::OpponentLeft() {
+    // The services tell the end of the match on the table only; another one shows as over in
+    // the games list.
+    if (!Game || !Hub || Game->Mode != GameMode::MultiPlayer || Hub->MPGameEnded)
+        co_return;
+    Hub->MPGameEnded = true;
+    const MatchTicket ticket = MatchTicket::ForMatch(*Game);
+    if (Game->Message)
+        Game->Message->Converse(FillIn(Game->Localize(kTextOnlineOpponentLeft), {OpponentName()}),
+                                5);
+    if (!co_await ticket.Wait(5))
+        co_return;
+    BackToMenu();
+}
 
 Routine GameHubEvents::SetupExistingMatch() {
     if (!Game || !Hub || !GameStateManager)
@@ -86,8 +127,11 @@ Routine GameHubEvents::SetupExistingMatch() {
     }
     const std::string turn = Hub->LoadedTurnData();
     if (turn.empty()) {
-        Log::Warn("GameHubEvents: the online match " + match +
-                  " came without a turn to load; the table stays as it was");
+        // A match just joined: the opponent, who opened it, has not played their first turn.
+        Log::Info("GameHubEvents: the online match " + match +
+                  " has no turn yet; it waits for the opponent's first one");
+        if (Notice)
+            Notice->Tell(FillIn(Game->Localize(kTextOnlineWaitingFirstTurn), {OpponentName()}), 6);
         co_return;
     }
     co_await GameStateManager->LoadMatch(turn);
@@ -108,6 +152,10 @@ void GameHubEvents::SetupNewMatch() {
     LeaveMenus();
     Game->StartMultiPlayer();
     SetupProfilePictures();
+    // A match opened for a friend waits for them: the code they join with is read out to them.
+    if (Notice && !Hub->LoadedMatch.inviteCode.empty())
+        Notice->Tell(FillIn(Game->Localize(kTextOnlineInviteCode), {Hub->LoadedMatch.inviteCode}),
+                     20);
 }
 
 void GameHubEvents::LeaveMenus() {

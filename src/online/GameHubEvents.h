@@ -14,6 +14,7 @@ class DialogEndGameAI;
 class GameAI;
 class GameHubAI;
 class GameStateManagerAI;
+class OnlineNoticeAI;
 class ShowHideAI;
 
 // On the object "GameHub", beside the hub.
@@ -29,6 +30,8 @@ class GameHubEvents : public Component {
     ShowHideAI* DialogMultiPlayerShowHide = nullptr;
     DialogEndGameAI* DialogEndGame = nullptr;
     GameHubAI* Hub = nullptr;
+    // The line of online news along the top of the screen.
+    OnlineNoticeAI* Notice = nullptr;
 
     // --- The hub's events ---
     // The services ask for the match's score; the table shows it already.
@@ -50,8 +53,12 @@ class GameHubEvents : public Component {
     void OnMatchEnded();
     // The players' pictures have arrived.
     void OnPicturesLoaded();
-    // Ends the online match on this device; the end-of-match dialog does it for a finished one.
+    // Ends the online match on this device when the opponent left it: the player is told that
+    // it counts as their win, and the title menu follows (the end-of-match dialog ends a match
+    // that was played out).
     void EndMatch();
+    // Tells the player that the connection to the services was lost, or is back.
+    void OnConnectionChanged();
     // Loads the turn data of the match the hub opened last and plays its moves back; a turn
     // that cannot be loaded leaves the table as it was.
     Routine SetupExistingMatch();
@@ -69,6 +76,10 @@ class GameHubEvents : public Component {
   private:
     // Closes the menus that lie over the table.
     void LeaveMenus();
+    // Tells that the opponent left the match on the table, then goes back to the title menu.
+    Routine OpponentLeft();
+    // Returns the opponent's name as the game shows it.
+    std::string OpponentName() const;
 };
 
 }  // namespace pelumo

@@ -4,6 +4,8 @@
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
 #include "online/DeviceMatchAI.h"
+#include "online/DialogOnlineSignInAI.h"
+#include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/Scene.h"
@@ -24,6 +26,7 @@ void DialogTwoPlayersAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
     DeviceMatch = GetScene().FindComponent<DeviceMatchAI>("GameHub");
     DeviceMatchSetUp = GetScene().FindComponent<DialogDeviceMatchAI>("DialogDeviceMatch");
+    OnlineSignIn = GetScene().FindComponent<DialogOnlineSignInAI>("DialogOnlineSignIn");
     GameObject& dialog = Object();
     SetDialogChildrenActive(dialog, true);
     ButtonOnThisDevice = PartAt<Button>(dialog, kPanel + "ButtonOnThisDevice");
@@ -85,6 +88,11 @@ void DialogTwoPlayersAI::ResumeAnswered(const std::string& answer) {
 
 void DialogTwoPlayersAI::ChooseOnline() {
     Hide();
+    const bool signedIn = Game && Game->GameHub && Game->GameHub->isAuthenticated();
+    if (!signedIn && OnlineSignIn) {
+        OnlineSignIn->Show();
+        return;
+    }
     if (Game && Game->DialogTitle)
         Game->DialogTitle->ShowGamesList();
 }

@@ -11,6 +11,7 @@ namespace pelumo {
 class Button;
 class DeviceMatchAI;
 class DialogDeviceMatchAI;
+class DialogOnlineSignInAI;
 class GameAI;
 
 // On the object "DialogTwoPlayers", beside its ShowHideAI; it opens over the title menu.
@@ -23,6 +24,8 @@ class DialogTwoPlayersAI : public Component {
     // The match of two players at this device, and its set-up.
     DeviceMatchAI* DeviceMatch = nullptr;
     DialogDeviceMatchAI* DeviceMatchSetUp = nullptr;
+    // The sign-in for online play.
+    DialogOnlineSignInAI* OnlineSignIn = nullptr;
     Button* ButtonOnThisDevice = nullptr;
     Button* ButtonOnline = nullptr;
     Button* ButtonBack = nullptr;
@@ -38,7 +41,7 @@ class DialogTwoPlayersAI : public Component {
     void ChooseOnThisDevice();
     // Takes the answer to the resume question ("Resume" or "NewGame" in the language shown).
     void ResumeAnswered(const std::string& answer);
-    // Leads to the online matches: the games list.
+    // Leads to the online matches: the games list for a signed-in player, else the sign-in.
     void ChooseOnline();
 };
 

@@ -34,7 +34,7 @@ void NameField::BeginTyping() {
 void NameField::EndTyping() {
     GetEngine().StopTextEntry(*this);
     // What is kept is what the name will be: no spaces at the ends, none doubled.
-    const std::string clean = CleanName(text);
+    const std::string clean = Cleaned(text);
     if (clean != text) {
         text = clean;
         Changed();
@@ -47,12 +47,32 @@ bool NameField::Typing() const {
 }
 
 std::string NameField::Name() const {
-    std::string name = CleanName(text);
-    return name.empty() ? CleanName(standIn) : name;
+    std::string name = Cleaned(text);
+    return name.empty() ? Cleaned(standIn) : name;
+}
+
+std::string NameField::Kept(std::string_view typed) const {
+    if (Kind == "name")
+        return NameCharacters(typed);
+    const bool code = Kind == "code";
+    const size_t most = code ? 8 : 80;
+    std::string kept;
+    for (char c : typed) {
+        const bool letter =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        const bool mark = std::string_view(".:-_/[]").find(c) != std::string_view::npos;
+        if (kept.size() < most && (letter || (!code && mark) || (code && c == '-')))
+            kept += code && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    return kept;
+}
+
+std::string NameField::Cleaned(std::string_view typed) const {
+    return Kind == "name" ? CleanName(typed) : Kept(typed);
 }
 
 void NameField::TakeText(const std::string& typed) {
-    std::string longer = NameCharacters(text + typed);
+    std::string longer = Kept(text + typed);
     if (longer != text) {
         text = longer;
         Changed();

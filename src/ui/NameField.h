@@ -1,11 +1,12 @@
 // A field in which a player types a name: pressed, it takes the typing, shows a caret and keeps
 // to the characters and the length that names allow (online/PlayerName.h); Enter, the back key
 // or a press elsewhere ends the typing. Empty, it shows the name it stands for until one is
-// typed.
+// typed. Set to another kind, it takes a server's address or an invite code instead.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/Component.h"
 #include "platform/TextEntry.h"
@@ -29,6 +30,10 @@ class NameField : public Component, public TextEntry {
     std::string standIn;
     // Called whenever the typed name changes.
     std::function<void()> OnChange;
+    // What the field takes: "name" (the default), "address" (a server's: letters, digits and
+    // ". : - _ / [ ]", at most 80) or "code" (an invite code: letters and digits, upper case,
+    // at most 8).
+    std::string Kind = "name";
 
     // Starts taking the typing.
     void BeginTyping();
@@ -45,6 +50,10 @@ class NameField : public Component, public TextEntry {
     void TakeBackKey() override;
 
   private:
+    // The characters of `typed` that the field's kind keeps, up to its length.
+    std::string Kept(std::string_view typed) const;
+    // `typed` as the field's kind gives it at the end of the typing.
+    std::string Cleaned(std::string_view typed) const;
     void Changed();
     void Show();
 

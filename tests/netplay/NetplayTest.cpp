@@ -119,7 +119,8 @@ TEST_P(TwoGames, PlayAWholeMatchThroughAServerKilledBetweenTurns) {
     ASSERT_TRUE(mkdtemp(folder.data()));
 
     PlayerProcess ana(folder, "ana"), bob(folder, "bob");
-    ASSERT_TRUE(ana.Start({"--server", address, "--name", "Ana", "--seed", "17", "--open"}));
+    ASSERT_TRUE(ana.Start(
+        {"--server", address, "--name", "Ana", "--seed", "17", "--open", "--limit", "150"}));
     std::string code;
     for (auto until = Clock::now() + std::chrono::seconds(30);
          code.empty() && Clock::now() < until;) {
@@ -127,7 +128,8 @@ TEST_P(TwoGames, PlayAWholeMatchThroughAServerKilledBetweenTurns) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     ASSERT_EQ(code.size(), 6u) << ana.Output() << ana.Errors();
-    ASSERT_TRUE(bob.Start({"--server", address, "--name", "Bob", "--seed", "18", "--join", code}));
+    ASSERT_TRUE(bob.Start(
+        {"--server", address, "--name", "Bob", "--seed", "18", "--join", code, "--limit", "150"}));
 
     // The server is killed twice, each time once a few more turns were accepted.
     std::vector<size_t> killAt = {8, 24};

@@ -169,7 +169,10 @@ int main(int argc, char** argv) {
             game.Call([&] { player.Act(table); });
         idle();
     }
-    std::fprintf(stderr, "online_player: %s ran out of time; tasks open: %zu\n",
-                 options.name.c_str(), table.Tasks.size());
+    std::string tasks;
+    for (const auto& [task, count] : table.Tasks)
+        tasks += " '" + task + "' (" + std::to_string(count) + ")";
+    std::fprintf(stderr, "online_player: %s ran out of time; replaying %d; tasks open:%s\n",
+                 options.name.c_str(), table.Replaying ? 1 : 0, tasks.c_str());
     return 3;
 }

@@ -57,8 +57,8 @@ class GamesList : public GameFixture {
     bool EmptyLineShown() { return List().EmptyListLine->Object().ActiveInHierarchy(); }
 };
 
-TEST_F(GamesList, TheOnlineChoiceOpensItEmptyWithTheLineThatOnlineMatchesNeedAGameService) {
-    OpenFromTheTitle();
+TEST_F(GamesList, OpenedWithoutASignInItIsEmptyWithTheLineThatOnlineMatchesNeedAGameService) {
+    Game().DialogTitle->ShowGamesList();
     EXPECT_EQ(State("DialogGamesList"), "Shown");
     EXPECT_TRUE(Entries().empty());
     EXPECT_TRUE(EmptyLineShown());

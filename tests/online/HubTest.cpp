@@ -235,11 +235,15 @@ TEST_F(Hub, AMatchTheServicesOpenNamesTheOpponentAndClearsTheLastMatchsEnd) {
 }
 
 TEST_F(Hub, TheEventWiringHearsEveryMatchEventButTheOpponentJoining) {
-    for (const HubEvent* event : {&TheHub().OnNewMatchLoaded, &TheHub().OnExistingMatchLoaded,
-                                  &TheHub().OnAuthenticationComplete, &TheHub().OnMatchEnded,
-                                  &TheHub().OnShowScore, &TheHub().OnMatchDeclined})
+    for (const HubEvent* event :
+         {&TheHub().OnNewMatchLoaded, &TheHub().OnExistingMatchLoaded, &TheHub().OnMatchEnded,
+          &TheHub().OnShowScore, &TheHub().OnMatchDeclined})
         EXPECT_EQ(event->Size(), 1u);
+    // The sign-in page hears a completed sign-in too.
+    EXPECT_EQ(TheHub().OnAuthenticationComplete.Size(), 2u);
     EXPECT_EQ(TheHub().OnOtherPlayerJoined.Size(), 0u);
+    // The events wiring and the sign-in page hear the connection's news.
+    EXPECT_EQ(TheHub().OnConnectionChanged.Size(), 2u);
     // The games list hears the pictures too, for its entries.
     EXPECT_EQ(TheHub().OnPicturesLoaded.Size(), 2u);
 }

@@ -224,7 +224,8 @@ TEST_F(Replay, StepsThatNameNothingOrNoMoveAreLoggedAndSkipped) {
     EXPECT_EQ(bob.Game().CurrentPlayer, bob.Game().Me);
 }
 
-// A received turn whose state cannot be restored, or that brings no state at all.
+// A received turn whose state cannot be restored, or that brings no state at all (a match just
+// joined, whose opener has not played yet).
 struct DamagedTurn {
     const char* name;
     const char* data;
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "could not be loaded"},
                       DamagedTurn{"NotASavedState", "C01PELU$this is no saved match",
                                   "could not be loaded"},
-                      DamagedTurn{"Empty", "", "came without a turn to load"}),
+                      DamagedTurn{"Empty", "", "has no turn yet"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Replay, LeavingForTheTitleMenuDuringAReplayEndsIt) {

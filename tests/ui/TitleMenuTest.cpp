@@ -140,7 +140,7 @@ TEST_F(TitleMenu, ASecondTapOnTheTwoPlayerButtonWithinASecondFindsItDisabled) {
     EXPECT_TRUE(twoPlayers.IsEnabled());
 }
 
-TEST_F(TitleMenu, TheTwoPlayerButtonOffersThisDeviceAndOnlineAndOnlineLeadsToTheGamesList) {
+TEST_F(TitleMenu, TheTwoPlayerButtonOffersThisDeviceAndOnlineAndOnlineLeadsToTheSignInFirst) {
     EXPECT_TRUE(game.Press(*Title().ButtonTwoPlayers));
     RunFor(0.5);
     EXPECT_EQ(PanelState("DialogTwoPlayers"), "Shown");
@@ -149,8 +149,15 @@ TEST_F(TitleMenu, TheTwoPlayerButtonOffersThisDeviceAndOnlineAndOnlineLeadsToThe
     EXPECT_TRUE(game.Press(*choice.ButtonOnline));
     RunFor(1.5);
     EXPECT_EQ(PanelState("DialogTwoPlayers"), "Hidden");
-    EXPECT_EQ(PanelState("DialogGamesList"), "Shown");
+    EXPECT_EQ(PanelState("DialogOnlineSignIn"), "Shown");
+    EXPECT_EQ(PanelState("DialogGamesList"), "Hidden");
     EXPECT_EQ(Game().Mode, GameMode::None);
+    // Once signed in, online leads straight to the games list.
+    game.Online().localUser = {"p-1", "Ana"};
+    game.Call([&] { game.Online().CompleteSignIn(true); });
+    game.Call([&] { choice.ChooseOnline(); });
+    RunFor(1.5);
+    EXPECT_EQ(PanelState("DialogGamesList"), "Shown");
 }
 
 TEST_F(TitleMenu, TheTwoPlayerChoiceClosesByItsBackButtonAndByTheBackKeyLeavingTheTitleUp) {

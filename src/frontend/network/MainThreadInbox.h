@@ -10,10 +10,21 @@ namespace pelumo {
 
 class MainThreadInbox {
   public:
-    // Leaves `call` for the main thread (any thread).
+    // Leaves `call` for the main thread (any thread), and wakes the main thread when it sleeps.
     void Post(std::function<void()> call) {
+        std::function<void()> wake;
+        {
+            std::lock_guard lock(mutex_);
+            calls_.push_back(std::move(call));
+            wake = wake_;
+        }
+        if (wake)
+            wake();
+    }
+    // Sets what wakes the main thread (any thread may call it); none: it does not sleep.
+    void SetWaker(std::function<void()> wake) {
         std::lock_guard lock(mutex_);
-        calls_.push_back(std::move(call));
+        wake_ = std::move(wake);
     }
     // Runs everything left so far, in the order it came (the main thread); returns how many.
     size_t RunAll() {
@@ -30,6 +41,7 @@ class MainThreadInbox {
   private:
     std::mutex mutex_;
     std::vector<std::function<void()>> calls_;
+    std::function<void()> wake_;
 };
 
 }  // namespace pelumo

@@ -35,6 +35,9 @@ class NetworkGameServices final : public GameServices {
 
     void SetListener(GameServicesListener* listener) override { listener_ = listener; }
     bool HandOver() override;
+    // Sets what wakes a main loop that sleeps until something happens, when an answer arrives;
+    // it is called on the services' own threads.
+    void SetWaker(std::function<void()> wake) { inbox_.SetWaker(std::move(wake)); }
 
     // Signs in with the token kept for the server of the options, or, without one, makes the
     // player with the name of the options; without a name nothing happens.
