@@ -6,7 +6,7 @@
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
 #include "online/GameHubAI.h"
-#include "online/ShownName.h"
+#include "online/SafeServiceName.h"
 #include "platform/Localization.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
@@ -76,7 +76,7 @@ void DialogLeaderboardAI::Refresh() {
             // The player's own row stands out in gold.
             const bool own = place.playerId == Game->GameHub->LocalPlayerId;
             line = std::string(own ? "[ffe27a]" : "") + std::to_string(place.rank) + ".  " +
-                   ShownName(place.name) + "  " + std::to_string(place.score);
+                   SafeServiceName(place.name) + "  " + std::to_string(place.score);
         } else if (at == 0) {
             line = Game->Localize(kTextLeaderboardEmpty);
         }

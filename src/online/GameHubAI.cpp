@@ -7,7 +7,7 @@
 
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
-#include "online/ShownName.h"
+#include "online/SafeServiceName.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -91,7 +91,7 @@ void GameHubAI::OnAuthenticated(bool success) {
     signedIn_ = true;
     const ServicesPlayer local = services_->LocalUser();
     LocalPlayerId = local.id;
-    AliasTable[local.id] = ShownName(local.userName);
+    AliasTable[local.id] = SafeServiceName(local.userName);
     PhotoTable[local.id] = services_->PictureOf(local.id);
     services_->LoadProfiles({local.id});
     OnAuthenticationComplete.Fire();
@@ -101,7 +101,7 @@ void GameHubAI::OnPlayerDataLoaded(std::vector<ServicesPlayer> profiles) {
     // A loaded profile names its player wherever the game shows them (the games list, a match).
     for (const ServicesPlayer& profile : profiles) {
         if (!profile.id.empty() && !profile.userName.empty())
-            AliasTable[profile.id] = ShownName(profile.userName);
+            AliasTable[profile.id] = SafeServiceName(profile.userName);
     }
     WaitForImages(std::move(profiles));
 }
@@ -118,7 +118,7 @@ Routine GameHubAI::WaitForImages(std::vector<ServicesPlayer> profiles) {
     while (PictureMissing(profiles))
         co_await Wait(kPicturePoll);
     for (const ServicesPlayer& profile : profiles)
-        PhotoTable[ShownName(profile.userName)] = services_->PictureOf(profile.id);
+        PhotoTable[SafeServiceName(profile.userName)] = services_->PictureOf(profile.id);
     OnPicturesLoaded.Fire();
 }
 

@@ -18,7 +18,7 @@
 #include "online/GameHubEvents.h"
 #include "online/GameListItemAI.h"
 #include "online/OnlineNoticeAI.h"
-#include "online/ShownName.h"
+#include "online/SafeServiceName.h"
 #include "platform/Localization.h"
 #include "platform/OnlineSettings.h"
 #include "platform/Scene.h"
@@ -225,7 +225,7 @@ struct NameCase {
 class AServicesName : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(AServicesName, IsShownWithoutWhatMeansSomethingInTheGamesTexts) {
-    EXPECT_EQ(ShownName(GetParam().outside), GetParam().shown);
+    EXPECT_EQ(SafeServiceName(GetParam().outside), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, AServicesName,

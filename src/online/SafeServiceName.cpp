@@ -1,9 +1,9 @@
 // Names from outside, made safe to show.
-#include "online/ShownName.h"
+#include "online/SafeServiceName.h"
 
 namespace pelumo {
 
-std::string ShownName(std::string_view outside) {
+std::string SafeServiceName(std::string_view outside) {
     std::string shown;
     shown.reserve(outside.size());
     for (char c : outside) {

@@ -11,6 +11,6 @@
 namespace pelumo {
 
 // Returns the name as the game shows it; "?" for a name with nothing left to show.
-std::string ShownName(std::string_view outside);
+std::string SafeServiceName(std::string_view outside);
 
 }  // namespace pelumo
