@@ -78,6 +78,14 @@ void DialogScoreAI::ShowScore() {
                   " is scored already");
         return;
     }
+    // The score still up waits for its answer: showing it again would hold the match a second
+    // time, and the dialog would need two answers to let it go.
+    auto* panel = Object().GetComponent<ShowHideAI>();
+    if (panel && panel->State == "Shown") {
+        Game->Log("DialogScoreAI: the score of an earlier round is still up; round " +
+                  std::to_string(Game->CurrentRound) + " is not scored over it");
+        return;
+    }
     scored_ = MatchTicket::ForRound(*Game);
     ResultsAI* results = Game->ResultsController;
     results->CalculateResult();
@@ -98,7 +106,7 @@ void DialogScoreAI::ShowScore() {
         }
     }
     EndOfRound->text = Game->Localize(kTextRound) + " " + std::to_string(Game->CurrentRound);
-    if (auto* panel = Object().GetComponent<ShowHideAI>())
+    if (panel)
         panel->Show();
     results->Show();
     Game->PlaySound("Score");

@@ -42,7 +42,8 @@ class DialogScoreAI : public Component {
     // Mirrors a player's photo.
     void SetAvatarPhoto(const std::string& picture, const std::string& Color);
     // Scores the round and shows the dialog, once per round: a second call in the same round
-    // (the last draw and a premature ending at the same hand-over) changes nothing.
+    // (the last draw and a premature ending at the same hand-over), or any call while the
+    // dialog is up, changes nothing.
     void ShowScore();
     // Shows the score once the move that ended the round has played out (no card flying, no
     // island changing hands, no bridge falling) and the board has stood for kSeenSeconds, so

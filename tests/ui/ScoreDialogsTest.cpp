@@ -99,6 +99,25 @@ TEST(ScoreDialog, WinnerNamesAreUpperCasedWithTheirAccents) {
     EXPECT_EQ(d.score.ProfileName->text, "ÉLODIE À L'ÎLE");
 }
 
+TEST(ScoreDialog, AScoreAskedForWhileTheDialogIsUpHoldsTheMatchOnceAndOneAnswerLetsItGo) {
+    Dialogs d;
+    d.SetIslands({"white", "white", "black"});
+    d.score.ShowScore();
+    // The round moves on under the dialog (an online match's next round arriving) and its end
+    // is asked to be scored before the first score has been answered.
+    d.game->CurrentRound = 2;
+    d.SetIslands({"black", "black", "black"});
+    d.score.ShowScore();
+    EXPECT_EQ(d.Count(DialogTask("DialogScore")), 1);
+    EXPECT_EQ(d.score.EndOfRound->text, "Round 1");
+    EXPECT_EQ(d.score.PointsWhite->text, "1");
+    d.game->Mode = GameMode::MultiPlayer;  // the next round comes from the other player
+    d.score.NextRound();
+    d.RunFor(1);
+    EXPECT_EQ(d.ScorePanel().State, "Hidden");
+    EXPECT_EQ(d.Count(DialogTask("DialogScore")), 0) << "one answer lets the match go";
+}
+
 TEST(ScoreDialog, AfterTheLastRoundTheEndOfMatchDialogFollowsAfterTwoAndAHalfSeconds) {
     Dialogs d;
     d.game->CurrentRound = 3;
