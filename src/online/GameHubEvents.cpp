@@ -143,6 +143,7 @@ Routine GameHubEvents::SetupExistingMatch() {
     LeaveMenus();
     // The pictures go by the kind of match: the players' own pictures in a two-player match.
     SetupProfilePictures();
+    AskForTheOpponent();
     Game->Replay();
 }
 
@@ -152,6 +153,7 @@ void GameHubEvents::SetupNewMatch() {
     LeaveMenus();
     Game->StartMultiPlayer();
     SetupProfilePictures();
+    AskForTheOpponent();
     // A match opened for a friend waits for them: the code they join with is read out to them.
     if (Notice && !Hub->LoadedMatch.inviteCode.empty())
         Notice->Tell(FillIn(Game->Localize(kTextOnlineInviteCode), {Hub->LoadedMatch.inviteCode}),
@@ -192,9 +194,24 @@ void GameHubEvents::SetupProfilePictures() {
     if (!Game || !Game->Players)
         return;
     for (GameObject* child : Game->Players->Children()) {
-        if (auto* player = child->GetComponent<PlayerAI>())
-            player->SetAvatarPicture();
+        auto* player = child->GetComponent<PlayerAI>();
+        if (!player)
+            continue;
+        // In an online match a name that has just arrived replaces the stand-in ("Opponent").
+        if (Game->Mode == GameMode::MultiPlayer && Hub && !player->PlayerID.empty()) {
+            auto alias = Hub->AliasTable.find(player->PlayerID);
+            if (alias != Hub->AliasTable.end() && alias->second != player->ProfileName) {
+                player->ProfileName = alias->second;
+                player->ShowName();
+            }
+        }
+        player->SetAvatarPicture();
     }
+}
+
+void GameHubEvents::AskForTheOpponent() {
+    if (Hub && !Hub->RemotePlayerId.empty() && !Hub->AliasTable.count(Hub->RemotePlayerId))
+        Hub->LoadPlayers({Hub->RemotePlayerId});
 }
 
 }  // namespace pelumo

@@ -70,7 +70,7 @@ class GameHubEvents : public Component {
     // Encodes a turn's data (the moves, "$", the match state) and asks the hub for the next
     // player; with EndTurn, hands both to the hub.
     void SaveMatch(const std::string& TurnData, bool EndTurn);
-    // Every player shows its picture again.
+    // Every player shows its picture again, and in an online match the name the services gave.
     void SetupProfilePictures();
 
   private:
@@ -80,6 +80,8 @@ class GameHubEvents : public Component {
     Routine OpponentLeft();
     // Returns the opponent's name as the game shows it.
     std::string OpponentName() const;
+    // Asks the services for the opponent's name when the hub does not know it yet.
+    void AskForTheOpponent();
 };
 
 }  // namespace pelumo

@@ -1,4 +1,4 @@
-// News of online play along the top of the screen: the connection to the server lost (shown
+// News of online play along the foot of the screen: the connection to the server lost (shown
 // until it is back) or back again, an invite code to read out, a code that joins nothing. It
 // lies over every dialog and holds nothing up: the match goes on under it.
 #pragma once
