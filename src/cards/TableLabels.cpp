@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
+#include "ui/TextCase.h"
 
 namespace pelumo {
 
@@ -113,13 +114,13 @@ void TableLabels::Update(float dt) {
     }
 
     if (opponentName_ && opponent)
-        opponentName_->text = opponent->ProfileName;
+        opponentName_->text = ShownName(opponent->ProfileName);
     // Two players at this device take turns with the hand at the bottom: it says whose it is.
     const bool here = game_->GameHub && game_->GameHub->OnThisDevice();
     if (yourHandName_ && (here || handNamed_)) {
         std::string name = game_->Localize(here ? kTextHandOf : yourHandName_->key);
         if (size_t at = name.find("{0}"); at != std::string::npos)
-            name.replace(at, 3, me->ProfileName);
+            name.replace(at, 3, ShownName(me->ProfileName));
         if (yourHandName_->text != name)
             yourHandName_->text = name;
         handNamed_ = here;

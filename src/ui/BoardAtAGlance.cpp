@@ -14,6 +14,7 @@
 #include "platform/Localization.h"
 #include "platform/Presentation.h"
 #include "platform/Widgets.h"
+#include "ui/TextCase.h"
 
 namespace pelumo {
 
@@ -37,7 +38,7 @@ void BoardAtAGlance::Start() {
 
 std::string BoardAtAGlance::NameOf(const std::string& color) const {
     PlayerAI* player = game_ ? game_->PlayerOfColor(color) : nullptr;
-    return player ? player->ProfileName : color;
+    return player ? ShownName(player->ProfileName) : color;
 }
 
 void BoardAtAGlance::ShowCounts() {

@@ -15,6 +15,7 @@
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
 #include "ui/ShowHideAI.h"
+#include "ui/TextCase.h"
 
 namespace pelumo {
 
@@ -78,7 +79,7 @@ std::string MatchLogAI::NameOf(const std::string& color) const {
                 Game->DialogCampaign->CharacterOfProfile(player->AIProfileNumber))
             return Game->Localize(c->OriginalProfileName);
     }
-    return player->ProfileName;
+    return ShownName(player->ProfileName);
 }
 
 void MatchLogAI::Note(const std::string& color, const std::string& keyYou,

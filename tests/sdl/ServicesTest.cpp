@@ -219,6 +219,8 @@ struct FitCase {
     int boxWidth, boxHeight, pixels, minPixels;
     int fittedPixels;
     bool fits;
+    // The first line as drawn, when it is cut.
+    const char* cutTo = nullptr;
 };
 
 void PrintTo(const FitCase& c, std::ostream* out) {
@@ -243,6 +245,12 @@ TEST_P(FitTextTest, ShrinksTheLettersUntilTheLinesFitTheBox) {
     if (c.fits && c.boxHeight > 0) {
         EXPECT_LE(fitted.lineHeight * static_cast<int>(fitted.lines.size()), c.boxHeight);
     }
+    EXPECT_EQ(fitted.cut, c.cutTo != nullptr);
+    if (c.cutTo) {
+        ASSERT_FALSE(fitted.lines.empty());
+        EXPECT_EQ(fitted.lines[0].runs.back().text, c.cutTo);
+        EXPECT_LE(fitted.width, c.boxWidth) << "a cut line is never wider than its box";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,9 +261,28 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"OneLongWordShrinks", "Nachziehstapelkarten", 120, 40, 20, 8, 12, true},
         // Two lines of 20 px do not fit 30 px; at 16 px one line holds both.
         FitCase{"TooManyLinesShrink", "Open cards", 80, 30, 20, 8, 16, true},
-        FitCase{"StopsAtTheSmallestSize", "Nachziehstapelkarten", 40, 40, 20, 10, 10, false},
+        // At 10 px a byte is 5 px wide here: 8 bytes fit 40 px, of them the ellipsis takes 3.
+        FitCase{"StopsAtTheSmallestSizeAndCutsTheWord", "Nachziehstapelkarten", 40, 40, 20, 10, 10,
+                false, "Nachz\u2026"},
+        FitCase{"CutsWholeAccentedLetters", "\xC3\x96MMMMMMMMMMMM", 40, 40, 20, 10, 10, false,
+                "\xC3\x96MMM\u2026"},
         FitCase{"NoBoxNoLimit", "Anything at all", 0, 0, 20, 8, 20, true}),
     [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
+
+// A name from outside the game may be of any length; on its plate it is cut to the box.
+TEST(FitTextTest, AWordOfAHundredThousandLettersIsCutToItsBox) {
+    MeasureAt measure = [](const std::string& t, int size) {
+        return std::pair<int, int>{static_cast<int>(t.size()) * size / 2, size};
+    };
+    std::vector<LabelSpan> spans{{"Name " + std::string(100000, 'M'), {1, 1, 1, 1}}};
+    FittedText fitted = FitText(spans, 200, 30, 22, 12, measure);
+    EXPECT_TRUE(fitted.cut);
+    EXPECT_LE(fitted.width, 200);
+    ASSERT_FALSE(fitted.lines.empty());
+    const std::string& shown = fitted.lines.back().runs.back().text;
+    EXPECT_EQ(shown.substr(shown.size() - 3), "\u2026");
+    EXPECT_GT(shown.size(), 20u) << "as many letters as the box holds";
+}
 
 TEST(SdlDeviceTest, UnaskedQuestionsTakeTheCautiousAnswerAtOnce) {
     SdlDevice device("English");

@@ -341,7 +341,8 @@ void FrameRenderer::DrawLabel(const Label& label, float alpha, const Color& tint
                       "x" + std::to_string(boxHeight) + "|" + label.text;
     auto it = layouts_.find(key);
     if (it == layouts_.end()) {
-        // A text too long for its box is written smaller until it fits, never cut off.
+        // A text too long for its box is written smaller until it fits; only a word wider than
+        // the box at the smallest size (a very long name) is cut, with an ellipsis.
         FittedText fitted = FitText(spans, boxWidth, boxHeight, pixels, MinimumLetters(pixels),
                                     [&](const std::string& text, int size) {
                                         return texts_.Measure(text, size, label.bold);

@@ -78,6 +78,46 @@ TextLine FinishLine(const std::vector<Token>& tokens, const MeasureText& measure
     return line;
 }
 
+// Returns the places in `text` where its letters begin, and its end.
+std::vector<size_t> LetterStarts(const std::string& text) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
+// Cuts a line to `boxWidth` and ends it with an ellipsis: the last run keeps as many whole
+// letters as fit beside it (found by halving, as the run may hold a name of any length), or, when
+// none does, the run goes and the one before it is cut.
+void CutToWidth(TextLine& line, int boxWidth, const MeasureText& measure) {
+    static const std::string kEllipsis = "\u2026";
+    while (!line.runs.empty()) {
+        TextRun& last = line.runs.back();
+        const std::vector<size_t> starts = LetterStarts(last.text);
+        auto widthWith = [&](size_t letters) {
+            return last.x + measure(TrimRight(last.text.substr(0, starts[letters])) + kEllipsis);
+        };
+        size_t low = 0, high = starts.size() - 1;
+        while (low < high) {
+            const size_t middle = (low + high + 1) / 2;
+            if (widthWith(middle) <= boxWidth)
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        if (low == 0 && line.runs.size() > 1) {
+            line.runs.pop_back();
+            continue;
+        }
+        last.text = TrimRight(last.text.substr(0, starts[low])) + kEllipsis;
+        line.width = last.x + measure(last.text);
+        return;
+    }
+}
+
 }  // namespace
 
 std::vector<TextLine> LayOutText(const std::vector<LabelSpan>& spans, int maxWidth,
@@ -122,6 +162,18 @@ FittedText FitText(const std::vector<LabelSpan>& spans, int boxWidth, int boxHei
         int height = fitted.lineHeight * static_cast<int>(fitted.lines.size());
         fitted.fits =
             (boxWidth <= 0 || fitted.width <= boxWidth) && (boxHeight <= 0 || height <= boxHeight);
+        if (!fitted.fits && size <= minPixels && boxWidth > 0) {
+            // Never wider than its box: a very long word would run across what stands beside it.
+            fitted.width = 0;
+            for (TextLine& line : fitted.lines) {
+                if (line.width > boxWidth) {
+                    CutToWidth(line, boxWidth,
+                               [&](const std::string& text) { return measure(text, size).first; });
+                    fitted.cut = true;
+                }
+                fitted.width = std::max(fitted.width, line.width);
+            }
+        }
         if (fitted.fits || size <= minPixels)
             return fitted;
         // Steps of about a twentieth, at least a pixel.

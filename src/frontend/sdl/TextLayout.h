@@ -38,6 +38,9 @@ struct FittedText {
     int lineHeight = 0;
     // Whether the lines fit the box; false when even the smallest size allowed overflows it.
     bool fits = true;
+    // Whether a line too wide at the smallest size was cut, ending with an ellipsis, to the
+    // box's width (a word wider than its box: a very long name).
+    bool cut = false;
     // The widest line, in pixels.
     int width = 0;
 };
@@ -48,7 +51,7 @@ using MeasureAt = std::function<std::pair<int, int>(const std::string& text, int
 
 // Lays `spans` out wrapped to `boxWidth` at letter size `pixels` and, while the lines are wider
 // than `boxWidth` or taller together than `boxHeight` (either 0: no limit), again a little
-// smaller, down to `minPixels`.
+// smaller, down to `minPixels`; a line still wider than the box there is cut to it with "…".
 FittedText FitText(const std::vector<LabelSpan>& spans, int boxWidth, int boxHeight, int pixels,
                    int minPixels, const MeasureAt& measure);
 
