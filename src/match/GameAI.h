@@ -341,9 +341,6 @@ class GameAI : public Component, public SavedObject {
     void ClearHistory();
     // Keeps the shuffles of LastEvents for the table to show.
     void KeepShuffles();
-    // Shows on the table what a play set off on the board: conquests, fallen bridges, lost
-    // islands, a board held by one player.
-    Routine PlayBoard(rules::Events events);
 };
 
 }  // namespace pelumo

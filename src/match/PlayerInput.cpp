@@ -285,12 +285,7 @@ void GameAI::AfterPlay(int32_t n) {
     CurrentPlayer->ShowCards();
     BridgesController->HighlightBridges();
     Discarded->Highlight();
-    // The rules resolved what the play sets off; the table shows it. A board built without the
-    // rules' board runs the table's own rule checks.
-    if (Board)
-        PlayBoard(LastEvents);
-    else
-        Rules->CheckRules();
+    Rules->CheckRules();
     if (Achievements)
         Achievements->AddCardsPlayedInTurn(n);
 }
