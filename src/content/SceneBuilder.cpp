@@ -135,6 +135,7 @@ void BindPlayerOptions(PlayerOptionsAI& options) {
         {"OptionLanguage", &PlayerOptionsAI::NextLanguage},
         {"OptionSpeed", &PlayerOptionsAI::NextGameSpeed},
         {"OptionOpponents", &PlayerOptionsAI::NextOpponents},
+        {"OptionOnline", &PlayerOptionsAI::OpenOnline},
     };
     for (const auto& [name, press] : kControls) {
         GameObject* control = options.Object().FindChild(name);

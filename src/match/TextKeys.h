@@ -108,6 +108,8 @@
     X(OptMusic, "OptMusic") \
     X(OptOff, "OptOff") \
     X(OptOn, "OptOn") \
+    X(OptOnline, "OptOnline") \
+    X(OptOnlineSignIn, "OptOnlineSignIn") \
     X(OptOpponents, "OptOpponents") \
     X(OptOpponentsClassic, "OptOpponentsClassic") \
     X(OptOpponentsGraded, "OptOpponentsGraded") \

@@ -6,8 +6,10 @@
 #include "campaign/OpponentSet.h"
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
+#include "online/DialogOnlineSignInAI.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "platform/OnlineSettings.h"
 #include "platform/Widgets.h"
 #include "ui/PlayerSettings.h"
 
@@ -77,6 +79,14 @@ void PlayerOptionsAI::Refresh() {
     Caption("OptionOpponents",
             Game->Localize(kTextOptOpponents) + ": " +
                 Game->Localize(graded ? kTextOptOpponentsGraded : kTextOptOpponentsClassic));
+    const std::string name = OnlineName(settings);
+    Caption("OptionOnline", Game->Localize(kTextOptOnline) + ": " +
+                                (name.empty() ? Game->Localize(kTextOptOnlineSignIn) : name));
+}
+
+void PlayerOptionsAI::OpenOnline() {
+    if (auto* signIn = GetScene().FindComponent<DialogOnlineSignInAI>("DialogOnlineSignIn"))
+        signIn->Show();
 }
 
 void PlayerOptionsAI::ToggleMusic() {

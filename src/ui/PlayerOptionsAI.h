@@ -35,6 +35,8 @@ class PlayerOptionsAI : public Component {
     // Switches the campaign's opponents between the classic and the graded characters; a match
     // under way keeps the character it began with.
     void NextOpponents();
+    // Opens the online sign-in, where the player's name and the server are typed.
+    void OpenOnline();
 
     // Writes the current choices into the captions.
     void Refresh();

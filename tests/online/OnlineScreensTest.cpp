@@ -27,6 +27,7 @@
 #include "support/CaseNames.h"
 #include "support/GameFixture.h"
 #include "ui/NameField.h"
+#include "ui/PlayerOptionsAI.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo::test {
@@ -85,6 +86,23 @@ TEST_F(OnlineScreens, TheSignInKeepsTheNameAndServerAndOpensTheGamesListOnceSign
     RunFor(1.5);
     EXPECT_EQ(State("DialogOnlineSignIn"), "Hidden");
     EXPECT_EQ(State("DialogGamesList"), "Shown");
+}
+
+TEST_F(OnlineScreens, TheOptionsNameTheOnlinePlayerAndLeadToTheSignIn) {
+    GameObject& group = *Object("DialogGameOptions").Find("Container/Panel/Options");
+    PlayerOptionsAI& options = *group.GetComponent<PlayerOptionsAI>();
+    GameObject& online = *group.FindChild("OptionOnline");
+    Label& caption = *online.FindChild("Caption")->GetComponent<Label>();
+    game.Call([&] { options.Refresh(); });
+    EXPECT_EQ(caption.text,
+              Game().Localize("OptOnline") + ": " + Game().Localize("OptOnlineSignIn"));
+    game.GetSettings().SetString(kOnlineNameKey, "Ana");
+    game.Call([&] { options.Refresh(); });
+    EXPECT_EQ(caption.text, Game().Localize("OptOnline") + ": Ana");
+    game.Call([&] { online.GetComponent<Button>()->Press(); });
+    RunFor(1);
+    EXPECT_EQ(State("DialogOnlineSignIn"), "Shown");
+    EXPECT_EQ(SignInPage().NameInput->text, "Ana");
 }
 
 TEST_F(OnlineScreens, AFailedSignInSaysSoAndStaysOnThePage) {
