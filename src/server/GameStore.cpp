@@ -146,6 +146,18 @@ std::optional<MatchRow> GameStore::LockedMatch(SqlConnection& db, int64_t id) {
     return MatchOf(found.rows.front());
 }
 
+std::optional<MatchRow> GameStore::PlayersMatch(SqlConnection& db, int64_t id, int64_t player,
+                                                MatchAnswer& refusal) {
+    std::optional<MatchRow> match = LockedMatch(db, id);
+    if (!match) {
+        refusal = Refused(Refusal::NoSuchMatch, "no such match");
+    } else if (!match->Has(player)) {
+        refusal = Refused(Refusal::NotInMatch, "the caller does not play in this match");
+        match.reset();
+    }
+    return match;
+}
+
 void GameStore::Announce(SqlConnection& db, int64_t match) {
     database_.Notify(db, kMatchChannel, std::to_string(match));
 }
@@ -291,15 +303,9 @@ MatchAnswer GameStore::AddTurn(int64_t matchId, int64_t player, int64_t version,
     }
     MatchAnswer answer;
     database_.Write([&](SqlConnection& db) {
-        std::optional<MatchRow> match = LockedMatch(db, matchId);
-        if (!match) {
-            answer = Refused(Refusal::NoSuchMatch, "no such match");
+        std::optional<MatchRow> match = PlayersMatch(db, matchId, player, answer);
+        if (!match)
             return;
-        }
-        if (!match->Has(player)) {
-            answer = Refused(Refusal::NotInMatch, "the caller does not play in this match");
-            return;
-        }
         if (version != match->version) {
             answer = Refused(Refusal::StaleVersion,
                              "the match is at version " + std::to_string(match->version));
@@ -349,15 +355,9 @@ MatchAnswer GameStore::AddTurn(int64_t matchId, int64_t player, int64_t version,
 MatchAnswer GameStore::Finish(int64_t matchId, int64_t player, const std::string& outcome) {
     MatchAnswer answer;
     database_.Write([&](SqlConnection& db) {
-        std::optional<MatchRow> match = LockedMatch(db, matchId);
-        if (!match) {
-            answer = Refused(Refusal::NoSuchMatch, "no such match");
+        std::optional<MatchRow> match = PlayersMatch(db, matchId, player, answer);
+        if (!match)
             return;
-        }
-        if (!match->Has(player)) {
-            answer = Refused(Refusal::NotInMatch, "the caller does not play in this match");
-            return;
-        }
         if (!match->black) {
             answer = Refused(Refusal::NotWaiting, "the match has not begun");
             return;
@@ -381,15 +381,9 @@ MatchAnswer GameStore::Finish(int64_t matchId, int64_t player, const std::string
 MatchAnswer GameStore::Leave(int64_t matchId, int64_t player) {
     MatchAnswer answer;
     database_.Write([&](SqlConnection& db) {
-        std::optional<MatchRow> match = LockedMatch(db, matchId);
-        if (!match) {
-            answer = Refused(Refusal::NoSuchMatch, "no such match");
+        std::optional<MatchRow> match = PlayersMatch(db, matchId, player, answer);
+        if (!match)
             return;
-        }
-        if (!match->Has(player)) {
-            answer = Refused(Refusal::NotInMatch, "the caller does not play in this match");
-            return;
-        }
         if (match->status == "finished") {
             answer = Refused(Refusal::MatchOver, "the match is over");
             return;

@@ -145,6 +145,10 @@ class GameStore {
   private:
     // Reads a match in a writing transaction, locking it against other servers' changes.
     std::optional<MatchRow> LockedMatch(SqlConnection& db, int64_t id);
+    // Reads and locks a match of the player's; none, with the refusal in `refusal`, when there
+    // is no such match or the player does not play in it.
+    std::optional<MatchRow> PlayersMatch(SqlConnection& db, int64_t id, int64_t player,
+                                         MatchAnswer& refusal);
     // Tells the other servers that a match changed (when the transaction commits).
     void Announce(SqlConnection& db, int64_t match);
 
