@@ -90,7 +90,7 @@ Routine PlayerAI::DrawCard(CardAI* Card) {
             Game->Deck->ShowCardsInDeck();
         ShowCards();
         if (!co_await ticket.Wait(kHandLayoutSeconds))
-            co_return;
+            co_return ticket.RemovePauseTask(kTaskPlayerDraw);
         // A draw is a whole turn.
         Game->ChangeTurn();
     } else {

@@ -184,6 +184,7 @@ void GameAI::RemovePauseTask(const std::string& Task) {
 }
 
 void GameAI::ResetTasks() {
+    ++TaskTableNumber;
     Tasks.clear();
     NrPauseTasks = 0;
     Paused = false;

@@ -91,6 +91,10 @@ class GameAI : public Component, public SavedObject {
     int32_t MatchNumber = 0;
     // Counts the hand-overs, so that the computer's turn can tell that its turn has passed.
     int32_t TurnNumber = 0;
+    // Counts the times every pause task was dropped at once (ResetTasks), so that a routine
+    // whose match has lapsed can tell whether the task it opened is still open: a loaded match
+    // lapses every routine of the old one but drops none of their tasks (MatchTicket).
+    int32_t TaskTableNumber = 0;
 
     // --- Sound ---
     bool SoundsEnabled = true;

@@ -14,6 +14,14 @@ Routine WhileHeld(MatchTicket ticket, double step) {
 }
 }  // namespace
 
+MatchTicket::MatchTicket(GameAI* game, int32_t match, int32_t round, bool roundToo, int32_t turn)
+    : game_(game),
+      match_(match),
+      round_(round),
+      roundToo_(roundToo),
+      turn_(turn),
+      tasks_(game->TaskTableNumber) {}
+
 MatchTicket MatchTicket::ForRound(GameAI& game) {
     return MatchTicket(&game, game.MatchNumber, game.CurrentRound, true);
 }
@@ -36,7 +44,7 @@ bool MatchTicket::Valid() const {
 }
 
 void MatchTicket::RemovePauseTask(const std::string& task) const {
-    if (SameMatch())
+    if (game_->TaskTableNumber == tasks_)
         game_->RemovePauseTask(task);
 }
 

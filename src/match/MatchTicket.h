@@ -44,8 +44,10 @@ class MatchTicket {
     // Returns the match controller the ticket was taken from.
     const GameAI& Game() const { return *game_; }
 
-    // Closes a pause task that the routine opened, unless its match is over: the end of a match
-    // drops every task at once, and the tasks open now belong to the next match.
+    // Closes a pause task that the routine opened, on every path, unless every task has been
+    // dropped since the ticket was taken: the end of a match drops them all at once, and the
+    // tasks open now belong to the next match. A match loaded over the old one (a received
+    // turn, a resumed match) drops nothing, so the old match's routines close their own.
     void RemovePauseTask(const std::string& task) const;
 
     // An awaitable that waits as its inner awaitable does, then answers Valid().
@@ -61,8 +63,7 @@ class MatchTicket {
     Checked<Routine> Await(Routine other) const;
 
   private:
-    MatchTicket(GameAI* game, int32_t match, int32_t round, bool roundToo, int32_t turn = -1)
-        : game_(game), match_(match), round_(round), roundToo_(roundToo), turn_(turn) {}
+    MatchTicket(GameAI* game, int32_t match, int32_t round, bool roundToo, int32_t turn = -1);
 
     GameAI* game_;
     int32_t match_;
@@ -70,6 +71,8 @@ class MatchTicket {
     bool roundToo_;
     // The turn the ticket is for, or -1 for any.
     int32_t turn_;
+    // The task table the routine's tasks were opened in (GameAI::TaskTableNumber).
+    int32_t tasks_;
 };
 
 template <class Inner>

@@ -97,9 +97,13 @@ Routine GameAI::Replay() {
     // match, and when the next received turn is loaded over it.
     const MatchTicket ticket = MatchTicket::ForMatch(*this);
     const int32_t replay = ++ReplayNumber;
-    auto lapsed = [this, replay] {
+    bool holding = false;
+    // A replay overtaken by the end of its match or by a loaded one lets go of the match.
+    auto lapsed = [this, replay, &ticket, &holding] {
         if (ReplayNumber == replay)
             Replaying = false;
+        if (holding)
+            ticket.RemovePauseTask(kTaskReplay);
     };
     Replaying = true;
     if (Message)
@@ -110,6 +114,7 @@ Routine GameAI::Replay() {
     const std::vector<std::string_view> steps = SplitAt(ReplaySteps, ',');
     std::vector<std::string> log(steps.begin(), steps.end());
     AddPauseTask(kTaskReplay);
+    holding = true;
     char lastLetter = 0;
     for (const std::string& step : log) {
         // A step taken back can leave an empty place between two commas.

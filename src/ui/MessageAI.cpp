@@ -50,7 +50,7 @@ Routine MessageAI::Tell(std::string Conversation, float Delay, std::string Key) 
     // during it, the banner would stay without its parts for its whole run.
     while (panel && panel->Closing()) {
         if (!co_await ticket.Wait(kClosingPoll))
-            co_return;
+            co_return ticket.RemovePauseTask(kTaskConverse);
     }
     if (panel)
         panel->Show();
@@ -59,11 +59,15 @@ Routine MessageAI::Tell(std::string Conversation, float Delay, std::string Key) 
         Show(std::string(line));
         if (co_await ticket.Wait(Delay))
             continue;
-        // The match has ended: the rest is not told, and the banner comes down unless the next
-        // match has put up its own meanwhile. The match's tasks were dropped with it.
-        if (panel && banner == started_)
+        // The match has ended, or another has been loaded over it: the rest is not told, and
+        // the banner comes down unless a later banner has taken the label meanwhile; then only
+        // this banner's hold on the panel is let go.
+        if (panel && banner == started_) {
             panel->Hide(true, true);
-        co_return;
+        } else if (panel) {
+            ticket.RemovePauseTask(panel->TaskName());
+        }
+        co_return ticket.RemovePauseTask(kTaskConverse);
     }
     if (panel)
         panel->Hide(true, true);

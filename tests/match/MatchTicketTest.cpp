@@ -82,5 +82,17 @@ TEST_F(Ticket, ALapsedRoutineLeavesTheTasksOfTheNextMatchOpen) {
     EXPECT_TRUE(Game().Paused);
 }
 
+// A match loaded over the one on the table (a received turn) lapses the old match's routines but
+// drops none of their tasks: each closes its own, or the loaded match would be held for good.
+TEST_F(Ticket, ARoutineLapsedByALoadedMatchStillClosesItsOwnTask) {
+    const MatchTicket ticket = MatchTicket::ForMatch(Game());
+    Game().AddPauseTask("Test: Move");
+    ++Game().MatchNumber;  // what a load does to the routines of the match it replaces
+    ASSERT_FALSE(ticket.Valid());
+    ticket.RemovePauseTask("Test: Move");
+    EXPECT_EQ(Game().Tasks.count("Test: Move"), 0u);
+    EXPECT_FALSE(Game().Paused);
+}
+
 }  // namespace
 }  // namespace pelumo::test

@@ -2,12 +2,17 @@
 // the computer's turn.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/PauseTasks.h"
 #include "platform/GameObject.h"
 #include "platform/Widgets.h"
+#include "state/GameStateManagerAI.h"
 #include "support/CaseNames.h"
+#include "support/GameFixture.h"
 #include "support/HandBuiltBoard.h"
 #include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
@@ -159,6 +164,92 @@ TEST(Message, ABannerStartedWhileTheLastIsClosingShowsForItsWholeRun) {
     b.RunFor(1.5);
     EXPECT_EQ(b.Count(kTaskConverse), 0);
     EXPECT_FALSE(b.scene.Find("Container")->ActiveSelf());
+}
+
+// Banners up while the match on the table is replaced by a loaded one (a received online turn):
+// the loaded match is another match for every routine of the old one, and each banner of the
+// old one stops telling, yet closes its own holds on the game, so that nothing waits for them.
+struct BannersOverALoad {
+    const char* name;
+    // Starts the banners; `load` loads the match at the moment the case needs.
+    std::function<void(MessageAI&, const std::function<void()>& load, HeadlessGame&)> run;
+};
+
+class ABannerOverALoadedMatch : public GameFixture,
+                                public testing::WithParamInterface<BannersOverALoad> {};
+
+TEST_P(ABannerOverALoadedMatch, ClosesItsHoldsAndLeavesTheGameFree) {
+    StartSinglePlayerMatch();
+    RunUntilIdle();
+    ASSERT_FALSE(Game().Paused);
+    GameStateManagerAI& manager = *Game().GameStateManager;
+    bool whole = false;
+    const std::string table = manager.WriteState(whole);
+    ASSERT_TRUE(whole);
+    auto load = [&] { manager.LoadMatch(table); };
+    GetParam().run(*Game().Message, load, game);
+    RunFor(12);
+    EXPECT_TRUE(Game().Tasks.empty()) << Game().Tasks.begin()->first;
+    EXPECT_FALSE(Game().Paused);
+    ShowHideAI& panel = *Object("DialogMessage").GetComponent<ShowHideAI>();
+    EXPECT_EQ(panel.State, "Hidden");
+    EXPECT_FALSE(panel.Closing());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ABannerOverALoadedMatch,
+    testing::Values(BannersOverALoad{"InItsFirstLine",
+                                     [](MessageAI& m, const auto& load, HeadlessGame& g) {
+                                         m.Converse("a|b|c", 2);
+                                         g.RunFor(1);
+                                         load();
+                                     }},
+                    BannersOverALoad{"TwoBannersAtOnce",
+                                     [](MessageAI& m, const auto& load, HeadlessGame& g) {
+                                         m.Converse("a|b", 2);
+                                         g.RunFor(0.5);
+                                         m.Converse("c|d", 2);
+                                         g.RunFor(1);
+                                         load();
+                                     }},
+                    BannersOverALoad{"WaitingForTheLastOneToClose",
+                                     [](MessageAI& m, const auto& load, HeadlessGame& g) {
+                                         m.Converse("a", 1);
+                                         g.RunFor(1.05);
+                                         m.Converse("b", 1);
+                                         load();
+                                     }},
+                    BannersOverALoad{"AndANewBannerAfterTheLoad",
+                                     [](MessageAI& m, const auto& load, HeadlessGame& g) {
+                                         m.Converse("a|b|c", 2);
+                                         g.RunFor(1);
+                                         load();
+                                         m.Converse("new|lines", 2);
+                                     }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// The banner of the loaded match keeps the panel up for its whole run, though the old match's
+// banner stops under it.
+TEST_F(ABannerOverALoadedMatch, StartedAfterTheLoadShowsForItsWholeRun) {
+    StartSinglePlayerMatch();
+    RunUntilIdle();
+    GameStateManagerAI& manager = *Game().GameStateManager;
+    bool whole = false;
+    const std::string table = manager.WriteState(whole);
+    MessageAI& message = *Game().Message;
+    message.Converse("old|old", 2);
+    RunFor(1);
+    manager.LoadMatch(table);
+    message.Converse("new|lines", 2);
+    ShowHideAI& panel = *Object("DialogMessage").GetComponent<ShowHideAI>();
+    const Label& label =
+        *Object("DialogMessage").FindDescendant("LabelMessage")->GetComponent<Label>();
+    for (const char* line : {"new", "new", "lines", "lines"}) {
+        RunFor(0.9);
+        SCOPED_TRACE(line);
+        EXPECT_EQ(panel.State, "Shown");
+        EXPECT_EQ(label.text, line);
+    }
 }
 
 }  // namespace
