@@ -207,6 +207,42 @@ TEST_F(NetworkServices, ATurnGoesToTheOpponentsDeviceAndTheirsComesBack) {
     EXPECT_EQ(bob.heard.loaded.size(), 2u);
 }
 
+TEST_F(NetworkServices, AnOpponentsTurnThatComesWithTheMatchIsHeardLikeOneThePollBrings) {
+    Device ana("Ana", server.Port());
+    Device bob("Bob", server.Port());
+    ASSERT_TRUE(SignedIn(ana) && SignedIn(bob));
+    ana.services->InviteOpponent();
+    ASSERT_TRUE(Until([&] { return !ana.heard.loaded.empty(); }, {&ana}));
+    const OnlineMatch opened = ana.heard.loaded.back().first;
+    // Ana plays her first turn before anyone has joined.
+    ana.services->TakeTurn(Bytes(Turns()[0]), "");
+    ASSERT_TRUE(Until([&] { return ana.services->LastTurnTaken() == 1; }, {&ana}));
+
+    bob.services->JoinMatchByCode(opened.inviteCode);
+    ASSERT_TRUE(Until([&] { return !bob.heard.loaded.empty(); }, {&bob}));
+    EXPECT_EQ(Text(bob.heard.loaded.back().first.data), Turns()[0]);
+    EXPECT_FALSE(bob.heard.loaded.back().second) << "Ana's turn is played back, not a new match";
+    EXPECT_TRUE(bob.services->IsLocalPlayersTurn());
+    EXPECT_EQ(bob.services->LastTurnHeard(), 1) << "the turn came with the match";
+
+    bob.services->TakeTurn(Bytes(Turns()[1]), bob.services->NextParticipant());
+    ASSERT_TRUE(Until([&] { return ana.heard.loaded.size() == 2; }, {&ana, &bob}));
+    EXPECT_EQ(ana.services->LastTurnHeard(), 2);
+    EXPECT_EQ(bob.heard.loaded.size(), 1u) << "the long poll did not bring Ana's turn again";
+    EXPECT_EQ(bob.services->LastTurnHeard(), 1) << "Bob's own turn is no news to him";
+
+    // Chosen again after a restart, a match is heard to hold the opponent's turn only when it
+    // is the player's move.
+    for (Device* device : {&ana, &bob}) {
+        device->Connect();
+        ASSERT_TRUE(SignedIn(*device));
+        device->services->SelectMatch(opened.id);
+        ASSERT_TRUE(Until([&] { return !device->heard.loaded.empty(); }, {device}));
+    }
+    EXPECT_EQ(ana.services->LastTurnHeard(), 2);
+    EXPECT_EQ(bob.services->LastTurnHeard(), 0);
+}
+
 TEST_F(NetworkServices, ALostServerIsToldAndATurnMadeMeanwhileArrivesWhenItIsBack) {
     Device ana("Ana", server.Port());
     Device bob("Bob", server.Port());

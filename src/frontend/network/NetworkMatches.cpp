@@ -119,6 +119,10 @@ void NetworkGameServices::Open(const Known& known) {
         Log::Info("Online: the match " + known.match.id + " is over; there is nothing to play");
         return;
     }
+    // The opponent's turn handed over with the match (joined after their first turn, or chosen
+    // with the player to move) is heard as one that the long poll brings.
+    if (known.version > 0 && mine && !known.match.data.empty())
+        lastHeard_ = known.version;
     // A match whose first turn is the local player's begins on this device; any other shows
     // the last turn (or, before the opponent's first turn, waits for it).
     listener_->MatchLoaded(known.match, known.version == 0 && mine);
