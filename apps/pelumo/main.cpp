@@ -164,13 +164,15 @@ double WaitForNextFrame(const SdlWindow& window, const FramePacer& pacer, Uint64
 }
 
 // Returns when, on the clock of the window's loop, the game next needs a frame at the latest: the
-// next routine or animation event, a screenshot or the quit asked for. Negative: nothing due.
+// next routine or animation event, the next step of a flashing outline, a screenshot or the quit
+// asked for. Negative: nothing due.
 double NextDue(Engine& engine, double now, const AppOptions& options, bool screenshotDone) {
     double due = engine.NextEventTime();
     auto sooner = [&](double at) {
         if (at >= 0 && (due < 0 || at < due))
             due = at;
     };
+    sooner(engine.NextLookPulse());
     if (!screenshotDone && options.screenshotWhen.empty())
         sooner(options.screenshotAt);
     sooner(options.quitAt);
@@ -372,8 +374,10 @@ int Run(const AppOptions& options, StartupTimes& startup) {
         FrameFacts facts;
         facts.now = Seconds(begin, updated);
         facts.change = engine.LastLookChange();
-        // The ambient life lives on the table: under a screen that hides it nothing shows.
-        if (facts.change == LookChange::Ambient && !renderer.TableShown())
+        // The ambient life and the flashing outlines live on the table: under a screen that
+        // hides it nothing shows.
+        if ((facts.change == LookChange::Ambient || facts.change == LookChange::Pulse) &&
+            !renderer.TableShown())
             facts.change = LookChange::None;
         facts.mustDraw = mustDraw || screenshotNow;
         facts.rendererBusy = renderer.WarmingUp();

@@ -51,6 +51,8 @@ class Component {
     bool IsIdle() const { return idle_; }
     // Returns the scene-wide number of its attachment.
     uint64_t AttachOrder() const { return attachOrder_; }
+    // Returns whether its class's Update moves the ambient life (declares kAmbient).
+    bool MovesAmbientLife() const { return ambient_; }
 
   private:
     friend class GameObject;
@@ -63,9 +65,10 @@ class Component {
     bool onlyShows_ = false;
     // Whether its Update has nothing to do for now.
     bool idle_ = false;
-    // Whether the class has an AddLook of its own (it is drawn), and its last fingerprint.
+    // Whether the class has an AddLook of its own (it is drawn), and its last fingerprint with
+    // the pulses' steps apart.
     bool shows_ = false;
-    uint64_t look_ = 0;
+    uint64_t look_ = 0, pulse_ = 0;
     // Whether its Update moves only the ambient life.
     bool ambient_ = false;
     // The scene-wide attach number: with the object's order, the component's place in updates.

@@ -140,11 +140,15 @@ void Engine::ReadLookChange() {
             hovered = nullptr;
     }
     // Every look is brought up to date, whatever else changed.
-    const bool looks = scene_.LooksChanged(time_);
-    const bool shown = looks || hovered != hovered_ || focus_.Changes() != focusChangesSeen_ ||
+    const LookChange looks = scene_.LooksChanged(time_);
+    const bool shown = looks == LookChange::Shown || hovered != hovered_ ||
+                       focus_.Changes() != focusChangesSeen_ ||
                        scene_.ShownChanges() != shownChangesSeen_;
     const bool ambient = scene_.AmbientChanges() != ambientChangesSeen_;
-    lookChange_ = shown ? LookChange::Shown : ambient ? LookChange::Ambient : LookChange::None;
+    lookChange_ = shown                        ? LookChange::Shown
+                  : looks == LookChange::Pulse ? LookChange::Pulse
+                  : ambient                    ? LookChange::Ambient
+                                               : LookChange::None;
     hovered_ = hovered;
     shownChangesSeen_ = scene_.ShownChanges();
     ambientChangesSeen_ = scene_.AmbientChanges();

@@ -129,8 +129,13 @@ class Engine {
     // changed of what the player sees: something moved, was made, removed, switched on or off,
     // looks otherwise (the fingerprints of what is drawn) or the pointer came to rest on another
     // button; or only the ambient life moved; or nothing, so the picture on the screen is still
-    // right. Always Shown while nobody sees the scene.
+    // right. Always Shown while nobody sees the scene. Pulse: only a look that changes by the
+    // clock in steps (a flashing outline) took its next step.
     LookChange LastLookChange() const { return lookChange_; }
+    // Returns the game time at which a look that changes by the clock takes its next step (the
+    // next colour of a flashing outline), so that the window wakes for it; negative for none,
+    // and always while nobody sees the scene.
+    double NextLookPulse() const { return scene_.IsSeen() ? scene_.NextPulse() : -1; }
     // Returns the enabled button under the pointer, which shows that a press would press it (or,
     // while the keyboard's focus shows, the focused button), or none.
     const Button* HoveredButton() const { return hovered_; }

@@ -1,5 +1,7 @@
 // A fingerprint of how something is drawn: the things that show feed it the values that decide
 // their look, and a frame in which no fingerprint changed (and nothing moved) shows nothing new.
+// A look that changes by the clock alone in steps (a flashing outline's colour) adds its step
+// apart, with the time of the next step, so that the window draws each step and sleeps between.
 #pragma once
 
 #include <bit>
@@ -38,12 +40,27 @@ class LookPrint {
     LookPrint& Add(const Vec2& v) { return Add(v.x).Add(v.y); }
     LookPrint& Add(const Vec3& v) { return Add(v.x).Add(v.y).Add(v.z); }
     LookPrint& Add(const Quat& q) { return Add(q.w).Add(q.x).Add(q.y).Add(q.z); }
-    // Returns the fingerprint so far.
+    // Adds the step that a look changing by the clock alone has reached, and the game time at
+    // which its next step begins (negative: none).
+    LookPrint& AddPulse(uint64_t step, double nextAt) {
+        pulse_ = (pulse_ ^ step) * kPrime;
+        pulse_ ^= pulse_ >> 29;
+        if (nextAt >= 0 && (nextPulse_ < 0 || nextAt < nextPulse_))
+            nextPulse_ = nextAt;
+        return *this;
+    }
+    // Returns the fingerprint so far, without the pulses' steps.
     uint64_t Value() const { return hash_; }
+    // Returns the fingerprint of the pulses' steps so far.
+    uint64_t PulseValue() const { return pulse_; }
+    // Returns the game time of the next pulse's step, or a negative number for none.
+    double NextPulse() const { return nextPulse_; }
 
   private:
     static constexpr uint64_t kPrime = 1099511628211ULL;
     uint64_t hash_ = 14695981039346656037ULL;
+    uint64_t pulse_ = 14695981039346656037ULL;
+    double nextPulse_ = -1;
 };
 
 // What one frame changed of what the player sees.
@@ -52,6 +69,9 @@ enum class LookChange {
     None,
     // Only the ambient life (the sea's decorations), which may be drawn at a lower rate.
     Ambient,
+    // A look that changes by the clock in steps (a flashing outline) took its next step: the
+    // frame is drawn, and nothing new needs the frames that settle freshly shown pictures.
+    Pulse,
     // Something else: the frame is drawn.
     Shown,
 };

@@ -202,8 +202,9 @@ void Scene::UpdateAll(float dt) {
     }
 }
 
-bool Scene::LooksChanged(double now) {
-    bool changed = false;
+LookChange Scene::LooksChanged(double now) {
+    bool changed = false, pulsed = false;
+    nextPulse_ = -1;
     for (Component* c : showing_) {
         if (!c->Object().ActiveInHierarchy())
             continue;
@@ -213,8 +214,15 @@ bool Scene::LooksChanged(double now) {
             c->look_ = look.Value();
             changed = true;
         }
+        if (look.PulseValue() != c->pulse_) {
+            c->pulse_ = look.PulseValue();
+            pulsed = true;
+        }
+        const double next = look.NextPulse();
+        if (next >= 0 && (nextPulse_ < 0 || next < nextPulse_))
+            nextPulse_ = next;
     }
-    return changed;
+    return changed ? LookChange::Shown : pulsed ? LookChange::Pulse : LookChange::None;
 }
 
 void Scene::CollectDestroyed() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/GameObject.h"
+#include "platform/Look.h"
 
 namespace pelumo {
 
@@ -112,8 +113,12 @@ class Scene {
     uint64_t ShownChanges() const { return shownChanges_; }
     uint64_t AmbientChanges() const { return ambientChanges_; }
     // Compares the look of every component that is drawn on an active object with its look
-    // after the last call; returns whether any differs.
-    bool LooksChanged(double now);
+    // after the last call: Shown when any differs, Pulse when only the steps of looks that
+    // change by the clock do, None otherwise.
+    LookChange LooksChanged(double now);
+    // Returns the game time at which, as the last LooksChanged saw them, a look that changes by
+    // the clock takes its next step; negative for none.
+    double NextPulse() const { return nextPulse_; }
     // Returns whether Awaken has run.
     bool IsAwake() const { return awake_; }
     // Returns whether StartAll has run.
@@ -152,6 +157,7 @@ class Scene {
     std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
     // The components whose class is drawn (has an AddLook), in the order they were attached.
     std::vector<Component*> showing_;
+    double nextPulse_ = -1;
     uint64_t shownChanges_ = 0, ambientChanges_ = 0;
     // Whether the update pass is in the Update of an ambient component.
     bool ambientPass_ = false;

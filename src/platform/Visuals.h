@@ -59,8 +59,16 @@ class OutlineHighlighter : public Component {
     bool IsOn() const { return on_; }
     // Returns whether it flashes.
     bool IsFlashing() const { return flashing_; }
-    // Returns the outline colour at game time `t`.
+    // Returns the outline colour at game time `t`: a flashing one goes between its two colours
+    // in kFlashSteps equal steps.
     Color ColorAt(double t) const;
+    // Returns the game time after `t` at which a flashing outline takes its next colour step;
+    // negative when the outline does not flash.
+    double NextFlashStep(double t) const;
+    // The equal steps of colour between the two colours of a flash: on a thin outline no step
+    // is seen as a jump, and a flash of 1.5 a second asks for about 24 pictures a second
+    // instead of the display's every picture.
+    static constexpr int kFlashSteps = 8;
 
     // Whether the outline is a ring just inside the picture, for round things (islands,
     // markers), instead of a frame around it.
@@ -68,6 +76,9 @@ class OutlineHighlighter : public Component {
     void AddLook(LookPrint& look, double now) const override;
 
   private:
+    // Returns the colour step (0 the first colour, kFlashSteps the second) at game time `t`.
+    int FlashStep(double t) const;
+
     bool on_ = false, flashing_ = false;
     Color first_{1, 1, 0, 1}, second_{1, 1, 1, 1};
     float frequency_ = 2;

@@ -2,6 +2,8 @@
 // or a change that must be drawn, found from the scene's own marks and the drawn things' looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -143,16 +145,79 @@ INSTANTIATE_TEST_SUITE_P(
                    LookChange::None}),
     [](const auto& test) { return test.param.name; });
 
-TEST(FrameLookChange, AFlashingOutlineChangesEveryFrameUntilItStops) {
+// The share of the way from a flash's first colour to its second that `c` has gone, by green.
+float FlashShare(const Color& c, const Color& first, const Color& second) {
+    return (c.g - first.g) / (second.g - first.g);
+}
+
+TEST(FrameLookChange, AFlashingOutlineTakesEqualColourStepsAndIsDrawnOnlyForThem) {
     LookScene s;
-    s.outline.FlashingOn({1, 1, 0, 1}, {1, 0, 0, 1}, 1.5f);
-    for (int i = 0; i < 10; ++i) {
+    const Color first{1, 0.89f, 0.48f, 1}, second{1, 0.48f, 0.1f, 1};
+    s.outline.FlashingOn(first, second, 1.5f);
+    s.f.engine.Frame(1.0 / 60);
+    ASSERT_EQ(s.f.engine.LastLookChange(), LookChange::Shown);
+    Color before = s.outline.ColorAt(s.f.engine.Time());
+    int pulses = 0;
+    float lowest = 1, highest = 0;
+    // Two seconds at the display's rate: three whole swings there and back.
+    for (int i = 0; i < 120; ++i) {
         s.f.engine.Frame(1.0 / 60);
-        EXPECT_EQ(s.f.engine.LastLookChange(), LookChange::Shown) << "frame " << i;
+        const Color now = s.outline.ColorAt(s.f.engine.Time());
+        const float step = FlashShare(now, first, second) - FlashShare(before, first, second);
+        if (s.f.engine.LastLookChange() == LookChange::Pulse) {
+            ++pulses;
+            EXPECT_GT(std::fabs(step), 0.01f) << "frame " << i << " drawn for no new colour";
+        } else {
+            EXPECT_EQ(s.f.engine.LastLookChange(), LookChange::None) << "frame " << i;
+            EXPECT_FLOAT_EQ(step, 0) << "frame " << i << " changed colour unseen";
+        }
+        // No step is larger than one share of the way: the flash goes smoothly, not in jumps.
+        EXPECT_LE(std::fabs(step), 1.0f / OutlineHighlighter::kFlashSteps + 1e-4f) << "frame " << i;
+        lowest = std::min(lowest, FlashShare(now, first, second));
+        highest = std::max(highest, FlashShare(now, first, second));
+        before = now;
     }
+    // Each swing crosses every step once up and once down.
+    EXPECT_NEAR(pulses, 3 * 2 * OutlineHighlighter::kFlashSteps, 2);
+    EXPECT_LT(pulses, 60) << "fewer pictures than the display's rate";
+    EXPECT_FLOAT_EQ(lowest, 0) << "the flash reaches its first colour";
+    EXPECT_FLOAT_EQ(highest, 1) << "and its second";
+
     s.outline.FlashingOff();
+    s.f.engine.Frame(1.0 / 60);
+    EXPECT_EQ(s.f.engine.LastLookChange(), LookChange::Shown);
     s.Settle();
     EXPECT_EQ(s.f.engine.LastLookChange(), LookChange::None);
+    EXPECT_LT(s.f.engine.NextLookPulse(), 0) << "a steady outline has no next step";
+}
+
+TEST(FrameLookChange, AFrameAtTheTimeOfTheNextFlashStepFindsItTakenAndOneJustBeforeDoesNot) {
+    LookScene s;
+    s.outline.FlashingOn({1, 1, 0, 1}, {1, 0, 0, 1}, 1.5f);
+    s.f.engine.Frame(1.0 / 60);
+    // From wherever the last frame fell, a window that sleeps until the next step is due and
+    // wakes a moment early draws nothing new, and woken on time draws the step.
+    for (int step = 0; step < 40; ++step) {
+        const double due = s.f.engine.NextLookPulse();
+        ASSERT_GT(due, s.f.engine.Time()) << "step " << step;
+        s.f.engine.Frame(due - s.f.engine.Time() - 0.002);
+        EXPECT_EQ(s.f.engine.LastLookChange(), LookChange::None) << "step " << step;
+        s.f.engine.Frame(due - s.f.engine.Time());
+        EXPECT_EQ(s.f.engine.LastLookChange(), LookChange::Pulse) << "step " << step;
+    }
+}
+
+TEST(FrameLookChange, AnyOtherChangeWinsOverAFlashStepAndAnUnseenSceneWakesForNone) {
+    LookScene s;
+    s.outline.FlashingOn({1, 1, 0, 1}, {1, 0, 0, 1}, 1.5f);
+    s.f.engine.Frame(1.0 / 60);
+    s.label.text = "Round 2";
+    s.f.engine.Frame(s.f.engine.NextLookPulse() - s.f.engine.Time());
+    EXPECT_EQ(s.f.engine.LastLookChange(), LookChange::Shown);
+    EXPECT_GT(s.f.engine.NextLookPulse(), s.f.engine.Time());
+    s.f.engine.GetScene().SetSeen(false);
+    s.f.engine.Frame(1.0 / 60);
+    EXPECT_LT(s.f.engine.NextLookPulse(), 0);
 }
 
 TEST(FrameLookChange, APressedButtonShowsItUntilItsLookEndsWithoutAnyRoutine) {

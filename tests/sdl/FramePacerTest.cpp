@@ -68,6 +68,21 @@ TEST(FramePacer, TheAmbientLifeAloneIsDrawnAtItsOwnRate) {
     EXPECT_TRUE(Frame(pacer, t + rates.ambient + kFrame, LookChange::Shown));
 }
 
+TEST(FramePacer, AFlashStepIsDrawnAloneAndTheWindowSleepsUntilTheNextStep) {
+    PaceRates rates;
+    FramePacer pacer(rates);
+    Frame(pacer, 0, LookChange::None);
+    const double t = 5;
+    EXPECT_TRUE(Frame(pacer, t, LookChange::Pulse));
+    EXPECT_FALSE(pacer.Moving()) << "a new colour needs no frames to settle";
+    const double nextStep = t + 0.04;
+    EXPECT_DOUBLE_EQ(pacer.NextFrameBy(t, nextStep), nextStep);
+    EXPECT_FALSE(Frame(pacer, t + kFrame, LookChange::None)) << "input between two steps";
+    EXPECT_TRUE(Frame(pacer, nextStep, LookChange::Pulse));
+    // The ambient life moving meanwhile is drawn with the steps, not at a rate of its own.
+    EXPECT_DOUBLE_EQ(pacer.NextFrameBy(nextStep, nextStep + 0.03), nextStep + 0.03);
+}
+
 TEST(FramePacer, PicturesStillBeingMadeAreDrawnAsTheyComeAndAClockWatcherKeepsTheFrames) {
     PaceRates rates;
     rates.settleFrames = 0;

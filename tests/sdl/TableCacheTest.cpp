@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "SdlTestTable.h"
 #include "platform/Camera.h"
 #include "platform/Visuals.h"
@@ -90,6 +92,116 @@ TEST(TableCacheTest, ATableAtRestIsKeptInOnePictureAndAMoveAfterwardsLeavesNoTra
     Vec2 now = ScreenOf(*t.engine, second);
     EXPECT_TRUE(IsRed(t.PixelAt(now.x, now.y)));
     EXPECT_FALSE(IsRed(t.PixelAt(at.x, at.y))) << "trace left where the card rested";
+}
+
+// A sea bird that glides a little to the right every frame: the ambient life.
+class Glider : public Component {
+  public:
+    static constexpr bool kAmbient = true;
+    void Update(float dt) override {
+        Transform& t = Object().GetTransform();
+        t.SetLocalPosition(t.LocalPosition() + Vec3{0.2f * dt, 0, 0});
+    }
+};
+
+// A bird over the sea, carried by a glider at `place`, and a red card higher up at `card`:
+// the bird is drawn before the card, which covers it where they meet.
+struct BirdOverSea {
+    GameObject* bird = nullptr;
+    GameObject* card = nullptr;
+};
+
+BirdOverSea BuildBirdAndCard(Scene& scene, const Vec3& place, const Vec3& card) {
+    BirdOverSea b;
+    b.card = &BuildCardOnSea(scene, card);
+    GameObject& flight = scene.Create("Flight");
+    flight.AddComponent<Glider>();
+    flight.GetTransform().SetLocalPosition(place);
+    b.bird = &scene.Create("Bird", &flight);
+    auto& quad = b.bird->AddComponent<Quad3D>();
+    quad.width = 1, quad.length = 0.6f, quad.color = {1, 1, 1, 1};
+    return b;
+}
+
+// A bird or a card without a picture is drawn light grey, the sea blue and the red card red.
+bool IsBird(SDL_Color c) {
+    return c.r > 100 && c.g > 100 && c.b > 100;
+}
+
+TEST(TableCacheTest, TheAmbientLifeIsDrawnAloneOverTheCachedTableWhereNothingNearerCoversIt) {
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    // The bird flies at the far left, the card lies nearer at the right: apart on the screen.
+    BirdOverSea b = BuildBirdAndCard(t.engine->GetScene(), {-4, 2, 3}, {3, 3, 2});
+    t.engine->Start();
+    for (int frame = 0; frame < 10; ++frame) {
+        t.Step();
+        const Vec2 bird = ScreenOf(*t.engine, b.bird->GetTransform().Position());
+        EXPECT_TRUE(IsBird(t.PixelAt(bird.x, bird.y))) << "frame " << frame;
+    }
+    EXPECT_EQ(t.renderer->TableItemsDrawnAfresh(), 1u) << "only the bird, over the cache";
+    const Vec2 card = ScreenOf(*t.engine, b.card->GetTransform().Position());
+    EXPECT_TRUE(IsRed(t.PixelAt(card.x, card.y)));
+}
+
+TEST(TableCacheTest, TheAmbientLifeStaysUnderWhatIsNearerWhereTheyMeet) {
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    BirdOverSea b = BuildBirdAndCard(t.engine->GetScene(), {-4, 2, 3}, {0, 3, 3});
+    t.engine->Start();
+    t.Step();
+    // The bird flies straight under the card as the camera sees it, further away.
+    const Camera& camera = *t.engine->MainCamera();
+    const Vec3 card = camera.WorldToScreen(b.card->GetTransform().Position());
+    b.bird->Parent()->GetTransform().SetLocalPosition(
+        camera.ScreenToWorld({card.x, card.y}, card.z * 1.3f));
+    for (int frame = 0; frame < 10; ++frame) {
+        t.Step();
+        EXPECT_TRUE(IsRed(t.PixelAt(card.x, card.y))) << "frame " << frame;
+    }
+    EXPECT_EQ(t.renderer->TableItemsDrawnAfresh(), 2u) << "the bird and the card over it";
+}
+
+// The screen point `pixels` out from the middle of the edge of `card` (a card of BuildCardOnSea)
+// on its `side` (-1 left, 1 right): in its outline's band, or past it.
+Vec2 OutsideEdge(Engine& engine, const GameObject& card, float side, float pixels) {
+    const Vec3 centre = card.GetTransform().Position();
+    const Vec2 middle = ScreenOf(engine, centre);
+    const Vec2 edge = ScreenOf(engine, centre + Vec3{0.6f * side, 0, 0});
+    const Vec2 out{edge.x - middle.x, edge.y - middle.y};
+    const float length = std::hypot(out.x, out.y);
+    return {edge.x + out.x / length * pixels, edge.y + out.y / length * pixels};
+}
+
+TEST(TableCacheTest, EachStepOfAFlashingOutlineShowsOverTheCachedTableAndUnderWhatIsNearer) {
+    SdlTestTable t;
+    ASSERT_TRUE(t.Ok());
+    Scene& scene = t.engine->GetScene();
+    GameObject& card = BuildCardOnSea(scene, {0, 0.1f, 3});
+    const Color green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    auto& outline = card.AddComponent<OutlineHighlighter>();
+    outline.FlashingOn(green, blue, 1.5f);
+    // A nearer card lies over the right edge of the flashing one.
+    auto& over = scene.Create("Over").AddComponent<Quad3D>();
+    over.width = 1.2f, over.length = 1.68f;
+    over.Object().GetTransform().SetLocalPosition({1.1f, 0.3f, 3});
+    t.engine->Start();
+    for (int frame = 0; frame < 3; ++frame)
+        t.Step();
+    int greenBefore = -1;
+    for (int step = 0; step < 8; ++step) {
+        t.Step(t.engine->NextLookPulse() - t.engine->Time());
+        const SDL_Color band = t.PixelAt(OutsideEdge(*t.engine, card, -1, 1.5f).x,
+                                         OutsideEdge(*t.engine, card, -1, 1.5f).y);
+        const Color shown = outline.ColorAt(t.engine->Time());
+        EXPECT_NEAR(band.g, shown.g * 255, 12) << "step " << step;
+        EXPECT_NEAR(band.b, shown.b * 255, 12) << "step " << step;
+        EXPECT_NE(static_cast<int>(band.g), greenBefore) << "step " << step << " not shown";
+        greenBefore = band.g;
+        const Vec2 covered = OutsideEdge(*t.engine, card, 1, 1.5f);
+        EXPECT_TRUE(IsBird(t.PixelAt(covered.x, covered.y))) << "step " << step;
+    }
+    EXPECT_EQ(t.renderer->TableItemsDrawnAfresh(), 2u) << "the outline and the card over it";
 }
 
 // A screen in front of the table: a picture in a panel, at the centre of the screen.

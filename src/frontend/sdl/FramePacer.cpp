@@ -13,7 +13,8 @@ bool FramePacer::ShouldDraw(const FrameFacts& facts) {
     } else if (settleLeft_ > 0) {
         draw = true;
         --settleLeft_;
-    } else if (facts.rendererBusy) {
+    } else if (facts.rendererBusy || facts.change == LookChange::Pulse) {
+        // A flash's next colour shows no new picture: no frames to settle follow it.
         draw = true;
     } else if (facts.change == LookChange::Ambient) {
         // Half a frame early counts as on time: the sleep ends on the frame's tick, not after it.

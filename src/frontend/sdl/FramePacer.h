@@ -1,7 +1,8 @@
 // Decides, frame by frame, whether the window draws and how long it may sleep before the next
 // frame: a frame that changed what is seen is drawn at once, at the display's rate while things
-// move; while only the ambient life moves a few pictures a second are drawn; with nothing moving
-// the window presents nothing new and sleeps until input or the next thing due.
+// move; a flashing outline's next colour is drawn when it is due, and the window sleeps between
+// its steps; while only the ambient life moves a few pictures a second are drawn; with nothing
+// moving the window presents nothing new and sleeps until input or the next thing due.
 #pragma once
 
 #include "platform/Look.h"
@@ -46,7 +47,8 @@ class FramePacer {
     bool ShouldDraw(const FrameFacts& facts);
     // Returns the wall time by which the next frame runs, for a frame that started at
     // `frameStart`; `nextDue` is the wall time at which the next routine wakes or animation starts
-    // or ends (negative: none). Input may bring the frame forward, never before
+    // or ends or a look that changes by the clock takes its next step (negative: none). Input
+    // may bring the frame forward, never before
     // EarliestNext(frameStart).
     double NextFrameBy(double frameStart, double nextDue) const;
     // Returns the earliest wall time of the frame after one that started at `frameStart`.

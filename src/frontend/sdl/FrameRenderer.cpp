@@ -44,6 +44,7 @@ FrameRenderer::~FrameRenderer() {
 void FrameRenderer::Draw(Engine& engine) {
     ++frame_;
     counts_ = {};
+    drawnAfresh_ = 0;
     MeasureOutput(engine);
     PrepareNewlyShown(engine);
 

@@ -77,6 +77,8 @@ class FrameRenderer {
     bool TableCached() const { return tableBase_ || tableCache_; }
     // Returns how many pictures of the screen's size hold the table's still part (0 to 2).
     int TablePictures() const { return (tableBase_ ? 1 : 0) + (tableCache_ ? 1 : 0); }
+    // Returns how many of the table's things the last frame drew afresh over the still part.
+    size_t TableItemsDrawnAfresh() const { return drawnAfresh_; }
     // Returns the picture cache.
     PictureCache& Pictures() { return pictures_; }
     // Returns the text cache.
@@ -100,6 +102,26 @@ class FrameRenderer {
         const void* component = nullptr;
         GameObject* object = nullptr;
         enum class Kind { Quad, Label, Outline } kind = Kind::Quad;
+        // Whether it changes by the clock: the ambient life's pictures, a flashing outline.
+        bool lively = false;
+    };
+    // An item's size on its plane and where its corners show; for a text, its letters.
+    struct ItemShape {
+        Mat4 toWorld;
+        float width = 1, length = 1;
+        ScreenPoint corners[4];
+        // The depths of the nearest and the farthest corner.
+        float nearest = 0, farthest = 0;
+        const TextTexture* text = nullptr;
+    };
+    // A rectangle of the screen in logical pixels.
+    struct ScreenBox {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        // Returns whether the two rectangles share any pixel.
+        bool Overlaps(const ScreenBox& other) const {
+            return left < other.right && other.left < right && top < other.bottom &&
+                   other.top < bottom;
+        }
     };
     // A laid-out label text and the size it was made for.
     struct CachedLayout {
@@ -145,6 +167,16 @@ class FrameRenderer {
     // Returns the key under which the exact size of a picture is remembered.
     static std::string ExactSizeKey(const std::string& name, int pixelsW, int pixelsH);
     void DrawTable(Engine& engine, Camera& camera);
+    // Moves the items that change by the clock, and whatever is drawn over them, after all the
+    // others: drawing them later changes nothing on the screen, and everything ahead of them
+    // stays still and is drawn from the cache (the gull circling the corner, a flashing card).
+    void PutLivelyLast(Camera& camera, std::vector<TableItem>& items);
+    // Works out where `item` shows; false when it shows nothing (turned away, behind the camera,
+    // an empty text).
+    bool ShapeOf(Camera& camera, const TableItem& item, ItemShape& shape);
+    // Returns the rectangle that drawing `item` may touch, with its outline's band or its
+    // text's plate; false when it draws nothing.
+    bool BoxOf(Camera& camera, const TableItem& item, ScreenBox& box);
     // Draws one thing of the table.
     void DrawTableItem(Engine& engine, Camera& camera, const TableItem& item);
     // Returns a fingerprint of everything that decides how an item looks this frame.
@@ -232,6 +264,7 @@ class FrameRenderer {
     SDL_Texture* tableCache_ = nullptr;
     size_t tableCacheCount_ = 0;
     DrawCounts cachedCounts_;
+    size_t drawnAfresh_ = 0;
     size_t viewFingerprint_ = 0;
     std::vector<size_t> lastFingerprints_;
     // The objects whose table labels' texts the warm-up still has to write, the next one last.

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -176,7 +177,8 @@ int SdlWindow::EventWatch(void* self, SDL_Event* event) {
 }
 
 void SdlWindow::WaitForEvent(double seconds) const {
-    const int milliseconds = static_cast<int>(seconds * 1000.0);
+    // Rounded up: a frame woken for something due finds it due, not a moment early.
+    const int milliseconds = static_cast<int>(std::ceil(seconds * 1000.0));
     if (milliseconds > 0)
         SDL_WaitEventTimeout(nullptr, milliseconds);
 }

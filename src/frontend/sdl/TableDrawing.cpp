@@ -29,6 +29,12 @@ Vec3 LocalCorner(float width, float length, float u, float v) {
     return {(u - 0.5f) * width, 0, (0.5f - v) * length};
 }
 
+// The size of the plate behind a text of `width` by `length`: a little larger than the letters,
+// in their plane.
+Vec2 PlateSize(float width, float length) {
+    return {width + 2 * length * 0.35f, length + 2 * length * 0.12f};
+}
+
 struct Placement {
     Mat4 toWorld;
     Vec3 center, normal;
@@ -42,6 +48,23 @@ Placement PlacementOf(const GameObject& object) {
     p.normal = Normalize(TransformDirection(p.toWorld, {0, 1, 0}));
     return p;
 }
+
+// Whether `object` is moved by the ambient life: it or a parent carries a component whose
+// Update keeps it moving (the gull's circling, the boat's jumps).
+bool MovesWithAmbientLife(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->Parent()) {
+        for (const auto& c : o->Components()) {
+            if (c->MovesAmbientLife())
+                return true;
+        }
+    }
+    return false;
+}
+
+// Pixels around a picture's corners that its drawing may still touch (the smoothing of its edge),
+// and around an outlined picture's corners that the outline's band reaches.
+constexpr float kEdgePixels = 1;
+constexpr float kOutlinePixels = 6;
 
 // Distance from the camera to the plane of a flat thing, in thousandths: things on parallel
 // layers of the table then draw in the order of their heights whatever their size.
@@ -76,6 +99,7 @@ void FrameRenderer::DrawTable(Engine& engine, Camera& camera) {
             item.component = c.get();
             item.object = &object;
             item.kind = quad ? TableItem::Kind::Quad : TableItem::Kind::Label;
+            item.lively = MovesWithAmbientLife(object);
             items.push_back(item);
         }
         auto* outline = object.GetComponent<OutlineHighlighter>();
@@ -92,6 +116,7 @@ void FrameRenderer::DrawTable(Engine& engine, Camera& camera) {
                 item.component = outline;
                 item.object = &quad->Object();
                 item.kind = TableItem::Kind::Outline;
+                item.lively = outline->IsFlashing() || MovesWithAmbientLife(quad->Object());
                 items.push_back(item);
             }
         }
@@ -105,6 +130,7 @@ void FrameRenderer::DrawTable(Engine& engine, Camera& camera) {
             return a.order < b.order;
         return a.pass < b.pass;
     });
+    PutLivelyLast(camera, items);
 
     // The longest run of items from the far end that look as they did last frame is drawn
     // from the cache; everything after the first change is drawn anew.
@@ -135,6 +161,109 @@ void FrameRenderer::DrawTable(Engine& engine, Camera& camera) {
     }
     for (size_t i = first; i < items.size(); ++i)
         DrawTableItem(engine, camera, items[i]);
+    drawnAfresh_ = items.size() - first;
+}
+
+void FrameRenderer::PutLivelyLast(Camera& camera, std::vector<TableItem>& items) {
+    auto first =
+        std::find_if(items.begin(), items.end(), [](const TableItem& item) { return item.lively; });
+    if (first == items.end())
+        return;
+    // An item goes late when it changes by the clock or is drawn over one that went late: each
+    // pair that overlaps on the screen keeps its order, and pairs apart may be drawn either way.
+    std::vector<ScreenBox> lateBoxes;
+    std::vector<bool> late(items.size(), false);
+    for (size_t i = static_cast<size_t>(first - items.begin()); i < items.size(); ++i) {
+        ScreenBox box;
+        if (!BoxOf(camera, items[i], box)) {
+            // Drawing nothing, it may stay where it is.
+            late[i] = items[i].lively;
+            continue;
+        }
+        late[i] = items[i].lively ||
+                  std::any_of(lateBoxes.begin(), lateBoxes.end(),
+                              [&box](const ScreenBox& other) { return box.Overlaps(other); });
+        if (late[i])
+            lateBoxes.push_back(box);
+    }
+    std::vector<TableItem> still, lively;
+    still.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        (late[i] ? lively : still).push_back(items[i]);
+    still.insert(still.end(), lively.begin(), lively.end());
+    items = std::move(still);
+}
+
+bool FrameRenderer::ShapeOf(Camera& camera, const TableItem& item, ItemShape& shape) {
+    const Vec3 eye = camera.Object().GetTransform().Position();
+    const float nearPlane = std::max(camera.nearPlane, 1e-3f);
+    Placement p = PlacementOf(*item.object);
+    bool facing = Dot(p.normal, eye - p.center) > 0;
+    shape.toWorld = p.toWorld;
+    if (item.kind == TableItem::Kind::Label) {
+        auto* label = static_cast<const Label3D*>(item.component);
+        if (!facing || label->text.empty())
+            return false;
+        const int textPixels = LabelPixels(camera, p.toWorld, label->size);
+        shape.text = texts_.Get(label->text, textPixels, true);
+        if (!shape.text)
+            return false;
+        shape.length =
+            label->size * static_cast<float>(shape.text->height) / static_cast<float>(textPixels);
+        shape.width = shape.length * static_cast<float>(shape.text->width) /
+                      static_cast<float>(shape.text->height);
+    } else {
+        const Quad3D* quad = item.kind == TableItem::Kind::Quad
+                                 ? static_cast<const Quad3D*>(item.component)
+                                 : item.object->GetComponent<Quad3D>();
+        // Outlines show whichever way their picture faces.
+        bool outline = item.kind == TableItem::Kind::Outline;
+        if (!quad || (!facing && !quad->doubleSided && !outline))
+            return false;
+        shape.width = quad->width;
+        shape.length = quad->length;
+    }
+    const float cornerUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    shape.nearest = 1e30f, shape.farthest = 0;
+    for (int k = 0; k < 4; ++k) {
+        Vec3 s = camera.WorldToScreen(TransformPoint(
+            p.toWorld, LocalCorner(shape.width, shape.length, cornerUv[k][0], cornerUv[k][1])));
+        shape.corners[k] = {s.x, s.y, s.z};
+        if (s.z <= nearPlane)
+            return false;
+        shape.nearest = std::min(shape.nearest, s.z);
+        shape.farthest = std::max(shape.farthest, s.z);
+    }
+    return true;
+}
+
+bool FrameRenderer::BoxOf(Camera& camera, const TableItem& item, ScreenBox& box) {
+    ItemShape shape;
+    if (!ShapeOf(camera, item, shape))
+        return false;
+    std::vector<ScreenPoint> points(shape.corners, shape.corners + 4);
+    if (item.kind == TableItem::Kind::Label) {
+        auto* label = static_cast<const Label3D*>(item.component);
+        if (label->backing.a > 0) {
+            const Vec2 plate = PlateSize(shape.width, shape.length);
+            for (float u : {0.0f, 1.0f}) {
+                for (float v : {0.0f, 1.0f}) {
+                    Vec3 s = camera.WorldToScreen(
+                        TransformPoint(shape.toWorld, LocalCorner(plate.x, plate.y, u, v)));
+                    points.push_back({s.x, s.y, s.z});
+                }
+            }
+        }
+    }
+    const float margin = item.kind == TableItem::Kind::Outline ? kOutlinePixels : kEdgePixels;
+    box = {1e30f, 1e30f, -1e30f, -1e30f};
+    for (const ScreenPoint& p : points) {
+        box.left = std::min(box.left, p.x - margin);
+        box.top = std::min(box.top, p.y - margin);
+        box.right = std::max(box.right, p.x + margin);
+        box.bottom = std::max(box.bottom, p.y + margin);
+    }
+    return true;
 }
 
 size_t FrameRenderer::Fingerprint(Engine& engine, const TableItem& item) {
@@ -265,6 +394,9 @@ bool FrameRenderer::PrepareTarget(SDL_Texture*& texture, bool& made) {
     if (!texture)
         return false;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    // The picture is copied to the screen pixel for pixel: the nearest pixel is the same picture,
+    // and much cheaper to copy on a renderer that draws on the processor.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     return true;
 }
 
@@ -289,54 +421,11 @@ void FrameRenderer::DrawItemsInto(SDL_Texture* target, Engine& engine, Camera& c
 }
 
 void FrameRenderer::DrawTableItem(Engine& engine, Camera& camera, const TableItem& item) {
-    const Vec3 eye = camera.Object().GetTransform().Position();
-    const float nearPlane = std::max(camera.nearPlane, 1e-3f);
-    Placement p = PlacementOf(*item.object);
-    bool facing = Dot(p.normal, eye - p.center) > 0;
-    float width = 1, length = 1;
-    SDL_Texture* texture = nullptr;
-    Color color;
-    const TextTexture* text = nullptr;
-    int textPixels = 0;
-    if (item.kind == TableItem::Kind::Label) {
-        auto* label = static_cast<const Label3D*>(item.component);
-        if (!facing || label->text.empty())
-            return;
-        textPixels = LabelPixels(camera, p.toWorld, label->size);
-        text = texts_.Get(label->text, textPixels, true);
-        if (!text)
-            return;
-        length = label->size * static_cast<float>(text->height) / static_cast<float>(textPixels);
-        width = length * static_cast<float>(text->width) / static_cast<float>(text->height);
-        color = label->color;
-    } else {
-        const Quad3D* quad = item.kind == TableItem::Kind::Quad
-                                 ? static_cast<const Quad3D*>(item.component)
-                                 : item.object->GetComponent<Quad3D>();
-        // Outlines show whichever way their picture faces.
-        bool outline = item.kind == TableItem::Kind::Outline;
-        if (!quad || (!facing && !quad->doubleSided && !outline))
-            return;
-        width = quad->width;
-        length = quad->length;
-        color = quad->color;
-    }
-
-    ScreenPoint corners[4];
-    const float cornerUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    bool visible = true;
-    float nearest = 1e30f, farthest = 0;
-    for (int k = 0; k < 4; ++k) {
-        Vec3 s = camera.WorldToScreen(
-            TransformPoint(p.toWorld, LocalCorner(width, length, cornerUv[k][0], cornerUv[k][1])));
-        corners[k] = {s.x, s.y, s.z};
-        visible = visible && s.z > nearPlane;
-        nearest = std::min(nearest, s.z);
-        farthest = std::max(farthest, s.z);
-    }
-    if (!visible)
+    ItemShape shape;
+    if (!ShapeOf(camera, item, shape))
         return;
-
+    const Mat4& toWorld = shape.toWorld;
+    const float width = shape.width, length = shape.length;
     if (item.kind == TableItem::Kind::Outline) {
         auto* outline = static_cast<const OutlineHighlighter*>(item.component);
         if (outline->round) {
@@ -346,50 +435,49 @@ void FrameRenderer::DrawTableItem(Engine& engine, Camera& camera, const TableIte
             std::vector<ScreenPoint> ring(kSteps);
             for (int k = 0; k < kSteps; ++k) {
                 float a = 6.2831853f * static_cast<float>(k) / kSteps;
-                Vec3 s = camera.WorldToScreen(TransformPoint(
-                    p.toWorld, LocalCorner(width, length, 0.5f + kRadius * std::cos(a),
-                                           0.5f + kRadius * std::sin(a))));
+                Vec3 s = camera.WorldToScreen(
+                    TransformPoint(toWorld, LocalCorner(width, length, 0.5f + kRadius * std::cos(a),
+                                                        0.5f + kRadius * std::sin(a))));
                 ring[static_cast<size_t>(k)] = {s.x, s.y, s.z};
             }
             DrawRing(ring, outline->ColorAt(engine.Time()), 3);
         } else {
-            DrawOutline(corners, outline->ColorAt(engine.Time()), 3);
+            DrawOutline(shape.corners, outline->ColorAt(engine.Time()), 3);
         }
         ++counts_.outlines;
         return;
     }
+    SDL_Texture* texture = nullptr;
+    Color color;
     if (item.kind == TableItem::Kind::Label) {
         auto* label = static_cast<const Label3D*>(item.component);
+        color = label->color;
         if (label->backing.a > 0) {
-            // A plate a little larger than the letters, in their plane.
-            const float padX = length * 0.35f, padZ = length * 0.12f;
-            const float plateWidth = width + 2 * padX, plateLength = length + 2 * padZ;
+            const Vec2 plate = PlateSize(width, length);
             DrawProjectedQuad(
                 nullptr,
                 [&](float u, float v) {
                     Vec3 s = camera.WorldToScreen(
-                        TransformPoint(p.toWorld, LocalCorner(plateWidth, plateLength, u, v)));
+                        TransformPoint(toWorld, LocalCorner(plate.x, plate.y, u, v)));
                     return ScreenPoint{s.x, s.y, s.z};
                 },
                 label->backing, 1);
         }
-    }
-    if (item.kind == TableItem::Kind::Quad) {
+        texture = shape.text->texture;
+        ++counts_.labels3d;
+    } else {
         auto* quad = static_cast<const Quad3D*>(item.component);
-        float wish = QuadWish(camera, p.toWorld, width, length);
+        color = quad->color;
+        float wish = QuadWish(camera, toWorld, width, length);
         texture = quad->picture.empty() ? nullptr : pictures_.Get(quad->picture, wish);
         if (!texture)
             color = Multiply(color, kMissingArt);
         ++counts_.quads;
-    } else {
-        texture = text->texture;
-        ++counts_.labels3d;
     }
     // A picture whose far side is much deeper than its near side is cut into a grid, so the
     // straight-line texture mapping of each piece stays close to true perspective.
-    float spread = farthest / std::max(nearest, 1e-3f) - 1;
+    float spread = shape.farthest / std::max(shape.nearest, 1e-3f) - 1;
     int cuts = spread < 0.03f ? 1 : static_cast<int>(std::ceil(spread * 24));
-    const Mat4& toWorld = p.toWorld;
     DrawProjectedQuad(
         texture,
         [&](float u, float v) {
