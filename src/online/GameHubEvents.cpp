@@ -22,6 +22,11 @@
 
 namespace pelumo {
 
+namespace {
+// How often a received turn that waits for the table to come to rest looks again, in seconds.
+constexpr double kRestPoll = 0.1;
+}  // namespace
+
 void GameHubEvents::Awake() {
     Hub = Object().GetComponent<GameHubAI>();
 }
@@ -134,7 +139,29 @@ Routine GameHubEvents::SetupExistingMatch() {
             Notice->Tell(FillIn(Game->Localize(kTextOnlineWaitingFirstTurn), {OpponentName()}), 6);
         co_return;
     }
+    // A turn that arrives while the match on the table still moves (this device's own turn
+    // playing out, a banner, the round's score waiting for its player, a menu open over the
+    // table) waits until nothing holds the table: loaded over them, it would cut them short,
+    // and the score's answer would begin a round over the loaded one. From the menus it opens
+    // at once; a later turn takes the place of one that still waits. Two players at this
+    // device start each turn from the hand-over screen, whose button waits for the table to
+    // come to rest, and the turn is laid out at once under that screen.
+    const uint64_t arrival = ++turnsArrived_;
+    if (Game->Mode == GameMode::MultiPlayer && !Hub->OnThisDevice()) {
+        const MatchTicket ticket = MatchTicket::ForMatch(*Game);
+        while (Game->Paused) {
+            if (!co_await ticket.Wait(kRestPoll)) {
+                Log::Info("GameHubEvents: the match on the table ended before the turn of " +
+                          match + " could be played back; it waits in the games list");
+                co_return;
+            }
+            if (arrival != turnsArrived_)
+                co_return;
+        }
+    }
     co_await GameStateManager->LoadMatch(turn);
+    if (arrival != turnsArrived_)
+        co_return;
     if (!GameStateManager->LastLoadWhole) {
         Log::Warn("GameHubEvents: the turn received in the online match " + match +
                   " could not be loaded; it is not played back and the table stays as it was");
@@ -150,6 +177,9 @@ Routine GameHubEvents::SetupExistingMatch() {
 void GameHubEvents::SetupNewMatch() {
     if (!Game || Game->Mode == GameMode::SinglePlayer)
         return;
+    // A turn of the match on the table that still waits for it to come to rest is not played
+    // over the new one.
+    ++turnsArrived_;
     LeaveMenus();
     Game->StartMultiPlayer();
     SetupProfilePictures();

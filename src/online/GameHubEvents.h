@@ -3,6 +3,7 @@
 // online match is set up; and the hand-over of a finished turn to the hub.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Component.h"
@@ -59,8 +60,8 @@ class GameHubEvents : public Component {
     void EndMatch();
     // Tells the player that the connection to the services was lost, or is back.
     void OnConnectionChanged();
-    // Loads the turn data of the match the hub opened last and plays its moves back; a turn
-    // that cannot be loaded leaves the table as it was.
+    // Loads the turn data of the match the hub opened last and plays its moves back, once the
+    // match on the table is at rest; a turn that cannot be loaded leaves the table as it was.
     Routine SetupExistingMatch();
     // Deals a new online match, the local player to move first.
     void SetupNewMatch();
@@ -82,6 +83,10 @@ class GameHubEvents : public Component {
     std::string OpponentName() const;
     // Asks the services for the opponent's name when the hub does not know it yet.
     void AskForTheOpponent();
+
+    // Counts the turns received and the matches begun, so that a turn waiting for the table
+    // to come to rest can tell that a later one has taken its place.
+    uint64_t turnsArrived_ = 0;
 };
 
 }  // namespace pelumo

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "OnlineDevice.h"
 #include "cards/PlayerAI.h"
@@ -14,6 +16,7 @@
 #include "online/GameHubAI.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
 
 namespace pelumo::test {
@@ -107,6 +110,12 @@ class TwoDevices : public ::testing::Test {
         EXPECT_EQ(turn.nextParticipant, receiver.id);
         const int32_t replays = receiver.Game().ReplayNumber;
         receiver.game.Call([&] { receiver.Services().ReceiveTurn(turn.data); });
+        return PlayBack(sender, receiver, replays);
+    }
+
+    // Runs the receiver of a turn until it has played the turn back (its replays beyond
+    // `replays`), as DeliverTurn does.
+    bool PlayBack(OnlineDevice& sender, OnlineDevice& receiver, int32_t replays) {
         const double until = receiver.game.GetEngine().Time() + kTurnLimit;
         bool compared = false;
         for (;;) {
@@ -127,11 +136,12 @@ class TwoDevices : public ::testing::Test {
             AnswerDialogs(receiver);
             // The sender's own dialogs wait until the turn has been compared: a sender who
             // closes the match's end at once has left the table that the receiver must match.
-            if (compared)
+            if (compared && answerSender)
                 AnswerDialogs(sender);
-            sender.game.RunFor(0.25);
+            if (runSender)
+                sender.game.RunFor(0.25);
             if (game.ReplayNumber > replays && !game.Replaying && !game.Paused) {
-                if (!compared)
+                if (!compared && runSender)
                     CompareBoards(sender, receiver);
                 return true;
             }
@@ -158,6 +168,10 @@ class TwoDevices : public ::testing::Test {
         ASSERT_TRUE(DeliverTurn(from, to)) << "turn " << turnsPlayed << " was never played back";
     }
 
+    // Whether the sender of a turn goes on meanwhile (its table comes to rest, and its round's
+    // score shows), and whether its dialogs are answered.
+    bool runSender = true;
+    bool answerSender = true;
     // The seed of Alice's game; Bob's is the next.
     const uint64_t seed;
     OnlineDevice alice{seed, "alice-id", "Alice", "white"};
@@ -220,6 +234,129 @@ TEST_F(AWholeOnlineMatch, EndsAlikeOnBothDevicesEachReportingItsOwnSide) {
         EXPECT_TRUE(device->Game().GameHub->MPGameEnded);
     }
     EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
+}
+
+// A turn that arrives while the receiving device is still busy (its own last turn playing out, a
+// banner up, the round's score waiting for its player) waits until that device's table is at
+// rest, and then plays back as any other; the match goes on from there.
+class TurnsAtAwkwardMoments : public TwoDevices {
+  protected:
+    // Runs a device until nothing holds it (at most a minute).
+    static void RunUntilFree(OnlineDevice& device) {
+        for (int i = 0; i < 240 && device.Game().Paused; ++i)
+            device.game.RunFor(0.25);
+    }
+    // Hands the sender's last turn to the receiver, which is busy, and checks that it keeps
+    // the turn waiting: for `seconds`, in which nothing is loaded or played back and the round
+    // stays; or, with no time given, until the load begins, which must find nothing holding
+    // the table in the frame before.
+    void DeliverAndSeeItWait(OnlineDevice& sender, OnlineDevice& receiver, double seconds = 0) {
+        GameAI& game = receiver.Game();
+        const int32_t round = game.CurrentRound;
+        const int32_t replays = game.ReplayNumber;
+        // The turn comes a moment off the receiver's frames, so that the frame in which the
+        // load begins is not also the one in which the table comes to rest.
+        receiver.game.RunFor(0.013);
+        ASSERT_TRUE(game.Paused) << "the receiver is at rest already";
+        const std::vector<unsigned char> data = sender.Services().turns.back().data;
+        receiver.game.Call([&] { receiver.Services().ReceiveTurn(data); });
+        std::string heldBefore = OpenTasks(game);
+        for (double waited = 0; seconds <= 0 || waited < seconds; waited += kStep) {
+            if (game.Tasks.count(kTaskLoadMatch)) {
+                ASSERT_EQ(seconds, 0) << "loaded after " << waited << " s";
+                EXPECT_EQ(heldBefore, "no task open") << "loaded after " << waited << " s";
+                return;
+            }
+            ASSERT_EQ(game.ReplayNumber, replays) << "after " << waited << " s";
+            ASSERT_EQ(game.CurrentRound, round);
+            ASSERT_LT(waited, 60) << OpenTasks(game);
+            heldBefore = OpenTasks(game);
+            receiver.game.RunFor(kStep);
+        }
+    }
+    static constexpr double kStep = 0.01;
+    static inline const std::string kTaskLoadMatch = "GAMESTATEMANAGERAI: LoadMatch";
+    // Two more turns each way, played out as usual, from the device whose player is to move.
+    void TheMatchGoesOn() {
+        OnlineDevice* from = alice.Game().Me == alice.Game().CurrentPlayer ? &alice : &bob;
+        for (int i = 0; i < 4; ++i) {
+            OnlineDevice* to = from == &alice ? &bob : &alice;
+            Exchange(*from, *to);
+            ASSERT_FALSE(HasFatalFailure());
+            from = to;
+        }
+    }
+};
+
+TEST_F(TurnsAtAwkwardMoments, OneArrivingWhileTheDevicesOwnTurnStillPlaysOutWaitsForIt) {
+    Exchange(alice, bob);
+    ASSERT_FALSE(HasFatalFailure());
+    // Bob's turn goes out at his hand-over; his table is stopped there, its last draw still
+    // gliding into his hand, while Alice plays his turn back and answers at once.
+    ASSERT_TRUE(PlayTurn(bob));
+    runSender = false;
+    ASSERT_TRUE(DeliverTurn(bob, alice));
+    ASSERT_TRUE(PlayTurn(alice));
+    runSender = true;
+    turnsPlayed += 2;
+    ASSERT_TRUE(bob.Game().Paused) << "Bob's hand-over should still be playing out";
+    const int32_t replays = bob.Game().ReplayNumber;
+    DeliverAndSeeItWait(alice, bob);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PlayBack(alice, bob, replays));
+    EXPECT_EQ(bob.Game().Me, bob.Game().CurrentPlayer);
+    EXPECT_TRUE(bob.Game().Tasks.empty()) << OpenTasks(bob.Game());
+    TheMatchGoesOn();
+}
+
+TEST_F(TurnsAtAwkwardMoments, OneArrivingDuringABannerWaitsForItsEnd) {
+    Exchange(alice, bob);
+    ASSERT_FALSE(HasFatalFailure());
+    Exchange(bob, alice);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PlayTurn(alice));
+    ++turnsPlayed;
+    RunUntilFree(bob);
+    bob.game.Call([&] { bob.Game().Message->Converse("one|two|three", 2); });
+    bob.game.RunFor(1);
+    const int32_t replays = bob.Game().ReplayNumber;
+    DeliverAndSeeItWait(alice, bob);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PlayBack(alice, bob, replays));
+    EXPECT_TRUE(bob.Game().Tasks.empty()) << OpenTasks(bob.Game());
+    TheMatchGoesOn();
+}
+
+TEST_F(TurnsAtAwkwardMoments, OneArrivingWhileTheRoundsScoreIsUpWaitsForItsAnswer) {
+    // Turns go to and fro until one device's own turn ends the round: its score shows, and
+    // its player has not answered it when the other's first turn of the next round arrives.
+    answerSender = false;
+    for (OnlineDevice* from = &alice; turnsPlayed < 200;) {
+        OnlineDevice* to = from == &alice ? &bob : &alice;
+        ASSERT_TRUE(PlayTurn(*from));
+        ++turnsPlayed;
+        ASSERT_TRUE(DeliverTurn(*from, *to));
+        const Dialog score = FindDialog(from->Game(), "DialogScore");
+        if (score.panel->State == "Shown") {
+            answerSender = true;
+            ASSERT_TRUE(PlayTurn(*to));
+            ++turnsPlayed;
+            ASSERT_TRUE(WaitsForAnswer(from->Game(), score));
+            const int32_t replays = from->Game().ReplayNumber;
+            DeliverAndSeeItWait(*to, *from, 5);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(score.panel->State, "Shown");
+            from->game.Call([&] { score.next->Press(); });
+            ASSERT_TRUE(PlayBack(*to, *from, replays));
+            EXPECT_EQ(from->Game().CurrentRound, to->Game().CurrentRound);
+            EXPECT_EQ(from->Game().CurrentRound, 2);
+            EXPECT_TRUE(from->Game().Tasks.empty()) << OpenTasks(from->Game());
+            TheMatchGoesOn();
+            return;
+        }
+        from = to;
+    }
+    FAIL() << "no round ended in " << turnsPlayed << " turns";
 }
 
 }  // namespace
