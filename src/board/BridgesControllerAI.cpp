@@ -94,10 +94,7 @@ Routine BridgesControllerAI::RemoveBridges(std::string IslandName, bool CheckRul
         if (!NameHas(*bridge, IslandName) || !HeldByOpponent(*bridge, MoverColor()))
             continue;
         Game->AddPauseTask(kTaskRemoveBridges);
-        Game->PlaySound("LosingBridge");
-        if (Game->MatchLog)
-            Game->MatchLog->BridgeFell(bridge->State, *bridge);
-        bridge->HideStick(true);
+        ShowFall(*bridge);
         if (!co_await ticket.Wait(1))
             co_return ticket.RemovePauseTask(kTaskRemoveBridges);
         removedAny = true;
@@ -105,6 +102,15 @@ Routine BridgesControllerAI::RemoveBridges(std::string IslandName, bool CheckRul
     }
     if (removedAny && CheckRules && Game->Rules)
         Game->Rules->CheckRules();
+}
+
+void BridgesControllerAI::ShowFall(BridgeAI& bridge) {
+    if (!Game)
+        return;
+    Game->PlaySound("LosingBridge");
+    if (Game->MatchLog)
+        Game->MatchLog->BridgeFell(bridge.State, bridge);
+    bridge.HideStick(true);
 }
 
 void BridgesControllerAI::HighlightOne(const std::string& IslandName) {

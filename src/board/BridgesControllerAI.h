@@ -28,6 +28,8 @@ class BridgesControllerAI : public Component {
     bool CanDestroy() const;
     // Removes, one per second, the opponent's bridges at a conquered island.
     Routine RemoveBridges(std::string IslandName, bool CheckRules);
+    // Shows a bridge falling after a conquest of one of its islands.
+    void ShowFall(BridgeAI& bridge);
     // Lights the free bridges at one island for occupying.
     void HighlightOne(const std::string& IslandName);
     // Lights the opponent's bridges between two islands for destroying.

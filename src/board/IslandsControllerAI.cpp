@@ -107,14 +107,7 @@ Routine IslandsControllerAI::ConquerIsland() {
             if (!HoldsMajority(*island, color))
                 continue;
             Game->AddPauseTask(kTaskConquerIsland);
-            if (AchievementsAI* achievements = Game->Achievements) {
-                achievements->UpdateIslandsConqueredInGame(1);
-                for (int32_t nr : {0, 19, 20, 21})
-                    achievements->CheckAchievement(nr);
-            }
-            island->Highlight(color, true);
-            if (Game->MatchLog)
-                Game->MatchLog->Conquered(color, island->Name);
+            ShowConquest(*island, color);
             conqueredLast = island->Name;
             if (!co_await ticket.Wait(1))
                 co_return ticket.RemovePauseTask(kTaskConquerIsland);
@@ -144,15 +137,34 @@ Routine IslandsControllerAI::OpponentLosesIsland() {
         if (!opponentsIsland || !HasLostMajority(*island))
             continue;
         Game->AddPauseTask(kTaskLoseIsland);
-        if (Game->Achievements)
-            Game->Achievements->UpdateIslandsConqueredInGame(-1);
-        if (Game->MatchLog)
-            Game->MatchLog->Lost(island->State, island->Name);
-        island->Highlight(kNeutral, true);
+        ShowLoss(*island, island->State);
         if (!co_await ticket.Wait(1))
             co_return ticket.RemovePauseTask(kTaskLoseIsland);
         Game->RemovePauseTask(kTaskLoseIsland);
     }
+}
+
+void IslandsControllerAI::ShowConquest(IslandAI& island, const std::string& color) {
+    if (!Game)
+        return;
+    if (AchievementsAI* achievements = Game->Achievements) {
+        achievements->UpdateIslandsConqueredInGame(1);
+        for (int32_t nr : {0, 19, 20, 21})
+            achievements->CheckAchievement(nr);
+    }
+    island.Highlight(color, true);
+    if (Game->MatchLog)
+        Game->MatchLog->Conquered(color, island.Name);
+}
+
+void IslandsControllerAI::ShowLoss(IslandAI& island, const std::string& color) {
+    if (!Game)
+        return;
+    if (Game->Achievements)
+        Game->Achievements->UpdateIslandsConqueredInGame(-1);
+    if (Game->MatchLog)
+        Game->MatchLog->Lost(color, island.Name);
+    island.Highlight(kNeutral, true);
 }
 
 void IslandsControllerAI::UpdateIslandCardsLeftInPlay(const std::string& Island) {

@@ -36,6 +36,10 @@ class IslandsControllerAI : public Component {
     Routine OpponentLosesIsland();
     // Gives every neutral island with a majority to that colour and removes the loser's bridges.
     Routine ConquerIsland();
+    // Shows an island becoming `color`'s: its stone, the achievements it counts for, the log.
+    void ShowConquest(IslandAI& island, const std::string& color);
+    // Shows an island of `color` becoming neutral.
+    void ShowLoss(IslandAI& island, const std::string& color);
     // Lowers an island's cards in play by one.
     void UpdateIslandCardsLeftInPlay(const std::string& Island);
     // Sets every island's cards in play to 2.

@@ -30,6 +30,7 @@ namespace pelumo {
 
 class AchievementsAI;
 class AudioSource;
+struct BoardStep;
 class BridgeAI;
 class BridgesControllerAI;
 class CardAI;
@@ -345,6 +346,13 @@ class GameAI : public Component, public SavedObject {
     void ClearHistory();
     // Keeps the shuffles of LastEvents for the table to show.
     void KeepShuffles();
+    // Shows on the table, at their pace, the conquests, falls and losses that a play set off.
+    void PlayBoard(std::vector<BoardStep> steps);
+    // Plays one lane of those steps, begun at `second` after the play.
+    Routine PlayBoardLane(std::shared_ptr<const std::vector<BoardStep>> steps, int32_t lane,
+                          int32_t second);
+    // Shows one step (and holds the match for it, or lets the match go).
+    void ShowBoardStep(const BoardStep& step);
 };
 
 }  // namespace pelumo

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "achievements/AchievementsAI.h"
+#include "board/BoardPacing.h"
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/HighlightAI.h"
@@ -285,7 +286,12 @@ void GameAI::AfterPlay(int32_t n) {
     CurrentPlayer->ShowCards();
     BridgesController->HighlightBridges();
     Discarded->Highlight();
-    Rules->CheckRules();
+    // The rules resolved what the play sets off; the table shows it at the pace of its checks.
+    // A board built without the rules' board runs the table's own rule checks.
+    if (Board)
+        PlayBoard(PaceBoardEvents(*Board, State, LastEvents));
+    else
+        Rules->CheckRules();
     if (Achievements)
         Achievements->AddCardsPlayedInTurn(n);
 }
