@@ -187,9 +187,27 @@ void Api::AddScore(const Request& request, Response& response) {
         Refuse(response, 400, "a score's amount is a whole number from 1 to 1000000");
         return;
     }
-    const int64_t score =
-        store_.AddScore(board->get<std::string>(), *caller, amount->get<int64_t>());
-    Reply(response, 200, json{{"leaderboard", board->get<std::string>()}, {"score", score}});
+    // A report with an id counts once, however often it is sent (a client sends it again when
+    // the answer did not reach it).
+    std::string report;
+    if (auto id = body->find("report"); id != body->end()) {
+        if (!id->is_string() || !IsServiceId(id->get<std::string>())) {
+            Refuse(response, 400,
+                   "a score's report id is 1 to 64 letters, digits, '_', '-' or '.'");
+            return;
+        }
+        report = id->get<std::string>();
+    }
+    const ScoreAnswer answer =
+        store_.AddScore(board->get<std::string>(), *caller, amount->get<int64_t>(), report);
+    if (answer.clash) {
+        Refuse(response, 409, "this report id was given to another score");
+        return;
+    }
+    Reply(response, 200,
+          json{{"leaderboard", board->get<std::string>()},
+               {"score", answer.score},
+               {"counted", answer.counted}});
 }
 
 void Api::GetLeaderboard(const Request& request, Response& response) {

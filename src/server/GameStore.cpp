@@ -431,17 +431,41 @@ std::vector<std::string> GameStore::AchievementsOf(int64_t player) {
     return earned;
 }
 
-int64_t GameStore::AddScore(const std::string& leaderboard, int64_t player, int64_t amount) {
-    int64_t score = 0;
+ScoreAnswer GameStore::AddScore(const std::string& leaderboard, int64_t player, int64_t amount,
+                                const std::string& report) {
+    ScoreAnswer answer;
     database_.Write([&](SqlConnection& db) {
+        const int64_t now = NowMillis();
+        // The report's id is taken in the same transaction as its amount: a report sent again
+        // finds it and counts nothing.
+        if (!report.empty()) {
+            SqlResult taken = db.Run(
+                "INSERT INTO score_reports (player, report, leaderboard, amount, received) VALUES "
+                "(?, ?, ?, ?, ?) ON CONFLICT (player, report) DO NOTHING",
+                {player, report, leaderboard, amount, now});
+            if (taken.changed == 0) {
+                SqlResult before = db.Run(
+                    "SELECT leaderboard, amount FROM score_reports WHERE player = ? AND report = ?",
+                    {player, report});
+                answer.clash = before.rows.empty() ||
+                               TextAt(before.rows.front(), 0) != leaderboard ||
+                               IntAt(before.rows.front(), 1) != amount;
+                SqlResult current =
+                    db.Run("SELECT score FROM scores WHERE leaderboard = ? AND player = ?",
+                           {leaderboard, player});
+                answer.score = current.rows.empty() ? 0 : IntAt(current.rows.front(), 0);
+                return;
+            }
+        }
         SqlResult result = db.Run(
             "INSERT INTO scores (leaderboard, player, score, updated) VALUES (?, ?, ?, ?) ON "
             "CONFLICT (leaderboard, player) DO UPDATE SET score = scores.score + excluded.score, "
             "updated = excluded.updated RETURNING score",
-            {leaderboard, player, amount, NowMillis()});
-        score = IntAt(result.rows.at(0), 0);
+            {leaderboard, player, amount, now});
+        answer.score = IntAt(result.rows.at(0), 0);
+        answer.counted = true;
     });
-    return score;
+    return answer;
 }
 
 Leaderboard GameStore::Board(const std::string& leaderboard, int64_t player, int64_t size) {

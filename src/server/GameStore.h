@@ -92,6 +92,17 @@ struct Leaderboard {
     std::optional<BoardPlace> own;
 };
 
+// What a score report did.
+struct ScoreAnswer {
+    // The player's score on the leaderboard now.
+    int64_t score = 0;
+    // Whether the report was counted now; false when its id had been counted before.
+    bool counted = false;
+    // Whether the id had been counted before for another leaderboard or amount (nothing was
+    // counted now).
+    bool clash = false;
+};
+
 // Looks at a turn before it is accepted: returns "" when it may be played on `before`, else
 // why not.
 using TurnCheck = std::function<std::string(const MatchRow& before, const std::string& data)>;
@@ -134,8 +145,10 @@ class GameStore {
     bool AddAchievement(int64_t player, const std::string& achievement);
     // Returns the player's achievements in the order of their ids.
     std::vector<std::string> AchievementsOf(int64_t player);
-    // Adds to the player's score on a leaderboard; returns the new score.
-    int64_t AddScore(const std::string& leaderboard, int64_t player, int64_t amount);
+    // Adds to the player's score on a leaderboard, once for each report id the player gives
+    // (every time for the report without one, "").
+    ScoreAnswer AddScore(const std::string& leaderboard, int64_t player, int64_t amount,
+                         const std::string& report);
     // Returns the top `size` places of a leaderboard and the player's own place.
     Leaderboard Board(const std::string& leaderboard, int64_t player, int64_t size);
 

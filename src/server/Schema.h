@@ -7,7 +7,7 @@ namespace pelumo::server {
 class SqlDatabase;
 
 // The version of the tables that this server writes.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 // Creates the tables or upgrades them to kSchemaVersion; throws SqlError when it cannot, or
 // when the database was written by a newer server.

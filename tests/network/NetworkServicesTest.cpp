@@ -3,10 +3,13 @@
 // turn by turn through the long poll, a lost server is told and waited for with nothing lost,
 // and leaderboards, achievements and the end of a match reach the other side.
 #include <gtest/gtest.h>
+#include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include "frontend/headless/LogRecorder.h"
@@ -40,6 +43,61 @@ struct HeardEvents final : GameServicesListener {
     }
     void ConnectionChanged(bool connected) override { connection.push_back(connected); }
     void JoinRefused(const std::string& /*code*/) override { ++refused; }
+};
+
+// Stands between the game and the server, as a load balancer would, and loses the server's
+// answer to the first score report on the way back: the report reached the server, but the
+// game hears only that it could not be served.
+class LosingProxy {
+  public:
+    explicit LosingProxy(int serverPort) : serverPort_(serverPort) {
+        auto forward = [this](const httplib::Request& request, httplib::Response& response) {
+            httplib::Client server("127.0.0.1", serverPort_);
+            server.set_read_timeout(60);
+            httplib::Headers headers;
+            if (request.has_header("Authorization"))
+                headers.emplace("Authorization", request.get_header_value("Authorization"));
+            httplib::Result answer =
+                request.method == "GET"
+                    ? server.Get(request.target, headers)
+                    : server.Post(request.target, headers, request.body, "application/json");
+            const bool score = request.method == "POST" && request.path == "/v1/scores";
+            if (score) {
+                std::lock_guard lock(mutex_);
+                scoreBodies.push_back(request.body);
+            }
+            if (!answer || (score && scoreBodies.size() == 1)) {
+                response.status = 502;
+                return;
+            }
+            response.status = answer->status;
+            response.set_content(answer->body, "application/json");
+        };
+        proxy_.Get(".*", forward);
+        proxy_.Post(".*", forward);
+        port_ = proxy_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { proxy_.listen_after_bind(); });
+        while (!proxy_.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~LosingProxy() {
+        proxy_.stop();
+        thread_.join();
+    }
+    int Port() const { return port_; }
+    // The score reports that passed, as sent.
+    std::vector<std::string> ScoreBodies() {
+        std::lock_guard lock(mutex_);
+        return scoreBodies;
+    }
+
+  private:
+    int serverPort_;
+    int port_ = 0;
+    httplib::Server proxy_;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<std::string> scoreBodies;
 };
 
 // One device: its settings, its services and what it heard.
@@ -330,6 +388,62 @@ TEST_F(NetworkServices, ScoresAndAchievementsReachTheServerAndTheBoardComesBack)
     EXPECT_EQ(ana.heard.board.top[0].score, 79);
     EXPECT_EQ(ana.heard.board.own.rank, 1);
     EXPECT_EQ(ana.services->Unsent(), 0u);
+}
+
+TEST_F(NetworkServices, AScoreReportWhoseAnswerWasLostIsSentAgainAndCountsOnce) {
+    LosingProxy proxy(server.Port());
+    Device ana("Ana", proxy.Port());
+    ASSERT_TRUE(SignedIn(ana));
+    ana.services->IncreaseScore("pelumo_rating", 63);
+    ASSERT_TRUE(Until([&] { return ana.services->Unsent() == 0; }, {&ana}, 30));
+    const std::vector<std::string> sent = proxy.ScoreBodies();
+    ASSERT_EQ(sent.size(), 2u) << "the report is sent again after the lost answer";
+    EXPECT_EQ(nlohmann::json::parse(sent[0])["report"], nlohmann::json::parse(sent[1])["report"]);
+    EXPECT_EQ(ana.settings.GetString(kOnlinePendingScoresKey), "") << "answered, so let go";
+    ana.services->ShowLeaderboard("pelumo_rating");
+    ASSERT_TRUE(Until([&] { return ana.heard.boards == 1; }, {&ana}));
+    EXPECT_EQ(ana.heard.board.own.score, 63);
+}
+
+TEST_F(NetworkServices, AScoreNotYetAnsweredWhenTheGameEndsIsSentAtTheNextSignInOnce) {
+    Device ana("Ana", server.Port());
+    ASSERT_TRUE(SignedIn(ana));
+    const int port = server.Port();
+    server.Kill();
+    ana.services->IncreaseScore("pelumo_rating", 40);
+    ASSERT_TRUE(Until([&] { return !ana.heard.connection.empty(); }, {&ana}));
+    const std::string kept = ana.settings.GetString(kOnlinePendingScoresKey);
+    EXPECT_NE(kept, "") << "kept until the server answers";
+    ana.Connect();  // the game was closed and started again
+    ASSERT_EQ(server.Start(PELUMO_SERVER_PROGRAM, {"--data", folder}, 300, port), "");
+    ASSERT_TRUE(SignedIn(ana));
+    ASSERT_TRUE(
+        Until([&] { return ana.settings.GetString(kOnlinePendingScoresKey).empty(); }, {&ana}, 40));
+    // Signing in again sends nothing twice.
+    ana.Connect();
+    ASSERT_TRUE(SignedIn(ana));
+    ana.services->ShowLeaderboard("pelumo_rating");
+    ASSERT_TRUE(Until([&] { return ana.heard.boards == 1; }, {&ana}));
+    EXPECT_EQ(ana.heard.board.own.score, 40);
+}
+
+TEST_F(NetworkServices, DamagedOrForeignKeptScoreReportsAreDroppedWithALogLine) {
+    LogRecorder log;
+    Device ana("Ana", server.Port());
+    ana.settings.SetString(kOnlinePendingScoresKey, "[{\"report\": ");
+    ASSERT_TRUE(SignedIn(ana));
+    EXPECT_TRUE(log.Mentions("score reports kept for sending are damaged"));
+    EXPECT_FALSE(ana.settings.Has(kOnlinePendingScoresKey));
+    ana.settings.SetString(kOnlinePendingScoresKey,
+                           R"([{"leaderboard": "pelumo_rating", "amount": 9, "report": "a1",)"
+                           R"( "server": "http://127.0.0.1:1"}])");
+    ana.Connect();
+    ASSERT_TRUE(SignedIn(ana));
+    EXPECT_TRUE(log.Mentions("kept for another server is dropped"));
+    EXPECT_FALSE(ana.settings.Has(kOnlinePendingScoresKey));
+    ana.services->ShowLeaderboard("pelumo_rating");
+    ASSERT_TRUE(Until([&] { return ana.heard.boards == 1; }, {&ana}));
+    EXPECT_EQ(ana.heard.board.own.rank, 0) << "nothing was counted";
 }
 
 }  // namespace

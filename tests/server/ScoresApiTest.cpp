@@ -2,7 +2,13 @@
 // equal scores sharing a place, and the caller's own place.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <thread>
+#include <vector>
+
 #include "ServerHarness.h"
+#include "server/PostgresDatabase.h"
+#include "server/SqliteDatabase.h"
 
 namespace pelumo::test {
 namespace {
@@ -13,6 +19,23 @@ class Scores : public ApiTest {
   protected:
     Answer Add(const TestPlayer& player, const json& amount, const std::string& board = "rating") {
         return api->Post("/v1/scores", {{"leaderboard", board}, {"amount", amount}}, player.token);
+    }
+    // Sends a score report with its id.
+    Answer Report(const TestPlayer& player, const json& report, int64_t amount,
+                  const std::string& board = "rating") {
+        return api->Post("/v1/scores",
+                         {{"leaderboard", board}, {"amount", amount}, {"report", report}},
+                         player.token);
+    }
+    int64_t ScoreOf(const TestPlayer& player, const std::string& board = "rating") {
+        const json own = api->Get("/v1/leaderboards/" + board, player.token).body["you"];
+        return own.is_object() ? own["score"].get<int64_t>() : 0;
+    }
+    // Opens the test's storage as the server does, to look at its tables.
+    std::unique_ptr<server::SqlDatabase> Tables() {
+        if (GetParam() == Storage::Sqlite)
+            return std::make_unique<server::SqliteDatabase>(storage->SqliteFile(), 1);
+        return std::make_unique<server::PostgresDatabase>(storage->Url(), 1);
     }
 };
 PELUMO_ON_BOTH_STORAGES(Scores);
@@ -78,6 +101,68 @@ TEST_P(Scores, TheBoardShowsTheTopFiftyAndTheCallersPlaceBelowThem) {
     EXPECT_EQ(board.body["top"][49]["name"], "P6");
     EXPECT_EQ(board.body["you"]["rank"], 54);
     EXPECT_EQ(board.body["you"]["name"], "P2");
+}
+
+TEST_P(Scores, AReportSentAgainCountsOnceAndItsIdIsThePlayersOwn) {
+    TestPlayer ana = SignUp("Ana");
+    TestPlayer bob = SignUp("Bob");
+    Answer first = Report(ana, "win-7f3a", 63);
+    ASSERT_EQ(first.status, 200) << first.body.dump();
+    EXPECT_EQ(first.body["score"], 63);
+    EXPECT_EQ(first.body["counted"], true);
+    // The same report again, as a client sends it when the first answer was lost.
+    Answer again = Report(ana, "win-7f3a", 63);
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again.body["score"], 63);
+    EXPECT_EQ(again.body["counted"], false);
+    EXPECT_EQ(Report(ana, "win-81c0", 16).body["score"], 79);
+    // Another player's report may carry the same id.
+    EXPECT_EQ(Report(bob, "win-7f3a", 20).body["counted"], true);
+    // An id given again to another score is refused and counts nothing.
+    EXPECT_EQ(Report(ana, "win-7f3a", 5).status, 409);
+    EXPECT_EQ(Report(ana, "win-7f3a", 63, "another").status, 409);
+    for (const json& bad : {json(5), json(""), json("a b"), json(std::string(65, 'x'))})
+        EXPECT_EQ(Report(ana, bad, 1).status, 400) << bad.dump();
+    // A report without an id (an older game) counts every time.
+    Add(ana, 1);
+    Add(ana, 1);
+    EXPECT_EQ(ScoreOf(ana), 81);
+    EXPECT_EQ(ScoreOf(bob), 20);
+}
+
+TEST_P(Scores, OneReportSentManyTimesAtOnceCountsOnce) {
+    TestPlayer ana = SignUp("Ana");
+    std::vector<std::thread> senders;
+    std::vector<int> statuses(8, 0);
+    for (size_t i = 0; i < statuses.size(); ++i)
+        senders.emplace_back([&, i] { statuses[i] = Report(ana, "win-1", 40).status; });
+    for (std::thread& sender : senders)
+        sender.join();
+    for (int status : statuses)
+        EXPECT_EQ(status, 200);
+    EXPECT_EQ(ScoreOf(ana), 40);
+}
+
+// A server of the first version kept no report ids: its tables are brought up to date at the
+// next start, with every player and score kept.
+TEST_P(Scores, TheTablesOfTheFirstVersionAreUpgradedWithTheirScoresKept) {
+    TestPlayer ana = SignUp("Ana");
+    ASSERT_EQ(Add(ana, 30).status, 200);
+    ASSERT_EQ(server.Stop(), 0);
+    Tables()->Write([](server::SqlConnection& db) {
+        db.Run("DROP TABLE score_reports");
+        db.Run("UPDATE schema_version SET version = 1");
+    });
+    Restart();
+    EXPECT_EQ(ScoreOf(ana), 30);
+    EXPECT_EQ(Report(ana, "win-2", 10).body["score"], 40);
+    EXPECT_EQ(Report(ana, "win-2", 10).body["counted"], false);
+    EXPECT_EQ(ScoreOf(ana), 40);
+    int64_t version = 0;
+    Tables()->Read([&](server::SqlConnection& db) {
+        version = server::IntAt(db.Run("SELECT version FROM schema_version").rows.at(0), 0);
+    });
+    EXPECT_EQ(version, 2);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The network game services: signing in, and the requests behind each of the game's calls.
 #include "frontend/network/NetworkGameServices.h"
 
+#include <openssl/rand.h>
+
 #include <algorithm>
+#include <array>
+#include <random>
 
 #include "frontend/network/MatchWatch.h"
 #include "frontend/network/RequestQueue.h"
@@ -30,6 +34,23 @@ std::string IdText(const json& id) {
     if (id.is_number_integer())
         return std::to_string(id.get<int64_t>());
     return "";
+}
+
+// A new id for a score report: 32 random hexadecimal digits.
+std::string NewReportId() {
+    std::array<unsigned char, 16> bytes{};
+    if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+        std::random_device device;
+        for (unsigned char& byte : bytes)
+            byte = static_cast<unsigned char>(device());
+    }
+    static const char* const kDigits = "0123456789abcdef";
+    std::string id;
+    for (unsigned char byte : bytes) {
+        id += kDigits[byte >> 4];
+        id += kDigits[byte & 15];
+    }
+    return id;
 }
 
 // A player id as the server takes it in a body: a number, or null for nobody.
@@ -156,6 +177,7 @@ void NetworkGameServices::SignedInAs(const std::string& address, const std::stri
         listener_->SignedIn(true);
     RefreshMatches();
     SendPendingTurn();
+    SendPendingScores();
 }
 
 void NetworkGameServices::FailSignIn(const std::string& why) {
@@ -224,11 +246,71 @@ void NetworkGameServices::UnlockAchievement(const std::string& achievementId) {
 void NetworkGameServices::IncreaseScore(const std::string& leaderboardId, int32_t amount) {
     if (!signedIn_ || amount <= 0)
         return;
-    Request("POST", "/v1/scores", {{"leaderboard", leaderboardId}, {"amount", amount}},
-            [](const ServerReply& r) {
-                if (!r.Ok())
-                    Log::Warn("Online: a score was not taken: " + r.Error());
-            });
+    const json report = {{"leaderboard", leaderboardId},
+                         {"amount", amount},
+                         {"report", NewReportId()},
+                         {"server", address_}};
+    KeepScore(report);
+    SendScore(report);
+}
+
+void NetworkGameServices::SendScore(const json& report) {
+    const json body = {{"leaderboard", report.value("leaderboard", "")},
+                       {"amount", report.value("amount", 0)},
+                       {"report", report.value("report", "")}};
+    const std::string id = report.value("report", "");
+    // The queue sends it again while the server cannot be reached: the answer is the server's.
+    Request("POST", "/v1/scores", body, [this, id](const ServerReply& r) {
+        ForgetScore(id);
+        if (!r.Ok())
+            Log::Warn("Online: a score was not taken: " + r.Error());
+    });
+}
+
+void NetworkGameServices::SendPendingScores() {
+    const json kept = json::parse(settings_.GetString(kOnlinePendingScoresKey), nullptr, false);
+    if (!kept.is_array()) {
+        if (settings_.Has(kOnlinePendingScoresKey)) {
+            Log::Warn("Online: the score reports kept for sending are damaged; they are dropped");
+            settings_.Delete(kOnlinePendingScoresKey);
+        }
+        return;
+    }
+    for (const json& report : kept) {
+        if (!report.is_object() || !report.value("report", json()).is_string())
+            continue;
+        if (report.value("server", "") != address_) {
+            // The player of that server is not the one signed in now.
+            Log::Info("Online: a score report kept for another server is dropped");
+            ForgetScore(report["report"].get<std::string>());
+            continue;
+        }
+        Log::Info("Online: a score report that the server had not answered is sent again");
+        SendScore(report);
+    }
+}
+
+void NetworkGameServices::KeepScore(const json& report) {
+    json kept = json::parse(settings_.GetString(kOnlinePendingScoresKey), nullptr, false);
+    if (!kept.is_array())
+        kept = json::array();
+    kept.push_back(report);
+    settings_.SetString(kOnlinePendingScoresKey, kept.dump());
+}
+
+void NetworkGameServices::ForgetScore(const std::string& reportId) {
+    json kept = json::parse(settings_.GetString(kOnlinePendingScoresKey), nullptr, false);
+    if (!kept.is_array())
+        return;
+    json left = json::array();
+    for (const json& report : kept) {
+        if (!report.is_object() || report.value("report", "") != reportId)
+            left.push_back(report);
+    }
+    if (left.empty())
+        settings_.Delete(kOnlinePendingScoresKey);
+    else
+        settings_.SetString(kOnlinePendingScoresKey, left.dump());
 }
 
 void NetworkGameServices::ShowLeaderboard(const std::string& leaderboardId) {

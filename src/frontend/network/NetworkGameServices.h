@@ -124,6 +124,14 @@ class NetworkGameServices final : public GameServices {
     void RefreshMatches();
     // Sends the turn kept in the settings.
     void SendPendingTurn();
+    // Sends a score report (leaderboard, amount and its id), kept in the settings until the
+    // server has answered it: a report sent again is counted once by its id.
+    void SendScore(const nlohmann::json& report);
+    // Sends again the score reports kept for this server, and drops those of another.
+    void SendPendingScores();
+    // Keeps a score report in the settings, or lets go of the one with this id.
+    void KeepScore(const nlohmann::json& report);
+    void ForgetScore(const std::string& reportId);
     void TurnAnswered(const nlohmann::json& turn, const ServerReply& reply);
     // Returns a match in the games list's words, for the local player.
     std::string ListStatus(const Known& known) const;
