@@ -118,18 +118,19 @@ TEST_P(TwoGames, PlayAWholeMatchThroughAServerKilledBetweenTurns) {
     std::string folder = "/tmp/pelumo-netplay.XXXXXX";
     ASSERT_TRUE(mkdtemp(folder.data()));
 
+    // Each game gives up by itself after this many seconds; the test waits as long for Ana's
+    // invite code, however slowly a loaded machine starts her game.
+    const std::string limit = "150";
     PlayerProcess ana(folder, "ana"), bob(folder, "bob");
     ASSERT_TRUE(ana.Start(
-        {"--server", address, "--name", "Ana", "--seed", "17", "--open", "--limit", "150"}));
-    std::string code;
-    for (auto until = Clock::now() + std::chrono::seconds(30);
-         code.empty() && Clock::now() < until;) {
-        code = ana.Line("code");
+        {"--server", address, "--name", "Ana", "--seed", "17", "--open", "--limit", limit}));
+    for (auto until = Clock::now() + std::chrono::seconds(std::stoi(limit));
+         ana.Line("code").size() < 6 && ana.Ended() < 0 && Clock::now() < until;)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    const std::string code = ana.Line("code");
     ASSERT_EQ(code.size(), 6u) << ana.Output() << ana.Errors();
     ASSERT_TRUE(bob.Start(
-        {"--server", address, "--name", "Bob", "--seed", "18", "--join", code, "--limit", "150"}));
+        {"--server", address, "--name", "Bob", "--seed", "18", "--join", code, "--limit", limit}));
 
     // The server is killed twice, each time once a few more turns were accepted.
     std::vector<size_t> killAt = {8, 24};

@@ -144,8 +144,11 @@ TEST_P(Turns, AWaitingOpenerHearsTheOpponentJoinAndPlaysToThem) {
     Answer opened = api->Post("/v1/matches", json::object(), ana.token);
     const std::string waiting =
         "/v1/matches/" + std::to_string(opened.body["match"].get<int64_t>());
-    auto polled = std::async(std::launch::async,
-                             [&] { return api->Get(waiting + "?after=0&wait=30", ana.token); });
+    // The poll names the status Ana last saw, as the game does, so that it hears the join
+    // whether it already waits at the server or comes after the join on a slow machine.
+    auto polled = std::async(std::launch::async, [&] {
+        return api->Get(waiting + "?after=0&wait=30&status=waiting", ana.token);
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const auto joinedAt = std::chrono::steady_clock::now();
     ASSERT_EQ(api->Post("/v1/matches/join", {{"code", opened.body["code"]}}, bob.token).status,
