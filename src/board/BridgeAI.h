@@ -43,8 +43,6 @@ class BridgeAI : public Component, public SavedObject {
     // Returns the bridge's highlight.
     HighlightAI* GetHighlight() const;
 
-    // Writes the bridge's record: its place, its occupant and its two islands.
-    bool WriteRecord(RecordWriter& r) override;
     // Restores the bridge and shows its occupant's stick, leaving the island counters alone.
     bool Deserialize(const PropertyRecord& Props) override;
 

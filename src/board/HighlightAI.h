@@ -32,8 +32,6 @@ class HighlightAI : public Component, public SavedObject {
     // Sets the state and shows its marker.
     void Highlight(const std::string& NewState);
 
-    // Writes the highlight's record: its place and its state.
-    bool WriteRecord(RecordWriter& r) override;
     // Restores the highlight and shows the marker its state calls for.
     bool Deserialize(const PropertyRecord& Props) override;
 

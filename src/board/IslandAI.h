@@ -39,8 +39,6 @@ class IslandAI : public Component, public SavedObject {
     // Sets the holder and shows it (with effect and sound unless restoring a saved match).
     void Highlight(const std::string& NewState, bool NotDeserializing);
 
-    // Writes the island's record: its place, its holder and its counters.
-    bool WriteRecord(RecordWriter& r) override;
     // Restores the island and shows its holder's stone without effect or sound.
     bool Deserialize(const PropertyRecord& Props) override;
 

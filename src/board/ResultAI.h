@@ -33,8 +33,6 @@ class ResultAI : public Component, public SavedObject {
     // Clears the record (the round number stays).
     void Reset();
 
-    // Writes the round's saved record: the players' names, islands, points and outcome.
-    bool WriteRecord(RecordWriter& r) override;
     // Restores the round's result and shows the board's totals.
     bool Deserialize(const PropertyRecord& Props) override;
 };

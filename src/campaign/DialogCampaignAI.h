@@ -88,8 +88,6 @@ class DialogCampaignAI : public Component, public SavedObject {
     // are 0, larger ones 3).
     std::vector<int32_t> ScoreEntries() const;
 
-    // Writes the dialog's record: its place, the stars and the chosen character.
-    bool WriteRecord(RecordWriter& r) override;
     // Restores the stars and the chosen character; nothing is redrawn.
     bool Deserialize(const PropertyRecord& Props) override;
 

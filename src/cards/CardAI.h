@@ -42,8 +42,6 @@ class CardAI : public Component, public SavedObject {
     // Returns the face the touch handlers take ("Front").
     GameObject* Front() const;
 
-    // Writes the card's record: its place, its names, its selection and shade.
-    bool WriteRecord(RecordWriter& r) override;
     // Restores the card from its record: status, place, holder, face, names, selection, shade.
     bool Deserialize(const PropertyRecord& Props) override;
 

@@ -62,8 +62,6 @@ class DeckAI : public Component, public SavedObject {
     // Returns the deck's cards in draw order.
     std::vector<CardAI*> SortedCards() const;
 
-    // Writes the deck's record: its place and how many cards it holds.
-    bool WriteRecord(RecordWriter& r) override;
     // Restores the deck's place and restacks the cards that came back into it.
     bool Deserialize(const PropertyRecord& Props) override;
 

@@ -117,8 +117,6 @@ class PlayerAI : public Component, public SavedObject {
     // Shows the default avatar.
     void SetAvatarPictureDummy();
 
-    // Writes the player's record: place, flags, names and the computer's profile.
-    bool WriteRecord(RecordWriter& r) override;
     // Restores the player from its record, shows its name and picture and settles who the
     // local player is.
     bool Deserialize(const PropertyRecord& Props) override;

@@ -292,10 +292,6 @@ class GameAI : public Component, public SavedObject {
     // Gives the labels of fixed texts the text of the current language.
     void LocalizeFixedTexts();
 
-    // --- Saved state ---
-    // Writes the controller's record: who is to move, the round, the mode, the flags, the
-    // online match and where the match's random stream stands.
-    bool WriteRecord(RecordWriter& r) override;
     // Restores the controller from its record, then shows the round and the board's totals.
     bool Deserialize(const PropertyRecord& Props) override;
     // Returns the text of a record.

@@ -82,6 +82,7 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 }
 
 void Scene::OnTagChanged(GameObject& object, std::string_view old) {
+    ++taggedChanges_;
     if (old != kUntagged) {
         auto it = tagged_.find(old);
         if (it != tagged_.end()) {
@@ -108,6 +109,8 @@ bool UpdatesBefore(const Component* a, const Component* b) {
 
 void Scene::OnComponentAttached(Component& component) {
     component.attachOrder_ = nextAttachOrder_++;
+    if (component.Object().Tag() != kUntagged)
+        ++taggedChanges_;
     NoteChange();
     if (component.shows_)
         showing_.push_back(&component);
@@ -267,6 +270,7 @@ void Scene::CollectDestroyed() {
     for (GameObject* o : all) {
         if (o->Tag() == kUntagged)
             continue;
+        ++taggedChanges_;
         auto& list = tagged_[o->Tag()];
         list.erase(std::remove(list.begin(), list.end(), o), list.end());
     }

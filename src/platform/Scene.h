@@ -100,6 +100,10 @@ class Scene {
     void CollectDestroyed();
     // Returns a number that grows whenever an object is made or removed or a component attached.
     uint64_t Changes() const { return nextOrder_ + nextAttachOrder_ + removed_; }
+    // Returns a number that grows whenever an object gains, changes or loses a tag, a tagged
+    // object is removed or a tagged object is given a component: the groups of tagged objects
+    // are as they were while it stays the same.
+    uint64_t TaggedChanges() const { return taggedChanges_; }
     // Notes that something changed where or whether things show (an object moved, switched on
     // or off, made, removed or given a component): while an ambient component updates, as a
     // change of the ambient life.
@@ -166,6 +170,7 @@ class Scene {
     std::vector<GameObject*> doomed_;
     uint64_t nextOrder_ = 1;
     uint64_t removed_ = 0;
+    uint64_t taggedChanges_ = 0;
     bool awake_ = false;
     bool started_ = false;
     bool seen_ = true;

@@ -34,20 +34,6 @@ void WarnNotRestored(const char* what, const GameObject& object, const RecordErr
 }
 }  // namespace
 
-bool BridgeAI::WriteRecord(RecordWriter& r) {
-    if (!Object().Parent()) {
-        Log::Warn("Save - bridge " + Object().Name() + " lies on no board");
-        return false;
-    }
-    r.SetText("Name", Object().Name());
-    WritePlacement(r, Object());
-    r.SetText("Parent", Object().Parent()->Name());
-    r.SetText("State", State);
-    r.SetText("Island1", Island1);
-    r.SetText("Island2", Island2);
-    return true;
-}
-
 bool BridgeAI::Deserialize(const PropertyRecord& Props) {
     if (!GameAI::PropertySetComplete(
             {"Position", "EulerAngles", "Parent", "State", "Island1", "Island2"}, Props))
@@ -71,18 +57,6 @@ bool BridgeAI::Deserialize(const PropertyRecord& Props) {
     return true;
 }
 
-bool HighlightAI::WriteRecord(RecordWriter& r) {
-    if (!Object().Parent()) {
-        Log::Warn("Save - highlight " + Object().Name() + " belongs to no bridge");
-        return false;
-    }
-    r.SetText("Name", Object().Name());
-    WritePlacement(r, Object());
-    r.SetText("Parent", Object().Parent()->Name());
-    r.SetText("State", State);
-    return true;
-}
-
 bool HighlightAI::Deserialize(const PropertyRecord& Props) {
     if (!GameAI::PropertySetComplete({"Position", "EulerAngles", "Parent", "State"}, Props))
         return false;
@@ -99,25 +73,6 @@ bool HighlightAI::Deserialize(const PropertyRecord& Props) {
     if (HighlightRed)
         HighlightRed->SetActive(false);
     Highlight(State);
-    return true;
-}
-
-bool IslandAI::WriteRecord(RecordWriter& r) {
-    try {
-        r.SetText("Name", Object().Name());
-        WritePlacement(r, Object());
-        r.SetText("Parent", ParentName(Object()));
-        r.SetText("State", State);
-        r.SetInt("NrBridgesWhite", NrBridgesWhite);
-        r.SetInt("NrBridgesBlack", NrBridgesBlack);
-        r.SetInt("NrFreeBridges", NrFreeBridges);
-        r.SetInt("NrOccupiedBridges", NrOccupiedBridges);
-        r.SetInt("NrTotalBridges", NrTotalBridges);
-        r.SetInt("CardsInPlayForIsland", CardsInPlayForIsland);
-    } catch (const RecordError& error) {
-        Log::Warn("Save - the record of island " + Object().Name() +
-                  " stops short: " + error.what());
-    }
     return true;
 }
 

@@ -60,31 +60,6 @@ float FaceOfHandCard(const GameAI& game, const GameObject& card, float savedFace
 }
 }  // namespace
 
-bool CardAI::WriteRecord(RecordWriter& r) {
-    try {
-        r.SetText("Name", Object().Name());
-        Vec3 position, angles;
-        RestingPlace(Object(), position, angles);
-        if (CardStatus == kStatusPlayerCard)
-            position.x = position.x <= 0 ? -kHandColumn : kHandColumn;
-        r.SetVector("Position", position);
-        if (!Mask)
-            throw RecordError(Object().Name() + " has no shade");
-        r.SetVector("MaskPosition", Mask->GetTransform().LocalPosition());
-        r.SetVector("EulerAngles", angles);
-        r.SetText("Parent", ParentName(Object()));
-        r.SetText("CardName", CardName);
-        r.SetText("CardStatus", CardStatus);
-        r.SetText("UniqueCardName", UniqueCardName);
-        r.SetText("ShuffledName", ShuffledName);
-        r.SetBool("Selected", Selected);
-        r.SetBool("Masked", Mask->ActiveSelf());
-    } catch (const RecordError& error) {
-        Log::Warn("Save - the record of card " + UniqueCardName + " stops short: " + error.what());
-    }
-    return true;
-}
-
 bool CardAI::Deserialize(const PropertyRecord& Props) {
     if (!GameAI::PropertySetComplete({"Position", "EulerAngles", "Parent", "CardName", "CardStatus",
                                       "Selected", "UniqueCardName", "ShuffledName"},

@@ -30,22 +30,6 @@ int32_t ReadRound(const PropertyRecord& props) {
 }
 }  // namespace
 
-bool GameAI::WriteRecord(RecordWriter& r) {
-    if (!CurrentPlayer || !OtherPlayer) {
-        Log("Error during serialization of Game object: there are no players to move");
-        return false;
-    }
-    r.SetText("Name", Object().Name());
-    r.SetText("CurrentPlayer", CurrentPlayer->Object().Name());
-    r.SetText("OtherPlayer", OtherPlayer->Object().Name());
-    r.SetInt("CurrentRound", CurrentRound);
-    r.SetMode("Mode", Mode);
-    r.SetBool("NewGame", NewGame);
-    r.SetText("MatchID", EscapeOutsideText(MatchID));
-    r.SetText(kRandomState, MatchRandom().State());
-    return true;
-}
-
 bool GameAI::Deserialize(const PropertyRecord& Props) {
     if (!PropertySetComplete({"CurrentPlayer", "CurrentRound", "Mode", "NewGame", "MatchID"},
                              Props)) {

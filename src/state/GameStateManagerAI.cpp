@@ -105,7 +105,7 @@ void GameStateManagerAI::WriteAutoSave() {
     Game->AddPauseTask(kAutoSaveTask);
     {
         SlotFor slot(CurrentSlot, "AutoSave");
-        Save();
+        Store(MatchSource::Rules);
     }
     Game->RemovePauseTask(kAutoSaveTask);
 }
@@ -145,7 +145,7 @@ void GameStateManagerAI::WriteUndoState() {
     Game->AddPauseTask(kAddUndoStateTask);
     {
         SlotFor slot(CurrentSlot, "UndoSlot");
-        if (Save()) {
+        if (Store(MatchSource::Rules)) {
             undoMatch_ = Game->MatchNumber;
             // A two-player match hands the turn's moves over with the turn: an undo takes the
             // moves it takes back off the move log too.

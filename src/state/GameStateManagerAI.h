@@ -13,6 +13,8 @@
 #include "achievements/AchievementProgress.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "state/SavedGame.h"
+#include "state/SavedTable.h"
 
 namespace pelumo {
 
@@ -107,12 +109,27 @@ class GameStateManagerAI : public Component {
     // Returns the saved-state text of the game as it stands, storing nothing; `whole` tells
     // whether every group was written.
     std::string WriteState(bool& whole);
+    // Returns what WriteState returns, written as if no save had gone before (nothing of the
+    // last save's texts copied), for checks of what a save copies.
+    std::string WriteStateAfresh(bool& whole);
 
   private:
-    // Writes the records of the group's class of the objects of a tag after the first `written`
-    // characters of SaveGame, the rest of which is room to write into, and moves `written` on;
-    // returns false when one could not be written.
-    bool SaveGroup(std::string_view tag, const struct SavedGroup& group, size_t& written);
+    // Where a save takes the match from: the rules' state, which the autosave and the undo
+    // points take while the match is at rest, where the table shows exactly that match; or the
+    // table, for a save at any other moment (the online turn's state, an issue report, the
+    // maintainers' panel), while the table may still be showing what the rules have done
+    // already (a round's end with the next round dealt, a replayed turn).
+    enum class MatchSource { Rules, Table };
+    // Takes the game as it stands: the match and the table's looks; false (with the fault
+    // logged) when the table is not of the board the rules play on. Before the first match the
+    // controller holds no match of the rules, and the table's is taken.
+    bool TakeGame(SavedGame& game, MatchSource source);
+    // Writes the game into SaveGame and stores it under CurrentSlot, as Save() does, the match
+    // taken from `source`.
+    bool Store(MatchSource source);
+    // Returns the saved-state text of a taken game, the texts of the table's last records at
+    // hand; `whole` tells whether every group was written.
+    std::string WriteGame(SavedTable& table, const SavedGame& game, bool& whole);
     bool Restore(const std::string& text);
     bool Apply(const struct LoadPlan& plan);
     void WriteAutoSave();
@@ -137,9 +154,9 @@ class GameStateManagerAI : public Component {
     std::vector<AchievementProgress> undoProgress_;
     // Whether the player has been told that the writes fail.
     bool toldNothingStored_ = false;
-    // The lists a save orders each group's objects in, kept from one save to the next.
-    std::vector<const GameObject*> holders_;
-    std::vector<GameObject*> ordered_;
+    // The saved objects of the scene, and the game as the last save took it.
+    SavedTable table_;
+    SavedGame taken_;
 };
 
 }  // namespace pelumo

@@ -45,13 +45,6 @@ void WarnNotRestored(const char* what, const GameObject& object, const RecordErr
 }
 }  // namespace
 
-bool DeckAI::WriteRecord(RecordWriter& r) {
-    r.SetText("Name", Object().Name());
-    WritePlacement(r, Object());
-    r.SetInt("CardsLeft", NrOfCards());
-    return true;
-}
-
 bool DeckAI::Deserialize(const PropertyRecord& Props) {
     if (!GameAI::PropertySetComplete({"Position", "EulerAngles", "CardsLeft"}, Props))
         return false;
@@ -64,28 +57,6 @@ bool DeckAI::Deserialize(const PropertyRecord& Props) {
     }
     // The count is not applied: the cards came back into the deck through their own records.
     ShowCardsInDeck();
-    return true;
-}
-
-bool ResultAI::WriteRecord(RecordWriter& r) {
-    if (!Object().Parent()) {
-        Log::Warn("Save - result " + Object().Name() + " belongs to no results");
-        return false;
-    }
-    r.SetText("Name", Object().Name());
-    r.SetText("Parent", Object().Parent()->Name());
-    r.SetInt("Round", Round);
-    // The players' names may come from outside the game.
-    r.SetText("PlayerWhite", EscapeOutsideText(PlayerWhite));
-    r.SetText("PlayerBlack", EscapeOutsideText(PlayerBlack));
-    r.SetInt("TimeElapsed", TimeElapsed);
-    r.SetInt("NrIslandsWhite", NrIslandsWhite);
-    r.SetInt("NrIslandsBlack", NrIslandsBlack);
-    r.SetInt("ScorePlayerWhite", ScorePlayerWhite);
-    r.SetInt("ScorePlayerBlack", ScorePlayerBlack);
-    r.SetInt("TotalScorePlayerWhite", TotalScorePlayerWhite);
-    r.SetInt("TotalScorePlayerBlack", TotalScorePlayerBlack);
-    r.SetText("Outcome", Outcome);
     return true;
 }
 
@@ -114,15 +85,6 @@ bool ResultAI::Deserialize(const PropertyRecord& Props) {
     }
     if (Game && Game->ResultsController)
         Game->ResultsController->Show();
-    return true;
-}
-
-bool DialogCampaignAI::WriteRecord(RecordWriter& r) {
-    r.SetText("Name", Object().Name());
-    WritePlacement(r, Object());
-    // The stars come from the stored settings, which the game does not control alone.
-    r.SetText("Score", EscapeOutsideText(Score));
-    r.SetInt("CurrentAIOpponent", CurrentAIOpponent);
     return true;
 }
 

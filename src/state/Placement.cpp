@@ -5,7 +5,6 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "state/RecordError.h"
-#include "state/RecordWriter.h"
 
 namespace pelumo {
 
@@ -29,31 +28,6 @@ void RestingPlace(const GameObject& object, Vec3& position, Vec3& angles) {
     object.GetScene().GetEngine().Animations().Destination(object, position, angles);
     if (!NothingAboveIsTurned(object))
         angles = object.GetTransform().EulerAngles();
-}
-
-Vec3 SavedPosition(const GameObject& object) {
-    Vec3 position, angles;
-    object.GetScene().GetEngine().Animations().Destination(object, position, angles);
-    return position;
-}
-
-Vec3 SavedAngles(const GameObject& object) {
-    Vec3 position, angles;
-    RestingPlace(object, position, angles);
-    return angles;
-}
-
-void WritePlacement(RecordWriter& record, const GameObject& object) {
-    Vec3 position, angles;
-    RestingPlace(object, position, angles);
-    record.SetVector("Position", position);
-    record.SetVector("EulerAngles", angles);
-}
-
-const std::string& ParentName(const GameObject& object) {
-    if (!object.Parent())
-        throw RecordError(object.Name() + " lies in no container");
-    return object.Parent()->Name();
 }
 
 void RestorePosition(GameObject& object, const Vec3& position) {

@@ -9,21 +9,12 @@
 namespace pelumo {
 
 class GameObject;
-class RecordWriter;
 
-// Returns the object's position on the table, where its animations leave it.
-Vec3 SavedPosition(const GameObject& object);
-// Returns the object's three angles, where its animations leave them. While nothing above it
-// is turned these are its own angles, exactly as the game set them (the animations turn them
-// by axis, so the same turn written another way would turn a card the wrong way later).
-Vec3 SavedAngles(const GameObject& object);
-// Returns the object's position and angles where its animations leave them, as SavedPosition
-// and SavedAngles do one by one.
+// Returns the object's position on the table and its three angles, where its animations leave
+// them. While nothing above it is turned the angles are its own, exactly as the game set them
+// (the animations turn them by axis, so the same turn written another way would turn a card the
+// wrong way later).
 void RestingPlace(const GameObject& object, Vec3& position, Vec3& angles);
-// Writes "Position" and "EulerAngles".
-void WritePlacement(RecordWriter& record, const GameObject& object);
-// Returns the name of the object's holder; throws RecordError when it has none.
-const std::string& ParentName(const GameObject& object);
 
 // Stops the object's animations and puts it at a position on the table.
 void RestorePosition(GameObject& object, const Vec3& position);

@@ -38,32 +38,6 @@ int32_t ReadSide(const PropertyRecord& props) {
 }
 }  // namespace
 
-bool PlayerAI::WriteRecord(RecordWriter& r) {
-    try {
-        r.SetText("Name", Object().Name());
-        WritePlacement(r, Object());
-        r.SetText("Parent", ParentName(Object()));
-        r.SetText("Color", Color);
-        r.SetBool("CardPlayedInTurn", CardPlayedInTurn);
-        r.SetBool("CardDiscardedInTurn", CardDiscardedInTurn);
-        r.SetBool("MadeFinalMove", MadeFinalMove);
-        r.SetInt("NrSelectedCards", NrSelectedCards);
-        r.SetText("ProfileName", EscapeOutsideText(ProfileName));
-        r.SetInt("AIReach", AIReach);
-        r.SetInt("Side", Side);
-        r.SetText("PlayerID", PlayerIdText(PlayerID));
-        r.SetInt("AIProfileNumber", AIProfileNumber);
-        r.SetText("AIProfileActions", AIProfileActions);
-        r.SetText("AIProfileRelevancies", AIProfileRelevancies);
-        r.SetText("AIProfileName", AIProfileName);
-        r.SetText("AIProfileSpriteName", AIProfileSpriteName);
-    } catch (const RecordError& error) {
-        Log::Warn("Save - the record of player " + Object().Name() +
-                  " stops short: " + error.what());
-    }
-    return true;
-}
-
 bool PlayerAI::Deserialize(const PropertyRecord& Props) {
     if (!GameAI::PropertySetComplete(
             {"Position", "EulerAngles", "Parent", "Color", "NrSelectedCards", "ProfileName",

@@ -11,48 +11,19 @@
 #include "cards/CardAI.h"
 #include "cards/DeckAI.h"
 #include "match/GameAI.h"
+#include "match/SceneMatchState.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "state/GameStateManagerAI.h"
 #include "state/RecordError.h"
 #include "state/RestoredStateCheck.h"
+#include "state/SavedGameText.h"
 #include "state/SavedGroups.h"
 #include "state/SavedObject.h"
 #include "state/SavedStateText.h"
 
 namespace pelumo {
-
-namespace {
-
-// Orders a group's objects so that the members of each holder follow one another in their
-// holder's order: restoring makes every object the last member of its holder, so this order
-// rebuilds every hand, the open row and both piles exactly (the computer's choices follow the
-// order of its hand). The group's objects are those of its tag. `holders` and `ordered` are
-// the caller's, so that a save of ninety records makes no lists of its own.
-void InMemberOrder(const std::vector<GameObject*>& objects, std::string_view tag,
-                   std::vector<const GameObject*>& holders, std::vector<GameObject*>& ordered) {
-    // A group has a handful of holders (the piles, the open row, the hands, the board).
-    holders.clear();
-    ordered.clear();
-    for (GameObject* object : objects) {
-        const GameObject* holder = object->Parent();
-        if (!holder) {
-            ordered.push_back(object);
-        } else if ((holders.empty() || holders.back() != holder) &&
-                   std::find(holders.begin(), holders.end(), holder) == holders.end()) {
-            holders.push_back(holder);
-        }
-    }
-    for (const GameObject* holder : holders) {
-        for (GameObject* child : holder->Children()) {
-            if (child->Tag() == tag)
-                ordered.push_back(child);
-        }
-    }
-}
-
-}  // namespace
 
 // What a text restores: the move log and, in the order of the text, each record with its object.
 struct LoadPlan {
@@ -139,48 +110,82 @@ bool GameStateManagerAI::Save(const std::string& TagName, const std::string& Typ
         Report("Save - could not save the game succesfully: there is no saved class " + TypeName);
         return false;
     }
+    // Each class's objects are found by the group's own tag: another tag holds none of them.
+    if (group->tag != TagName)
+        return true;
+    if (!TakeGame(taken_, MatchSource::Table))
+        return false;
     size_t written = SaveGame.size();
-    const bool whole = SaveGroup(TagName, *group, written);
+    const bool whole = WriteSavedGame(
+        table_, *Game->Board, taken_, SaveGame, written,
+        [this](const std::string& line) { Report(line); }, TypeName);
     SaveGame.resize(written);
     return whole;
 }
 
-bool GameStateManagerAI::SaveGroup(std::string_view tag, const SavedGroup& group, size_t& written) {
-    InMemberOrder(GetScene().FindAllWithTag(tag), tag, holders_, ordered_);
-    for (GameObject* object : ordered_) {
-        SavedObject* saved = group.part(*object);
-        if (!saved)
-            continue;
-        RecordWriter record(SaveGame, written, &saved->SavedVectorTexts());
-        if (!saved->WriteRecord(record)) {
-            record.Discard();
-            Report("Save - could not save the game succesfully: " + object->Name() +
-                   " gave no record");
-            return false;
-        }
-        record.End();
+bool GameStateManagerAI::TakeGame(SavedGame& game, MatchSource source) {
+    if (!Game || !Game->Board) {
+        Report("Save - could not save the game succesfully: the table has no board of the rules");
+        return false;
+    }
+    std::string error;
+    if (!table_.Follow(*Game, error)) {
+        Report("Save - could not save the game succesfully: " + error);
+        return false;
+    }
+    table_.ReadLooks(*Game, game.looks);
+    const rules::BoardLayout& layout = *Game->Board;
+    const rules::MatchState& state = Game->State;
+    if (source == MatchSource::Rules && state.bridges.size() == layout.BridgeCount() &&
+        state.cardOrder.size() == layout.CardCount()) {
+        game.match = state;
+        return true;
+    }
+    std::vector<std::string> problems;
+    if (!ReadMatchState(*Game, layout, game.match, problems)) {
+        Report("Save - could not save the game succesfully: " + problems.front());
+        return false;
     }
     return true;
 }
 
-std::string GameStateManagerAI::WriteState(bool& whole) {
-    std::string kept = std::move(SaveGame);
+std::string GameStateManagerAI::WriteGame(SavedTable& table, const SavedGame& game, bool& whole) {
+    std::string text;
     // The records are written into room made as the text grows, and the text cut once.
-    SaveGame.clear();
-    SaveGame.reserve(kept.size() + kept.size() / 8);
+    text.reserve(SaveGame.size() + SaveGame.size() / 8);
     size_t written = 0;
-    whole = true;
-    for (const SavedGroup& group : SavedGroups())
-        whole = SaveGroup(group.tag, group, written) && whole;
-    SaveGame.resize(written);
-    std::string text = std::move(SaveGame);
-    SaveGame = std::move(kept);
+    whole = WriteSavedGame(table, *Game->Board, game, text, written,
+                           [this](const std::string& line) { Report(line); });
+    text.resize(written);
     return text;
 }
 
+std::string GameStateManagerAI::WriteState(bool& whole) {
+    whole = TakeGame(taken_, MatchSource::Table);
+    return whole ? WriteGame(table_, taken_, whole) : std::string();
+}
+
+std::string GameStateManagerAI::WriteStateAfresh(bool& whole) {
+    whole = TakeGame(taken_, MatchSource::Table);
+    if (!whole)
+        return "";
+    SavedTable fresh;
+    std::string error;
+    if (!fresh.Follow(*Game, error)) {
+        whole = false;
+        return "";
+    }
+    return WriteGame(fresh, taken_, whole);
+}
+
 bool GameStateManagerAI::Save() {
-    bool whole = true;
-    SaveGame = WriteState(whole);
+    return Store(MatchSource::Table);
+}
+
+bool GameStateManagerAI::Store(MatchSource source) {
+    bool whole = TakeGame(taken_, source);
+    if (whole)
+        SaveGame = WriteGame(table_, taken_, whole);
     if (!whole) {
         // A text with a group cut short would not load: the slot keeps its last whole text.
         Report("Save - could not save the game succesfully: the text is not stored under " +
@@ -254,6 +259,7 @@ bool GameStateManagerAI::Restore(const std::string& text) {
 }
 
 bool GameStateManagerAI::Apply(const LoadPlan& plan) {
+    table_.Forget();
     if (plan.parts.moveLog && Game)
         Game->ReplaySteps = *plan.parts.moveLog;
     bool whole = true;

@@ -41,6 +41,8 @@ struct SavingGame {
     // Writes the next autosave; returns its text.
     std::string SaveNext() {
         bridge->ShowStick(bridge->State == "white" ? "sleep" : "white", true);
+        // The rules take the board as the table now shows it.
+        game.Game().ReadStateFromTable();
         GameStateManagerAI& manager = *game.Game().GameStateManager;
         manager.CurrentSlot = "AutoSave";
         manager.Save();

@@ -46,6 +46,7 @@ TEST_F(LoadTest, TheIssueSlotWinsOverTheStoredKey) {
     game.GetSettings().SetString("AutoSave", atStart);
     // Change the board, then keep that as the issue's text.
     Bridge("PELUDUDA").ShowStick("white", true);
+    Game().ReadStateFromTable();
     const std::string changed = State();
     auto fresh = test::FreshGame();
     GameStateManagerAI& other = *fresh->Game().GameStateManager;
@@ -111,6 +112,7 @@ TEST_P(DamagedLoadTest, IsLoggedAndLeavesTheGameAsItWas) {
     const std::string damaged = test::Replaced(saved, GetParam().from, GetParam().to);
     // The game moves on from the saved state, then the damaged text is loaded over it.
     Bridge("PELUDUDA").ShowStick("white", true);
+    Game().ReadStateFromTable();
     Game().ReplaySteps = "C01PELU";
     const std::string before = State();
     Manager().IssueSlot = damaged;

@@ -121,6 +121,7 @@ TEST_F(ManagerTest, AnAutosaveWaitingForAMatchThatWasLeftWritesNothing) {
 TEST_F(ManagerTest, AutoLoadResumesTheSavedMatchInAFreshGame) {
     StartMatch();
     Bridge("PELUDUDA").ShowStick("white", true);
+    Game().ReadStateFromTable();
     RunUntilIdle();
     Manager().AutoSave();
     const std::string saved = Stored().GetString("AutoSave");
@@ -151,6 +152,7 @@ TEST_F(ManagerTest, SixUndoPointsKeepFiveAndSixUndosGoBackNewestFirst) {
         Game().ReplaySteps = "step" + std::to_string(i);
         BridgeAI& bridge = Bridge(i % 2 ? "PELUDUDA" : "LIRAZOKI");
         bridge.ShowStick(bridge.State != "sleep" ? "sleep" : i % 2 ? "white" : "black", true);
+        Game().ReadStateFromTable();
     }
     ASSERT_EQ(Manager().UndoSlots.size(), 5u);
     EXPECT_EQ(Stored().GetString("UndoSlot"), Manager().UndoSlots.back());

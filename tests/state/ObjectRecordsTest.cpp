@@ -202,6 +202,7 @@ TEST_F(ObjectRecordsTest, AWhiteBridgeComesBackWithItsStickAndNoCounterChanges) 
     StartMatch();
     BridgeAI& bridge = Bridge("PELUDUDA");
     bridge.ShowStick("white", true);
+    Game().ReadStateFromTable();
     PropertyRecord saved = *bridge.Serialize();
     EXPECT_EQ(saved.Text("State"), "white");
     EXPECT_EQ(saved.Text("Island1"), "PELU");
@@ -221,8 +222,8 @@ TEST_F(ObjectRecordsTest, AWhiteBridgeComesBackWithItsStickAndNoCounterChanges) 
 TEST_F(ObjectRecordsTest, AnIslandPassesStraightToTheOtherHolderWithOneStone) {
     StartMatch();
     IslandAI& island = Island("KIMO");
-    island.State = "black";
     PropertyRecord black = *island.Serialize();
+    black.SetText("State", "black");
     island.Highlight("white", false);
     ASSERT_TRUE(island.StoneWhite->ActiveSelf());
     ASSERT_TRUE(island.Deserialize(black));
@@ -258,19 +259,10 @@ TEST_F(ObjectRecordsTest, EveryHoldersMembersComeBackInTheirOrder) {
 
 // Returns the saved-state text as the game writes it with none of the vectors' texts of the last
 // save at hand, and leaves those texts as they were.
-std::string WrittenAfresh(GameStateManagerAI& manager, Scene& scene) {
-    std::vector<std::pair<SavedObject*, KeptVectorTexts>> kept;
-    for (const SavedGroup& group : SavedGroups()) {
-        for (GameObject* object : scene.FindAllWithTag(group.tag)) {
-            if (SavedObject* saved = group.part(*object))
-                kept.emplace_back(saved, std::exchange(saved->SavedVectorTexts(), {}));
-        }
-    }
+std::string WrittenAfresh(GameStateManagerAI& manager) {
     bool whole = false;
-    std::string text = manager.WriteState(whole);
+    std::string text = manager.WriteStateAfresh(whole);
     EXPECT_TRUE(whole);
-    for (auto& [saved, texts] : kept)
-        saved->SavedVectorTexts() = std::move(texts);
     return text;
 }
 
@@ -323,7 +315,7 @@ TEST_F(ObjectRecordsTest, ASaveAfterEveryKindOfChangeWritesWhatAFreshSaveWrites)
     GameStateManagerAI& manager = Manager();
     for (const auto& [change, make] : changes) {
         make();
-        const std::string fresh = WrittenAfresh(manager, GetEngine().GetScene());
+        const std::string fresh = WrittenAfresh(manager);
         bool whole = false;
         EXPECT_EQ(manager.WriteState(whole), fresh) << change;
     }

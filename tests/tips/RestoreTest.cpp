@@ -19,6 +19,8 @@ class RestoredMatch : public TipsFixture {
     void ResumeElsewhere(int shown) {
         GameStateManagerAI& manager = *Game().GameStateManager;
         RunUntilIdle();
+        // The rules take the board as the test has set it on the table.
+        Game().ReadStateFromTable();
         manager.AutoSave();
         const std::string saved = game.GetSettings().GetString("AutoSave");
         ASSERT_FALSE(saved.empty());
