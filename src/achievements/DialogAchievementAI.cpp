@@ -2,11 +2,14 @@
 // request or as a greeting when the player earns one.
 #include "achievements/DialogAchievementAI.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "match/GameAI.h"
 #include "match/PauseTasks.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Screen.h"
 #include "platform/Widgets.h"
 #include "ui/DialogParts.h"
 #include "ui/ShowHideAI.h"
@@ -16,6 +19,12 @@ namespace pelumo {
 namespace {
 // The pause before the dialog opens, so that it does not cover the moment that earned it.
 constexpr double kOpenDelay = 1;
+// How often a greeting looks whether the end of a match has come up, in seconds.
+constexpr double kLookStep = 0.25;
+// How far below the top of the screen the banner stands: over the menus, and during a match
+// below the round's title and the match log's line on the wide screen and on a tall one.
+constexpr float kFromTheTop = 2, kBelowTheTopBar = 86, kBelowTheTopBarTall = 118;
+const std::string kPanel = "Container/Panel";
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -65,12 +74,43 @@ void DialogAchievementAI::Greet(std::string TitleText, std::string Conversation,
 Routine DialogAchievementAI::GreetInTurn() {
     greeting_ = true;
     while (!greetings_.empty()) {
-        Greeting next = std::move(greetings_.front());
+        while (EndOfMatchUp())
+            co_await Wait(kLookStep);
+        Greeting next = greetings_.front();
         greetings_.pop_front();
-        co_await Present(std::move(next.title), std::move(next.text), kGreetingDelay,
-                         std::move(next.icon), false);
+        co_await Present(next.title, next.text, kGreetingDelay, next.icon, false);
+        // Cut short by the end of a match: shown again whole once that has been answered.
+        if (interrupted_) {
+            interrupted_ = false;
+            greetings_.push_front(std::move(next));
+        }
     }
     greeting_ = false;
+}
+
+bool DialogAchievementAI::EndOfMatchUp() const {
+    auto* end = GetScene().FindComponent<ShowHideAI>("DialogEndGame");
+    return end && end->State == "Shown";
+}
+
+void DialogAchievementAI::Place() {
+    GameObject* panel = Object().Find(kPanel);
+    auto* banner = panel ? panel->GetComponent<Sprite>() : nullptr;
+    if (!banner)
+        return;
+    const Engine& engine = GetEngine();
+    const bool tall = engine.ScreenHeight() > engine.ScreenWidth();
+    auto* score = GetScene().FindComponent<ShowHideAI>("DialogScore");
+    const bool scoreUp = score && score->State == "Shown";
+    const bool inMatch = Game && (Game->Mode == GameMode::SinglePlayer ||
+                                  Game->Mode == GameMode::MultiPlayer);
+    const float fromTop = inMatch && !scoreUp ? (tall ? kBelowTheTopBarTall : kBelowTheTopBar)
+                                              : kFromTheTop;
+    // The layout's top edge, which the dialog's anchor keeps at the screen's.
+    const float top = static_cast<float>(kLogicalScreenHeight) / 2;
+    Vec3 place = panel->GetTransform().LocalPosition();
+    place.y = top - fromTop - banner->height / 2;
+    panel->GetTransform().SetLocalPosition(place);
 }
 
 Routine DialogAchievementAI::Present(std::string TitleText, std::string Conversation, float Delay,
@@ -79,6 +119,7 @@ Routine DialogAchievementAI::Present(std::string TitleText, std::string Conversa
         Game->AddPauseTask(kTaskConverse);
     co_await Wait(kOpenDelay);
     ShowHideAI* panel = Object().GetComponent<ShowHideAI>();
+    Place();
     if (panel) {
         panel->Show();
         if (!HoldMatch && Game)
@@ -86,7 +127,16 @@ Routine DialogAchievementAI::Present(std::string TitleText, std::string Conversa
     }
     for (const std::string& line : Lines(Conversation)) {
         Show(TitleText, line, IconName);
-        co_await Wait(Delay);
+        if (HoldMatch) {
+            co_await Wait(Delay);
+            continue;
+        }
+        for (double shown = 0; shown < Delay && !interrupted_; shown += kLookStep) {
+            co_await Wait(std::min(kLookStep, Delay - shown));
+            interrupted_ = EndOfMatchUp();
+        }
+        if (interrupted_)
+            break;
     }
     if (panel)
         panel->Hide(true, true);

@@ -43,6 +43,14 @@ class DialogAchievementAI : public Component {
     // The folder of the achievement pictures.
     static constexpr const char* kPictureFolder = "achievements/";
 
+    // Puts the banner where it hides nothing it must not: at the top of the screen over the
+    // menus and over a round's score, and during a match below the round's title and the match
+    // log's newest line.
+    void Place();
+    // Returns whether the end of a match is up: it says what the match earned, and a greeting
+    // waits until it is answered rather than covering its title.
+    bool EndOfMatchUp() const;
+
   private:
     struct Greeting {
         std::string title, text, icon;
@@ -52,6 +60,8 @@ class DialogAchievementAI : public Component {
     Routine GreetInTurn();
     std::deque<Greeting> greetings_;
     bool greeting_ = false;
+    // Whether the greeting on show made way for the end of a match before its time was up.
+    bool interrupted_ = false;
 };
 
 }  // namespace pelumo

@@ -66,8 +66,15 @@ AchievementsAI* DialogAchievementListAI::Achievements() const {
     return Game ? Game->Achievements : nullptr;
 }
 
+int32_t DialogAchievementListAI::PerPage() const {
+    const Engine& engine = GetEngine();
+    if (engine.GetTextSize() != TextSize::Large)
+        return kPerPage;
+    return engine.ScreenHeight() > engine.ScreenWidth() ? kPerPageLargeTall : kPerPageLarge;
+}
+
 int32_t DialogAchievementListAI::NrPages() const {
-    return (AchievementsAI::kNrAchievements + kPerPage - 1) / kPerPage;
+    return (AchievementsAI::kNrAchievements + PerPage() - 1) / PerPage();
 }
 
 void DialogAchievementListAI::Show() {
@@ -94,8 +101,14 @@ void DialogAchievementListAI::PreviousPage() {
 
 void DialogAchievementListAI::ShowPage(int32_t page) {
     Page = std::clamp(page, 0, NrPages() - 1);
-    for (size_t i = 0; i < Slots.size(); ++i)
-        ShowSlot(Slots[i], Page * kPerPage + static_cast<int32_t>(i));
+    const auto perPage = static_cast<size_t>(PerPage());
+    for (size_t i = 0; i < Slots.size(); ++i) {
+        if (i < perPage) {
+            ShowSlot(Slots[i], Page * PerPage() + static_cast<int32_t>(i));
+        } else if (Slots[i].tile) {
+            Slots[i].tile->Object().SetActive(false);
+        }
+    }
     if (PageNumber)
         PageNumber->text = std::to_string(Page + 1) + " / " + std::to_string(NrPages());
     if (Count && Game) {

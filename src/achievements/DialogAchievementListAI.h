@@ -1,5 +1,6 @@
-// The achievements screen: all 27 achievements, nine to a page, each with its picture, title and
-// text, in colour when earned and dimmed when not, with the count behind each counted one.
+// The achievements screen: all 27 achievements, nine to a page (fewer for large letters), each
+// with its picture, title and text, in colour when earned and dimmed when not, with the count
+// behind each counted one.
 #pragma once
 
 #include <cstdint>
@@ -58,8 +59,13 @@ class DialogAchievementListAI : public Component {
     std::string ProgressText(int32_t Nr) const;
     // Returns the number of pages.
     int32_t NrPages() const;
+    // Returns how many achievements a page shows: nine, or for large letters six in their
+    // wider places (five on a tall screen); the places left over stay empty.
+    int32_t PerPage() const;
 
     static constexpr int32_t kPerPage = 9;
+    static constexpr int32_t kPerPageLarge = 6;
+    static constexpr int32_t kPerPageLargeTall = 5;
 
   private:
     AchievementsAI* Achievements() const;

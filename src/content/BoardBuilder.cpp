@@ -15,7 +15,7 @@
 #include "platform/Scene.h"
 #include "platform/Visuals.h"
 #include "platform/Widgets.h"
-#include "ui/TallPlace.h"
+#include "ui/ArrangedPlace.h"
 
 namespace pelumo {
 
@@ -129,6 +129,18 @@ Sprite& AddSprite(GameObject& o, const std::string& name, float w, float h, int 
 // keeps a little inside that plate's border, and a long one shrinks to fit there.
 constexpr float kSlotWidth = 146.0f;
 constexpr float kSlotNameWidth = kSlotWidth * 114.0f / 160.0f;
+// For large letters the slot's picture has a plate two lines high, 128 units wide, and the
+// portrait above it is a little smaller.
+constexpr float kLargeSlotNameWidth = kSlotWidth * 124.0f / 160.0f;
+constexpr Vec2 kLargeSlotName{kLargeSlotNameWidth, 50};
+constexpr float kLargeSlotNameY = -52;
+
+// Gives an object another place and size for large letters.
+void PlaceForLargeText(GameObject& o, Vec3 position, Vec2 size) {
+    auto& large = o.AddComponent<LargePlace>();
+    large.position = position;
+    large.size = size;
+}
 
 void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& data, int index) {
     float x = -390.0f + 156.0f * static_cast<float>(index % 6);
@@ -146,13 +158,17 @@ void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& d
     // The button's two faces show the character: in colour once beaten, dimmed before.
     for (bool mastered : {true, false}) {
         GameObject& face = Child(scene, button, mastered ? "Mastered" : "Notmastered");
-        AddSprite(face, mastered ? "ui/character_slot" : "ui/character_slot_locked", kSlotWidth,
-                  190, 14);
-        Sprite& portrait = AddSprite(Child(scene, face, "Portrait", {0, 20, 0}),
-                                     "avatars/" + data.avatar, 96, 96, 15);
+        const std::string slot = mastered ? "ui/character_slot" : "ui/character_slot_locked";
+        AddSprite(face, slot, kSlotWidth, 190, 14);
+        face.AddComponent<LargePlace>().sprite = slot + "_large";
+        GameObject& portraitObject = Child(scene, face, "Portrait", {0, 20, 0});
+        Sprite& portrait = AddSprite(portraitObject, "avatars/" + data.avatar, 96, 96, 15);
+        PlaceForLargeText(portraitObject, {0, 28, 0}, {84, 84});
         if (!mastered)
             portrait.color = {0.62f, 0.62f, 0.62f, 1};
-        auto& name = Child(scene, face, "NameTag", {0, -62, 0}).AddComponent<Label>();
+        GameObject& tag = Child(scene, face, "NameTag", {0, -62, 0});
+        PlaceForLargeText(tag, {0, kLargeSlotNameY, 0}, kLargeSlotName);
+        auto& name = tag.AddComponent<Label>();
         name.key = data.displayKey;
         name.width = kSlotNameWidth;
         name.height = 26;
@@ -169,9 +185,12 @@ void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& d
         AddSprite(Child(scene, s, "Off", {}, false), "ui/star_off", 30, 30, 17);
     }
     GameObject& container = Child(scene, o, "Container");
-    AddSprite(Child(scene, container, "CharacterAvatar", {0, 24, 0}), "avatars/" + data.avatar, 116,
-              116, 16);
-    auto& name = Child(scene, container, "CharacterName", {0, -62, 0}).AddComponent<Label>();
+    GameObject& avatar = Child(scene, container, "CharacterAvatar", {0, 24, 0});
+    AddSprite(avatar, "avatars/" + data.avatar, 116, 116, 16);
+    PlaceForLargeText(avatar, {0, 32, 0}, {100, 100});
+    GameObject& nameObject = Child(scene, container, "CharacterName", {0, -62, 0});
+    PlaceForLargeText(nameObject, {0, kLargeSlotNameY, 0}, kLargeSlotName);
+    auto& name = nameObject.AddComponent<Label>();
     name.key = data.displayKey;
     name.width = kSlotNameWidth;
     name.height = 26;

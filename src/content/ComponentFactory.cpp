@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 #include "achievements/AchievementsAI.h"
 #include "achievements/DialogAchievementAI.h"
@@ -68,7 +69,7 @@
 #include "ui/ScreenCover.h"
 #include "ui/ShowHideAI.h"
 #include "ui/StretchUIPanel.h"
-#include "ui/TallPlace.h"
+#include "ui/ArrangedPlace.h"
 #include "ui/TurnIndicatorAI.h"
 #include "ui/UIRootAI.h"
 
@@ -131,6 +132,24 @@ std::vector<std::string> ReadShortcuts(const std::string& keys) {
 template <class T>
 ComponentAttacher Plain(LayoutReader&) {
     return [](GameObject& o, LaterLinks&) -> Component& { return o.AddComponent<T>(); };
+}
+
+// Reads another place of an object (TallPlace, LargePlace): its position, widget size and
+// picture, each optional, and for a large place the screens it is for.
+template <class T>
+ComponentAttacher PlaceAttacher(LayoutReader& r, const std::string& screen) {
+    std::optional<Vec3> position = r.VectorIfThere("pos");
+    std::optional<Vec2> size = r.SizeIfThere("size");
+    std::string sprite = r.Text("sprite");
+    return [=](GameObject& o, LaterLinks&) -> Component& {
+        auto& t = o.AddComponent<T>();
+        t.position = position;
+        t.size = size;
+        t.sprite = sprite;
+        if constexpr (std::is_same_v<T, LargePlace>)
+            t.screen = screen;
+        return t;
+    };
 }
 
 // The component types by their names in the layouts. A component that looks up other parts of
@@ -439,20 +458,13 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
          }},
         {"ScreenFit", Plain<ScreenFit>},
         {"ScreenCover", Plain<ScreenCover>},
-        {"TallPlace",
-         [](LayoutReader& r) -> ComponentAttacher {
-             std::optional<Vec3> position = r.VectorIfThere("pos");
-             std::optional<Vec2> size = r.SizeIfThere("size");
-             std::string sprite = r.Text("sprite");
-             return [=](GameObject& o, LaterLinks&) -> Component& {
-                 auto& t = o.AddComponent<TallPlace>();
-                 if (position)
-                     t.position = *position;
-                 if (size)
-                     t.size = *size;
-                 t.sprite = sprite;
-                 return t;
-             };
+        {"TallPlace", [](LayoutReader& r) { return PlaceAttacher<TallPlace>(r, ""); }},
+        {"LargePlace",
+         [](LayoutReader& r) {
+             std::string screen = r.Text("screen", "any");
+             if (screen != "any" && screen != "wide" && screen != "tall")
+                 r.Fail("screen", "is any, wide or tall");
+             return PlaceAttacher<LargePlace>(r, screen);
          }},
         {"MatchHud", Plain<MatchHud>},
         {"CardView",

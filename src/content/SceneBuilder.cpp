@@ -136,6 +136,7 @@ void BindPlayerOptions(PlayerOptionsAI& options) {
         {"OptionSpeed", &PlayerOptionsAI::NextGameSpeed},
         {"OptionOpponents", &PlayerOptionsAI::NextOpponents},
         {"OptionOnline", &PlayerOptionsAI::OpenOnline},
+        {"OptionTextSize", &PlayerOptionsAI::NextTextSize},
     };
     for (const auto& [name, press] : kControls) {
         GameObject* control = options.Object().FindChild(name);

@@ -120,6 +120,9 @@
     X(OptSpeedFast, "OptSpeedFast") \
     X(OptSpeedFaster, "OptSpeedFaster") \
     X(OptSpeedNormal, "OptSpeedNormal") \
+    X(OptTextLarge, "OptTextLarge") \
+    X(OptTextNormal, "OptTextNormal") \
+    X(OptTextSize, "OptTextSize") \
     X(OptTips, "OptTips") \
     X(OptTipsReset, "OptTipsReset") \
     X(OptWindow, "OptWindow") \

@@ -17,6 +17,7 @@
 #include "platform/Screen.h"
 #include "platform/Settings.h"
 #include "platform/TextEntry.h"
+#include "platform/TextSize.h"
 #include "platform/Tweens.h"
 
 namespace pelumo {
@@ -84,6 +85,11 @@ class Engine {
     }
     // Returns what takes the typing now, or none: the front end shows its keyboard meanwhile.
     TextEntry* Typing() const { return typing_; }
+
+    // Returns how large the interface writes its texts.
+    TextSize GetTextSize() const { return textSize_; }
+    // Sets how large the interface writes its texts; every label follows from the next frame.
+    void SetTextSize(TextSize size) { textSize_ = size; }
 
     // Returns the camera of the object "Main Camera", or none.
     Camera* MainCamera();
@@ -161,6 +167,7 @@ class Engine {
     InputState input_;
     KeyboardFocus focus_;
     TextEntry* typing_ = nullptr;
+    TextSize textSize_ = TextSize::Normal;
     double time_ = 0;
     double updatedAt_ = 0;
     double clockRate_ = 1;

@@ -119,6 +119,10 @@ std::vector<LabelSpan> Label::Spans() const {
     return spans;
 }
 
+int Label::ShownFontSize() const {
+    return LettersAt(GetEngine().GetTextSize(), static_cast<float>(fontSize));
+}
+
 std::string Label::PlainText() const {
     std::string plain;
     for (const auto& span : Spans())
@@ -132,7 +136,7 @@ void Widget::AddLook(LookPrint& look, double /*now*/) const {
 
 void Label::AddLook(LookPrint& look, double now) const {
     Widget::AddLook(look, now);
-    look.Add(text).Add(fontSize).Add(static_cast<int>(align)).Add(alignTop).Add(bold);
+    look.Add(text).Add(ShownFontSize()).Add(static_cast<int>(align)).Add(alignTop).Add(bold);
     look.Add(outline).Add(backing);
 }
 

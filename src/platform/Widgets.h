@@ -12,6 +12,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/TextSize.h"
 
 namespace pelumo {
 
@@ -69,6 +70,9 @@ class Label : public Widget {
     // The localisation key of a fixed text; the game fills `text` from it.
     std::string key;
 
+    // Returns the letter size at which the label is written, in logical pixels before the
+    // object's scale: its font size at the text size the player chose.
+    int ShownFontSize() const;
     // Returns the text cut into spans of one colour, starting from `color`.
     std::vector<LabelSpan> Spans() const;
     // Returns the text without colour tags.

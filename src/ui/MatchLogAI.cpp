@@ -26,6 +26,8 @@ const std::string kPanel = "Container/Panel/";
 // points; on a tall screen under the turn's indicator, right of the opponent's hand.
 constexpr float kLineFromTop = 58, kLineFromTopTall = 88;
 constexpr float kLineWidth = 680, kLineWidthTall = 470, kLineRightTall = 70;
+// For large letters the name on the opponent's hand is wider: the line keeps clear of it.
+constexpr float kLineWidthTallLarge = 420, kLineRightTallLarge = 104;
 
 // The colour of each side's lines: the local player's, the opponent's, the match's own.
 const char* ColourOf(LogSide side) {
@@ -231,11 +233,12 @@ void MatchLogAI::Update(float) {
     const float w = engine.ScreenWidth(), h = engine.ScreenHeight();
     const bool tall = h > w;
     GameObject& line = LastLineButton->Object();
-    const Vec3 place{tall ? kLineRightTall : 0, h / 2 - (tall ? kLineFromTopTall : kLineFromTop),
-                     0};
+    const bool large = engine.GetTextSize() == TextSize::Large;
+    const float right = large ? kLineRightTallLarge : kLineRightTall;
+    const Vec3 place{tall ? right : 0, h / 2 - (tall ? kLineFromTopTall : kLineFromTop), 0};
     if (!(line.GetTransform().LocalPosition() == place))
         line.GetTransform().SetLocalPosition(place);
-    const float width = tall ? kLineWidthTall : kLineWidth;
+    const float width = !tall ? kLineWidth : large ? kLineWidthTallLarge : kLineWidthTall;
     LastLineButton->width = width;
     if (LastLine)
         LastLine->width = width;

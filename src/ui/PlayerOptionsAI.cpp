@@ -82,6 +82,9 @@ void PlayerOptionsAI::Refresh() {
     const std::string name = OnlineName(settings);
     Caption("OptionOnline", Game->Localize(kTextOptOnline) + ": " +
                                 (name.empty() ? Game->Localize(kTextOptOnlineSignIn) : name));
+    const bool large = engine.GetTextSize() == TextSize::Large;
+    Caption("OptionTextSize", Game->Localize(kTextOptTextSize) + ": " +
+                                  Game->Localize(large ? kTextOptTextLarge : kTextOptTextNormal));
 }
 
 void PlayerOptionsAI::OpenOnline() {
@@ -136,6 +139,12 @@ void PlayerOptionsAI::NextOpponents() {
     Settings& settings = GetEngine().GetSettings();
     const bool graded = StoredOpponentSet(settings) == OpponentSet::Graded;
     StoreOpponentSet(settings, graded ? OpponentSet::Classic : OpponentSet::Graded);
+    Refresh();
+}
+
+void PlayerOptionsAI::NextTextSize() {
+    const bool large = GetEngine().GetTextSize() == TextSize::Large;
+    SetTextSize(*Game, large ? TextSize::Normal : TextSize::Large);
     Refresh();
 }
 

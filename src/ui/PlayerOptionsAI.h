@@ -1,5 +1,5 @@
 // The player's options as a group of controls: music, sound effects, tips, showing the tips
-// again, full screen, language, game speed and the campaign's opponents. Each press stores the
+// again, full screen, language, game speed, the campaign's opponents and the text size. Each press stores the
 // choice and applies it at once; the captions always show the current choice. The title menu's
 // options panel and the in-game options each carry one group.
 #pragma once
@@ -37,6 +37,8 @@ class PlayerOptionsAI : public Component {
     void NextOpponents();
     // Opens the online sign-in, where the player's name and the server are typed.
     void OpenOnline();
+    // Switches the interface's texts between the normal and the large size.
+    void NextTextSize();
 
     // Writes the current choices into the captions.
     void Refresh();

@@ -75,6 +75,18 @@ int32_t StoredGameSpeed(const Settings& settings) {
     return *value;
 }
 
+TextSize StoredTextSize(const Settings& settings) {
+    if (!settings.Has(kTextSizeKey))
+        return TextSize::Normal;
+    const std::string size = settings.GetString(kTextSizeKey);
+    if (size == kTextSizeLarge)
+        return TextSize::Large;
+    if (size != kTextSizeNormal)
+        Log::Warn("the stored text size \"" + size + "\" is neither \"" + kTextSizeNormal +
+                  "\" nor \"" + kTextSizeLarge + "\"; the normal size is used");
+    return TextSize::Normal;
+}
+
 void ApplyStoredGameSpeed(Engine& engine) {
     engine.SetClockRate(StoredGameSpeed(engine.GetSettings()) / 100.0);
 }
@@ -82,6 +94,7 @@ void ApplyStoredGameSpeed(Engine& engine) {
 void ApplyStoredChoices(GameAI& game) {
     Engine& engine = game.GetEngine();
     ApplyStoredGameSpeed(engine);
+    engine.SetTextSize(StoredTextSize(engine.GetSettings()));
     // Tips are wanted unless the player switched them off: only a stored 1 or 0 counts.
     if (std::optional<int32_t> tips = StoredInt(engine.GetSettings(), kTipsKey)) {
         if (*tips == 0 || *tips == 1) {
@@ -165,6 +178,12 @@ void SetGameSpeed(GameAI& game, int32_t percent) {
         percent = kNormalSpeed;
     game.GetEngine().GetSettings().SetInt(kGameSpeedKey, percent);
     ApplyStoredGameSpeed(game.GetEngine());
+}
+
+void SetTextSize(GameAI& game, TextSize size) {
+    game.GetEngine().GetSettings().SetString(
+        kTextSizeKey, size == TextSize::Large ? kTextSizeLarge : kTextSizeNormal);
+    game.GetEngine().SetTextSize(size);
 }
 
 }  // namespace pelumo

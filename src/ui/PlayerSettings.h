@@ -1,5 +1,5 @@
 // The player's own choices kept in the stored settings: music, sound effects, tips, full screen,
-// language and game speed. Each is read with a check, so that a strange stored value is logged
+// language, game speed and text size. Each is read with a check, so that a strange stored value is logged
 // and replaced by the default instead of changing the game.
 #pragma once
 
@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/TextSize.h"
 
 namespace pelumo {
 
@@ -22,6 +24,10 @@ inline constexpr const char* kTipStatusKey = "TipStatus";
 inline constexpr const char* kFullScreenKey = "FullScreen";
 inline constexpr const char* kLanguageKey = "Language";
 inline constexpr const char* kGameSpeedKey = "GameSpeed";
+inline constexpr const char* kTextSizeKey = "TextSize";
+// The stored values of the two text sizes.
+inline constexpr const char* kTextSizeNormal = "normal";
+inline constexpr const char* kTextSizeLarge = "large";
 
 // The game speeds offered, in percent of the normal pace, slowest first.
 const std::vector<int32_t>& GameSpeeds();
@@ -34,10 +40,13 @@ std::optional<bool> StoredFullScreen(const Settings& settings);
 std::string StoredLanguage(const Settings& settings);
 // Returns the stored game speed in percent (100 when none or not one of GameSpeeds()).
 int32_t StoredGameSpeed(const Settings& settings);
+// Returns the stored text size (normal when none or not one of the two).
+TextSize StoredTextSize(const Settings& settings);
 
 // Sets the game clock to the stored speed.
 void ApplyStoredGameSpeed(Engine& engine);
-// Applies the stored choices that the game reads once at start: the game speed and the tips.
+// Applies the stored choices that the game reads once at start: the game speed, the text size
+// and the tips.
 void ApplyStoredChoices(GameAI& game);
 
 // What a press of each player-option control does: store the new choice and apply it at once.
@@ -54,5 +63,6 @@ void SetLanguage(GameAI& game, const std::string& language);
 // services know a player by stays.
 void NamePlayersInTheLanguageShown(GameAI& game);
 void SetGameSpeed(GameAI& game, int32_t percent);
+void SetTextSize(GameAI& game, TextSize size);
 
 }  // namespace pelumo

@@ -8,7 +8,7 @@
 #include "platform/Screen.h"
 #include "platform/Widgets.h"
 #include "ui/ScreenCover.h"
-#include "ui/TallPlace.h"
+#include "ui/ArrangedPlace.h"
 
 namespace pelumo {
 
@@ -46,6 +46,13 @@ Vec2 DialogSize(const GameObject& object) {
         size.y = std::max(size.y, inner.y);
     }
     return size;
+}
+
+// Arranges an object and everything below it for the screen's shape and the text size.
+void ArrangeBelow(GameObject& object, bool tall, TextSize text) {
+    Arrange(object, tall, text);
+    for (GameObject* child : object.Children())
+        ArrangeBelow(*child, tall, text);
 }
 
 // Calls `act` on every component T at or below an object.
@@ -97,15 +104,17 @@ float ScreenFit::ScaleFor(float width, float height, float screenWidth, float sc
 
 void ScreenFit::Update(float) {
     Engine& engine = GetEngine();
-    if (engine.ScreenWidth() == lastWidth_ && engine.ScreenHeight() == lastHeight_)
+    if (engine.ScreenWidth() == lastWidth_ && engine.ScreenHeight() == lastHeight_ &&
+        engine.GetTextSize() == lastText_)
         return;
     lastWidth_ = engine.ScreenWidth();
     lastHeight_ = engine.ScreenHeight();
+    lastText_ = engine.GetTextSize();
     const bool tall = lastHeight_ > lastWidth_;
     for (GameObject* dialog : Object().Children()) {
+        ArrangeBelow(*dialog, tall, lastText_);
         if (dialog->Name() == "Hud")
             continue;
-        EachBelow<TallPlace>(*dialog, [tall](TallPlace& part) { part.Arrange(tall); });
         // An anchored dialog keeps to its edge at its own size.
         if (dialog->GetComponent<ScreenAnchor>())
             continue;

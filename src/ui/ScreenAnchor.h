@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/TextSize.h"
 
 namespace pelumo {
 
@@ -26,6 +27,11 @@ class ScreenAnchor : public Component {
     // The one it keeps its distance from on a tall screen (empty: the same).
     std::string tallEdge;
 
+    // Returns the place on the game's wide screen that the object keeps to its edge: the
+    // layout's, or the one its arrangement gives (ArrangedPlace).
+    Vec3 Base() const { return designed_; }
+    // Sets that place; the object moves at its next update.
+    void SetBase(Vec3 base) { designed_ = base; }
     // Returns where the object stands on a screen of that size, from its place in the layout.
     Vec3 PlaceOn(float screenWidth, float screenHeight) const;
 
@@ -34,10 +40,10 @@ class ScreenAnchor : public Component {
     bool placed_ = false;
 };
 
-// On the interface root: every dialog under it (all but the heads-up display and the objects
-// anchored by themselves) takes its tall arrangement on a tall screen (TallPlace), is shown
-// smaller when it still does not fit the screen whole, and spreads its backdrop over the screen
-// (ScreenCover).
+// On the interface root: every part under it takes its arrangement for the screen's shape and
+// the text size (TallPlace, LargePlace) whenever either changes; and every dialog (all but the
+// heads-up display and the objects anchored by themselves) is shown smaller when it still does
+// not fit the screen whole, and spreads its backdrop over the screen (ScreenCover).
 class ScreenFit : public Component {
   public:
     // Only follows the screen's size.
@@ -54,6 +60,7 @@ class ScreenFit : public Component {
 
   private:
     float lastWidth_ = 0, lastHeight_ = 0;
+    TextSize lastText_ = TextSize::Normal;
 };
 
 }  // namespace pelumo

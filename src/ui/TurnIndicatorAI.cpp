@@ -23,7 +23,9 @@ constexpr float kSwellSize = 0.25f;
 // On a wide screen the indicator stands in the top row beside the round's title, on the mover's
 // side, its text starting at the title (the row below holds the match log's newest line); on a
 // tall screen it stands under the round's title.
-constexpr float kFromCentre = 212, kFromTop = 20, kFromTopTall = 52;
+constexpr float kTitleEdge = 107, kTitleEdgeLarge = 130, kFromTop = 20, kFromTopTall = 52;
+// The room kept between the text's lines and the top of the screen.
+constexpr float kTopMargin = 2;
 }  // namespace
 
 void TurnIndicatorAI::Start() {
@@ -84,8 +86,13 @@ void TurnIndicatorAI::Place(bool white) {
     Engine& engine = GetEngine();
     const float w = engine.ScreenWidth(), h = engine.ScreenHeight();
     const bool tall = h > w;
-    float x = tall ? 0 : (white ? kFromCentre : -kFromCentre);
-    Vec3 place{x, h / 2 - (tall ? kFromTopTall : kFromTop), 0};
+    // A box made larger for large letters grows away from the title, and down from the top.
+    const float width = text_ ? text_->width : 0, height = text_ ? text_->height : 0;
+    const bool large = engine.GetTextSize() == TextSize::Large;
+    const float fromCentre = (large ? kTitleEdgeLarge : kTitleEdge) + width / 2;
+    const float x = tall ? 0 : (white ? fromCentre : -fromCentre);
+    const float fromTop = std::max(tall ? kFromTopTall : kFromTop, height / 2 + kTopMargin);
+    Vec3 place{x, h / 2 - fromTop, 0};
     if (!(Object().GetTransform().LocalPosition() == place))
         Object().GetTransform().SetLocalPosition(place);
     if (text_)

@@ -20,7 +20,7 @@
 #include "tips/TipsAI.h"
 #include "ui/ScreenAnchor.h"
 #include "ui/ShowHideAI.h"
-#include "ui/TallPlace.h"
+#include "ui/ArrangedPlace.h"
 
 namespace pelumo {
 namespace {
@@ -103,7 +103,9 @@ void WriteSettings(std::ostream& out, const Component& c) {
         out << ' ' << NameOf(d->Message);
     if (auto* a = dynamic_cast<const ScreenAnchor*>(&c))
         out << ' ' << a->edge << ' ' << a->tallEdge;
-    if (auto* t = dynamic_cast<const TallPlace*>(&c)) {
+    if (auto* t = dynamic_cast<const ArrangedPlace*>(&c)) {
+        if (auto* large = dynamic_cast<const LargePlace*>(t))
+            out << ' ' << large->screen;
         out << ' ' << t->sprite << ' ' << t->position.has_value() << t->size.has_value();
         if (t->position)
             Write(out, *t->position);

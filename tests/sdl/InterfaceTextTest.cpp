@@ -26,6 +26,7 @@
 #include "frontend/sdl/TextCache.h"
 #include "frontend/sdl/TextLayout.h"
 #include "frontend/sdl/WidgetLook.h"
+#include "match/TextKeys.h"
 #include "platform/Localization.h"
 #include "platform/Widgets.h"
 #include "ui/TextCase.h"
@@ -59,6 +60,29 @@ struct TextSource {
         names.push_back(Get("YOU"));
         return names;
     }
+    // Returns every sentence of the match log in its longest form: the longest name, islands
+    // and round numbers filled in.
+    std::vector<std::string> LogSentences() const {
+        std::vector<std::string> sentences;
+        const std::string who = LongestName();
+        for (const char* key :
+             {"LogRoundBegins",    "LogRoundEnds",       "LogResumed",          "LogYouOccupy",
+              "LogTheyOccupy",     "LogYouDestroy",      "LogTheyDestroy",      "LogYouDrawOpen",
+              "LogTheyDrawOpen",   "LogYouDrawPile",     "LogTheyDrawPile",     "LogYouDiscardOne",
+              "LogTheyDiscardOne", "LogYouDiscardTwo",   "LogTheyDiscardTwo",   "LogYouEndTurn",
+              "LogTheyEndTurn",    "LogYouConquer",      "LogTheyConquer",      "LogYouLose",
+              "LogTheyLose",       "LogYourBridgeFalls", "LogTheirBridgeFalls", "LogYouTakeBack"}) {
+            const std::string k = key;
+            const bool round = k.rfind("LogRound", 0) == 0 || k == "LogResumed";
+            // In the colour of the side that moved, as the log writes it.
+            const char* colour = round                       ? "[b8ecf5]"
+                                 : k.rfind("LogYou", 0) == 0 ? "[fff6dc]"
+                                                             : "[ffe27a]";
+            sentences.push_back(colour + (round ? FillIn(Get(key), {"3", "12", who, "12"})
+                                                : FillIn(Get(key), {who, "MAKO", "KIMO"})));
+        }
+        return sentences;
+    }
     // Returns the longest of the names, in letters.
     std::string LongestName() const {
         std::vector<std::string> names = PlayerNames();
@@ -68,6 +92,9 @@ struct TextSource {
 };
 
 using Texts = std::vector<std::string>;
+
+// A name as long as a player may type one, of wide letters.
+const std::string kLongTypedName = "Maximiliane Wolf";
 
 // A label whose text the game writes, by the end of its object path, and the texts it can show.
 struct WrittenText {
@@ -92,6 +119,26 @@ const std::vector<WrittenText>& WrittenTexts() {
         {"Hud/PlayerblackPoints", [](const TextSource&) { return Texts{"99"}; }},
         {"Hud/RoundNumber", [](const TextSource&) { return Texts{" 3"}; }},
         {"CardsLeftGroup/CardsLeft", [](const TextSource&) { return Texts{"24"}; }},
+        {"Hud/PlayerwhiteIslands",
+         [](const TextSource& t) { return Texts{FillIn(t.Get("HudIslands"), {"12"})}; }},
+        {"Hud/PlayerblackIslands",
+         [](const TextSource& t) { return Texts{FillIn(t.Get("HudIslands"), {"12"})}; }},
+        {"HandKeys/HandKey5/Number", [](const TextSource&) { return Texts{"5"}; }},
+        // The note on an island under the pointer: who holds it, the bridges of each side there
+        // and how many take it.
+        {"Hud/IslandInfo",
+         [](const TextSource& t) {
+             const std::string who = t.LongestName();
+             const std::string rest = "\n" +
+                                      FillIn(t.Get("IslandInfoBridges"), {"5", who, "5", "5"}) +
+                                      "\n" + FillIn(t.Get("IslandInfoNeeds"), {"4", "6"});
+             return Texts{FillIn(t.Get("IslandInfoTheirs"), {"MAKO", who}) + rest,
+                          FillIn(t.Get("IslandInfoYours"), {"MAKO"}) + rest,
+                          FillIn(t.Get("IslandInfoFree"), {"MAKO"}) + rest};
+         }},
+        // The match log: its newest line on the table and the rows of the whole log.
+        {"MatchLogLine/Text", [](const TextSource& t) { return t.LogSentences(); }},
+
         {"Hud/HistoryText",
          [](const TextSource& t) {
              // The longest turn of the computer: moves as far as its reach, then a draw.
@@ -132,6 +179,59 @@ const std::vector<WrittenText>& WrittenTexts() {
         {"Panel/LabelPointsWhite", [](const TextSource&) { return Texts{"12"}; }},
         {"Panel/LabelTotalPointsBlack", [](const TextSource&) { return Texts{"16"}; }},
         {"Panel/LabelTotalPointsWhite", [](const TextSource&) { return Texts{"16"}; }},
+        // What the end of a match earned against a character.
+        {"DialogEndGame/Container/Panel/LabelEarned",
+         [](const TextSource& t) {
+             Texts texts{t.Get("EndNoStars")};
+             for (const std::string& name : t.characterNames) {
+                 texts.push_back(FillIn(t.Get("EndStarsBest"), {"1", name, "3"}) + "\n" +
+                                 FillIn(t.Get("EndOpened"), {name}) + "\n" +
+                                 FillIn(t.Get("EndRating"), {"1000"}));
+             }
+             return texts;
+         }},
+        // The game's own questions: resuming a match, resigning, giving up.
+        {"DialogQuestion/Container/Panel/Title",
+         [](const TextSource& t) {
+             return Texts{t.Get(kTextResumeTitle), t.Get(kTextResignTitle),
+                          t.Get(kTextGiveUpTitle)};
+         }},
+        {"DialogQuestion/Container/Panel/Message",
+         [](const TextSource& t) {
+             return Texts{t.Get(kTextResumeQuestion), t.Get(kTextResignQuestion),
+                          t.Get(kTextGiveUpQuestion)};
+         }},
+        {"DialogQuestion/Container/Panel/Details",
+         [](const TextSource& t) {
+             Texts texts;
+             for (const std::string& name : t.characterNames)
+                 texts.push_back(FillIn(t.Get("ResumeDetails"), {name, "3"}));
+             texts.push_back(
+                 FillIn(t.Get("DeviceResumeDetails"), {kLongTypedName, kLongTypedName, "3"}));
+             return texts;
+         }},
+        {"DialogQuestion/Container/Panel/ButtonPositive/Caption",
+         [](const TextSource& t) {
+             return Texts{t.Get(kTextNewGame), t.Get(kTextNoThanks), t.Get(kTextGiveUp)};
+         }},
+        {"DialogQuestion/Container/Panel/ButtonNegative/Caption",
+         [](const TextSource& t) {
+             return Texts{t.Get(kTextResume), t.Get(kTextYesResign), t.Get(kTextKeepPlaying)};
+         }},
+        // The screen between two players' turns at this device, and who begins.
+        {"DialogHandOver/Container/Panel/Title",
+         [](const TextSource& t) {
+             return Texts{FillIn(t.Get("HandOverTitle"), {kLongTypedName})};
+         }},
+        {"DialogHandOver/Container/Panel/Line",
+         [](const TextSource& t) {
+             return Texts{FillIn(t.Get("HandOverLine"), {kLongTypedName}),
+                          FillIn(t.Get("HandOverFirstLine"), {kLongTypedName})};
+         }},
+        {"DialogDeviceMatch/Container/Panel/BeginsLine",
+         [](const TextSource& t) {
+             return Texts{FillIn(t.Get("DeviceMatchBegins"), {kLongTypedName})};
+         }},
         // The campaign's rating of the chosen character.
         {"DialogCampaign/Container/Panel/Rating",
          [](const TextSource& t) { return Texts{"[ccff55]" + t.Get("Rating") + " 1000"}; }},
@@ -173,6 +273,11 @@ const std::vector<WrittenText>& WrittenTexts() {
          [](const TextSource& t) {
              return Texts{t.Get("OptOpponents") + ": " + t.Get("OptOpponentsClassic"),
                           t.Get("OptOpponents") + ": " + t.Get("OptOpponentsGraded")};
+         }},
+        {"OptionTextSize/Caption",
+         [](const TextSource& t) {
+             return Texts{t.Get("OptTextSize") + ": " + t.Get("OptTextNormal"),
+                          t.Get("OptTextSize") + ": " + t.Get("OptTextLarge")};
          }},
         {"PageNumber", [](const TextSource&) { return Texts{"12 / 12"}; }},
         // A tip is typed one page at a time.
@@ -226,8 +331,9 @@ const std::vector<WrittenText>& WrittenTexts() {
     return kWrittenTexts;
 }
 
-// The achievements in every place of the achievements screen: any of them can show there.
-std::vector<WrittenText> AchievementPlaces() {
+// The places that show one of many texts: the rows of the match log, and the achievements in
+// every place of the achievements screen.
+std::vector<WrittenText> ManyTextPlaces() {
     auto every = [](const char* ending) {
         return [ending](const TextSource& t) {
             Texts texts;
@@ -237,6 +343,11 @@ std::vector<WrittenText> AchievementPlaces() {
         };
     };
     std::vector<WrittenText> places;
+    // Any sentence of the match log can stand in any row of the whole log.
+    for (int row = 1; row <= 12; ++row) {
+        places.push_back({"DialogMatchLog/Container/Panel/Rows/Row" + std::to_string(row),
+                          [](const TextSource& t) { return t.LogSentences(); }});
+    }
     for (int slot = 1; slot <= 9; ++slot) {
         const std::string at =
             "DialogAchievementList/Container/Panel/Slots/Slot" + std::to_string(slot) + "/";
@@ -260,14 +371,26 @@ bool EndsWith(const std::string& path, const std::string& end) {
                            path[path.size() - end.size() - 1] == '/');
 }
 
+// Returns whether a widget stands in a place of the achievements screen that its pages leave
+// empty (for large letters fewer achievements fill a page).
+bool InAnEmptyPlace(const Widget& widget) {
+    for (const GameObject* o = &widget.Object(); o; o = o->Parent()) {
+        if (o->Name().rfind("Slot", 0) == 0 && o->Parent() && o->Parent()->Name() == "Slots")
+            return !o->ActiveSelf();
+    }
+    return false;
+}
+
 // Returns every text a label can show in the current language.
 Texts TextsOf(const Label& label, const TextSource& source) {
     Texts texts;
+    if (InAnEmptyPlace(label))
+        return texts;
     if (!label.key.empty())
         texts.push_back(source.Get(label.key));
     const std::string path = PathOf(label.Object());
     bool written = false;
-    static const std::vector<WrittenText> kPlaces = Joined(WrittenTexts(), AchievementPlaces());
+    static const std::vector<WrittenText> kPlaces = Joined(WrittenTexts(), ManyTextPlaces());
     for (const WrittenText& w : kPlaces) {
         if (EndsWith(path, w.label)) {
             texts = Joined(texts, w.texts(source));
@@ -308,22 +431,24 @@ class InterfaceTexts {
         return names;
     }
     // Lays `text` out in `label`'s box as the game draws it on a screen of the game's size.
-    FittedText Fit(const Label& label, const std::string& text) {
+    // On a window of `window` pixels per logical pixel, the sizes come in the window's pixels.
+    FittedText Fit(const Label& label, const std::string& text, float window = 1) {
         Label copy;
         copy.text = text;
         copy.color = label.color;
         Vec2 box = label.ScreenSize();
         float scale = label.width > 0 ? box.x / label.width : 1;
-        int pixels = std::max(4, static_cast<int>(std::lround(label.fontSize * scale)));
-        return FitText(copy.Spans(), static_cast<int>(box.x), static_cast<int>(box.y), pixels,
-                       MinimumLetters(pixels), [&](const std::string& t, int size) {
-                           return texts->Measure(t, size, label.bold);
-                       });
+        int pixels =
+            std::max(4, static_cast<int>(std::lround(label.ShownFontSize() * scale * window)));
+        return FitText(
+            copy.Spans(), static_cast<int>(box.x * window), static_cast<int>(box.y * window),
+            pixels, MinimumLetters(pixels),
+            [&](const std::string& t, int size) { return texts->Measure(t, size, label.bold); });
     }
     int DesignedPixels(const Label& label) const {
         Vec2 box = label.ScreenSize();
         float scale = label.width > 0 ? box.x / label.width : 1;
-        return std::max(4, static_cast<int>(std::lround(label.fontSize * scale)));
+        return std::max(4, static_cast<int>(std::lround(label.ShownFontSize() * scale)));
     }
 
     SdlTestTable table;
@@ -337,10 +462,15 @@ struct TextCase {
     std::string language;
     const char* screen;
     int width, height;
+    TextSize size = TextSize::Normal;
+    // Window pixels per logical pixel on the smallest window of the screen's shape that the
+    // game is played on: 800 by 600 for the wide screen, 720 by 1280 for the tall one.
+    float smallestWindow = 1;
 };
 
 void PrintTo(const TextCase& c, std::ostream* out) {
-    *out << c.language << " on the " << c.screen << " screen";
+    *out << c.language << " on the " << c.screen << " screen"
+         << (c.size == TextSize::Large ? " in large letters" : "");
 }
 
 std::string LanguageName(const std::string& language) {
@@ -355,14 +485,17 @@ std::string LanguageName(const std::string& language) {
 }
 
 std::string TextCaseName(const ::testing::TestParamInfo<TextCase>& info) {
-    return LanguageName(info.param.language) + info.param.screen;
+    return LanguageName(info.param.language) + info.param.screen +
+           (info.param.size == TextSize::Large ? "Large" : "");
 }
 
 std::vector<TextCase> TextCases() {
     std::vector<TextCase> cases;
     for (const std::string& language : Localization::Languages()) {
-        cases.push_back({language, "Wide", 1136, 640});
-        cases.push_back({language, "Tall", 720, 1280});
+        for (TextSize size : {TextSize::Normal, TextSize::Large}) {
+            cases.push_back({language, "Wide", 1136, 640, size, 800.0f / 1136.0f});
+            cases.push_back({language, "Tall", 720, 1280, size, 720.0f / 640.0f});
+        }
     }
     return cases;
 }
@@ -373,12 +506,18 @@ class InterfaceTextFit : public ::testing::TestWithParam<TextCase> {};
 // in pixels of the game's 1136 by 640 screen.
 constexpr float kReadableShare = 0.7f;
 constexpr int kReadableLetters = 11;
+// The smallest letters of the large text size on the smallest window, in its own pixels.
+constexpr int kLargeOnTheSmallestWindow = 14;
 
 TEST_P(InterfaceTextFit, EveryTextFitsItsBoxAtAReadableSize) {
     InterfaceTexts scene(GetParam().width, GetParam().height);
     ASSERT_TRUE(scene.table.Ok());
     ASSERT_TRUE(scene.built);
     scene.table.localization.SetLanguage(GetParam().language);
+    scene.table.engine->SetTextSize(GetParam().size);
+    scene.table.engine->Frame(0);
+    if (auto* list = scene.table.engine->GetScene().FindObjectOfType<DialogAchievementListAI>())
+        list->ShowPage(0);
     TextSource source{scene.table.localization, scene.CharacterNames()};
     int checked = 0;
     for (Label* label : scene.table.engine->GetScene().FindObjectsOfType<Label>()) {
@@ -390,8 +529,17 @@ TEST_P(InterfaceTextFit, EveryTextFitsItsBoxAtAReadableSize) {
             int designed = scene.DesignedPixels(*label);
             int readable =
                 std::max(kReadableLetters, static_cast<int>(std::ceil(designed * kReadableShare)));
+            // Large letters stay large on the smallest window too, laid out in its pixels as
+            // it draws them, however the box fits them.
+            bool tooSmallWhenLarge = false;
+            if (GetParam().size == TextSize::Large) {
+                FittedText onWindow = scene.Fit(*label, text, GetParam().smallestWindow);
+                tooSmallWhenLarge = !onWindow.fits || onWindow.pixels < kLargeOnTheSmallestWindow;
+                if (tooSmallWhenLarge)
+                    fitted.pixels = std::min(fitted.pixels, onWindow.pixels);
+            }
             if (!fitted.fits || fitted.pixels < std::min(designed, readable) ||
-                fitted.pixels < std::min(label->fontSize, kReadableLetters)) {
+                fitted.pixels < std::min(label->fontSize, kReadableLetters) || tooSmallWhenLarge) {
                 ADD_FAILURE() << PathOf(label->Object()) << " (" << label->ScreenSize().x << "x"
                               << label->ScreenSize().y << ", " << designed << " px): \"" << text
                               << "\" needs letters of " << fitted.pixels << " px"
@@ -486,7 +634,7 @@ const Sprite* SpriteBelow(const Label& label, const Scene& scene, float width, f
     Vec2 centre = label.ScreenCenter(width, height);
     const Sprite* best = nullptr;
     for (const Sprite* sprite : scene.FindObjectsOfType<Sprite>()) {
-        if (sprite->depth > label.depth || sprite->spriteName.empty() ||
+        if (sprite->depth > label.depth || sprite->spriteName.empty() || InAnEmptyPlace(*sprite) ||
             !sprite->Contains(centre, width, height) || !related(sprite->Object()))
             continue;
         if (!best || sprite->depth >= best->depth)
@@ -502,6 +650,7 @@ constexpr Color kSea{0.16f, 0.55f, 0.6f, 1};
 struct ScreenCase {
     const char* name;
     int width, height;
+    TextSize size = TextSize::Normal;
 };
 
 void PrintTo(const ScreenCase& screen, std::ostream* out) {
@@ -514,6 +663,8 @@ TEST_P(InterfaceContrast, EveryTextReadsAgainstWhatItStandsOn) {
     InterfaceTexts scene(GetParam().width, GetParam().height);
     ASSERT_TRUE(scene.table.Ok());
     ASSERT_TRUE(scene.built);
+    scene.table.engine->SetTextSize(GetParam().size);
+    scene.table.engine->Frame(0);
     // The achievements screen as a new player sees it: nothing earned, every place dimmed.
     if (auto* list = scene.table.engine->GetScene().FindObjectOfType<DialogAchievementListAI>())
         list->ShowPage(0);
@@ -631,7 +782,9 @@ TEST_P(InterfaceContrast, EveryTextReadsAgainstWhatItStandsOn) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceContrast,
                          ::testing::Values(ScreenCase{"Wide", 1136, 640},
-                                           ScreenCase{"Tall", 720, 1280}),
+                                           ScreenCase{"Tall", 720, 1280},
+                                           ScreenCase{"WideLarge", 1136, 640, TextSize::Large},
+                                           ScreenCase{"TallLarge", 720, 1280, TextSize::Large}),
                          [](const auto& screen) { return std::string(screen.param.name); });
 
 }  // namespace

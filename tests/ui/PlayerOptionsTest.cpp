@@ -122,6 +122,26 @@ const OptionCase kOptions[] = {
          EXPECT_EQ(caption->text, g.Game().Localize("OptOpponents") + ": " +
                                       g.Game().Localize("OptOpponentsGraded"));
      }},
+    {"TextSize", "OptionTextSize",
+     [](HeadlessGame& g) {
+         EXPECT_EQ(g.GetEngine().GetTextSize(), TextSize::Large);
+         EXPECT_EQ(g.GetSettings().GetString("TextSize"), "large");
+         PlayerOptionsAI& options = TitleOptions(g);
+         options.Refresh();
+         Label* caption = options.Object()
+                              .FindChild("OptionTextSize")
+                              ->FindChild("Caption")
+                              ->GetComponent<Label>();
+         EXPECT_EQ(caption->text,
+                   g.Game().Localize("OptTextSize") + ": " + g.Game().Localize("OptTextLarge"));
+         // Every text follows: the title's single-player button writes larger letters.
+         auto* single = g.GetEngine()
+                            .GetScene()
+                            .Find("ButtonSinglePlayer")
+                            ->FindChild("Caption")
+                            ->GetComponent<Label>();
+         EXPECT_GT(single->ShownFontSize(), single->fontSize);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Controls, PlayerOptions, ::testing::ValuesIn(kOptions),
@@ -253,6 +273,10 @@ const StrangeSetting kStrange[] = {
      [](Settings& s) { s.SetString("Opponents", "hardest"); },
      [](HeadlessGame& g) { EXPECT_EQ(StoredOpponentSet(g.GetSettings()), OpponentSet::Classic); },
      "\"hardest\""},
+    {"TextSizeNeitherNormalNorLarge", "TextSize",
+     [](Settings& s) { s.SetString("TextSize", "huge"); },
+     [](HeadlessGame& g) { EXPECT_EQ(g.GetEngine().GetTextSize(), TextSize::Normal); },
+     "\"huge\""},
     {"TipsNeitherOnNorOff", "Tips", [](Settings& s) { s.SetInt("Tips", 7); },
      [](HeadlessGame& g) { EXPECT_TRUE(g.Game().ShowTips); }, "tips"},
     {"MusicAsText", "Music", [](Settings& s) { s.SetString("Music", "loud"); },

@@ -15,6 +15,7 @@
 #include "platform/Color.h"
 #include "platform/Math.h"
 #include "platform/Screen.h"
+#include "platform/TextSize.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -242,6 +243,8 @@ class FrameRenderer {
     DrawCounts counts_;
     // The button under the mouse pointer this frame, or none.
     const Button* hovered_ = nullptr;
+    // How large the player wants the interface's texts, read at the start of the interface pass.
+    TextSize textSize_ = TextSize::Normal;
     float outputScale_ = 1;
     float screenWidth_ = static_cast<float>(kLogicalScreenWidth),
           screenHeight_ = static_cast<float>(kLogicalScreenHeight);

@@ -120,6 +120,7 @@ void FrameRenderer::DrawInterface(Engine& engine, const std::vector<const Widget
     // The button under the mouse pointer, if nothing lies over it there, or while the keyboard's
     // focus shows, the focused one, which looks the same.
     hovered_ = engine.HoveredButton();
+    textSize_ = engine.GetTextSize();
     for (const Widget* w : widgets)
         DrawWidget(engine, *w);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -276,13 +277,14 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
 void FrameRenderer::DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size, bool button) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     const float k = OutputScale();
-    const int pixels = std::max(4, static_cast<int>(std::lround(kHintLetters * k)));
+    const auto letters = static_cast<float>(LettersAt(textSize_, kHintLetters));
+    const int pixels = std::max(4, static_cast<int>(std::lround(letters * k)));
     const TextTexture* text = texts_.Get(hint, pixels, true);
     if (!text)
         return;
     float width = static_cast<float>(text->width) / k,
           height = static_cast<float>(text->height) / k;
-    float pad = kHintLetters * 0.5f;
+    float pad = letters * 0.5f;
     const Vec2 place =
         KeyHintPlace(centre, size, {width, height}, pad, {screenWidth_, screenHeight_}, button);
     const float left = place.x, top = place.y;
@@ -333,7 +335,7 @@ void FrameRenderer::DrawLabel(const Label& label, float alpha, const Color& tint
     Vec2 scale = ScaleChain(label.Object());
     const float k = OutputScale();
     int pixels = std::max(
-        4, static_cast<int>(std::lround(static_cast<float>(label.fontSize) * scale.y * k)));
+        4, static_cast<int>(std::lround(static_cast<float>(label.ShownFontSize()) * scale.y * k)));
     int boxWidth = label.width > 0 ? static_cast<int>(label.width * scale.x * k) : 0;
     int boxHeight = label.height > 0 ? static_cast<int>(label.height * scale.y * k) : 0;
 
