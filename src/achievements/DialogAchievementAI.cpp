@@ -102,10 +102,10 @@ void DialogAchievementAI::Place() {
     const bool tall = engine.ScreenHeight() > engine.ScreenWidth();
     auto* score = GetScene().FindComponent<ShowHideAI>("DialogScore");
     const bool scoreUp = score && score->State == "Shown";
-    const bool inMatch = Game && (Game->Mode == GameMode::SinglePlayer ||
-                                  Game->Mode == GameMode::MultiPlayer);
-    const float fromTop = inMatch && !scoreUp ? (tall ? kBelowTheTopBarTall : kBelowTheTopBar)
-                                              : kFromTheTop;
+    const bool inMatch =
+        Game && (Game->Mode == GameMode::SinglePlayer || Game->Mode == GameMode::MultiPlayer);
+    const float fromTop =
+        inMatch && !scoreUp ? (tall ? kBelowTheTopBarTall : kBelowTheTopBar) : kFromTheTop;
     // The layout's top edge, which the dialog's anchor keeps at the screen's.
     const float top = static_cast<float>(kLogicalScreenHeight) / 2;
     Vec3 place = panel->GetTransform().LocalPosition();

@@ -45,6 +45,7 @@
 #include "state/GameStateManagerAI.h"
 #include "tips/DialogTipAI.h"
 #include "tips/TipsAI.h"
+#include "ui/ArrangedPlace.h"
 #include "ui/BoardAtAGlance.h"
 #include "ui/ChangeTexture.h"
 #include "ui/DialogDebugAI.h"
@@ -69,7 +70,6 @@
 #include "ui/ScreenCover.h"
 #include "ui/ShowHideAI.h"
 #include "ui/StretchUIPanel.h"
-#include "ui/ArrangedPlace.h"
 #include "ui/TurnIndicatorAI.h"
 #include "ui/UIRootAI.h"
 

@@ -1,7 +1,7 @@
 // The player's options as a group of controls: music, sound effects, tips, showing the tips
-// again, full screen, language, game speed, the campaign's opponents and the text size. Each press stores the
-// choice and applies it at once; the captions always show the current choice. The title menu's
-// options panel and the in-game options each carry one group.
+// again, full screen, language, game speed, the campaign's opponents and the text size. Each press
+// stores the choice and applies it at once; the captions always show the current choice. The title
+// menu's options panel and the in-game options each carry one group.
 #pragma once
 
 #include <string>

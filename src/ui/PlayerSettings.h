@@ -1,6 +1,6 @@
 // The player's own choices kept in the stored settings: music, sound effects, tips, full screen,
-// language, game speed and text size. Each is read with a check, so that a strange stored value is logged
-// and replaced by the default instead of changing the game.
+// language, game speed and text size. Each is read with a check, so that a strange stored value is
+// logged and replaced by the default instead of changing the game.
 #pragma once
 
 #include <cstdint>

@@ -7,8 +7,8 @@
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/Widgets.h"
-#include "ui/ScreenCover.h"
 #include "ui/ArrangedPlace.h"
+#include "ui/ScreenCover.h"
 
 namespace pelumo {
 

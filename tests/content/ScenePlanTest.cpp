@@ -18,9 +18,9 @@
 #include "platform/Widgets.h"
 #include "tips/DialogTipAI.h"
 #include "tips/TipsAI.h"
+#include "ui/ArrangedPlace.h"
 #include "ui/ScreenAnchor.h"
 #include "ui/ShowHideAI.h"
-#include "ui/ArrangedPlace.h"
 
 namespace pelumo {
 namespace {
