@@ -85,8 +85,11 @@ void TableLabels::PlaceAt(GameObject* object, Vec2 at) const {
     if (!object)
         return;
     Engine& engine = GetEngine();
-    object->GetTransform().SetPosition(
-        {at.x - engine.ScreenWidth() / 2, engine.ScreenHeight() / 2 - at.y, 0});
+    // A name wider than its cards (large letters, a long word) stays whole on the screen.
+    const float half = HalfWidth(object), w = engine.ScreenWidth();
+    if (half * 2 + kGap * 2 < w)
+        at.x = std::clamp(at.x, half + kGap, w - half - kGap);
+    object->GetTransform().SetPosition({at.x - w / 2, engine.ScreenHeight() / 2 - at.y, 0});
 }
 
 void TableLabels::Update(float dt) {

@@ -27,7 +27,8 @@ class TableLabels : public Component {
     void Update(float dt) override;
 
   private:
-    // Puts an interface object's centre on screen point `at` (origin top left, y down).
+    // Puts an interface object's centre on screen point `at` (origin top left, y down), or as
+    // near it as keeps the object whole on the screen.
     void PlaceAt(GameObject* object, Vec2 at) const;
     // Shows or hides every place name.
     void ShowAll(bool show);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "ui/DialogTitleAI.h"
+#include "ui/PlayerSettings.h"
 #include "ui/ScreenAnchor.h"
 
 namespace pelumo {
@@ -25,7 +27,7 @@ namespace {
 
 // The shipped game on a screen of `width` by `height`, a match under way.
 struct ShapedGame {
-    ShapedGame(int width, int height) : game(1) {
+    ShapedGame(int width, int height, TextSize text = TextSize::Normal) : game(1) {
         game.Device().width = width;
         game.Device().height = height;
         std::string error;
@@ -33,6 +35,8 @@ struct ShapedGame {
         EXPECT_TRUE(ok) << error;
         if (!ok)
             return;
+        if (text == TextSize::Large)
+            game.GetSettings().SetString(kTextSizeKey, kTextSizeLarge);
         game.Start();
         game.Game().DialogTitle->StartSinglePlayer();
         game.RunFor(0.5);
@@ -175,6 +179,44 @@ INSTANTIATE_TEST_SUITE_P(Screens, TipNote,
                              return std::to_string(screen.param.first) + "x" +
                                     std::to_string(screen.param.second);
                          });
+
+struct TableCase {
+    const char* name;
+    int width, height;
+    TextSize text;
+};
+
+void PrintTo(const TableCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TableNames : public ::testing::TestWithParam<TableCase> {};
+
+// The names of the card places and the match buttons stand wholly on the screen, however wide
+// their letters make them (the open cards' name by the right edge on the wide screen).
+TEST_P(TableNames, StandWhollyOnTheScreen) {
+    ShapedGame shaped(GetParam().width, GetParam().height, GetParam().text);
+    ASSERT_TRUE(shaped.ok);
+    Engine& engine = shaped.game.GetEngine();
+    ASSERT_EQ(engine.GetTextSize(), GetParam().text);
+    for (const char* name : {"PlaceYourHand", "PlaceOpenCards", "PlaceDrawPile", "PlaceDiscardPile",
+                             "OpponentHandName", "ButtonEndTurn", "ButtonMenu"}) {
+        GameObject* place = engine.GetScene().Find(name);
+        ASSERT_NE(place, nullptr) << name;
+        for (const auto& c : place->Components()) {
+            if (auto* w = dynamic_cast<const Widget*>(c.get()); w && w->width > 0) {
+                EXPECT_TRUE(shaped.Inside(BoxOf(*w, engine))) << name << " leaves the screen";
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableNames,
+                         ::testing::Values(TableCase{"Wide", 1136, 640, TextSize::Normal},
+                                           TableCase{"WideLarge", 1136, 640, TextSize::Large},
+                                           TableCase{"Tall", 640, 1138, TextSize::Normal},
+                                           TableCase{"TallLarge", 640, 1138, TextSize::Large}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // The menus that the wide screen shows in wide rows, on a screen of any shape.
 class Menus {
