@@ -75,6 +75,20 @@ void GameHubAI::PlayOnline() {
     LocalPlayerId = onlineLocalId_;
     RemotePlayerId.clear();
     LoadedMatch = {};
+    CatchUpWithTheOnlineServices();
+}
+
+void GameHubAI::CatchUpWithTheOnlineServices() {
+    // A sign-in that the server answered meanwhile was told to nobody.
+    if (online_->IsSignedIn() && (!signedIn_ || LocalPlayerId != online_->LocalUser().id))
+        OnAuthenticated(true);
+    if (online_->IsConnected() != Connected)
+        ConnectionChanged(online_->IsConnected());
+    // The services kept what they heard; they are asked for the matches again all the same, and
+    // the list shows what they hold now.
+    if (isAuthenticated())
+        online_->ShowMatchInbox();
+    OnMatchesChanged.Fire();
 }
 
 // --- Sign-in and players ---

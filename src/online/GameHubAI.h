@@ -38,7 +38,9 @@ class GameHubAI : public Component, public GameServicesListener {
     // hub listens to them, its local player is theirs, and both players' names are asked for.
     // The online services are not heard meanwhile; their matches wait in the games list.
     void PlayThrough(GameServices& services);
-    // Plays the matches through the game's own services again, the online player as before.
+    // Plays the matches through the game's own services again and catches up with what they
+    // did while they were not heard: a sign-in that completed, the connection's state, and the
+    // matches (fetched again; a turn that arrived meanwhile waits in the games list).
     void PlayOnline();
     // Returns whether the matches go through services other than the game's own.
     bool OnThisDevice() const { return services_ != online_; }
@@ -176,6 +178,8 @@ class GameHubAI : public Component, public GameServicesListener {
     bool PictureMissing(const std::vector<ServicesPlayer>& profiles) const;
     // Takes a match the services opened as the current one.
     void TakeMatch(const OnlineMatch& match);
+    // Takes what the game's own services did while another's were heard.
+    void CatchUpWithTheOnlineServices();
 
     // The game's own services, and those that carry the matches now.
     GameServices* online_ = nullptr;

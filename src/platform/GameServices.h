@@ -108,6 +108,8 @@ class GameServices {
     virtual bool IsSignedIn() const = 0;
     // Returns the signed-in player (empty fields when none).
     virtual ServicesPlayer LocalUser() const = 0;
+    // Returns whether the services can reach their server now (services without one always can).
+    virtual bool IsConnected() const { return true; }
 
     // --- Profiles and pictures ---
     // Asks for the profiles of these player ids; the answer comes as ProfilesLoaded.

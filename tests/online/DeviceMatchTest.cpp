@@ -1,14 +1,15 @@
 // A match of two players on this device, piece by piece, on the shipped game: the set-up with
 // its typed, remembered names and the beginner that changes from match to match; the hand-over
 // screen that waits for the table to come to rest and starts the turn with Enter; leaving and
-// resuming; undo within the mover's own turn; the end with its rematch and what it counts; and a
-// damaged stored match.
+// resuming, after which the hub hears the online services again; undo within the mover's own
+// turn; the end with its rematch and what it counts; and a damaged stored match.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "DeviceMatchPlay.h"
 #include "achievements/AchievementsAI.h"
@@ -21,11 +22,15 @@
 #include "frontend/headless/LogRecorder.h"
 #include "match/GameAI.h"
 #include "online/DeviceMatchAI.h"
+#include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
+#include "online/GameListItemAI.h"
+#include "online/OnlineNoticeAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/KeyboardFocus.h"
 #include "platform/Widgets.h"
+#include "simulator/RecordedTurns.h"
 #include "state/GameStateManagerAI.h"
 #include "support/GameFixture.h"
 #include "ui/DialogDeviceMatchAI.h"
@@ -327,6 +332,66 @@ TEST_F(OnThisDevice, LeavingFromTheHandOverScreenKeepsTheMatchAndHandsTheHubBack
     StartTheWaitingTurn();
     EXPECT_EQ(Game().Me->ProfileName, "Bo");
     EXPECT_EQ(people.drawnBreach, "");
+}
+
+TEST_F(OnThisDevice, AfterTheMatchTheOnlineServicesAreHeardAgainAndWhatTheyDidMeanwhileShows) {
+    RecordingGameServices& online = game.Online();
+    online.localUser = {"p-7", "Ana"};
+    online.profiles["p-7"] = online.localUser;
+    online.profiles["q-9"] = {"q-9", "Cleo"};
+    online.pictures = {{"p-7", "photos/ana"}, {"q-9", "photos/cleo"}};
+    const std::vector<std::string> turns = RecordTurns(17, 2);
+    ASSERT_EQ(turns.size(), 2u);
+    people.BeginFromTheTitle("Ana", "Bo");
+    StartTheWaitingTurn();
+    GameHubAI& hub = *Game().GameHub;
+    ASSERT_TRUE(hub.OnThisDevice());
+    // While the two play, the server answers the sign-in the game asked for when it started,
+    // Cleo's turn arrives in Ana's online match and the connection is lost: the hub hears
+    // none of it.
+    game.Call([&] {
+        online.CompleteSignIn(true);
+        online.ChangeMatches({{"m-4",
+                               {"p-7", "q-9"},
+                               "p-7",
+                               "it is your turn",
+                               std::vector<unsigned char>(turns[1].begin(), turns[1].end()),
+                               ""}});
+        online.Reach(false);
+    });
+    EXPECT_FALSE(hub.isAuthenticated());
+    const int fetched = online.Count("ShowMatchInbox");
+    DrawAnOpenCard();
+    for (int i = 0; i < 200 && !people.HandOverWaits(); ++i)
+        people.Frame();
+    ASSERT_TRUE(people.HandOverWaits());
+    ASSERT_TRUE(game.Press(*Cover().ButtonMenu));
+    RunFor(1);
+    ASSERT_EQ(State("DialogTitle"), "Shown");
+    EXPECT_TRUE(online.HasListener());
+    EXPECT_TRUE(hub.isAuthenticated());
+    EXPECT_EQ(hub.LocalPlayerId, "p-7");
+    EXPECT_TRUE(Game().DialogTitle->ButtonScore->IsEnabled());
+    EXPECT_FALSE(hub.Connected);
+    auto& notice = *Object("OnlineNotice").GetComponent<OnlineNoticeAI>();
+    EXPECT_EQ(notice.Shown(), Game().Localize("OnlineConnectionLost"));
+    EXPECT_EQ(online.Count("ShowMatchInbox"), fetched + 1);
+    // The games list shows the turn waiting for Ana, against Cleo.
+    game.Call([&] { Game().DialogGamesList->ShowDialogGamesListAI(); });
+    RunFor(1.2);
+    std::vector<GameListItemAI*> entries;
+    for (GameObject* o : Game().DialogGamesList->GamesList->Object().Children()) {
+        if (o->ActiveSelf())
+            entries.push_back(o->GetComponent<GameListItemAI>());
+    }
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0]->LabelAdditionalInfo->text, "Cleo");
+    EXPECT_EQ(entries[0]->LabelRoundStatus->text, Game().Localize("StatusYourTurn"));
+    EXPECT_EQ(entries[0]->LabelRoundNumber->text, Game().Localize("Round") + " 1");
+    // The connection's news is heard again.
+    game.Call([&] { online.Reach(true); });
+    EXPECT_TRUE(hub.Connected);
+    EXPECT_EQ(notice.Shown(), Game().Localize("OnlineConnectionBack"));
 }
 
 TEST_F(OnThisDevice, AStoredMatchThatCannotBeReadIsSaidAndKeptAndANewGameReplacesIt) {

@@ -2,6 +2,7 @@
 #include "frontend/headless/RecordingGameServices.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pelumo {
 
@@ -145,6 +146,18 @@ void RecordingGameServices::EndCurrentMatch() {
     current->status = "game over";
     if (listener_)
         listener_->MatchEnded(*current);
+}
+
+void RecordingGameServices::ChangeMatches(std::vector<OnlineMatch> now) {
+    matches = std::move(now);
+    if (listener_)
+        listener_->MatchesChanged();
+}
+
+void RecordingGameServices::Reach(bool reachable) {
+    connected = reachable;
+    if (listener_)
+        listener_->ConnectionChanged(reachable);
 }
 
 }  // namespace pelumo

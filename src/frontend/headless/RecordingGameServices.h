@@ -19,6 +19,7 @@ class RecordingGameServices final : public GameServices {
     void SetListener(GameServicesListener* listener) override { listener_ = listener; }
     void SignIn() override;
     bool IsSignedIn() const override { return signedIn; }
+    bool IsConnected() const override { return connected; }
     ServicesPlayer LocalUser() const override;
     void LoadProfiles(const std::vector<std::string>& playerIds) override;
     std::string PictureOf(const std::string& playerId) override;
@@ -62,6 +63,8 @@ class RecordingGameServices final : public GameServices {
     // The player whom a sign-in signs in.
     ServicesPlayer localUser;
     bool signedIn = false;
+    // Whether the services reach their server.
+    bool connected = true;
     // The profiles the services know, by player id.
     std::map<std::string, ServicesPlayer> profiles;
     // The players' picture names, by player id; a missing one is still on its way.
@@ -84,6 +87,11 @@ class RecordingGameServices final : public GameServices {
     void ReceiveTurn(const std::vector<unsigned char>& data);
     // The current match has ended at the services.
     void EndCurrentMatch();
+    // The local player's matches have changed (a turn or an opponent arrived): `matches` holds
+    // them now.
+    void ChangeMatches(std::vector<OnlineMatch> now);
+    // The connection to the server is lost, or back.
+    void Reach(bool reachable);
 
   private:
     GameServicesListener* listener_ = nullptr;

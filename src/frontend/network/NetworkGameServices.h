@@ -43,6 +43,8 @@ class NetworkGameServices final : public GameServices {
     // player with the name of the options; without a name nothing happens.
     void SignIn() override;
     bool IsSignedIn() const override { return signedIn_; }
+    // Whether the server could be reached the last time it was asked.
+    bool IsConnected() const override { return connected_; }
     ServicesPlayer LocalUser() const override;
     void LoadProfiles(const std::vector<std::string>& playerIds) override;
     // Every player shows the game's own silhouette: the server keeps no pictures.
@@ -72,8 +74,6 @@ class NetworkGameServices final : public GameServices {
     void ShowLeaderboard(const std::string& leaderboardId) override;
 
     // --- For the tests and tools ---
-    // Returns whether the server could be reached the last time it was asked.
-    bool Connected() const { return connected_; }
     // Returns the id of the match on the table ("" when none).
     const std::string& CurrentMatch() const { return current_; }
     // Returns the version of the current match as the services know it.
