@@ -1,5 +1,5 @@
-// All bridges together: lighting them for the mover's selection, the destroy test, the removal
-// of the loser's bridges after a conquest, and the reset for a new match.
+// All bridges together: lighting them for the mover's selection, the destroy test, the fall of
+// the loser's bridges after a conquest, and the reset for a new match.
 #include "board/BridgesControllerAI.h"
 
 #include "board/BridgeAI.h"
@@ -82,26 +82,6 @@ bool BridgesControllerAI::CanDestroy() const {
             return true;
     }
     return false;
-}
-
-Routine BridgesControllerAI::RemoveBridges(std::string IslandName, bool CheckRules) {
-    if (!Game)
-        co_return;
-    const MatchTicket ticket = MatchTicket::ForRound(*Game);
-    bool removedAny = false;
-    for (BridgeAI* bridge : Bridges()) {
-        // Tested right before freeing: another removal for this island may have got here first.
-        if (!NameHas(*bridge, IslandName) || !HeldByOpponent(*bridge, MoverColor()))
-            continue;
-        Game->AddPauseTask(kTaskRemoveBridges);
-        ShowFall(*bridge);
-        if (!co_await ticket.Wait(1))
-            co_return ticket.RemovePauseTask(kTaskRemoveBridges);
-        removedAny = true;
-        Game->RemovePauseTask(kTaskRemoveBridges);
-    }
-    if (removedAny && CheckRules && Game->Rules)
-        Game->Rules->CheckRules();
 }
 
 void BridgesControllerAI::ShowFall(BridgeAI& bridge) {

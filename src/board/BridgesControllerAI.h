@@ -1,4 +1,4 @@
-// All bridges: which light up for the current selection, the destroy test, the removal of the
+// All bridges: which light up for the current selection, the destroy test, the fall of the
 // loser's bridges after a conquest, and the reset.
 #pragma once
 
@@ -26,8 +26,6 @@ class BridgesControllerAI : public Component {
     void Reset();
     // Returns whether the two selected cards of the mover can destroy some bridge.
     bool CanDestroy() const;
-    // Removes, one per second, the opponent's bridges at a conquered island.
-    Routine RemoveBridges(std::string IslandName, bool CheckRules);
     // Shows a bridge falling after a conquest of one of its islands.
     void ShowFall(BridgeAI& bridge);
     // Lights the free bridges at one island for occupying.

@@ -1,5 +1,5 @@
-// Island control: the majority rule, who gained or lost it, the conquest and loss walks that
-// chain into each other through the rule checks, and the per-round card counts.
+// Island control: the majority rule, who gained or lost it, the showing of a conquest and of a
+// loss, and the per-round card counts.
 #include "board/IslandsControllerAI.h"
 
 #include "achievements/AchievementsAI.h"
@@ -93,55 +93,6 @@ std::string IslandsControllerAI::WhoGainedAscendency() const {
             return kBlack;
     }
     return kNobody;
-}
-
-Routine IslandsControllerAI::ConquerIsland() {
-    if (!Game)
-        co_return;
-    const MatchTicket ticket = MatchTicket::ForRound(*Game);
-    std::string conqueredLast;
-    for (IslandAI* island : IslandsAI) {
-        if (island->State != kNeutral)
-            continue;
-        for (const std::string& color : {kWhite, kBlack}) {
-            if (!HoldsMajority(*island, color))
-                continue;
-            Game->AddPauseTask(kTaskConquerIsland);
-            ShowConquest(*island, color);
-            conqueredLast = island->Name;
-            if (!co_await ticket.Wait(1))
-                co_return ticket.RemovePauseTask(kTaskConquerIsland);
-            Game->RemovePauseTask(kTaskConquerIsland);
-        }
-        // The island conquered last keeps its name for the rest of the walk, so its removal
-        // starts again at every neutral island reached later; the repeats only find fewer
-        // bridges to free.
-        if (!conqueredLast.empty() && Game->BridgesController)
-            Game->BridgesController->RemoveBridges(conqueredLast, true);
-    }
-    if (Game->Rules)
-        Game->Rules->CheckRules();
-}
-
-Routine IslandsControllerAI::OpponentLosesIsland() {
-    if (!Game || !Game->CurrentPlayer)
-        co_return;
-    const MatchTicket ticket = MatchTicket::ForRound(*Game);
-    const std::string mover = Game->CurrentPlayer->Color;
-    for (IslandAI* island : IslandsAI) {
-        if (island->State == kNeutral)
-            continue;
-        // Only the mover's opponent can lose an island: the mover's bridges stand all turn.
-        const bool opponentsIsland = (mover == kWhite && island->State == kBlack) ||
-                                     (mover == kBlack && island->State == kWhite);
-        if (!opponentsIsland || !HasLostMajority(*island))
-            continue;
-        Game->AddPauseTask(kTaskLoseIsland);
-        ShowLoss(*island, island->State);
-        if (!co_await ticket.Wait(1))
-            co_return ticket.RemovePauseTask(kTaskLoseIsland);
-        Game->RemovePauseTask(kTaskLoseIsland);
-    }
 }
 
 void IslandsControllerAI::ShowConquest(IslandAI& island, const std::string& color) {

@@ -1,4 +1,4 @@
-// Island control: the majority rule, who gained or lost it, conquests and losses in chains,
+// Island control: the majority rule, who gained or lost it, the showing of conquests and losses,
 // and the per-round card counts.
 #pragma once
 
@@ -32,10 +32,6 @@ class IslandsControllerAI : public Component {
     // Returns the colour holding the majority on the first neutral island that has one, or
     // "nobody".
     std::string WhoGainedAscendency() const;
-    // Makes neutral every island of the mover's opponent that lost its majority.
-    Routine OpponentLosesIsland();
-    // Gives every neutral island with a majority to that colour and removes the loser's bridges.
-    Routine ConquerIsland();
     // Shows an island becoming `color`'s: its stone, the achievements it counts for, the log.
     void ShowConquest(IslandAI& island, const std::string& color);
     // Shows an island of `color` becoming neutral.

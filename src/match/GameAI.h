@@ -318,6 +318,8 @@ class GameAI : public Component, public SavedObject {
     // Takes the shuffle the rules made for `round` of this match, if the table has still to show
     // it; none on a board without the rules' state.
     std::optional<PendingShuffle> TakeShuffle(int32_t round);
+    // Shows on the table, at their pace, the conquests, falls and losses that a play set off.
+    void PlayBoard(std::vector<BoardStep> steps);
     // Returns the rules' id of a card or a bridge of the table, or none.
     std::optional<rules::CardId> RulesCard(const CardAI& card) const;
     std::optional<rules::BridgeId> RulesBridge(const BridgeAI& bridge) const;
@@ -342,8 +344,6 @@ class GameAI : public Component, public SavedObject {
     void ClearHistory();
     // Keeps the shuffles of LastEvents for the table to show.
     void KeepShuffles();
-    // Shows on the table, at their pace, the conquests, falls and losses that a play set off.
-    void PlayBoard(std::vector<BoardStep> steps);
     // Plays one lane of those steps, begun at `second` after the play.
     Routine PlayBoardLane(std::shared_ptr<const std::vector<BoardStep>> steps, int32_t lane,
                           int32_t second);

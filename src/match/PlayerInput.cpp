@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "achievements/AchievementsAI.h"
-#include "board/BoardPacing.h"
 #include "board/BridgeAI.h"
 #include "board/BridgesControllerAI.h"
 #include "board/HighlightAI.h"
@@ -287,11 +286,7 @@ void GameAI::AfterPlay(int32_t n) {
     BridgesController->HighlightBridges();
     Discarded->Highlight();
     // The rules resolved what the play sets off; the table shows it at the pace of its checks.
-    // A board built without the rules' board runs the table's own rule checks.
-    if (Board)
-        PlayBoard(PaceBoardEvents(*Board, State, LastEvents));
-    else
-        Rules->CheckRules();
+    Rules->CheckRules();
     if (Achievements)
         Achievements->AddCardsPlayedInTurn(n);
 }

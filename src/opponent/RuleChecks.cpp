@@ -1,5 +1,6 @@
-// The rule checks after every move (conquests, losses, a board held by one player) and the
-// bridge and hand queries that the checks and the computer opponent share.
+// The rule checks after every play (conquests, losses, a board held by one player), which show
+// what the rules core resolved, and the bridge and hand queries that the computer opponent uses.
+#include "board/BoardPacing.h"
 #include "board/BridgeAI.h"
 #include "board/IslandAI.h"
 #include "board/IslandsControllerAI.h"
@@ -61,33 +62,32 @@ void RulesAI::Start() {
 }
 
 void RulesAI::CheckRules() {
-    RuleCheckConqueredIslands();
-    RuleCheckLostIslands();
-    RuleCheckAllIslandsOwnedByOne();
-}
-
-Routine RulesAI::CheckRules(bool ChangeTurn) {
-    CheckRules();
-    if (!ChangeTurn || !Game)
-        co_return;
-    if (!co_await MatchTicket::ForMatch(*Game).WhilePaused())
-        co_return;
-    Game->ChangeTurn();
-}
-
-void RulesAI::RuleCheckConqueredIslands() {
-    if (!Game || !Game->CurrentPlayer || !Game->IslandsController)
+    if (!Game || !Game->Board)
         return;
-    // The conquest walk takes its first island before this call returns.
-    if (HasGainedAscendency(Game->CurrentPlayer->Color))
-        Game->IslandsController->ConquerIsland();
+    // The first conquest or loss shows before this call returns.
+    Game->PlayBoard(PaceBoardEvents(*Game->Board, Game->State, Game->LastEvents));
 }
 
-void RulesAI::RuleCheckLostIslands() {
-    if (!Game || !Game->IslandsController)
-        return;
-    if (Game->IslandsController->WhoLostAscendency() != kNobody)
-        Game->IslandsController->OpponentLosesIsland();
+std::vector<rules::IslandId> RulesAI::RuleCheckConqueredIslands() const {
+    std::vector<rules::IslandId> islands;
+    if (Game) {
+        for (const rules::Event& event : Game->LastEvents) {
+            if (event.kind == rules::EventKind::IslandConquered)
+                islands.push_back(event.island);
+        }
+    }
+    return islands;
+}
+
+std::vector<rules::IslandId> RulesAI::RuleCheckLostIslands() const {
+    std::vector<rules::IslandId> islands;
+    if (Game) {
+        for (const rules::Event& event : Game->LastEvents) {
+            if (event.kind == rules::EventKind::IslandLost)
+                islands.push_back(event.island);
+        }
+    }
+    return islands;
 }
 
 void RulesAI::RuleCheckAllIslandsOwnedByOne() {
@@ -104,8 +104,14 @@ void RulesAI::RuleCheckAllIslandsOwnedByOne() {
 }
 
 bool RulesAI::HasGainedAscendency(const std::string& PlayerColor) const {
-    return Game && Game->IslandsController &&
-           Game->IslandsController->WhoGainedAscendency() == PlayerColor;
+    if (!Game)
+        return false;
+    for (const rules::Event& event : Game->LastEvents) {
+        if (event.kind == rules::EventKind::IslandConquered &&
+            rules::SideName(event.side) == PlayerColor)
+            return true;
+    }
+    return false;
 }
 
 bool RulesAI::LastCardDrawn() const {

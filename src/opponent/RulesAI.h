@@ -91,10 +91,10 @@ class RulesAI : public Component {
     // nothing).
     bool PlayRandomMove();
 
-    // --- Rule checks ---
-    // Runs the rule checks and, if asked, hands the turn over once nothing holds the match.
-    Routine CheckRules(bool ChangeTurn);
-    // Runs the three rule checks in order.
+    // --- Rule checks (the rules core resolves a play; these show and tell what it resolved) ---
+    // Shows on the table what the last play set off, as the rules resolved it: the conquests,
+    // the loser's bridges falling, the losses and a board held by one player, at the pace of the
+    // table's checks (board/BoardPacing.h).
     void CheckRules();
 
     // --- Rating and choice ---
@@ -121,7 +121,7 @@ class RulesAI : public Component {
     std::vector<BridgeAI*> GetBestBridgesForState(const std::string& State) const;
     std::vector<BridgeAI*> GetBestBridges() const;
 
-    // Returns whether the colour holds the majority on the first neutral island that has one.
+    // Returns whether the last play conquered an island for the colour.
     bool HasGainedAscendency(const std::string& PlayerColor) const;
     // Returns whether no card is left to draw.
     bool LastCardDrawn() const;
@@ -146,8 +146,11 @@ class RulesAI : public Component {
     void RelevancyRuleNeighbor(float Weight);
 
     // --- Checks ---
-    void RuleCheckConqueredIslands();
-    void RuleCheckLostIslands();
+    // Returns the islands the last play conquered, and those it made the opponent lose, in the
+    // order the rules took them.
+    std::vector<rules::IslandId> RuleCheckConqueredIslands() const;
+    std::vector<rules::IslandId> RuleCheckLostIslands() const;
+    // When one player holds every island: scores the round, shows the totals and ends the match.
     void RuleCheckAllIslandsOwnedByOne();
 
     // Returns the bridges of the list as bridge records.

@@ -1,5 +1,5 @@
-// Island control: the majority rule, who gained or lost it, a board of one holder, the conquest
-// and loss walks with their pauses, and the per-round card counts.
+// Island control: the majority rule, who gained or lost it, a board of one holder, the conquests
+// and losses of a play shown with their pauses, and the per-round card counts.
 #include <gtest/gtest.h>
 
 #include "board/BridgeAI.h"
@@ -158,11 +158,10 @@ TEST(IslandControl, AThirdWhiteBridgeOfFourConquers) {
                                                                 {"QUAR", "RENO"},
                                                                 {"SALT", "TUVA"}});
     board.Occupy("PELUQUAR", "white");
-    board.Occupy("PELURENO", "white");
-    board.rules->CheckRules();
+    board.Play("PELURENO", "white");
     EXPECT_EQ(board.Island("PELU").State, "neutral");
-    board.Occupy("PELUSALT", "white");
-    board.rules->CheckRules();
+    EXPECT_EQ(board.game->Tasks.count(kTaskConquerIsland), 0u);
+    board.Play("PELUSALT", "white");
     EXPECT_EQ(board.Island("PELU").State, "white");
     EXPECT_EQ(board.game->Tasks.count(kTaskConquerIsland), 1u);
     board.RunFor(1.5);
@@ -179,14 +178,12 @@ TEST(IslandControl, AConquestRemovesTheLosersBridgesOneASecondAndTakesANeighbour
     board.Occupy("XENOCORA", "white");
     board.Occupy("XENODUNE", "white");
     board.Occupy("XENOEDEN", "white");
-    board.rules->CheckRules();
     ASSERT_EQ(board.Island("XENO").State, "neutral");  // three of seven is not enough
     board.audio.played.clear();
 
     const double t0 = board.engine.Time();
-    board.Occupy("XENOFERN", "white");
-    board.rules->CheckRules();
-    // The conquest happens inside the call that starts it.
+    board.Play("XENOFERN", "white");
+    // The conquest shows inside the touch that plays it.
     EXPECT_EQ(board.Island("XENO").State, "white");
     EXPECT_EQ(board.game->Tasks.count(kTaskConquerIsland), 1u);
     EXPECT_EQ(board.Bridge("XENOAMOR").State, "black");
@@ -200,10 +197,10 @@ TEST(IslandControl, AConquestRemovesTheLosersBridgesOneASecondAndTakesANeighbour
 
     board.RunFor(2.0);
     EXPECT_EQ(board.Bridge("XENOYOLK").State, "sleep");
-    // YOLK has lost its majority, but nothing has checked the rules since.
+    // YOLK has lost its majority, but its loss shows only once the removal is over.
     EXPECT_EQ(board.Island("YOLK").State, "black");
 
-    board.RunFor(1.0);  // the removal ends and checks the rules: YOLK is taken
+    board.RunFor(1.0);
     EXPECT_EQ(board.Island("YOLK").State, "neutral");
     EXPECT_FALSE(board.Island("YOLK").StoneBlack->ActiveSelf());
     EXPECT_EQ(board.Playing("thunderbolt"), 1);
@@ -242,9 +239,8 @@ TEST(IslandControl, ARemovalStartedForEachLaterNeutralIslandFreesTheBridgesSoone
     board.Occupy("XENOEDEN", "black");
     board.Occupy("XENOAMOR", "white");
     board.Occupy("XENOBELL", "white");
-    board.Occupy("XENOCORA", "white");
     const double t0 = board.engine.Time();
-    board.rules->CheckRules();
+    board.Play("XENOCORA", "white");
     ASSERT_EQ(board.Island("XENO").State, "white");
     board.RunFor(1.02);
     // The walk restarted XENO's removal at every later neutral island, so both black bridges
@@ -261,46 +257,17 @@ TEST(IslandControl, ARemovalStartedForEachLaterNeutralIslandFreesTheBridgesSoone
     EXPECT_FALSE(board.game->Paused);
 }
 
-TEST(IslandControl, ARemovalThatFreesNoBridgeRunsNoRuleCheck) {
+TEST(IslandControl, ADestroyTakesTheOpponentsIslandAtOnceAndHoldsTheMatchASecond) {
     SmallBoard board = Contest();
-    // White has the majority on neutral CORA; only a rule check would conquer it.
-    board.Occupy("XENOCORA", "white");
-    board.Occupy("CORADUNE", "white");
-    ASSERT_EQ(board.Island("CORA").State, "neutral");
-    board.bridgesController->RemoveBridges("AMOR", true);
-    board.RunFor(2);
-    EXPECT_EQ(board.Island("CORA").State, "neutral");
-
+    board.Occupy("XENOAMOR", "black");
     board.Occupy("AMORBELL", "black");
-    board.bridgesController->RemoveBridges("AMOR", true);
+    board.Island("AMOR").Highlight("black", false);
+    board.Play("AMORBELL", "white");
     EXPECT_EQ(board.Bridge("AMORBELL").State, "sleep");
-    board.RunFor(1.5);
-    EXPECT_EQ(board.Island("CORA").State, "white");
-}
-
-TEST(IslandControl, ARemovalWithoutRuleChecksFreesButDoesNotCheck) {
-    SmallBoard board = Contest();
-    board.Occupy("XENOCORA", "white");
-    board.Occupy("CORADUNE", "white");
-    board.Occupy("AMORBELL", "black");
-    board.bridgesController->RemoveBridges("BELL", false);
-    board.RunFor(2);
-    EXPECT_EQ(board.Bridge("AMORBELL").State, "sleep");
-    EXPECT_EQ(board.Island("CORA").State, "neutral");
-}
-
-TEST(IslandControl, OnlyTheMoversOpponentLosesIslands) {
-    SmallBoard board = FourIslands();
-    Set(board.Island("AMOR"), 3, 1, 0, "white");
-    Set(board.Island("BELL"), 3, 0, 1, "black");
-    board.SetMover("white");
-    board.islandsController->OpponentLosesIsland();
-    EXPECT_EQ(board.Island("AMOR").State, "white");
-    EXPECT_EQ(board.Island("BELL").State, "neutral");
-    board.RunFor(1.5);
-    board.SetMover("black");
-    board.islandsController->OpponentLosesIsland();
     EXPECT_EQ(board.Island("AMOR").State, "neutral");
+    EXPECT_EQ(board.game->Tasks.count(kTaskLoseIsland), 1u);
+    board.RunFor(1.5);
+    EXPECT_TRUE(board.game->Tasks.empty());
 }
 
 TEST(IslandControl, ResetMakesEveryIslandNeutralWithFullFreeCounts) {

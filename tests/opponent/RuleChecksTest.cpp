@@ -80,16 +80,17 @@ TEST(RuleChecks, CannotPlayACardWhenNoCardNamesAnIslandOfAFreeBridge) {
     EXPECT_FALSE(board.rules->CannotPlayACard(board.white));
 }
 
-TEST(RuleChecks, AMoveThatGainsAMajorityStartsOneConquest) {
+TEST(RuleChecks, APlayThatGainsAMajorityStartsOneConquest) {
     SmallBoard board = Board();
-    board.Occupy("PELUQUAR", "white");
-    board.rules->CheckRules();
+    board.Play("PELUQUAR", "white");
     EXPECT_EQ(board.Island("PELU").State, "neutral");  // one of three
-    EXPECT_TRUE(board.game->Tasks.empty());
-    board.Occupy("PELURENO", "white");
+    EXPECT_EQ(board.game->Tasks.count(kTaskConquerIsland), 0u);
+    EXPECT_TRUE(board.rules->RuleCheckConqueredIslands().empty());
+    board.Play("PELURENO", "white");
     EXPECT_TRUE(board.rules->HasGainedAscendency("white"));
     EXPECT_FALSE(board.rules->HasGainedAscendency("black"));
-    board.rules->CheckRules();
+    EXPECT_EQ(board.rules->RuleCheckConqueredIslands(),
+              (std::vector<rules::IslandId>{*board.game->Board->FindIsland("PELU")}));
     EXPECT_EQ(board.Island("PELU").State, "white");
     EXPECT_EQ(board.game->Tasks.at(kTaskConquerIsland), 1);
     board.RunFor(5);
@@ -97,44 +98,34 @@ TEST(RuleChecks, AMoveThatGainsAMajorityStartsOneConquest) {
     EXPECT_EQ(board.Island("QUAR").State, "neutral");
 }
 
-TEST(RuleChecks, TheConquestCheckStaysSilentWhenTheFirstMajorityIsTheOpponents) {
-    SmallBoard board = Board();
-    // QUAR (two of two, black) comes before SALT in the list; PELU is the mover's.
-    board.Occupy("PELUQUAR", "black");
-    board.Occupy("QUARRENO", "black");
-    board.Occupy("PELUSALT", "white");
-    board.Occupy("RENOSALT", "white");
-    ASSERT_EQ(board.islandsController->WhoGainedAscendency(), "black");
-    board.rules->CheckRules();
-    EXPECT_EQ(board.Island("QUAR").State, "neutral");
-    EXPECT_EQ(board.Island("SALT").State, "neutral");
-    EXPECT_TRUE(board.game->Tasks.empty());
-}
-
 TEST(RuleChecks, FreeingABridgeOfAnIslandHeldByOneMoreThanHalfStartsTheLoss) {
     SmallBoard board = Board();
-    board.SetMover("black");
-    board.Occupy("PELURENO", "black");
-    board.Occupy("QUARRENO", "black");
-    board.rules->CheckRules();
+    board.Play("PELURENO", "black");
+    board.Play("QUARRENO", "black");
     ASSERT_EQ(board.Island("RENO").State, "black");  // two of three
     board.RunFor(5);
-    board.SetMover("white");
-    board.Bridge("QUARRENO").HideStick(true);
-    board.rules->CheckRules();
+    board.Play("QUARRENO", "white");
+    EXPECT_EQ(board.Bridge("QUARRENO").State, "sleep");
+    EXPECT_EQ(board.rules->RuleCheckLostIslands(),
+              (std::vector<rules::IslandId>{*board.game->Board->FindIsland("RENO")}));
     EXPECT_EQ(board.Island("RENO").State, "neutral");
     EXPECT_EQ(board.game->Tasks.at(kTaskLoseIsland), 1);
     board.RunFor(1.5);
     EXPECT_TRUE(board.game->Tasks.empty());
 }
 
-TEST(RuleChecks, TheLastConquestOfTheBoardScoresTheRoundInTheSamePass) {
+TEST(RuleChecks, TheLastConquestOfTheBoardScoresTheRoundAsItShows) {
     SmallBoard board({"PELU", "QUAR"}, {{"PELU", "QUAR"}});
-    board.Island("PELU").Highlight("white", false);
-    board.Occupy("PELUQUAR", "white");
-    board.rules->CheckRules();
-    // No time has passed: the conquest took QUAR inside the pass that scored the board.
+    board.Play("PELUQUAR", "white");
+    // The play took both islands; the second turns a second after the first, and the board held
+    // by one player is scored once the walk over the islands is over.
+    EXPECT_EQ(board.Island("PELU").State, "white");
+    EXPECT_EQ(board.Island("QUAR").State, "neutral");
+    EXPECT_EQ(board.results->Result(1)->Outcome, "");
+    board.RunFor(1.02);
     EXPECT_EQ(board.Island("QUAR").State, "white");
+    EXPECT_EQ(board.results->Result(1)->Outcome, "");
+    board.RunFor(1.0);
     const ResultAI& r = *board.results->Result(1);
     EXPECT_EQ(r.Outcome, "WhiteWon");
     EXPECT_EQ(r.NrIslandsWhite, 2);
@@ -190,7 +181,7 @@ TEST_F(RuleChecksOnTheBoard, AWholeBoardForOnePlayerEndsTheMatch) {
     StartSinglePlayerMatch();
     for (IslandAI* island : Game().IslandsController->IslandsAI)
         island->Highlight("white", false);
-    Game().Rules->CheckRules();
+    Game().Rules->RuleCheckAllIslandsOwnedByOne();
     auto* dialog = Object("DialogEndGame").GetComponent<DialogEndGameAI>();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->ColorWon, "white");
@@ -199,7 +190,7 @@ TEST_F(RuleChecksOnTheBoard, AWholeBoardForOnePlayerEndsTheMatch) {
     EXPECT_EQ(r.NrIslandsWhite, 12);
     EXPECT_EQ(r.ScorePlayerWhite, 1);
     // Checking again scores the same board the same way.
-    Game().Rules->CheckRules();
+    Game().Rules->RuleCheckAllIslandsOwnedByOne();
     EXPECT_EQ(r.NrIslandsWhite, 12);
     EXPECT_EQ(r.TotalScorePlayerWhite, 1);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -253,11 +254,43 @@ void HandBuiltBoard::Start(const std::string& mover) {
     SetMover(mover);
     if (rules)
         rules->Computer = black;
+    started_ = true;
+    Sync();
+}
+
+void HandBuiltBoard::Sync() {
+    if (!started_)
+        return;
+    auto layout = std::make_shared<rules::BoardLayout>();
+    std::string error;
+    auto added = [&error](bool ok) {
+        if (!ok)
+            ADD_FAILURE() << "the hand-built board is no board of the rules: " << error;
+    };
+    if (islandsController) {
+        for (IslandAI* island : islandsController->IslandsAI)
+            added(layout->AddIsland(island->Name, error));
+    }
+    if (bridgesController) {
+        for (BridgeAI* bridge : bridgesController->Bridges())
+            added(layout->AddBridge(bridge->Island1, bridge->Island2, error));
+    }
+    const std::vector<CardAI*> cards = AllCards();
+    // A table of cards alone has the islands its cards name.
+    for (CardAI* card : cards) {
+        if (!layout->FindIsland(card->CardName))
+            added(layout->AddIsland(card->CardName, error));
+    }
+    for (CardAI* card : cards)
+        added(layout->AddCard(card->Object().Name(), card->UniqueCardName, error));
+    game->Board = std::move(layout);
+    game->ReadStateFromTable();
 }
 
 void HandBuiltBoard::SetMover(const std::string& color) {
     game->CurrentPlayer = color == kWhite ? white : black;
     game->OtherPlayer = color == kWhite ? black : white;
+    Sync();
 }
 
 IslandAI& HandBuiltBoard::Island(const std::string& name) {
@@ -278,12 +311,29 @@ std::string HandBuiltBoard::HighlightOf(const std::string& bridge) {
 
 void HandBuiltBoard::Occupy(const std::string& bridge, const std::string& color) {
     Bridge(bridge).ShowStick(color, true);
+    Sync();
+}
+
+void HandBuiltBoard::Play(const std::string& bridge, const std::string& color) {
+    SetMover(color);
+    PlayerAI& mover = color == kWhite ? *white : *black;
+    BridgeAI& target = Bridge(bridge);
+    GiveCard(mover, target.Island1, true);
+    if (target.State != kSleep)
+        GiveCard(mover, target.Island2, true);
+    bridgesController->HighlightBridges();
+    HighlightAI* highlight = target.GetHighlight();
+    ASSERT_TRUE(highlight) << bridge;
+    ASSERT_TRUE(highlight->State == "occupy" || highlight->State == "destroy")
+        << bridge << " is not lit for " << color;
+    game->HighlightTouched(&highlight->Object(), false);
 }
 
 void HandBuiltBoard::SetIslands(const std::vector<std::string>& holders) {
     const std::vector<IslandAI*>& islands = islandsController->IslandsAI;
     for (size_t i = 0; i < holders.size() && i < islands.size(); ++i)
         islands[i]->State = holders[i];
+    Sync();
 }
 
 int HandBuiltBoard::Playing(const std::string& kind) {
@@ -333,15 +383,20 @@ CardAI& HandBuiltBoard::GiveCard(PlayerAI& player, const std::string& island, bo
     card.Selected = selected;
     if (selected)
         ++player.NrSelectedCards;
+    Sync();
     return card;
 }
 
 CardAI& HandBuiltBoard::LayOpenCard(const std::string& island) {
-    return AddCard(openCards->Object(), island, kStatusOpenCard);
+    CardAI& card = AddCard(openCards->Object(), island, kStatusOpenCard);
+    Sync();
+    return card;
 }
 
 CardAI& HandBuiltBoard::PutInDeck(const std::string& island, int order) {
-    return AddCard(deck->Object(), island, kStatusDeck, order);
+    CardAI& card = AddCard(deck->Object(), island, kStatusDeck, order);
+    Sync();
+    return card;
 }
 
 CardAI* HandBuiltBoard::Card(const std::string& name) {
@@ -352,6 +407,7 @@ CardAI* HandBuiltBoard::Card(const std::string& name) {
 void HandBuiltBoard::Put(CardAI* card, GameObject& container, const std::string& status) {
     card->CardStatus = status;
     card->Object().SetParent(&container);
+    Sync();
 }
 
 void HandBuiltBoard::Deal(PlayerAI* player, int n) {
@@ -377,6 +433,7 @@ SmallBoard::SmallBoard(const std::vector<std::string>& islandNames, const Joins&
     AddPlayers("Wendy", "Bruno");
     AddEffects();
     AddArchipelago(islandNames, joins);
+    AddDiscardPile();
     AddRules();
     AddResults();
     AddPointsLabels();

@@ -96,6 +96,10 @@ class HandBuiltBoard {
     // Starts the scene, wires the controller (no menu opens) and sets a single-player match up
     // in round 1 with `mover` to move and white the local player.
     void Start(const std::string& mover = kWhite);
+    // Gives the controller the rules' board of the scene as it is now (its islands, bridges and
+    // cards) and takes the table as the rules' state. Start does it, and so does every helper
+    // below that changes the table; a test that changes the table itself calls it after.
+    void Sync();
 
     // --- Playing on the board ---
     // Makes `color` the player to move.
@@ -108,6 +112,10 @@ class HandBuiltBoard {
     std::string HighlightOf(const std::string& bridge);
     // Occupies a bridge as a move would (counters, sound, effect), without the rule checks.
     void Occupy(const std::string& bridge, const std::string& color);
+    // Plays for `color` as a player would: gives it a selected card of the bridge's first island
+    // (or, to destroy the opponent's bridge, one of each of its islands) and touches the bridge's
+    // lit highlight, so that the rules take the play and the table shows what it sets off.
+    void Play(const std::string& bridge, const std::string& color);
     // Sets the holders of the first islands, in scene order.
     void SetIslands(const std::vector<std::string>& holders);
     // Returns how many instances of an effect play right now.
@@ -175,6 +183,7 @@ class HandBuiltBoard {
                          int side, const std::string& profile);
 
     int cardCount_ = 0;
+    bool started_ = false;
 };
 
 // --- The shared boards ---
