@@ -147,17 +147,16 @@ void GameStateManagerAI::WriteUndoState() {
         SlotFor slot(CurrentSlot, "UndoSlot");
         if (Store(MatchSource::Rules)) {
             undoMatch_ = Game->MatchNumber;
+            UndoPoint point{
+                taken_, std::nullopt,
+                Game->Achievements ? Game->Achievements->Progress() : AchievementProgress{}};
             // A two-player match hands the turn's moves over with the turn: an undo takes the
             // moves it takes back off the move log too.
-            UndoSlots.push_back(Game->Mode == GameMode::MultiPlayer
-                                    ? Game->ReplaySteps + "$" + SaveGame
-                                    : SaveGame);
-            undoProgress_.push_back(Game->Achievements ? Game->Achievements->Progress()
-                                                       : AchievementProgress{});
-            if (UndoSlots.size() > kUndoSnapshots) {
+            if (Game->Mode == GameMode::MultiPlayer)
+                point.moveLog = Game->ReplaySteps;
+            if (UndoSlots.size() == kUndoSnapshots)
                 UndoSlots.erase(UndoSlots.begin());
-                undoProgress_.erase(undoProgress_.begin());
-            }
+            UndoSlots.push_back(std::move(point));
         }
     }
     Game->RemovePauseTask(kAddUndoStateTask);
@@ -169,7 +168,6 @@ void GameStateManagerAI::DropUndoOfEarlierMatches() {
     if (!Game || undoMatch_ == Game->MatchNumber)
         return;
     UndoSlots.clear();
-    undoProgress_.clear();
     undoMatch_ = Game->MatchNumber;
 }
 
@@ -199,11 +197,12 @@ void GameStateManagerAI::PerformUndo() {
     DropUndoOfEarlierMatches();
     if (UndoSlots.empty())
         return;
-    IssueSlot = std::move(UndoSlots.back());
+    const UndoPoint point = std::move(UndoSlots.back());
     UndoSlots.pop_back();
-    const AchievementProgress progress = undoProgress_.back();
-    undoProgress_.pop_back();
-    const bool restored = Load();
+    IssueSlot = UndoText(point);
+    // A snapshot that could not be written restores nothing (an empty IssueSlot would load the
+    // stored slot instead).
+    const bool restored = !IssueSlot.empty() && Load();
     IssueSlot.clear();
     if (!restored || !Game)
         return;
@@ -211,7 +210,7 @@ void GameStateManagerAI::PerformUndo() {
     // belong to it.
     undoMatch_ = Game->MatchNumber;
     if (Game->Achievements)
-        Game->Achievements->RestoreProgress(progress);
+        Game->Achievements->RestoreProgress(point.progress);
     if (Game->MatchLog)
         Game->MatchLog->TookBack();
     // The autosave follows: a game closed now resumes without the move taken back.

@@ -46,9 +46,17 @@ class GameStateManagerAI : public Component {
     std::string IssueSlot;
     // The last saved-state text written or read.
     std::string SaveGame;
+    // An undo snapshot: a copy of the game as it stood (the rules' state and the table's looks),
+    // the move log it takes back in a match of two players at this device, and what the
+    // achievements had counted. Its text is written only when it is restored.
+    struct UndoPoint {
+        SavedGame game;
+        std::optional<std::string> moveLog;
+        AchievementProgress progress;
+    };
     // The undo snapshots of the match being played, oldest first, at most five. A new match,
     // giving up, leaving to the title menu or loading a text starts with none.
-    std::vector<std::string> UndoSlots;
+    std::vector<UndoPoint> UndoSlots;
     // Not used.
     std::string ReplaySlot;
     // The hub's event wiring (on "GameHub").
@@ -109,6 +117,9 @@ class GameStateManagerAI : public Component {
     // Returns the saved-state text of the game as it stands, storing nothing; `whole` tells
     // whether every group was written.
     std::string WriteState(bool& whole);
+    // Returns the saved-state text an undo snapshot restores (with its move log and "$" in front
+    // when it carries one).
+    std::string UndoText(const UndoPoint& point);
     // Returns what WriteState returns, written as if no save had gone before (nothing of the
     // last save's texts copied), for checks of what a save copies.
     std::string WriteStateAfresh(bool& whole);
@@ -149,9 +160,8 @@ class GameStateManagerAI : public Component {
     // The match whose autosave, and whose undo snapshot, waits for the match to be free.
     std::optional<int32_t> autoSaveFor_;
     std::optional<int32_t> undoStateFor_;
-    // The match the undo snapshots belong to, and what the achievements had counted at each.
+    // The match the undo snapshots belong to.
     int32_t undoMatch_ = -1;
-    std::vector<AchievementProgress> undoProgress_;
     // Whether the player has been told that the writes fail.
     bool toldNothingStored_ = false;
     // The saved objects of the scene, and the game as the last save took it.

@@ -165,6 +165,20 @@ std::string GameStateManagerAI::WriteState(bool& whole) {
     return whole ? WriteGame(table_, taken_, whole) : std::string();
 }
 
+std::string GameStateManagerAI::UndoText(const UndoPoint& point) {
+    std::string error;
+    if (!Game || !Game->Board || !table_.Follow(*Game, error)) {
+        Report("Undo - the snapshot cannot be written: " +
+               (error.empty() ? std::string("the table has no board of the rules") : error));
+        return "";
+    }
+    bool whole = true;
+    std::string text = WriteGame(table_, point.game, whole);
+    if (!whole)
+        return "";
+    return point.moveLog ? *point.moveLog + "$" + text : text;
+}
+
 std::string GameStateManagerAI::WriteStateAfresh(bool& whole) {
     whole = TakeGame(taken_, MatchSource::Table);
     if (!whole)

@@ -155,7 +155,8 @@ TEST_F(ManagerTest, SixUndoPointsKeepFiveAndSixUndosGoBackNewestFirst) {
         Game().ReadStateFromTable();
     }
     ASSERT_EQ(Manager().UndoSlots.size(), 5u);
-    EXPECT_EQ(Stored().GetString("UndoSlot"), Manager().UndoSlots.back());
+    EXPECT_EQ(Stored().GetString("UndoSlot"), Manager().UndoText(Manager().UndoSlots.back()))
+        << "the newest snapshot writes the text stored when it was taken";
     for (int i = 5; i >= 1; --i) {
         Manager().PerformUndo();
         EXPECT_EQ(CompareSavedStates(states[static_cast<size_t>(i)], State()), "") << i;
