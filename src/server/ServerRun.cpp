@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -120,6 +121,10 @@ void WatchForStop(httplib::Server& server, Api& api, std::optional<double> quitA
     }
     std::fflush(stdout);
     api.Stop();
+    // A stop that comes before the server has begun to listen would be lost: ask only once it
+    // listens (or has given up listening).
+    while (!ended && !server.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     server.stop();
 }
 }  // namespace
