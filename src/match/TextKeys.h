@@ -109,6 +109,9 @@
     X(OptOff, "OptOff") \
     X(OptOn, "OptOn") \
     X(OptOnline, "OptOnline") \
+    X(OptOnlineConnected, "OptOnlineConnected") \
+    X(OptOnlineNoConnection, "OptOnlineNoConnection") \
+    X(OptOnlineNotSignedIn, "OptOnlineNotSignedIn") \
     X(OptOnlineSignIn, "OptOnlineSignIn") \
     X(OptOpponents, "OptOpponents") \
     X(OptOpponentsClassic, "OptOpponentsClassic") \

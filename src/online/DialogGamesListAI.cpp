@@ -43,9 +43,9 @@ const std::string& StatusKey(const std::string& status) {
     return kTextStatusUnknown;
 }
 
-// Shows how a match stands on its entry, from its last turn's state: the round, and the
-// islands held and the points of the local player (the white column, under their picture) and
-// of the opponent.
+// Shows how a match stands on its entry, from its last turn's state: the round, and under their
+// headings the islands held and the points of the local player (first, as their picture) and of
+// the opponent; an entry without a readable turn shows none of it.
 void ShowStanding(GameAI& game, const OnlineMatch& match, const std::string& localId,
                   GameListItemAI& item) {
     for (Label* label : {item.LabelRoundNumber, item.LabelIslandswhite, item.LabelIslandsblack,
@@ -53,6 +53,9 @@ void ShowStanding(GameAI& game, const OnlineMatch& match, const std::string& loc
         if (label)
             label->text.clear();
     }
+    // The headings stand over numbers only.
+    if (item.Standing)
+        item.Standing->SetActive(false);
     const std::string data(match.data.begin(), match.data.end());
     if (data.empty() || !game.Board)
         return;
@@ -89,6 +92,8 @@ void ShowStanding(GameAI& game, const OnlineMatch& match, const std::string& loc
         item.LabelPointswhite->text = text(points[rules::Index(local)]);
     if (item.LabelPointsblack)
         item.LabelPointsblack->text = text(points[rules::Index(other)]);
+    if (item.Standing)
+        item.Standing->SetActive(true);
 }
 }  // namespace
 

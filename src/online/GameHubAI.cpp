@@ -152,6 +152,10 @@ bool GameHubAI::isAuthenticated() const {
     return signedIn_ && online_ && online_->IsSignedIn();
 }
 
+bool GameHubAI::OnlineConnected() const {
+    return online_ && online_->IsConnected();
+}
+
 // --- Online matches ---
 
 bool GameHubAI::IsCurrentPlayersTurn() const {

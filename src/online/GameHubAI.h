@@ -111,6 +111,9 @@ class GameHubAI : public Component, public GameServicesListener {
     void DeterminePlayerData();
     // Returns whether a player is signed in (then LocalPlayerId and AliasTable hold them).
     bool isAuthenticated() const;
+    // Returns whether the game's own services reach their server now, also while a match of
+    // two players on this device keeps the hub from hearing them.
+    bool OnlineConnected() const;
 
     // --- Online matches ---
     // Returns whether the local player is to move in the current online match.

@@ -25,6 +25,9 @@ class GameListItemAI : public Component {
     std::string Status;
     std::string MatchID;
     std::string RemotePlayerId;
+    // How the match stands (the round, the islands and the points under their headings);
+    // shown once a turn has been played.
+    GameObject* Standing = nullptr;
     Label* LabelRoundNumber = nullptr;
     Label* LabelRoundStatus = nullptr;
     Label* LabelIslandswhite = nullptr;

@@ -7,6 +7,7 @@
 #include "match/GameAI.h"
 #include "match/TextKeys.h"
 #include "online/DialogOnlineSignInAI.h"
+#include "online/GameHubAI.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/OnlineSettings.h"
@@ -82,9 +83,26 @@ void PlayerOptionsAI::Refresh() {
     const std::string name = OnlineName(settings);
     Caption("OptionOnline", Game->Localize(kTextOptOnline) + ": " +
                                 (name.empty() ? Game->Localize(kTextOptOnlineSignIn) : name));
+    if (Label* line = LineAt("OnlineLine"); line && line->text != OnlineLine())
+        line->text = OnlineLine();
     const bool large = engine.GetTextSize() == TextSize::Large;
     Caption("OptionTextSize", Game->Localize(kTextOptTextSize) + ": " +
                                   Game->Localize(large ? kTextOptTextLarge : kTextOptTextNormal));
+}
+
+Label* PlayerOptionsAI::LineAt(const char* name) {
+    GameObject* line = Object().FindChild(name);
+    return line ? line->GetComponent<Label>() : nullptr;
+}
+
+std::string PlayerOptionsAI::OnlineLine() const {
+    const GameHubAI* hub = Game->GameHub;
+    const std::string name = OnlineName(GetEngine().GetSettings());
+    if (!hub || name.empty() || !hub->isAuthenticated())
+        return Game->Localize(kTextOptOnline) + ": " + Game->Localize(kTextOptOnlineNotSignedIn);
+    return Game->Localize(kTextOptOnline) + ": " + name + " · " +
+           Game->Localize(hub->OnlineConnected() ? kTextOptOnlineConnected
+                                                 : kTextOptOnlineNoConnection);
 }
 
 void PlayerOptionsAI::OpenOnline() {

@@ -1,7 +1,8 @@
 // The player's options as a group of controls: music, sound effects, tips, showing the tips
 // again, full screen, language, game speed, the campaign's opponents and the text size. Each press
 // stores the choice and applies it at once; the captions always show the current choice. The title
-// menu's options panel and the in-game options each carry one group.
+// menu's options panel and the in-game options each carry one group; the title's leads to the
+// online sign-in, the in-game one has a line with the online player and the connection.
 #pragma once
 
 #include <string>
@@ -45,6 +46,10 @@ class PlayerOptionsAI : public Component {
 
   private:
     void Caption(const char* button, const std::string& text);
+    // Returns the label of a plain line of the group (none when the group has no such line).
+    Label* LineAt(const char* name);
+    // Returns who plays online and whether the server answers, for the in-game options' line.
+    std::string OnlineLine() const;
     // The time of the last tips reset, for the caption that confirms it; negative when none.
     double tipsResetAt_ = -1;
 };

@@ -2,9 +2,10 @@
 // and opens the games list once signed in; the list's entries show how each match stands (the
 // round, the islands and the points of both sides, the invite code of a waiting match) and its
 // buttons ask the services for a quick match or a match by code; the news line tells a lost
-// connection until it is back, an invite code and a refused code; a match the opponent left
-// ends on the waiting device; the leaderboard shows the services' board a page at a time; and a
-// name from outside is shown without the characters that mean something in the game's texts.
+// connection until it is back, an invite code and a refused code, and the in-game options tell
+// the online player and the connection; a match the opponent left ends on the waiting device;
+// the leaderboard shows the services' board a page at a time; and a name from outside is shown
+// without the characters that mean something in the game's texts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,6 +106,27 @@ TEST_F(OnlineScreens, TheOptionsNameTheOnlinePlayerAndLeadToTheSignIn) {
     EXPECT_EQ(SignInPage().NameInput->text, "Ana");
 }
 
+TEST_F(OnlineScreens, TheInGameOptionsTellTheOnlinePlayerAndWhetherTheServerAnswers) {
+    GameObject& group = *Object("DialogInGameOptions").Find("Container/Panel/Options");
+    PlayerOptionsAI& options = *group.GetComponent<PlayerOptionsAI>();
+    Label& line = *group.FindChild("OnlineLine")->GetComponent<Label>();
+    auto shown = [&] {
+        game.Call([&] { options.Refresh(); });
+        return line.text;
+    };
+    const std::string online = Game().Localize("OptOnline") + ": ";
+    EXPECT_EQ(shown(), online + Game().Localize("OptOnlineNotSignedIn"));
+    // A name typed but not signed in yet is nobody online.
+    game.GetSettings().SetString(kOnlineNameKey, "Ana");
+    EXPECT_EQ(shown(), online + Game().Localize("OptOnlineNotSignedIn"));
+    SignIn();
+    EXPECT_EQ(shown(), online + "Ana · " + Game().Localize("OptOnlineConnected"));
+    game.Call([&] { Services().Reach(false); });
+    EXPECT_EQ(shown(), online + "Ana · " + Game().Localize("OptOnlineNoConnection"));
+    game.Call([&] { Services().Reach(true); });
+    EXPECT_EQ(shown(), online + "Ana · " + Game().Localize("OptOnlineConnected"));
+}
+
 TEST_F(OnlineScreens, AFailedSignInSaysSoAndStaysOnThePage) {
     game.Call([&] { SignInPage().Show(); });
     RunFor(1);
@@ -150,9 +172,33 @@ TEST_F(OnlineScreens, EntriesShowTheRoundIslandsAndPointsOfTheLastTurnAndAWaitin
                           first.LabelPointsblack})
         EXPECT_FALSE(number->text.empty());
     EXPECT_EQ(first.LabelPointswhite->text, "0");
+    // Each pair of numbers stands under its heading, in the player's language.
+    ASSERT_TRUE(first.Standing && first.Standing->ActiveInHierarchy());
+    const struct {
+        const char* heading;
+        const char* key;
+        Label* own;
+        Label* theirs;
+    } columns[] = {
+        {"LabelIslandsHeading", "UIIslands", first.LabelIslandswhite, first.LabelIslandsblack},
+        {"LabelPointsHeading", "UIPoints", first.LabelPointswhite, first.LabelPointsblack}};
+    for (const auto& column : columns) {
+        SCOPED_TRACE(column.heading);
+        GameObject* heading = first.Standing->FindChild(column.heading);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_EQ(heading->GetComponent<Label>()->text, Game().Localize(column.key));
+        const Vec3 at = heading->GetTransform().Position();
+        const Vec3 own = column.own->Object().GetTransform().Position();
+        const Vec3 theirs = column.theirs->Object().GetTransform().Position();
+        EXPECT_LT(own.x, at.x);
+        EXPECT_GT(theirs.x, at.x);
+        EXPECT_GT(at.y, own.y);
+        EXPECT_FLOAT_EQ(own.y, theirs.y);
+    }
     GameListItemAI& second = *Entries()[1];
     EXPECT_EQ(second.LabelRoundStatus->text, FillIn(Game().Localize("StatusOpenCode"), {"AB3K7M"}));
     EXPECT_EQ(second.LabelRoundNumber->text, "") << "no turn played yet";
+    EXPECT_FALSE(second.Standing->ActiveSelf()) << "no headings over numbers that are not there";
     // A change at the services shows at once while the list is open.
     Services().matches.pop_back();
     game.Call([&] { Hub().MatchesChanged(); });
