@@ -96,7 +96,7 @@ std::string DescribePosition(GameAI& game) {
     std::string islands;
     for (IslandAI* island : game.IslandsController->IslandsAI) {
         islands += StateLetter(island->State);
-        islands += std::to_string(island->CardsInPlayForIsland);
+        islands += std::to_string(island->CardsInPlayForIsland());
     }
     Containers c = ContainersOf(game);
     return "bridges=" + bridges + ";islands=" + islands + ";black=" + CardList(*c.black) +
@@ -269,12 +269,21 @@ bool LayOut(GameAI& game, const std::string& line, std::string& error) {
         error = "the position's islands do not match the board";
         return false;
     }
-    for (size_t i = 0; i < allIslands.size(); ++i) {
+    for (size_t i = 0; i < allIslands.size(); ++i)
         allIslands[i]->Highlight(StateOfLetter(islands[2 * i], true), false);
-        allIslands[i]->CardsInPlayForIsland = islands[2 * i + 1] - '0';
-    }
     game.CurrentPlayer = game.PlayerOfColor(kBlack);
     game.OtherPlayer = game.PlayerOfColor(kWhite);
+    game.ReadStateFromTable();
+    // The cards in play follow from the discard pile: a position whose counts say otherwise was
+    // not recorded from a match.
+    for (size_t i = 0; i < allIslands.size(); ++i) {
+        if (allIslands[i]->CardsInPlayForIsland() != islands[2 * i + 1] - '0') {
+            error = "island " + allIslands[i]->Name + " has " + islands.substr(2 * i + 1, 1) +
+                    " cards in play, its discards leave " +
+                    std::to_string(allIslands[i]->CardsInPlayForIsland());
+            return false;
+        }
+    }
     return true;
 }
 

@@ -183,7 +183,7 @@ void Describe(pelumo::HeadlessGame& game) {
     pelumo::GameAI& g = game.Game();
     std::printf("islands:");
     for (pelumo::IslandAI* island : g.IslandsController->IslandsAI) {
-        std::printf(" %s(%d)", island->Name.c_str(), island->NrTotalBridges);
+        std::printf(" %s(%d)", island->Name.c_str(), island->NrTotalBridges());
     }
     std::printf("\nbridges (%zu):", g.BridgesController->Bridges().size());
     for (pelumo::BridgeAI* bridge : g.BridgesController->Bridges()) {

@@ -2,7 +2,6 @@
 #include "board/BridgeAI.h"
 
 #include "board/HighlightAI.h"
-#include "board/IslandsControllerAI.h"
 #include "match/EffectsAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
@@ -58,12 +57,8 @@ void BridgeAI::Highlight(const std::string& NewState) {
 }
 
 void BridgeAI::ShowStick(const std::string& NewState, bool NotDeserializing) {
-    if (NotDeserializing) {
-        if (Game && Game->IslandsController)
-            Game->IslandsController->UpdateIslandCounters(Island1, Island2, NewState, State);
-        if (Game)
-            Game->PlaySound("Bridge");
-    }
+    if (NotDeserializing && Game)
+        Game->PlaySound("Bridge");
     if (NewState == kWhite || NewState == kBlack) {
         SetShown(NewState == kWhite ? StickBlack : StickWhite, false);
         SetShown(NewState == kWhite ? StickWhite : StickBlack, true);
@@ -83,11 +78,8 @@ void BridgeAI::ShowStick(const std::string& NewState, bool NotDeserializing) {
 }
 
 void BridgeAI::HideStick(bool NotDeserializing) {
-    if (NotDeserializing) {
-        if (Game && Game->IslandsController)
-            Game->IslandsController->UpdateIslandCounters(Island1, Island2, kSleep, State);
+    if (NotDeserializing)
         PlayEffect("smoke");
-    }
     SetShown(StickWhite, false);
     SetShown(StickBlack, false);
     State = kSleep;

@@ -26,7 +26,6 @@ void IslandAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
     if (Name.empty())
         Name = Object().Name();
-    NrFreeBridges = NrTotalBridges;
     State = kNeutral;
     StoneWhite = Object().FindChild("StoneWhite");
     StoneBlack = Object().FindChild("StoneBlack");
@@ -44,13 +43,47 @@ void IslandAI::Start() {
 
 void IslandAI::Reset() {
     State = kNeutral;
-    NrBridgesWhite = 0;
-    NrBridgesBlack = 0;
-    CardsInPlayForIsland = 2;
-    NrFreeBridges = NrTotalBridges;
-    NrOccupiedBridges = 0;
     // Already neutral here, so the marker hides without the losing effect.
     Highlight(kNeutral, false);
+}
+
+rules::IslandCounts IslandAI::Counts() const {
+    if (!Game || !Game->Board)
+        return {};
+    const rules::BoardLayout& layout = *Game->Board;
+    const std::optional<rules::IslandId> id = layout.FindIsland(Name);
+    if (!id)
+        return {};
+    if (Game->State.bridges.size() != layout.BridgeCount())
+        return {0, 0, layout.TotalBridges(*id)};
+    return rules::CountsAt(layout, Game->State, *id);
+}
+
+int32_t IslandAI::NrTotalBridges() const {
+    return Counts().Total();
+}
+
+int32_t IslandAI::NrBridgesWhite() const {
+    return Counts().white;
+}
+
+int32_t IslandAI::NrBridgesBlack() const {
+    return Counts().black;
+}
+
+int32_t IslandAI::NrFreeBridges() const {
+    return Counts().free;
+}
+
+int32_t IslandAI::NrOccupiedBridges() const {
+    return Counts().Occupied();
+}
+
+int32_t IslandAI::CardsInPlayForIsland() const {
+    if (!Game || !Game->Board)
+        return rules::kCardsPerIsland;
+    const std::optional<rules::IslandId> id = Game->Board->FindIsland(Name);
+    return id ? rules::CardsInPlay(*Game->Board, Game->State, *id) : rules::kCardsPerIsland;
 }
 
 void IslandAI::Highlight(const std::string& NewState, bool NotDeserializing) {

@@ -1,10 +1,12 @@
-// An island: its holder, its bridge counters and the marker stones that show the holder.
+// An island: the holder it shows with its marker stones, and its counts read from the rules.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
+#include "rules/MatchState.h"
 #include "state/SavedObject.h"
 
 namespace pelumo {
@@ -20,21 +22,31 @@ class IslandAI : public Component, public SavedObject {
     void Start() override;
 
     std::string Name;
-    // Holder: "neutral", "white" or "black".
+    // The holder the island shows: "neutral", "white" or "black". It turns as the table shows a
+    // play's conquests and losses, and whenever the match is at rest it is the rules' holder.
     std::string State = "neutral";
-    int32_t NrTotalBridges = 0;
-    int32_t NrBridgesWhite = 0;
-    int32_t NrBridgesBlack = 0;
-    int32_t NrFreeBridges = 0;
-    int32_t NrOccupiedBridges = 0;
-    // Cards of this island not yet discarded in the current round.
-    int32_t CardsInPlayForIsland = 2;
+    // The island's bridges as the rules' state of the match has them: all of them, each side's,
+    // the free ones and the occupied ones (all free before the match has a state).
+    int32_t NrTotalBridges() const;
+    int32_t NrBridgesWhite() const;
+    int32_t NrBridgesBlack() const;
+    int32_t NrFreeBridges() const;
+    int32_t NrOccupiedBridges() const;
+    // Cards of this island not yet discarded in the current round, as the rules' state has them.
+    int32_t CardsInPlayForIsland() const;
+
+    // The counts that the island's record in the last loaded save wrote, which the check of a
+    // restored game compares with its bridges and discard pile (state/RestoredStateCheck.h).
+    struct SavedCounts {
+        int32_t total = 0, white = 0, black = 0, free = 0, occupied = 0, cardsInPlay = 0;
+    };
+    std::optional<SavedCounts> Loaded;
     GameObject* StoneWhite = nullptr;
     GameObject* StoneBlack = nullptr;
     GameAI* Game = nullptr;
     OutlineHighlighter* ho = nullptr;
 
-    // Makes the island neutral with empty counters.
+    // Makes the island neutral, its stones hidden.
     void Reset();
     // Sets the holder and shows it (with effect and sound unless restoring a saved match).
     void Highlight(const std::string& NewState, bool NotDeserializing);
@@ -43,6 +55,8 @@ class IslandAI : public Component, public SavedObject {
     bool Deserialize(const PropertyRecord& Props) override;
 
   private:
+    // The island's bridges in the rules' state (all free before the match has a state).
+    rules::IslandCounts Counts() const;
     void PlayEffect(const std::string& effect);
     void HalfTurn();
     // The angle about y that the island turns back to after a change of holder.

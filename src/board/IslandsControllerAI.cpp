@@ -1,32 +1,16 @@
-// Island control: the majority rule, who gained or lost it, the showing of a conquest and of a
-// loss, and the per-round card counts.
+// Island control: the islands of the board, a board held by one player, and the showing of a
+// conquest and of a loss.
 #include "board/IslandsControllerAI.h"
 
 #include "achievements/AchievementsAI.h"
-#include "board/BridgesControllerAI.h"
 #include "board/IslandAI.h"
-#include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
-#include "match/MatchTicket.h"
-#include "match/PauseTasks.h"
-#include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "ui/MatchLogAI.h"
 
 namespace pelumo {
-
-namespace {
-
-int32_t BridgesOf(const IslandAI& island, const std::string& color) {
-    if (color == kWhite)
-        return island.NrBridgesWhite;
-    if (color == kBlack)
-        return island.NrBridgesBlack;
-    return 0;
-}
-}  // namespace
 
 void IslandsControllerAI::Awake() {
     Game = GetScene().FindObjectOfType<GameAI>();
@@ -36,14 +20,6 @@ void IslandsControllerAI::Awake() {
         if (auto* ai = island->GetComponent<IslandAI>())
             IslandsAI.push_back(ai);
     }
-}
-
-bool IslandsControllerAI::HoldsMajority(const IslandAI& island, const std::string& color) {
-    return BridgesOf(island, color) > island.NrTotalBridges / 2;
-}
-
-bool IslandsControllerAI::HasLostMajority(const IslandAI& island) {
-    return BridgesOf(island, island.State) <= island.NrTotalBridges / 2;
 }
 
 IslandAI* IslandsControllerAI::FindIsland(const std::string& name) const {
@@ -73,28 +49,6 @@ bool IslandsControllerAI::AllOwnedByOne() const {
     return IslandsAI.back()->State != kNeutral;
 }
 
-std::string IslandsControllerAI::WhoLostAscendency() const {
-    for (const IslandAI* island : IslandsAI) {
-        if (island->State == kNeutral)
-            continue;
-        if ((island->State == kWhite || island->State == kBlack) && HasLostMajority(*island))
-            return island->State;
-    }
-    return kNobody;
-}
-
-std::string IslandsControllerAI::WhoGainedAscendency() const {
-    for (const IslandAI* island : IslandsAI) {
-        if (island->State != kNeutral)
-            continue;
-        if (HoldsMajority(*island, kWhite))
-            return kWhite;
-        if (HoldsMajority(*island, kBlack))
-            return kBlack;
-    }
-    return kNobody;
-}
-
 void IslandsControllerAI::ShowConquest(IslandAI& island, const std::string& color) {
     if (!Game)
         return;
@@ -116,38 +70,6 @@ void IslandsControllerAI::ShowLoss(IslandAI& island, const std::string& color) {
     if (Game->MatchLog)
         Game->MatchLog->Lost(color, island.Name);
     island.Highlight(kNeutral, true);
-}
-
-void IslandsControllerAI::UpdateIslandCardsLeftInPlay(const std::string& Island) {
-    if (IslandAI* island = FindIsland(Island))
-        --island->CardsInPlayForIsland;
-}
-
-void IslandsControllerAI::StartNewRound() {
-    for (IslandAI* island : IslandsAI)
-        island->CardsInPlayForIsland = 2;
-}
-
-void IslandsControllerAI::UpdateIslandCounters(const std::string& Island1,
-                                               const std::string& Island2, const std::string& State,
-                                               const std::string& OldState) {
-    for (const std::string* name : {&Island1, &Island2}) {
-        IslandAI* island = FindIsland(*name);
-        if (!island)
-            continue;
-        if (State == kWhite || State == kBlack) {
-            ++(State == kWhite ? island->NrBridgesWhite : island->NrBridgesBlack);
-            --island->NrFreeBridges;
-            ++island->NrOccupiedBridges;
-        } else if (State == kSleep) {
-            if (OldState == kWhite)
-                --island->NrBridgesWhite;
-            if (OldState == kBlack)
-                --island->NrBridgesBlack;
-            ++island->NrFreeBridges;
-            --island->NrOccupiedBridges;
-        }
-    }
 }
 
 }  // namespace pelumo

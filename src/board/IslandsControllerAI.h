@@ -1,12 +1,11 @@
-// Island control: the majority rule, who gained or lost it, the showing of conquests and losses,
-// and the per-round card counts.
+// Island control: the islands of the board, a board held by one player, and the showing of
+// conquests and losses (the rules decide them; the islands read their counts from the rules).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/Routine.h"
 
 namespace pelumo {
 
@@ -27,29 +26,12 @@ class IslandsControllerAI : public Component {
     void Reset();
     // Returns whether one player holds every island.
     bool AllOwnedByOne() const;
-    // Returns the colour of the first held island whose holder lost the majority, or "nobody".
-    std::string WhoLostAscendency() const;
-    // Returns the colour holding the majority on the first neutral island that has one, or
-    // "nobody".
-    std::string WhoGainedAscendency() const;
     // Shows an island becoming `color`'s: its stone, the achievements it counts for, the log.
     void ShowConquest(IslandAI& island, const std::string& color);
     // Shows an island of `color` becoming neutral.
     void ShowLoss(IslandAI& island, const std::string& color);
-    // Lowers an island's cards in play by one.
-    void UpdateIslandCardsLeftInPlay(const std::string& Island);
-    // Sets every island's cards in play to 2.
-    void StartNewRound();
-    // Applies the counter rule to both islands of a bridge changing from OldState to State.
-    void UpdateIslandCounters(const std::string& Island1, const std::string& Island2,
-                              const std::string& State, const std::string& OldState);
-
     // Returns the island of that name, or none.
     IslandAI* FindIsland(const std::string& name) const;
-    // Returns whether `color` holds more than half of the island's bridges.
-    static bool HoldsMajority(const IslandAI& island, const std::string& color);
-    // Returns whether the island's holder has half of its bridges or fewer.
-    static bool HasLostMajority(const IslandAI& island);
 };
 
 }  // namespace pelumo

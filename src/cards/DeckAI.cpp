@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "board/IslandsControllerAI.h"
 #include "cards/CardAI.h"
 #include "cards/CardPiles.h"
 #include "cards/OpenCardsAI.h"
@@ -303,8 +302,6 @@ Routine DeckAI::Reshuffle(bool FromDiscardPile) {
             }
         }
     }
-    if (Game && Game->IslandsController)
-        Game->IslandsController->StartNewRound();
     ShowCardsInDeck();
     // In an online match the device whose player starts the round keeps the round's state: the
     // state that goes with the moves of the round's first turn. The first round of a new match

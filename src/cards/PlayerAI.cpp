@@ -3,7 +3,6 @@
 #include "cards/PlayerAI.h"
 
 #include "board/BridgesControllerAI.h"
-#include "board/IslandsControllerAI.h"
 #include "cards/CardAI.h"
 #include "cards/CardPiles.h"
 #include "cards/DeckAI.h"
@@ -131,8 +130,6 @@ Routine PlayerAI::DiscardCard(CardAI* Card) {
         if (Game->BridgesController)
             Game->BridgesController->HighlightBridges();
         Game->Discarded->Highlight();
-        if (Game->IslandsController)
-            Game->IslandsController->UpdateIslandCardsLeftInPlay(Card->CardName);
     }
     bool rowEmpty = !Game->OpenCards || !Game->OpenCards->CardsLeft();
     bool deckEmpty = !Game->Deck || !Game->Deck->CardsLeft();

@@ -40,12 +40,11 @@ Quad3D& Picture(GameObject& o, const std::string& picture, float width, float le
     return q;
 }
 
-void BuildIsland(Scene& scene, GameObject& islands, const IslandData& data, int bridges) {
+void BuildIsland(Scene& scene, GameObject& islands, const IslandData& data) {
     GameObject& o = Child(scene, islands, data.name, {data.x, 0, data.z});
     o.SetTag("Island");
     auto& island = o.AddComponent<IslandAI>();
     island.Name = data.name;
-    island.NrTotalBridges = bridges;
     Picture(o, "islands/" + data.name, kIslandSize, kIslandSize, 2);
     Picture(Child(scene, o, "StoneWhite", {0.55f, 0.12f, 0.45f}), "board/stone_white", 0.8f, 0.8f,
             6);
@@ -228,9 +227,8 @@ bool BuildBoard(Scene& scene, const BoardData& board, std::string& error) {
             return false;
         }
     }
-    for (const auto& island : board.islands) {
-        BuildIsland(scene, *scene.Find("Islands"), island, BridgeCount(board, island.name));
-    }
+    for (const auto& island : board.islands)
+        BuildIsland(scene, *scene.Find("Islands"), island);
     for (const auto& bridge : board.bridges)
         BuildBridge(scene, *scene.Find("Bridges"), bridge, board);
     GameObject& deckObject = *scene.Find("Deck");

@@ -1,5 +1,6 @@
-// Reading the scene's match into the rules' state, and comparing what the scene stores twice with
-// what the state works out.
+// Reading the scene's match into the rules' state, and comparing what the scene keeps of its own
+// (the holders the islands show, the players' counts of selected cards) with what the state works
+// out.
 #include "match/SceneMatchState.h"
 
 #include "board/BridgeAI.h"
@@ -149,23 +150,6 @@ std::vector<std::string> CompareWithScene(const GameAI& game, const rules::Board
             if (!id) {
                 differences.push_back("island " + island->Name + " is no island of the board");
                 continue;
-            }
-            const rules::IslandCounts counts = rules::CountsAt(layout, state, *id);
-            const int32_t inPlay = rules::CardsInPlay(layout, state, *id);
-            if (island->NrBridgesWhite != counts.white || island->NrBridgesBlack != counts.black ||
-                island->NrFreeBridges != counts.free ||
-                island->NrOccupiedBridges != counts.Occupied() ||
-                island->NrTotalBridges != counts.Total() ||
-                island->CardsInPlayForIsland != inPlay) {
-                auto n = [](int32_t v) { return std::to_string(v); };
-                differences.push_back(
-                    "island " + island->Name + " stores " + n(island->NrBridgesWhite) + "/" +
-                    n(island->NrBridgesBlack) + "/" + n(island->NrFreeBridges) + "/" +
-                    n(island->NrOccupiedBridges) + " of " + n(island->NrTotalBridges) +
-                    " bridges and " + n(island->CardsInPlayForIsland) +
-                    " cards in play, the state gives " + n(counts.white) + "/" + n(counts.black) +
-                    "/" + n(counts.free) + "/" + n(counts.Occupied()) + " of " + n(counts.Total()) +
-                    " and " + n(inPlay));
             }
             const rules::Holder holder = rules::IslandHolder(layout, state, *id);
             if (settled && island->State != rules::IslandStateName(holder)) {

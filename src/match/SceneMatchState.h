@@ -1,7 +1,7 @@
 // The match as the scene holds it, read into the rules' plain state: the bridges' holders, the
 // cards in their containers with their numbers and selection, the players' flags, the round, the
-// results and the match's random stream. The simulator checks after every move that the islands'
-// counters agree with what the state works out from the bridges.
+// results and the match's random stream. The simulator checks after every move that what the
+// table shows agrees with what the state works out.
 #pragma once
 
 #include <string>
@@ -20,9 +20,9 @@ class GameAI;
 bool ReadMatchState(const GameAI& game, const rules::BoardLayout& layout, rules::MatchState& state,
                     std::vector<std::string>& problems);
 
-// Returns a line for every island whose stored counters or cards in play differ from what `state`
-// works out, and (when `settled`: no rule check is under way) whose holder differs from the
-// majority; and for every player whose count of selected cards differs from its hand.
+// Returns a line, when `settled` (no play is being shown), for every island whose shown holder
+// differs from the majority; and for every player whose count of selected cards differs from its
+// hand.
 std::vector<std::string> CompareWithScene(const GameAI& game, const rules::BoardLayout& layout,
                                           const rules::MatchState& state, bool settled);
 

@@ -98,9 +98,9 @@ void RulesAI::SeePosition(bool pileTop) {
                                                      : Whose::Nobody;
             s.computer = OwnBridgesAt(*island);
             s.opponent = OpponentBridgesAt(*island);
-            s.free = island->NrFreeBridges;
-            s.total = island->NrTotalBridges;
-            s.cardsInPlay = island->CardsInPlayForIsland;
+            s.free = island->NrFreeBridges();
+            s.total = island->NrTotalBridges();
+            s.cardsInPlay = island->CardsInPlayForIsland();
         }
     }
 

@@ -41,11 +41,11 @@ bool RulesAI::Picked(const BridgeAI& bridge, Pick pick) const {
 }
 
 int32_t RulesAI::OwnBridgesAt(const IslandAI& island) const {
-    return own_ == &kWhite ? island.NrBridgesWhite : island.NrBridgesBlack;
+    return own_ == &kWhite ? island.NrBridgesWhite() : island.NrBridgesBlack();
 }
 
 int32_t RulesAI::OpponentBridgesAt(const IslandAI& island) const {
-    return own_ == &kWhite ? island.NrBridgesBlack : island.NrBridgesWhite;
+    return own_ == &kWhite ? island.NrBridgesBlack() : island.NrBridgesWhite();
 }
 
 void RulesAI::Awake() {

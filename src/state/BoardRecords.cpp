@@ -86,12 +86,16 @@ bool IslandAI::Deserialize(const PropertyRecord& Props) {
         RestorePlacement(Object(), Props);
         RestoreOwnParent(Object(), Props.Text("Parent"));
         State = ReadWord(Props, "State", {"neutral", "white", "black"});
-        NrBridgesWhite = Props.Int("NrBridgesWhite");
-        NrBridgesBlack = Props.Int("NrBridgesBlack");
-        NrFreeBridges = Props.Int("NrFreeBridges");
-        NrOccupiedBridges = Props.Int("NrOccupiedBridges");
-        NrTotalBridges = Props.Int("NrTotalBridges");
-        CardsInPlayForIsland = Props.Int("CardsInPlayForIsland");
+        // The counts follow from the bridges and the discard pile; what the record says of
+        // them is only checked against those once the whole game is restored.
+        SavedCounts saved;
+        saved.white = Props.Int("NrBridgesWhite");
+        saved.black = Props.Int("NrBridgesBlack");
+        saved.free = Props.Int("NrFreeBridges");
+        saved.occupied = Props.Int("NrOccupiedBridges");
+        saved.total = Props.Int("NrTotalBridges");
+        saved.cardsInPlay = Props.Int("CardsInPlayForIsland");
+        Loaded = saved;
     } catch (const RecordError& error) {
         WarnNotRestored("island", Object(), error);
         return false;

@@ -49,34 +49,38 @@ std::string IslandDisagreement(Scene& scene) {
         if (auto* bridge = object->GetComponent<BridgeAI>())
             bridges.push_back(bridge);
     }
-    int32_t cardsOfIsland = 0;
     for (GameObject* object : scene.FindAllWithTag("Island")) {
         const auto* island = object->GetComponent<IslandAI>();
-        if (!island)
+        if (!island || !island->Loaded)
             continue;
+        const IslandAI::SavedCounts& saved = *island->Loaded;
         const std::string& name = object->Name();
         const BridgeCount real = CountBridges(bridges, name);
-        if (island->NrTotalBridges != real.total)
-            return Counter(name, "NrTotalBridges", island->NrTotalBridges, real.total);
-        if (island->NrBridgesWhite != real.white)
-            return Counter(name, "NrBridgesWhite", island->NrBridgesWhite, real.white);
-        if (island->NrBridgesBlack != real.black)
-            return Counter(name, "NrBridgesBlack", island->NrBridgesBlack, real.black);
-        if (island->NrOccupiedBridges != real.white + real.black)
-            return Counter(name, "NrOccupiedBridges", island->NrOccupiedBridges,
-                           real.white + real.black);
-        if (island->NrFreeBridges != real.total - real.white - real.black)
-            return Counter(name, "NrFreeBridges", island->NrFreeBridges,
-                           real.total - real.white - real.black);
-        cardsOfIsland = 0;
+        if (saved.total != real.total)
+            return Counter(name, "NrTotalBridges", saved.total, real.total);
+        if (saved.white != real.white)
+            return Counter(name, "NrBridgesWhite", saved.white, real.white);
+        if (saved.black != real.black)
+            return Counter(name, "NrBridgesBlack", saved.black, real.black);
+        if (saved.occupied != real.white + real.black)
+            return Counter(name, "NrOccupiedBridges", saved.occupied, real.white + real.black);
+        if (saved.free != real.total - real.white - real.black)
+            return Counter(name, "NrFreeBridges", saved.free, real.total - real.white - real.black);
+        int32_t cardsOfIsland = 0, discarded = 0;
         for (GameObject* card : scene.FindAllWithTag("Card")) {
-            if (const auto* c = card->GetComponent<CardAI>())
-                cardsOfIsland += c->CardName == name;
+            if (const auto* c = card->GetComponent<CardAI>(); c && c->CardName == name) {
+                ++cardsOfIsland;
+                discarded += c->CardStatus == kStatusDiscarded;
+            }
         }
-        if (island->CardsInPlayForIsland < 0 || island->CardsInPlayForIsland > cardsOfIsland)
+        if (saved.cardsInPlay < 0 || saved.cardsInPlay > cardsOfIsland)
             return "island " + name + ": CardsInPlayForIsland is " +
-                   std::to_string(island->CardsInPlayForIsland) + ", of " +
-                   std::to_string(cardsOfIsland) + " cards";
+                   std::to_string(saved.cardsInPlay) + ", of " + std::to_string(cardsOfIsland) +
+                   " cards";
+        if (saved.cardsInPlay != cardsOfIsland - discarded)
+            return "island " + name + ": CardsInPlayForIsland is " +
+                   std::to_string(saved.cardsInPlay) + ", the discard pile leaves " +
+                   std::to_string(cardsOfIsland - discarded);
     }
     return "";
 }

@@ -89,16 +89,16 @@ std::string BoardAtAGlance::NoteOn(const IslandAI& island) const {
         holder = FillIn(game_->Localize(kTextIslandInfoTheirs), {island.Name, NameOf(theirs)});
     else
         holder = FillIn(game_->Localize(kTextIslandInfoFree), {island.Name});
-    const int32_t myBridges = mine == kWhite ? island.NrBridgesWhite : island.NrBridgesBlack;
-    const int32_t theirBridges = mine == kWhite ? island.NrBridgesBlack : island.NrBridgesWhite;
+    const int32_t myBridges = mine == kWhite ? island.NrBridgesWhite() : island.NrBridgesBlack();
+    const int32_t theirBridges = mine == kWhite ? island.NrBridgesBlack() : island.NrBridgesWhite();
     const std::string bridges =
         FillIn(game_->Localize(kTextIslandInfoBridges),
                {std::to_string(myBridges), NameOf(theirs), std::to_string(theirBridges),
-                std::to_string(island.NrFreeBridges)});
+                std::to_string(island.NrFreeBridges())});
     // More than half of its bridges take an island.
     const std::string needs = FillIn(
         game_->Localize(kTextIslandInfoNeeds),
-        {std::to_string(island.NrTotalBridges / 2 + 1), std::to_string(island.NrTotalBridges)});
+        {std::to_string(island.NrTotalBridges() / 2 + 1), std::to_string(island.NrTotalBridges())});
     return holder + "\n" + bridges + "\n" + needs;
 }
 

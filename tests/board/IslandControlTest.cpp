@@ -1,5 +1,5 @@
-// Island control: the majority rule, who gained or lost it, a board of one holder, the conquests
-// and losses of a play shown with their pauses, and the per-round card counts.
+// Island control: a board of one holder, the conquests and losses of a play shown with their
+// pauses, and the islands' counts read from the rules.
 #include <gtest/gtest.h>
 
 #include "board/BridgeAI.h"
@@ -17,80 +17,9 @@
 namespace pelumo::test {
 namespace {
 
-// Whether `color` holds an island of `total` bridges with `count` of them (the other colour none).
-bool Holds(int total, int count, const std::string& color, const std::string& counted) {
-    IslandAI island;
-    island.NrTotalBridges = total;
-    (counted == "white" ? island.NrBridgesWhite : island.NrBridgesBlack) = count;
-    return IslandsControllerAI::HoldsMajority(island, color);
-}
-
-// Whether a holder with `count` of `total` bridges has lost its majority.
-bool Lost(int total, int count, const std::string& holder) {
-    IslandAI island;
-    island.NrTotalBridges = total;
-    island.State = holder;
-    (holder == "white" ? island.NrBridgesWhite : island.NrBridgesBlack) = count;
-    return IslandsControllerAI::HasLostMajority(island);
-}
-
-struct Threshold {
-    int total, needed;
-};
-class Majority : public ::testing::TestWithParam<Threshold> {};
-
-TEST_P(Majority, MoreThanHalfHoldsAndHalfOrLessIsLost) {
-    const auto [total, needed] = GetParam();
-    for (int count = 0; count <= total; ++count) {
-        const bool holds = count >= needed;
-        EXPECT_EQ(Holds(total, count, "white", "white"), holds) << total << " bridges, " << count;
-        EXPECT_EQ(Holds(total, count, "black", "black"), holds) << total << " bridges, " << count;
-        EXPECT_FALSE(Holds(total, count, "black", "white"));
-        EXPECT_EQ(Lost(total, count, "white"), !holds) << total << " bridges, " << count;
-        EXPECT_EQ(Lost(total, count, "black"), !holds) << total << " bridges, " << count;
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(OneToSix, Majority,
-                         ::testing::Values(Threshold{1, 1}, Threshold{2, 2}, Threshold{3, 2},
-                                           Threshold{4, 3}, Threshold{5, 3}, Threshold{6, 4}),
-                         [](const auto& test) { return CaseName(test.param.total, "Bridges"); });
-
-// Four islands with no bridges between them: holders and counts are set by hand.
+// Four islands with no bridges between them: their holders are set by hand.
 SmallBoard FourIslands() {
     return SmallBoard({"AMOR", "BELL", "CORA", "DUNE"}, {});
-}
-
-void Set(IslandAI& island, int total, int white, int black, const std::string& state) {
-    island.NrTotalBridges = total;
-    island.NrBridgesWhite = white;
-    island.NrBridgesBlack = black;
-    island.State = state;
-}
-
-TEST(IslandControl, WhoGainedAnswersTheFirstNeutralIslandInListOrder) {
-    SmallBoard board = FourIslands();
-    EXPECT_EQ(board.islandsController->WhoGainedAscendency(), "nobody");
-    Set(board.Island("BELL"), 3, 0, 2, "neutral");
-    Set(board.Island("DUNE"), 3, 2, 0, "neutral");
-    EXPECT_EQ(board.islandsController->WhoGainedAscendency(), "black");
-    // A held island with a majority is no longer a gain.
-    board.Island("BELL").State = "black";
-    EXPECT_EQ(board.islandsController->WhoGainedAscendency(), "white");
-    Set(board.Island("AMOR"), 4, 2, 0, "neutral");  // two of four is not enough
-    EXPECT_EQ(board.islandsController->WhoGainedAscendency(), "white");
-}
-
-TEST(IslandControl, WhoLostAnswersTheFirstHeldIslandBelowItsMajority) {
-    SmallBoard board = FourIslands();
-    Set(board.Island("AMOR"), 3, 2, 1, "white");
-    Set(board.Island("BELL"), 3, 0, 1, "black");
-    Set(board.Island("CORA"), 3, 1, 1, "white");
-    EXPECT_EQ(board.islandsController->WhoLostAscendency(), "black");
-    board.Island("BELL").NrBridgesBlack = 2;
-    EXPECT_EQ(board.islandsController->WhoLostAscendency(), "white");
-    board.Island("CORA").NrBridgesWhite = 2;
-    EXPECT_EQ(board.islandsController->WhoLostAscendency(), "nobody");
 }
 
 struct OwnedCase {
@@ -116,19 +45,6 @@ INSTANTIATE_TEST_SUITE_P(Boards, AllOwned,
                                            OwnedCase{{"white", "black", "white", "white"}, false},
                                            OwnedCase{{"black", "black", "black", "white"}, false}),
                          [](const auto& test) { return CaseName(Joined(test.param.states)); });
-
-TEST(IslandControl, CardsInPlayFallWithDiscardsAndRefillEachRound) {
-    SmallBoard board = FourIslands();
-    board.islandsController->UpdateIslandCardsLeftInPlay("CORA");
-    EXPECT_EQ(board.Island("CORA").CardsInPlayForIsland, 1);
-    board.islandsController->UpdateIslandCardsLeftInPlay("CORA");
-    EXPECT_EQ(board.Island("CORA").CardsInPlayForIsland, 0);
-    EXPECT_EQ(board.Island("AMOR").CardsInPlayForIsland, 2);
-    board.Island("AMOR").State = "white";
-    board.islandsController->StartNewRound();
-    EXPECT_EQ(board.Island("CORA").CardsInPlayForIsland, 2);
-    EXPECT_EQ(board.Island("AMOR").State, "white");
-}
 
 // XENO (7 bridges, last in list order) is contested; YOLK is black's by two of three bridges,
 // one of them to XENO. Every other island has two bridges so that no single bridge tips it.
@@ -220,9 +136,9 @@ TEST(IslandControl, AConquestRemovesTheLosersBridgesOneASecondAndTakesANeighbour
         EXPECT_EQ(board.Bridge(own).State, "white") << own;
     EXPECT_EQ(board.Bridge("YOLKGALA").State, "black");
     EXPECT_EQ(board.Bridge("YOLKHAZE").State, "sleep");
-    EXPECT_EQ(board.Island("YOLK").NrBridgesBlack, 1);
-    EXPECT_EQ(board.Island("XENO").NrBridgesBlack, 0);
-    EXPECT_EQ(board.Island("XENO").NrFreeBridges, 3);
+    EXPECT_EQ(board.Island("YOLK").NrBridgesBlack(), 1);
+    EXPECT_EQ(board.Island("XENO").NrBridgesBlack(), 0);
+    EXPECT_EQ(board.Island("XENO").NrFreeBridges(), 3);
 }
 
 TEST(IslandControl, ARemovalStartedForEachLaterNeutralIslandFreesTheBridgesSooner) {
@@ -250,8 +166,8 @@ TEST(IslandControl, ARemovalStartedForEachLaterNeutralIslandFreesTheBridgesSoone
     const std::vector<double> removed = board.audio.TimesOf(ClipId::LosingBridge);
     ASSERT_EQ(removed.size(), 2u);
     EXPECT_NEAR(removed[1] - t0, 1.0, 0.06);
-    EXPECT_EQ(board.Island("DUNE").NrBridgesBlack, 0);
-    EXPECT_EQ(board.Island("DUNE").NrFreeBridges, 3);
+    EXPECT_EQ(board.Island("DUNE").NrBridgesBlack(), 0);
+    EXPECT_EQ(board.Island("DUNE").NrFreeBridges(), 3);
     board.RunFor(3);
     EXPECT_TRUE(board.game->Tasks.empty());
     EXPECT_FALSE(board.game->Paused);
@@ -276,11 +192,12 @@ TEST(IslandControl, ResetMakesEveryIslandNeutralWithFullFreeCounts) {
     board.Island("AMOR").Highlight("black", false);
     board.bridgesController->Reset();
     board.islandsController->Reset();
+    board.Sync();
     for (IslandAI* island : board.islandsController->IslandsAI) {
         EXPECT_EQ(island->State, "neutral");
-        EXPECT_EQ(island->NrFreeBridges, island->NrTotalBridges);
-        EXPECT_EQ(island->NrBridgesBlack, 0);
-        EXPECT_EQ(island->NrOccupiedBridges, 0);
+        EXPECT_EQ(island->NrFreeBridges(), island->NrTotalBridges());
+        EXPECT_EQ(island->NrBridgesBlack(), 0);
+        EXPECT_EQ(island->NrOccupiedBridges(), 0);
     }
 }
 

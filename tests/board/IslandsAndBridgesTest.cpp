@@ -25,13 +25,13 @@ struct Counters {
     int white, black, free, occupied;
 };
 Counters Of(const IslandAI& i) {
-    return {i.NrBridgesWhite, i.NrBridgesBlack, i.NrFreeBridges, i.NrOccupiedBridges};
+    return {i.NrBridgesWhite(), i.NrBridgesBlack(), i.NrFreeBridges(), i.NrOccupiedBridges()};
 }
 void ExpectCounters(const IslandAI& i, Counters c) {
-    EXPECT_EQ(i.NrBridgesWhite, c.white) << i.Name;
-    EXPECT_EQ(i.NrBridgesBlack, c.black) << i.Name;
-    EXPECT_EQ(i.NrFreeBridges, c.free) << i.Name;
-    EXPECT_EQ(i.NrOccupiedBridges, c.occupied) << i.Name;
+    EXPECT_EQ(i.NrBridgesWhite(), c.white) << i.Name;
+    EXPECT_EQ(i.NrBridgesBlack(), c.black) << i.Name;
+    EXPECT_EQ(i.NrFreeBridges(), c.free) << i.Name;
+    EXPECT_EQ(i.NrOccupiedBridges(), c.occupied) << i.Name;
 }
 
 TEST(IslandsAndBridges, CountersStartFromTheBridgesTouchingEachIsland) {
@@ -49,6 +49,7 @@ TEST_P(CounterRule, OccupyingAndFreeingChangeBothIslandsAndReverseExactly) {
     SmallBoard board = Triangle();
     BridgeAI& bridge = board.Bridge("PELUQUAR");
     bridge.ShowStick(color, true);
+    board.Sync();
     EXPECT_EQ(bridge.State, color);
     const Counters occupied = color == "white" ? Counters{1, 0, 1, 1} : Counters{0, 1, 1, 1};
     ExpectCounters(board.Island("PELU"), occupied);
@@ -60,6 +61,7 @@ TEST_P(CounterRule, OccupyingAndFreeingChangeBothIslandsAndReverseExactly) {
         bridge.Object().FindChild(color == "white" ? "StickBlack" : "StickWhite")->ActiveSelf());
 
     bridge.HideStick(true);
+    board.Sync();
     EXPECT_EQ(bridge.State, "sleep");
     ExpectCounters(board.Island("PELU"), {0, 0, 2, 0});
     ExpectCounters(board.Island("QUAR"), {0, 0, 2, 0});
@@ -80,7 +82,7 @@ TEST(IslandsAndBridges, OccupyingPlaysTheBridgeSoundAndSplashAndDestroyingTheSmo
     EXPECT_EQ(board.Playing("smoke"), 1);
 }
 
-TEST(IslandsAndBridges, RestoringShowsMarkersWithoutCountersSoundOrEffects) {
+TEST(IslandsAndBridges, RestoringShowsMarkersWithoutSoundOrEffects) {
     SmallBoard board = Triangle();
     board.Bridge("PELUQUAR").ShowStick("white", false);
     board.Bridge("QUARRENO").ShowStick("black", false);
@@ -91,8 +93,6 @@ TEST(IslandsAndBridges, RestoringShowsMarkersWithoutCountersSoundOrEffects) {
     EXPECT_TRUE(board.Bridge("QUARRENO").StickBlack->ActiveSelf());
     EXPECT_TRUE(board.Island("PELU").StoneWhite->ActiveSelf());
     EXPECT_EQ(board.Island("PELU").State, "white");
-    for (const char* name : {"PELU", "QUAR", "RENO"})
-        ExpectCounters(board.Island(name), {0, 0, 2, 0});
     EXPECT_TRUE(board.audio.played.empty());
     for (const char* kind : {"splash", "poof", "thunderbolt", "smoke"})
         EXPECT_EQ(board.Playing(kind), 0) << kind;
@@ -118,12 +118,9 @@ TEST(IslandsAndBridges, ResetOfAHeldIslandHidesItsStoneWithoutThunderbolt) {
     IslandAI& island = board.Island("PELU");
     board.Occupy("PELUQUAR", "white");
     island.Highlight("white", false);
-    island.CardsInPlayForIsland = 0;
     island.Reset();
     EXPECT_EQ(island.State, "neutral");
     EXPECT_FALSE(island.StoneWhite->ActiveSelf());
-    EXPECT_EQ(island.CardsInPlayForIsland, 2);
-    ExpectCounters(island, {0, 0, 2, 0});
     EXPECT_EQ(board.Playing("thunderbolt"), 0);
 }
 

@@ -22,8 +22,8 @@ TEST_F(ShippedBoard, EveryIslandCountsTheBridgesThatTouchIt) {
         int touching = 0;
         for (const BridgeAI* bridge : Game().BridgesController->Bridges())
             touching += (bridge->Island1 == island->Name) + (bridge->Island2 == island->Name);
-        EXPECT_EQ(island->NrTotalBridges, touching) << island->Name;
-        EXPECT_EQ(island->NrFreeBridges, island->NrTotalBridges) << island->Name;
+        EXPECT_EQ(island->NrTotalBridges(), touching) << island->Name;
+        EXPECT_EQ(island->NrFreeBridges(), island->NrTotalBridges()) << island->Name;
         EXPECT_EQ(island->Name, island->Object().Name());
         ends += touching;
     }
@@ -33,6 +33,7 @@ TEST_F(ShippedBoard, EveryIslandCountsTheBridgesThatTouchIt) {
 TEST_F(ShippedBoard, OneCardOfPeluLightsItsTwoFreeBridges) {
     StartSinglePlayerMatch();
     Bridge("PELUDUDA").ShowStick("black", true);
+    Game().ReadStateFromTable();
     Game().BridgesController->HighlightOne("PELU");
     EXPECT_EQ(Bridge("PELUTAVA").GetHighlight()->State, "occupy");
     EXPECT_EQ(Bridge("PELUDUDA").GetHighlight()->State, "sleep");
@@ -40,8 +41,8 @@ TEST_F(ShippedBoard, OneCardOfPeluLightsItsTwoFreeBridges) {
     for (const BridgeAI* bridge : Game().BridgesController->Bridges())
         lit += bridge->GetHighlight()->State != "sleep";
     EXPECT_EQ(lit, 1);
-    EXPECT_EQ(Island("PELU").NrBridgesBlack, 1);
-    EXPECT_EQ(Island("DUDA").NrBridgesBlack, 1);
+    EXPECT_EQ(Island("PELU").NrBridgesBlack(), 1);
+    EXPECT_EQ(Island("DUDA").NrBridgesBlack(), 1);
 }
 
 }  // namespace

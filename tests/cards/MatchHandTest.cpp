@@ -81,22 +81,24 @@ TEST_F(MatchHand, DiscardingTwoCardsLowersEachIslandsCardsInPlay) {
     PlayerAI& white = Player("white");
     std::vector<CardAI*> hand = white.Cards();
     ASSERT_EQ(hand.size(), 3u);
-    int32_t before0 = Island(hand[0]->CardName).CardsInPlayForIsland;
-    int32_t before2 = Island(hand[2]->CardName).CardsInPlayForIsland;
+    int32_t before0 = Island(hand[0]->CardName).CardsInPlayForIsland();
+    int32_t before2 = Island(hand[2]->CardName).CardsInPlayForIsland();
     bool sameIsland = hand[0]->CardName == hand[2]->CardName;
     white.SelectCard(hand[0]);
     white.SelectCard(hand[2]);
     white.DiscardSelectedCards(true);
     RunFor(5);
+    // The pile's cards are the rules' discards of the round once the state reads the table.
+    Game().ReadStateFromTable();
 
     EXPECT_EQ(white.NrSelectedCards, 0);
     EXPECT_EQ(Game().Discarded->NrOfCards(), 2);
     EXPECT_EQ(white.Cards(), std::vector<CardAI*>{hand[1]});
     if (sameIsland) {
-        EXPECT_EQ(Island(hand[0]->CardName).CardsInPlayForIsland, before0 - 2);
+        EXPECT_EQ(Island(hand[0]->CardName).CardsInPlayForIsland(), before0 - 2);
     } else {
-        EXPECT_EQ(Island(hand[0]->CardName).CardsInPlayForIsland, before0 - 1);
-        EXPECT_EQ(Island(hand[2]->CardName).CardsInPlayForIsland, before2 - 1);
+        EXPECT_EQ(Island(hand[0]->CardName).CardsInPlayForIsland(), before0 - 1);
+        EXPECT_EQ(Island(hand[2]->CardName).CardsInPlayForIsland(), before2 - 1);
     }
     ExpectCardTasksClosed();
 }

@@ -163,12 +163,9 @@ TEST(Steal, AWhiteIslandOneBridgeFromLosingItIsTargeted) {
 
 TEST(CardsInPlay, EachIslandWeighsItsCardsStillInPlay) {
     OpponentBoard board = Row();
-    board.Island("PPPP").CardsInPlayForIsland = 0;
-    board.Island("QQQQ").CardsInPlayForIsland = 1;
-    board.Island("RRRR").CardsInPlayForIsland = 2;
-    board.Island("SSSS").CardsInPlayForIsland = 0;
-    board.Island("TTTT").CardsInPlayForIsland = 0;
-    board.Island("UUUU").CardsInPlayForIsland = 0;
+    for (const char* island : {"PPPP", "SSSS", "TTTT", "UUUU"})
+        board.Discard(island, 2);
+    board.Discard("QQQQ", 1);
     board.rules->ResetRelevancy();
     board.rules->RelevancyRuleCardsInPlayForIsland(2.5f);
     EXPECT_FLOAT_EQ(board.Rating("PPPPQQQQ"), 2.5f);
@@ -234,7 +231,7 @@ void MidGame(OpponentBoard& board) {
     board.Occupy("RRRRSSSS", "white");
     board.Island("QQQQ").State = "black";
     board.Island("SSSS").State = "white";
-    board.Island("RRRR").CardsInPlayForIsland = 1;
+    board.Discard("RRRR", 1);
     board.black->AIProfileName = "RRRR";
     board.GiveCard(*board.black, "RRRR");
     board.GiveCard(*board.black, "SSSS");

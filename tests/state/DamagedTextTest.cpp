@@ -149,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedValueCase{"BridgeWithoutItsCounters", "State:sleep|Island1:PELU|Island2:DUDA",
                          "State:white|Island1:PELU|Island2:DUDA"},
         DamagedValueCase{"CardsInPlayBeyondTheSet", "CardsInPlayForIsland:2",
-                         "CardsInPlayForIsland:3"}),
+                         "CardsInPlayForIsland:3"},
+        // No card of the island lies on the discard pile, so both are still in play.
+        DamagedValueCase{"CardsInPlayWithoutTheirDiscard", "CardsInPlayForIsland:2",
+                         "CardsInPlayForIsland:1"}),
     test::NamedCase());
 
 }  // namespace

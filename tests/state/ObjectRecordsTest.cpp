@@ -207,15 +207,15 @@ TEST_F(ObjectRecordsTest, AWhiteBridgeComesBackWithItsStickAndNoCounterChanges) 
     EXPECT_EQ(saved.Text("State"), "white");
     EXPECT_EQ(saved.Text("Island1"), "PELU");
     bridge.HideStick(true);
-    const int32_t whitePelu = Island("PELU").NrBridgesWhite;
-    const int32_t freeDuda = Island("DUDA").NrFreeBridges;
+    const int32_t whitePelu = Island("PELU").NrBridgesWhite();
+    const int32_t freeDuda = Island("DUDA").NrFreeBridges();
     const size_t sounds = game.Audio().played.size();
     ASSERT_TRUE(bridge.Deserialize(saved));
     EXPECT_EQ(bridge.State, "white");
     EXPECT_TRUE(bridge.StickWhite->ActiveSelf());
     EXPECT_FALSE(bridge.StickBlack->ActiveSelf());
-    EXPECT_EQ(Island("PELU").NrBridgesWhite, whitePelu);
-    EXPECT_EQ(Island("DUDA").NrFreeBridges, freeDuda);
+    EXPECT_EQ(Island("PELU").NrBridgesWhite(), whitePelu);
+    EXPECT_EQ(Island("DUDA").NrFreeBridges(), freeDuda);
     EXPECT_EQ(game.Audio().played.size(), sounds) << "a restore makes no sound";
 }
 
@@ -270,7 +270,6 @@ TEST_F(ObjectRecordsTest, ASaveAfterEveryKindOfChangeWritesWhatAFreshSaveWrites)
     StartMatch();
     CardAI& card = *CardsOf(Player("white").Object()).front();
     Transform& place = card.Object().GetTransform();
-    IslandAI& island = *Game().IslandsController->IslandsAI.front();
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"nothing", [] {}},
         {"a card moves on the table",
@@ -300,7 +299,6 @@ TEST_F(ObjectRecordsTest, ASaveAfterEveryKindOfChangeWritesWhatAFreshSaveWrites)
         {"a card goes to the discard pile",
          [&] { MoveCard(card, Game().Discarded->Object(), "Discarded"); }},
         {"a bridge turns white", [&] { Bridge("PELUDUDA").ShowStick("white", true); }},
-        {"an island's counts change", [&] { ++island.NrBridgesWhite; }},
         {"the board is turned",
          [&] {
              GameObject* board = Bridge("PELUDUDA").Object().Parent();

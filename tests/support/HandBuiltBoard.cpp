@@ -67,18 +67,11 @@ void HandBuiltBoard::AddArchipelago(const std::vector<std::string>& islandNames,
                                     const Joins& joins) {
     GameObject& islandsObject = scene.Create("Islands");
     islandsController = &islandsObject.AddComponent<IslandsControllerAI>();
-    std::map<std::string, int> touching;
-    for (const auto& [a, b] : joins) {
-        ++touching[a];
-        ++touching[b];
-    }
     for (const std::string& name : islandNames) {
         GameObject& o = scene.Create(name, &islandsObject);
         o.SetTag("Island");
         auto& island = o.AddComponent<IslandAI>();
         island.Name = name;
-        island.NrTotalBridges = touching[name];
-        island.NrFreeBridges = touching[name];
         scene.Create("StoneWhite", &o);
         scene.Create("StoneBlack", &o);
     }
@@ -397,6 +390,13 @@ CardAI& HandBuiltBoard::PutInDeck(const std::string& island, int order) {
     CardAI& card = AddCard(deck->Object(), island, kStatusDeck, order);
     Sync();
     return card;
+}
+
+void HandBuiltBoard::Discard(const std::string& island, int n) {
+    ASSERT_TRUE(discarded) << "the board has no discard pile";
+    for (int k = 0; k < n; ++k)
+        AddCard(discarded->Object(), island, kStatusDiscarded);
+    Sync();
 }
 
 CardAI* HandBuiltBoard::Card(const std::string& name) {

@@ -132,6 +132,9 @@ class HandBuiltBoard {
     CardAI& LayOpenCard(const std::string& island);
     // Puts a card into the draw pile; the lowest order number is drawn first.
     CardAI& PutInDeck(const std::string& island, int order);
+    // Lays `n` cards of an island on the discard pile, as discarded this round: the island then
+    // has that many fewer cards in play.
+    void Discard(const std::string& island, int n);
     // Returns the card of that object name, or none.
     CardAI* Card(const std::string& name);
     // Moves a card straight into another container (no animation).

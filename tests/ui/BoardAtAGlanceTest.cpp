@@ -45,6 +45,7 @@ TEST_F(BoardAtAGlanceTest, TheTopBarCountsTheIslandsEachPlayerHolds) {
 TEST_F(BoardAtAGlanceTest, TheIslandUnderThePointerTellsWhoHoldsItAndWhatItNeeds) {
     Bridge("NUFAZOKI").ShowStick(kWhite, true);
     Bridge("LIRAZOKI").ShowStick(kBlack, true);
+    Game().ReadStateFromTable();
     RunUntilIdle();
     IslandAI& zoki = Island("ZOKI");
     const Vec2 shown = game.ScreenPointOf(zoki.Object());

@@ -50,10 +50,10 @@ std::vector<std::string> Board(HeadlessGame& game) {
         board.push_back(bridge->Object().Name() + " " + bridge->State);
     for (const IslandAI* island : g.IslandsController->IslandsAI)
         board.push_back(island->Name + " " + island->State + " " +
-                        std::to_string(island->NrBridgesWhite) + "/" +
-                        std::to_string(island->NrBridgesBlack) + "/" +
-                        std::to_string(island->NrFreeBridges) + " cards " +
-                        std::to_string(island->CardsInPlayForIsland));
+                        std::to_string(island->NrBridgesWhite()) + "/" +
+                        std::to_string(island->NrBridgesBlack()) + "/" +
+                        std::to_string(island->NrFreeBridges()) + " cards " +
+                        std::to_string(island->CardsInPlayForIsland()));
     for (int round = 1; round <= 3; ++round) {
         const ResultAI* r = g.ResultsController->Result(round);
         board.push_back("round " + std::to_string(round) + " " + r->Outcome + " " +

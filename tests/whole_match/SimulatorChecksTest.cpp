@@ -153,16 +153,11 @@ TEST_P(BoardChecks, EachFaultOfTheBoardIsReported) {
 }
 
 const BoardFaultCase kBoardFaults[] = {
-    {"ACounterThatMissesABridge", [](GameAI& game) { ++IslandNamed(game, "PELU").NrFreeBridges; },
-     "island PELU stores"},
-    {"ABridgeTakenBehindTheCounters",
+    {"ABridgeTakenBehindTheRulesBack",
      [](GameAI& game) { game.BridgesController->Bridges().front()->State = kWhite; },
-     "the state gives 1/0/", 3, 1},  // one line for each island it joins, one for the rules
+     "the rules and the table differ", 1, 1},
     {"AHolderAgainstTheMajority", [](GameAI& game) { IslandNamed(game, "ZOKI").State = kBlack; },
      "island ZOKI is held by black but the state gives neutral"},
-    {"CardsInPlayThatMissADiscard",
-     [](GameAI& game) { --IslandNamed(game, "JOJO").CardsInPlayForIsland; },
-     "and 1 cards in play, the state gives"},
     {"ASelectionCountThatMissesACard",
      [](GameAI& game) { ++game.PlayerOfColor(kWhite)->NrSelectedCards; },
      "white counts 1 selected cards but has 0"},
