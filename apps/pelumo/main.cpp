@@ -383,7 +383,7 @@ int Run(const AppOptions& options, StartupTimes& startup) {
         facts.rendererBusy = renderer.WarmingUp();
         facts.keepAwake = static_cast<bool>(autoplay) || !audio.Ready();
         if (pacer.ShouldDraw(facts)) {
-            renderer.Draw(engine);
+            renderer.Draw(engine, pacer.LivelyOnlyFor());
             mustDraw = false;
             Uint64 drawn = SDL_GetPerformanceCounter();
             if (screenshotNow) {

@@ -83,6 +83,30 @@ TEST(FramePacer, AFlashStepIsDrawnAloneAndTheWindowSleepsUntilTheNextStep) {
     EXPECT_DOUBLE_EQ(pacer.NextFrameBy(nextStep, nextStep + 0.03), nextStep + 0.03);
 }
 
+TEST(FramePacer, FramesDrawnOnlyForAFlashOrTheAmbientLifeTellHowLongNothingElseChanged) {
+    PaceRates rates;
+    FramePacer pacer(rates);
+    const double shown = 2;
+    EXPECT_TRUE(Frame(pacer, shown, LookChange::Shown));
+    EXPECT_DOUBLE_EQ(pacer.LivelyOnlyFor(), 0);
+    double t = shown;
+    for (int i = 0; i < rates.settleFrames; ++i) {
+        t += kFrame;
+        Frame(pacer, t, LookChange::Pulse);
+        EXPECT_DOUBLE_EQ(pacer.LivelyOnlyFor(), 0) << "settling frame " << i;
+    }
+    const double lastSettled = t;
+    EXPECT_TRUE(Frame(pacer, t + 0.5, LookChange::Pulse));
+    EXPECT_DOUBLE_EQ(pacer.LivelyOnlyFor(), t + 0.5 - lastSettled);
+    EXPECT_TRUE(Frame(pacer, t + 1.5, LookChange::Ambient));
+    EXPECT_DOUBLE_EQ(pacer.LivelyOnlyFor(), t + 1.5 - lastSettled);
+    // Anything else starts the count again.
+    EXPECT_TRUE(Frame(pacer, t + 2, LookChange::Shown));
+    EXPECT_DOUBLE_EQ(pacer.LivelyOnlyFor(), 0);
+    EXPECT_TRUE(Frame(pacer, t + 2 + kFrame, LookChange::Pulse));
+    EXPECT_DOUBLE_EQ(pacer.LivelyOnlyFor(), 0) << "a frame to settle";
+}
+
 TEST(FramePacer, PicturesStillBeingMadeAreDrawnAsTheyComeAndAClockWatcherKeepsTheFrames) {
     PaceRates rates;
     rates.settleFrames = 0;

@@ -55,6 +55,9 @@ class FramePacer {
     double EarliestNext(double frameStart) const { return frameStart + rates_.moving; }
     // Returns whether the last frame asked for the full rate.
     bool Moving() const { return moving_; }
+    // Returns, for a frame drawn only for a flash step or the ambient life, the seconds since a
+    // frame was last drawn for anything else; 0 for any other frame.
+    double LivelyOnlyFor() const { return livelyOnlyFor_; }
 
   private:
     PaceRates rates_;
@@ -62,6 +65,8 @@ class FramePacer {
     bool moving_ = true;
     bool ambientMoving_ = false;
     double lastDrawn_ = -1e9;
+    double lastDrawnForMore_ = 0;
+    double livelyOnlyFor_ = 0;
 };
 
 }  // namespace pelumo

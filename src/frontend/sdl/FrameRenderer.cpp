@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -39,27 +40,40 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const RendererPaths& paths)
 
 FrameRenderer::~FrameRenderer() {
     LetGoOfTableCache();
+    LetGoOfStillFrame();
 }
 
-void FrameRenderer::Draw(Engine& engine) {
-    ++frame_;
+void FrameRenderer::Draw(Engine& engine, double stillFor) {
+    // Once only the lively things have changed for this long, the frame is drawn over the
+    // picture of the whole still frame.
+    constexpr double kStillFrameAfter = 1;
     counts_ = {};
     drawnAfresh_ = 0;
     MeasureOutput(engine);
-    PrepareNewlyShown(engine);
-
-    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
-    SDL_RenderClear(renderer_);
     const std::vector<const Widget*> widgets = ShownWidgets(engine);
     // Under a screen that hides the table (the title menu) the table is not drawn, and its
     // pictures of the screen's size are let go until it shows again.
     const bool tableHidden = std::any_of(widgets.begin(), widgets.end(),
                                          [this](const Widget* w) { return CoversScreen(*w); });
     tableShown_ = !tableHidden;
+    Camera* camera = tableHidden ? nullptr : engine.MainCamera();
+    std::optional<TableView> table;
+    if (camera) {
+        table = LookAtTable(engine, *camera);
+        // Such a frame leaves the caches' count of frames as it is: nothing that the picture
+        // shows is let go from them meanwhile.
+        if (stillFor >= kStillFrameAfter && DrawOverStillFrame(engine, *camera, *table, widgets))
+            return;
+    }
+    LetGoOfStillFrame();
+    ++frame_;
+    PrepareNewlyShown(engine);
+
+    ClearToBackground();
     if (tableHidden) {
         LetGoOfTableCache();
-    } else if (Camera* camera = engine.MainCamera()) {
-        DrawTable(engine, *camera);
+    } else if (camera) {
+        DrawTable(engine, *camera, *table);
         DrawEffects(engine, *camera);
     }
     DrawInterface(engine, widgets);
@@ -75,6 +89,11 @@ void FrameRenderer::Draw(Engine& engine) {
         std::erase_if(layouts_,
                       [&](const auto& entry) { return frame_ - entry.second.lastUsed > 120; });
     }
+}
+
+void FrameRenderer::ClearToBackground() {
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, 255);
+    SDL_RenderClear(renderer_);
 }
 
 void FrameRenderer::MeasureOutput(Engine& engine) {

@@ -61,8 +61,13 @@ class FrameRenderer {
     FrameRenderer(const FrameRenderer&) = delete;
     FrameRenderer& operator=(const FrameRenderer&) = delete;
 
-    // Clears the target and draws the whole frame of `engine`.
-    void Draw(Engine& engine);
+    // Clears the target and draws the whole frame of `engine`. `stillFor`: the seconds for which
+    // nothing but what changes by the clock (a flashing outline, the ambient life) has changed
+    // what is seen; after a moment of that, the table's still part and the interface are kept
+    // in one picture, and only the lively things and what lies over them are drawn over it.
+    void Draw(Engine& engine, double stillFor = 0);
+    // Returns whether the last frame was drawn over the picture of the whole still frame.
+    bool DrewOverStillFrame() const { return stillFrameShown_; }
     // Asks for the pictures and texts that the scene shows as it stands, hidden ones included
     // (and every card face at the places cards go): those the first frame shows are made first,
     // the rest a little each following frame, so later frames need not rasterise them.
@@ -167,11 +172,30 @@ class FrameRenderer {
     Vec2 PictureSize(const std::string& name, const Widget& widget);
     // Returns the key under which the exact size of a picture is remembered.
     static std::string ExactSizeKey(const std::string& name, int pixelsW, int pixelsH);
-    void DrawTable(Engine& engine, Camera& camera);
+    // The table as a frame sees it: its things in drawing order, the lively ones last, and how
+    // their looks compare with the last frame's.
+    struct TableView {
+        std::vector<TableItem> items;
+        // How many items come before the lively ones and whatever lies over them.
+        size_t settled = 0;
+        // Where the lively items and whatever lies over them show.
+        std::vector<ScreenBox> livelyBoxes;
+        // The fingerprint of each item and of the view.
+        std::vector<size_t> fingerprints;
+        size_t viewFingerprint = 0;
+        // The run of items from the far end that look as they did last frame.
+        size_t still = 0;
+    };
+    // Finds the table's things, puts them in drawing order and compares them with last frame.
+    TableView LookAtTable(Engine& engine, Camera& camera);
+    // Keeps the fingerprints of `table` for the comparison of the next frame.
+    void RememberTable(TableView& table);
+    // Draws the table: the still run from the cached pictures, the rest afresh.
+    void DrawTable(Engine& engine, Camera& camera, TableView& table);
     // Moves the items that change by the clock, and whatever is drawn over them, after all the
     // others: drawing them later changes nothing on the screen, and everything ahead of them
     // stays still and is drawn from the cache (the gull circling the corner, a flashing card).
-    void PutLivelyLast(Camera& camera, std::vector<TableItem>& items);
+    void PutLivelyLast(Camera& camera, TableView& table);
     // Works out where `item` shows; false when it shows nothing (turned away, behind the camera,
     // an empty text).
     bool ShapeOf(Camera& camera, const TableItem& item, ItemShape& shape);
@@ -192,6 +216,27 @@ class FrameRenderer {
     // Makes `texture` a target of the output's size (`made`: a new one, with no contents yet);
     // false when the renderer cannot.
     bool PrepareTarget(SDL_Texture*& texture, bool& made);
+    // Draws the frame as the picture of the whole still frame with the lively things of `table`
+    // and the interface's pictures over them drawn on it; false (nothing drawn) when the last
+    // whole frame's interface is not the one to show now.
+    bool DrawOverStillFrame(Engine& engine, Camera& camera, TableView& table,
+                            const std::vector<const Widget*>& widgets);
+    // Draws the picture of the whole still frame: the settled part of `table`, then the widgets
+    // that lie over no lively thing (`late` false).
+    void MakeStillFrame(Engine& engine, Camera& camera, const TableView& table,
+                        const std::vector<const Widget*>& widgets, const std::vector<bool>& late);
+    // Returns whether the interface draws more than its widgets now (the keyboard's focus, a
+    // key's hint, the fade) or an effect plays on the table.
+    bool DrawsMoreThanWidgets(Engine& engine);
+    // Clears the target to the sea-green behind everything.
+    void ClearToBackground();
+    // Lets go of the picture of the whole still frame.
+    void LetGoOfStillFrame();
+    // Lets go of the table's cached pictures, keeping what the next frame compares with.
+    void LetGoOfTablePictures();
+    // Notes that the widget being drawn covers `w` by `h` logical pixels from `x`, `y`, turned by
+    // `degrees` about its centre.
+    void NoteDrawn(float x, float y, float w, float h, double degrees = 0);
     // Lets go of the cache's picture while the base holds every still item.
     void LetGoOfCachePicture();
     // Draws items `from` to `to` into `target`, adding what they drew to `counts`.
@@ -205,6 +250,7 @@ class FrameRenderer {
     std::vector<const Widget*> ShownWidgets(Engine& engine);
     // Returns whether `widget` hides the whole screen behind an opaque picture.
     bool CoversScreen(const Widget& widget);
+    // Draws the widgets in order and notes where each drew.
     void DrawInterface(Engine& engine, const std::vector<const Widget*>& widgets);
     void DrawFader(Engine& engine);
     void DrawWidget(Engine& engine, const Widget& widget);
@@ -270,6 +316,23 @@ class FrameRenderer {
     size_t drawnAfresh_ = 0;
     size_t viewFingerprint_ = 0;
     std::vector<size_t> lastFingerprints_;
+    // Where each widget of the last whole frame drew, in drawing order.
+    struct WidgetBox {
+        const Widget* widget = nullptr;
+        ScreenBox box;
+        bool drew = false;
+    };
+    std::vector<WidgetBox> widgetBoxes_;
+    // Where the widget being drawn has drawn so far, and the clip it is drawn in.
+    WidgetBox drawing_;
+    ScreenBox drawingClip_;
+    bool drawingClipped_ = false;
+    // The whole frame while only the lively things change (see Draw): the table's settled part
+    // and the widgets over no lively thing, with the fingerprint of what it shows.
+    SDL_Texture* stillFrame_ = nullptr;
+    size_t stillFrameKey_ = 0;
+    DrawCounts stillCounts_;
+    bool stillFrameShown_ = false;
     // The objects whose table labels' texts the warm-up still has to write, the next one last.
     std::vector<uint64_t> warmTexts_;
     // The objects with interface pictures, and whether each showed last frame.

@@ -121,8 +121,12 @@ void FrameRenderer::DrawInterface(Engine& engine, const std::vector<const Widget
     // focus shows, the focused one, which looks the same.
     hovered_ = engine.HoveredButton();
     textSize_ = engine.GetTextSize();
-    for (const Widget* w : widgets)
+    widgetBoxes_.clear();
+    for (const Widget* w : widgets) {
+        drawing_ = {w, {}, false};
         DrawWidget(engine, *w);
+        widgetBoxes_.push_back(drawing_);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (engine.Focus().IsShown()) {
         DrawFocus(engine);
@@ -184,10 +188,13 @@ void FrameRenderer::DrawWidget(Engine& engine, const Widget& widget) {
         }
     }
     SDL_Rect clip;
-    if (ClipBox(widget, screenWidth_, screenHeight_, clip)) {
+    drawingClipped_ = ClipBox(widget, screenWidth_, screenHeight_, clip);
+    if (drawingClipped_) {
         if (clip.w <= 0 || clip.h <= 0)
             return;
         SDL_RenderSetClipRect(renderer_, &clip);
+        drawingClip_ = {static_cast<float>(clip.x), static_cast<float>(clip.y),
+                        static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
     } else {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
@@ -265,6 +272,7 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
                                static_cast<Uint8>(140 * c.g), static_cast<Uint8>(150 * c.b),
                                static_cast<Uint8>(255 * std::clamp(alpha * tint.a, 0.0f, 1.0f)));
         SDL_RenderFillRectF(renderer_, &box);
+        NoteDrawn(box.x, box.y, box.w, box.h);
         return;
     }
     auto channel = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
@@ -272,6 +280,7 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
     SDL_SetTextureAlphaMod(texture, channel(alpha * tint.a));
     SDL_RenderCopyExF(renderer_, texture, nullptr, &box, ScreenAngle(widget.Object()), nullptr,
                       SDL_FLIP_NONE);
+    NoteDrawn(box.x, box.y, box.w, box.h, ScreenAngle(widget.Object()));
 }
 
 void FrameRenderer::DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size, bool button) {
@@ -326,6 +335,7 @@ void FrameRenderer::DrawBacking(const Label& label, const CachedLayout& layout, 
     SDL_SetRenderDrawColor(renderer_, ToByte(label.backing.r), ToByte(label.backing.g),
                            ToByte(label.backing.b), ToByte(label.backing.a * alpha));
     SDL_RenderFillRectF(renderer_, &plate);
+    NoteDrawn(plate.x, plate.y, plate.w, plate.h);
 }
 
 void FrameRenderer::DrawLabel(const Label& label, float alpha, const Color& tint) {
@@ -390,6 +400,7 @@ void FrameRenderer::DrawLabel(const Label& label, float alpha, const Color& tint
                     SDL_FRect at{x - off, y - off, static_cast<float>(back->width) / k,
                                  static_cast<float>(back->height) / k};
                     SDL_RenderCopyF(renderer_, back->texture, nullptr, &at);
+                    NoteDrawn(at.x, at.y, at.w, at.h);
                 }
             }
             const TextTexture* text = texts_.Get(run.text, pixels, label.bold);
@@ -401,6 +412,7 @@ void FrameRenderer::DrawLabel(const Label& label, float alpha, const Color& tint
             SDL_FRect at{x, y, static_cast<float>(text->width) / k,
                          static_cast<float>(text->height) / k};
             SDL_RenderCopyF(renderer_, text->texture, nullptr, &at);
+            NoteDrawn(at.x, at.y, at.w, at.h);
         }
     }
 }

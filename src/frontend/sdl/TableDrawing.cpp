@@ -75,7 +75,7 @@ int64_t PlaneDistance(const Placement& p, const Vec3& eye) {
 
 }  // namespace
 
-void FrameRenderer::DrawTable(Engine& engine, Camera& camera) {
+FrameRenderer::TableView FrameRenderer::LookAtTable(Engine& engine, Camera& camera) {
     Scene& scene = engine.GetScene();
     const Vec3 eye = camera.Object().GetTransform().Position();
     std::vector<TableItem> items;
@@ -130,25 +130,36 @@ void FrameRenderer::DrawTable(Engine& engine, Camera& camera) {
             return a.order < b.order;
         return a.pass < b.pass;
     });
-    PutLivelyLast(camera, items);
+    TableView table;
+    table.items = std::move(items);
+    PutLivelyLast(camera, table);
 
-    // The longest run of items from the far end that look as they did last frame is drawn
-    // from the cache; everything after the first change is drawn anew.
-    std::vector<size_t> fingerprints(items.size());
-    for (size_t i = 0; i < items.size(); ++i)
-        fingerprints[i] = Fingerprint(engine, items[i]);
+    // The longest run of items from the far end that look as they did last frame.
+    table.fingerprints.resize(table.items.size());
+    for (size_t i = 0; i < table.items.size(); ++i)
+        table.fingerprints[i] = Fingerprint(engine, table.items[i]);
     const Mat4 view = camera.CameraToWorld();
     std::string viewBytes(reinterpret_cast<const char*>(&view), sizeof view);
     viewBytes += std::to_string(OutputScale()) + std::to_string(camera.fieldOfView);
-    size_t viewFingerprint = std::hash<std::string>{}(viewBytes);
-    size_t still = 0;
-    if (viewFingerprint == viewFingerprint_) {
-        while (still < items.size() && still < lastFingerprints_.size() &&
-               fingerprints[still] == lastFingerprints_[still])
-            ++still;
+    table.viewFingerprint = std::hash<std::string>{}(viewBytes);
+    if (table.viewFingerprint == viewFingerprint_) {
+        while (table.still < table.items.size() && table.still < lastFingerprints_.size() &&
+               table.fingerprints[table.still] == lastFingerprints_[table.still])
+            ++table.still;
     }
-    viewFingerprint_ = viewFingerprint;
-    lastFingerprints_ = std::move(fingerprints);
+    return table;
+}
+
+void FrameRenderer::RememberTable(TableView& table) {
+    viewFingerprint_ = table.viewFingerprint;
+    lastFingerprints_ = std::move(table.fingerprints);
+}
+
+void FrameRenderer::DrawTable(Engine& engine, Camera& camera, TableView& table) {
+    // The still run is drawn from the cache; everything after the first change is drawn anew.
+    const std::vector<TableItem>& items = table.items;
+    const size_t still = table.still;
+    RememberTable(table);
     if (!UpdateTableCache(engine, camera, items, still))
         tableBaseCount_ = tableCacheCount_ = 0;
     size_t first = 0;
@@ -164,14 +175,16 @@ void FrameRenderer::DrawTable(Engine& engine, Camera& camera) {
     drawnAfresh_ = items.size() - first;
 }
 
-void FrameRenderer::PutLivelyLast(Camera& camera, std::vector<TableItem>& items) {
+void FrameRenderer::PutLivelyLast(Camera& camera, TableView& table) {
+    std::vector<TableItem>& items = table.items;
+    table.settled = items.size();
     auto first =
         std::find_if(items.begin(), items.end(), [](const TableItem& item) { return item.lively; });
     if (first == items.end())
         return;
     // An item goes late when it changes by the clock or is drawn over one that went late: each
     // pair that overlaps on the screen keeps its order, and pairs apart may be drawn either way.
-    std::vector<ScreenBox> lateBoxes;
+    std::vector<ScreenBox>& lateBoxes = table.livelyBoxes;
     std::vector<bool> late(items.size(), false);
     for (size_t i = static_cast<size_t>(first - items.begin()); i < items.size(); ++i) {
         ScreenBox box;
@@ -190,6 +203,7 @@ void FrameRenderer::PutLivelyLast(Camera& camera, std::vector<TableItem>& items)
     still.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i)
         (late[i] ? lively : still).push_back(items[i]);
+    table.settled = still.size();
     still.insert(still.end(), lively.begin(), lively.end());
     items = std::move(still);
 }
@@ -364,13 +378,19 @@ void FrameRenderer::LetGoOfCachePicture() {
     cachedCounts_ = baseCounts_;
 }
 
-void FrameRenderer::LetGoOfTableCache() {
+void FrameRenderer::LetGoOfTablePictures() {
     for (SDL_Texture** texture : {&tableBase_, &tableCache_}) {
         if (*texture)
             SDL_DestroyTexture(*texture);
         *texture = nullptr;
     }
     tableBaseCount_ = tableCacheCount_ = 0;
+    restSince_ = -1;
+    lowestStill_ = SIZE_MAX;
+}
+
+void FrameRenderer::LetGoOfTableCache() {
+    LetGoOfTablePictures();
     // The next frame that draws the table compares with nothing, so draws all of it.
     lastFingerprints_.clear();
     viewFingerprint_ = 0;
@@ -408,8 +428,7 @@ void FrameRenderer::DrawItemsInto(SDL_Texture* target, Engine& engine, Camera& c
     // Drawing into the texture uses the same logical coordinates as drawing on the screen.
     SDL_RenderSetScale(renderer_, OutputScale(), OutputScale());
     if (from == 0) {
-        SDL_SetRenderDrawColor(renderer_, 18, 58, 72, 255);
-        SDL_RenderClear(renderer_);
+        ClearToBackground();
     }
     DrawCounts before = counts_;
     counts_ = counts;
