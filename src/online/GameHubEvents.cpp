@@ -142,12 +142,14 @@ Routine GameHubEvents::SetupExistingMatch() {
     // A turn that arrives while the match on the table still moves (this device's own turn
     // playing out, a banner, the round's score waiting for its player, a menu open over the
     // table) waits until nothing holds the table: loaded over them, it would cut them short,
-    // and the score's answer would begin a round over the loaded one. From the menus it opens
-    // at once; a later turn takes the place of one that still waits. Two players at this
+    // and the score's answer would begin a round over the loaded one. From the menus (the
+    // title menu, the games list, and the pages over them, whose hold on the game is let go
+    // when the match opens) it opens at once; a later turn takes the place of one that still
+    // waits. Two players at this
     // device start each turn from the hand-over screen, whose button waits for the table to
     // come to rest, and the turn is laid out at once under that screen.
     const uint64_t arrival = ++turnsArrived_;
-    if (Game->Mode == GameMode::MultiPlayer && !Hub->OnThisDevice()) {
+    if (Game->Mode == GameMode::MultiPlayer && !Hub->OnThisDevice() && !InTheMenus()) {
         const MatchTicket ticket = MatchTicket::ForMatch(*Game);
         while (Game->Paused) {
             if (!co_await ticket.Wait(kRestPoll)) {
@@ -190,6 +192,15 @@ void GameHubEvents::SetupNewMatch() {
                      20);
 }
 
+bool GameHubEvents::InTheMenus() const {
+    if (!Game)
+        return false;
+    auto* title =
+        Game->DialogTitle ? Game->DialogTitle->Object().GetComponent<ShowHideAI>() : nullptr;
+    return (title && title->State == "Shown") ||
+           (Game->DialogGamesList && Game->DialogGamesList->IsOpen());
+}
+
 void GameHubEvents::LeaveMenus() {
     if (!Game)
         return;
@@ -197,6 +208,12 @@ void GameHubEvents::LeaveMenus() {
         Game->DialogTitle ? Game->DialogTitle->Object().GetComponent<ShowHideAI>() : nullptr;
     if (title && title->State == "Shown")
         Game->DialogTitle->Hide();
+    // The games list may have been reached through the options and the sign-in page.
+    for (const char* page : {"DialogGameOptions", "DialogOnlineSignIn"}) {
+        auto* panel = GetScene().FindComponent<ShowHideAI>(page);
+        if (panel && panel->State == "Shown")
+            panel->Hide();
+    }
     if (Game->DialogGamesList)
         Game->DialogGamesList->HideDialogGamesListAI(false);
 }

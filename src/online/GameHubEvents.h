@@ -61,7 +61,8 @@ class GameHubEvents : public Component {
     // Tells the player that the connection to the services was lost, or is back.
     void OnConnectionChanged();
     // Loads the turn data of the match the hub opened last and plays its moves back, once the
-    // match on the table is at rest; a turn that cannot be loaded leaves the table as it was.
+    // match on the table is at rest (at once from the menus, which it closes); a turn that cannot
+    // be loaded leaves the table as it was.
     Routine SetupExistingMatch();
     // Deals a new online match, the local player to move first.
     void SetupNewMatch();
@@ -75,6 +76,8 @@ class GameHubEvents : public Component {
     void SetupProfilePictures();
 
   private:
+    // Returns whether the player is in the menus: the title menu or the games list shows.
+    bool InTheMenus() const;
     // Closes the menus that lie over the table.
     void LeaveMenus();
     // Tells that the opponent left the match on the table, then goes back to the title menu.

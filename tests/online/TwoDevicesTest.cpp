@@ -13,9 +13,15 @@
 #include "frontend/headless/LogRecorder.h"
 #include "match/GameAI.h"
 #include "match/PauseTasks.h"
+#include "online/DialogGamesListAI.h"
+#include "online/DialogOnlineSignInAI.h"
 #include "online/GameHubAI.h"
+#include "online/GameListItemAI.h"
+#include "platform/OnlineSettings.h"
 #include "platform/Scene.h"
 #include "platform/Widgets.h"
+#include "support/CaseNames.h"
+#include "ui/DialogTitleAI.h"
 #include "ui/MessageAI.h"
 #include "ui/ShowHideAI.h"
 
@@ -358,6 +364,80 @@ TEST_F(TurnsAtAwkwardMoments, OneArrivingWhileTheRoundsScoreIsUpWaitsForItsAnswe
     }
     FAIL() << "no round ended in " << turnsPlayed << " turns";
 }
+
+// A player who went back to the menus opens the match from the games list, where the
+// opponent's turn waits for them: it opens on the table and plays back at once, whichever way
+// they came to the list (the title's online choice, or the options and the sign-in page), and
+// no menu stays open over the table.
+class OpeningFromTheGamesList : public TurnsAtAwkwardMoments,
+                                public ::testing::WithParamInterface<const char*> {
+  protected:
+    // Returns a part of a dialog of the device, by the dialog's name and the part's path.
+    GameObject& Part(OnlineDevice& device, const char* dialog, const char* path = "") {
+        GameObject* o = device.Game().GetScene().Find(dialog);
+        if (o && *path)
+            o = o->Find(path);
+        EXPECT_NE(o, nullptr) << dialog << "/" << path;
+        return *o;
+    }
+    std::string State(OnlineDevice& device, const char* dialog) {
+        return Part(device, dialog).GetComponent<ShowHideAI>()->State;
+    }
+};
+
+TEST_P(OpeningFromTheGamesList, PlaysTheWaitingTurnBackAtOnce) {
+    Exchange(alice, bob);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PlayTurn(bob));
+    ++turnsPlayed;
+    RunUntilFree(alice);
+    GameAI& game = alice.Game();
+    alice.game.Call([&] { game.DialogTitle->Show(); });
+    alice.game.RunFor(1);
+    if (std::string(GetParam()) == "ThroughTheOptions") {
+        alice.game.GetSettings().SetString(kOnlineNameKey, "Alice");
+        alice.game.Call(
+            [&] { Part(alice, "DialogGameOptions").GetComponent<ShowHideAI>()->Show(); });
+        alice.game.RunFor(1);
+        GameObject& options = Part(alice, "DialogGameOptions", "Container/Panel/Options");
+        ASSERT_TRUE(alice.game.Press(*options.FindChild("OptionOnline")->GetComponent<Button>()));
+        alice.game.RunFor(1);
+        auto* signIn = Part(alice, "DialogOnlineSignIn").GetComponent<DialogOnlineSignInAI>();
+        ASSERT_TRUE(alice.game.Press(*signIn->ButtonSignIn));
+        alice.game.Call([&] { alice.Services().CompleteSignIn(true); });
+    } else {
+        alice.game.Call([&] { game.DialogGamesList->ShowDialogGamesListAI(); });
+    }
+    alice.game.RunFor(1.5);
+    ASSERT_EQ(State(alice, "DialogGamesList"), "Shown");
+    // The services list the match with Bob's turn, which they hand over when it is chosen.
+    OnlineMatch waiting = *alice.Services().current;
+    waiting.data = bob.Services().turns.back().data;
+    waiting.currentParticipant = alice.id;
+    waiting.status = "it is your turn";
+    alice.game.Call([&] { alice.Services().ChangeMatches({waiting}); });
+    GameObject& list = Part(alice, "DialogGamesList", "Container/Panel/ScrollView/GamesList");
+    GameListItemAI* entry = nullptr;
+    for (GameObject* o : list.Children()) {
+        if (o->ActiveSelf())
+            entry = o->GetComponent<GameListItemAI>();
+    }
+    ASSERT_NE(entry, nullptr);
+    const int32_t replays = game.ReplayNumber;
+    ASSERT_TRUE(alice.game.Press(*entry->ButtonSelect));
+    EXPECT_EQ(alice.Services().Count("SelectMatch " + waiting.id), 1);
+    alice.game.Call([&] { alice.Services().OpenMatch(waiting, false); });
+    ASSERT_TRUE(PlayBack(bob, alice, replays));
+    for (const char* menu :
+         {"DialogTitle", "DialogGameOptions", "DialogOnlineSignIn", "DialogGamesList"})
+        EXPECT_EQ(State(alice, menu), "Hidden") << menu;
+    EXPECT_EQ(game.Me, game.CurrentPlayer);
+    EXPECT_TRUE(game.Tasks.empty()) << OpenTasks(game);
+    TheMatchGoesOn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OpeningFromTheGamesList,
+                         ::testing::Values("FromTheTitle", "ThroughTheOptions"), ValueName{});
 
 }  // namespace
 }  // namespace pelumo::test
