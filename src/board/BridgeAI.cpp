@@ -8,7 +8,6 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Visuals.h"
-#include "tips/TipsAI.h"
 #include "ui/DialogDebugAI.h"
 
 namespace pelumo {
@@ -66,8 +65,8 @@ void BridgeAI::ShowStick(const std::string& NewState, bool NotDeserializing) {
         Relevancy = 0;
         if (Game && Game->DialogDebug)
             Game->DialogDebug->Show(this);
-        if (Game && Game->Tips)
-            Game->Tips->CheckTip(2);
+        if (Game)
+            Game->CheckTip(2);
     } else if (NewState == kSleep) {
         SetShown(StickWhite, false);
         SetShown(StickBlack, false);

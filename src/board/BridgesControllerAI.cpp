@@ -9,10 +9,8 @@
 #include "match/GameTypes.h"
 #include "match/MatchTicket.h"
 #include "match/PauseTasks.h"
-#include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "tips/TipsAI.h"
 #include "ui/MatchLogAI.h"
 
 namespace pelumo {
@@ -95,12 +93,9 @@ void BridgesControllerAI::ShowFall(BridgeAI& bridge) {
 
 void BridgesControllerAI::HighlightOne(const std::string& IslandName) {
     std::vector<std::string> candidates;
-    if (Game && Game->ComputerIsPlaying() && Game->Rules) {
-        for (BridgeAI* chosen : {Game->Rules->BridgeCandidate0, Game->Rules->BridgeCandidate1,
-                                 Game->Rules->BridgeCandidate2}) {
-            if (chosen)
-                candidates.push_back(chosen->Object().Name());
-        }
+    if (Game) {
+        for (const BridgeAI* chosen : Game->ComputerCandidates())
+            candidates.push_back(chosen->Object().Name());
     }
     for (BridgeAI* bridge : Bridges()) {
         if (!NameHas(*bridge, IslandName) || bridge->State != kSleep) {
@@ -120,8 +115,8 @@ void BridgesControllerAI::HighlightOne(const std::string& IslandName) {
             }
         }
     }
-    if (Game && Game->Tips)
-        Game->Tips->CheckTip(1);
+    if (Game)
+        Game->CheckTip(1);
 }
 
 void BridgesControllerAI::HighlightTwo(const std::string& IslandName1,

@@ -7,7 +7,6 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Visuals.h"
-#include "tips/TipsAI.h"
 
 namespace pelumo {
 
@@ -103,8 +102,8 @@ void IslandAI::Highlight(const std::string& NewState, bool NotDeserializing) {
     // An island never passes straight from one holder to the other, so the other stone is
     // already hidden.
     Show(NewState == kWhite ? StoneWhite : StoneBlack);
-    if (Game && Game->Tips)
-        Game->Tips->CheckTip(5);
+    if (Game)
+        Game->CheckTip(5);
     if (NotDeserializing && Game)
         Game->PlaySound("WinningStone");
 }

@@ -2,7 +2,6 @@
 // be played.
 #include "cards/PlayerAI.h"
 
-#include "board/BridgesControllerAI.h"
 #include "cards/CardAI.h"
 #include "cards/CardPiles.h"
 #include "cards/DeckAI.h"
@@ -17,7 +16,6 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
-#include "tips/TipsAI.h"
 #include "ui/MessageAI.h"
 
 namespace pelumo {
@@ -95,8 +93,7 @@ Routine PlayerAI::DrawCard(CardAI* Card) {
     } else {
         if (Game->Message)
             Game->Message->Announce(kTextHandFull, 2);
-        if (Game->Tips)
-            Game->Tips->CheckTip(4);
+        Game->CheckTip(4);
     }
     Game->RemovePauseTask(kTaskPlayerDraw);
 }
@@ -127,9 +124,7 @@ Routine PlayerAI::DiscardCard(CardAI* Card) {
         Card->CardStatus = kStatusDiscarded;
         Card->Object().SetParent(&Game->Discarded->Object());
         --NrSelectedCards;
-        if (Game->BridgesController)
-            Game->BridgesController->HighlightBridges();
-        Game->Discarded->Highlight();
+        Game->LightForSelection();
     }
     bool rowEmpty = !Game->OpenCards || !Game->OpenCards->CardsLeft();
     bool deckEmpty = !Game->Deck || !Game->Deck->CardsLeft();

@@ -8,6 +8,18 @@
 
 namespace pelumo {
 
+std::vector<const BridgeAI*> GameAI::ComputerCandidates() const {
+    std::vector<const BridgeAI*> candidates;
+    if (!ComputerIsPlaying() || !Rules)
+        return candidates;
+    for (const BridgeAI* chosen :
+         {Rules->BridgeCandidate0, Rules->BridgeCandidate1, Rules->BridgeCandidate2}) {
+        if (chosen)
+            candidates.push_back(chosen);
+    }
+    return candidates;
+}
+
 Routine GameAI::MakeAIMove() {
     return PlayComputerTurn(Rules);
 }

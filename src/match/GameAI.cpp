@@ -224,6 +224,11 @@ void GameAI::ClearHistory() {
         HistoryText->text.clear();
 }
 
+void GameAI::CheckTip(int32_t nr) {
+    if (Tips)
+        Tips->CheckTip(nr);
+}
+
 void GameAI::ToggleTips() {
     ShowTips = !ShowTips;
 }

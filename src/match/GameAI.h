@@ -190,6 +190,13 @@ class GameAI : public Component, public SavedObject {
     void ShowShortMessage(const std::string& Msg);
     // Flips whether tutorial tips are wanted.
     void ToggleTips();
+    // Shows tutorial tip `nr` when it is due (nothing in a game without tips).
+    void CheckTip(int32_t nr);
+    // Lights the bridges and the discard pile for the mover's selection as it is now.
+    void LightForSelection();
+    // Returns the bridges the computer to move has chosen for its play, which alone light up
+    // while it plays (none while a player moves).
+    std::vector<const BridgeAI*> ComputerCandidates() const;
 
     // --- Turn cycle ---
     // Hands the turn to the other player.

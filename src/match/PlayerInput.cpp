@@ -291,6 +291,13 @@ void GameAI::AfterPlay(int32_t n) {
         Achievements->AddCardsPlayedInTurn(n);
 }
 
+void GameAI::LightForSelection() {
+    if (BridgesController)
+        BridgesController->HighlightBridges();
+    if (Discarded)
+        Discarded->Highlight();
+}
+
 void GameAI::TipsHighlightsOff() {
     if (Tips)
         Tips->HighlightsOff();
