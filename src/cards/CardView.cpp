@@ -35,7 +35,9 @@ constexpr float kCornerRoom = 0.2f;
 constexpr float kLiftShare = 0.22f;
 // The fan of a hand: degrees of turn and shares of the height of the drop per slot from the middle.
 constexpr float kFanDegrees = 3.5f;
-constexpr float kFanDrop = 0.03f;
+constexpr float kFanDrop = 0.015f;
+// The room below the lowest corner of the hand's cards, in shares of a card's height.
+constexpr float kHandBottomRoom = 0.03f;
 // Under the mouse pointer a touchable card rises by this share of its height and grows by this
 // share of its size.
 constexpr float kHoverRise = 0.06f, kHoverGrow = 0.05f;
@@ -429,7 +431,13 @@ ScreenBox CardView::OpponentHandBox(int cards) const {
 
 float CardView::PlayerHandMiddle() const {
     const float pixels = handCardHeight * ShorterSide();
-    return ScreenHeight() - pixels * 0.56f - (Tall() ? kTallButtonBand : 0);
+    // The outer cards of the fan drop and turn: the hand stands high enough that their lower
+    // corners keep a little inside the screen's edge, however many cards it holds.
+    const float outer = playerMiddle_;
+    const float turn = outer * kFanDegrees * std::numbers::pi_v<float> / 180;
+    const float lowest =
+        outer * outer * kFanDrop + 0.5f * std::cos(turn) + 0.5f / kCardAspect * std::sin(turn);
+    return ScreenHeight() - pixels * (lowest + kHandBottomRoom) - (Tall() ? kTallButtonBand : 0);
 }
 
 float CardView::TallRowMiddle() const {

@@ -160,6 +160,8 @@ Routine PlayerAI::DiscardSelectedCards(bool FaceDown) {
     if (!co_await ticket.Wait(kFaceDownSeconds))
         co_return ticket.RemovePauseTask(kTaskDiscardSelected);
     DiscardSelectedCards();
+    // The cards left close up in their fan at once, not only when the turn changes.
+    LayOutHand(kHandLayoutSeconds);
     Game->RemovePauseTask(kTaskDiscardSelected);
 }
 

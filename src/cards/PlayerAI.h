@@ -108,8 +108,11 @@ class PlayerAI : public Component, public SavedObject {
     void Show(bool ResumingMatch = false);
     // Shows the player's name.
     void ShowName();
-    // Lays out the hand.
+    // Lays out the hand, holding the match while the cards move.
     Routine ShowCards(bool ResumingMatch = false);
+    // Moves the hand's cards to the slots of their order over `seconds`, closing the gaps that
+    // cards taken out of it left.
+    void LayOutHand(double seconds);
     // Shows the avatar picture or photo.
     void SetAvatarPicture();
     // Shows a character picture for the computer.

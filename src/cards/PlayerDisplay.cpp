@@ -42,6 +42,13 @@ void PlayerAI::ShowName() {
 
 Routine PlayerAI::ShowCards(bool ResumingMatch) {
     Game->AddPauseTask(kTaskShowHand);
+    LayOutHand(ResumingMatch ? 0.0 : kHandLayoutSeconds);
+    const MatchTicket ticket = MatchTicket::ForMatch(*Game);
+    co_await Wait(kHandLayoutSeconds);
+    ticket.RemovePauseTask(kTaskShowHand);
+}
+
+void PlayerAI::LayOutHand(double t) {
     std::vector<CardAI*> hand = Cards();
     std::stable_sort(hand.begin(), hand.end(),
                      [](const CardAI* a, const CardAI* b) { return a->CardName > b->CardName; });
@@ -54,7 +61,6 @@ Routine PlayerAI::ShowCards(bool ResumingMatch) {
         (Game->Mode == GameMode::SinglePlayer && Color == kBlack) ||
         (Game->Mode == GameMode::MultiPlayer && (!GameHub || PlayerID != GameHub->LocalPlayerId));
     float face = hidden ? 0.0f : 180.0f;
-    double t = ResumingMatch ? 0.0 : kHandLayoutSeconds;
     float side = static_cast<float>(Side);
 
     Tweens& anim = GetEngine().Animations();
@@ -70,9 +76,6 @@ Routine PlayerAI::ShowCards(bool ResumingMatch) {
             .SetEase(Ease::EaseInOutCubic);
         hand[i]->Selected = false;
     }
-    const MatchTicket ticket = MatchTicket::ForMatch(*Game);
-    co_await Wait(kHandLayoutSeconds);
-    ticket.RemovePauseTask(kTaskShowHand);
 }
 
 void PlayerAI::SetAvatarPicture() {

@@ -126,6 +126,56 @@ TEST_F(CardViewTest, TheHandStandsLargeAtTheBottomWhileItsCardsKeepTheirPlacesOn
     EXPECT_GT(Shown(*hand[0]).y, height * 0.7f);
 }
 
+// However many cards the hand holds, the outer cards of its fan, dropped and turned, keep their
+// lower corners on the screen.
+TEST_F(CardViewTest, EveryCardOfAHandUpToAFullOneStandsWhollyOnTheScreen) {
+    PlayerAI& white = Player("white");
+    ASSERT_EQ(white.NrOfCards(), 3);
+    const Camera& camera = *GetEngine().MainCamera();
+    const float width = GetEngine().ScreenWidth(), height = GetEngine().ScreenHeight();
+    for (int drawn = 0; drawn <= 2; ++drawn) {
+        if (drawn > 0) {
+            white.DrawCard(Game().Deck->DrawCard());
+            RunFor(2);
+        }
+        ASSERT_EQ(white.NrOfCards(), 3 + drawn);
+        for (CardAI* card : white.Cards()) {
+            const ScreenRect box = ShownScreenBox(camera, *card->Front());
+            EXPECT_LE(box.center.y + box.size.y / 2, height)
+                << card->Object().Name() << " of a hand of " << white.NrOfCards();
+            EXPECT_GE(box.center.x - box.size.x / 2, 0);
+            EXPECT_LE(box.center.x + box.size.x / 2, width);
+        }
+    }
+}
+
+// A card discarded face down from the middle of the hand leaves no gap: the others close up in
+// the first slots at once, before the turn changes.
+TEST_F(CardViewTest, TheCardsLeftAfterADiscardCloseUpInTheirFan) {
+    PlayerAI& white = Player("white");
+    std::vector<CardAI*> hand = white.Cards();
+    ASSERT_EQ(hand.size(), 3u);
+    auto bySlot = [](CardAI* a, CardAI* b) {
+        return a->Object().GetTransform().Position().z < b->Object().GetTransform().Position().z;
+    };
+    std::sort(hand.begin(), hand.end(), bySlot);
+    white.SelectCard(hand[1]);
+    white.DiscardSelectedCards(true);
+    RunFor(2);
+    std::vector<CardAI*> left = white.Cards();
+    ASSERT_EQ(left.size(), 2u);
+    std::sort(left.begin(), left.end(), bySlot);
+    for (size_t slot = 0; slot < left.size(); ++slot) {
+        EXPECT_NEAR(left[slot]->Object().GetTransform().Position().z, white.SlotPositions[slot].z,
+                    1e-3f)
+            << left[slot]->Object().Name();
+    }
+    // Side by side, one step of the hand apart.
+    const ScreenBox one = view->PlayerHandBox(1), two = view->PlayerHandBox(2);
+    EXPECT_NEAR(Shown(*left[1]).x - Shown(*left[0]).x,
+                (two.right - two.left) - (one.right - one.left), 2);
+}
+
 TEST_F(CardViewTest, ACardDrawnFromThePileGlidesIntoTheHandWithoutAJump) {
     PlayerAI& white = Player("white");
     CardAI* top = Game().Deck->DrawCard();
