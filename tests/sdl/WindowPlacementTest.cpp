@@ -27,6 +27,8 @@ namespace {
 struct FitCase {
     const char* name;
     WindowPlace usable, fitted;
+    // The desktop's frame around the window (none: a window without one).
+    WindowFrame frame{};
 };
 
 void PrintTo(const FitCase& c, std::ostream* out) {
@@ -37,10 +39,14 @@ class FittedPlaceTest : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FittedPlaceTest, IsTheLargestWindowOfTheGamesShapeCentredInTheUsableArea) {
     const FitCase& c = GetParam();
-    WindowPlace fitted = FittedPlace(c.usable);
+    WindowPlace fitted = FittedPlace(c.usable, c.frame);
     EXPECT_EQ(fitted, c.fitted) << fitted.x << "," << fitted.y << " " << fitted.width << "x"
                                 << fitted.height;
-    EXPECT_TRUE(FitsOn(fitted, {c.usable})) << "nothing of the window is off the screen";
+    const WindowPlace framed{fitted.x - c.frame.left, fitted.y - c.frame.top,
+                             fitted.width + c.frame.left + c.frame.right,
+                             fitted.height + c.frame.top + c.frame.bottom};
+    EXPECT_TRUE(FitsOn(framed, {c.usable}))
+        << "nothing of the window and its title bar is off the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,6 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"AFourByThreeScreen", {0, 0, 800, 600}, {0, 75, 800, 450}},
         // A desktop with a panel along its top: the window keeps below it.
         FitCase{"AFullHdDesktopWithAPanel", {0, 27, 1920, 1053}, {25, 27, 1869, 1053}},
+        // The title bar and the borders stay on the display with the window.
+        FitCase{"AFullHdDesktopWithAPanelAndATitleBar",
+                {0, 27, 1920, 1053},
+                {52, 57, 1815, 1023},
+                {30, 0, 0, 0}},
+        FitCase{"AFramedWindowOnAFourByThreeScreen",
+                {0, 0, 800, 600},
+                {4, 89, 792, 446},
+                {28, 4, 4, 4}},
         FitCase{"APortraitPhone", {0, 0, 720, 1280}, {0, 1, 720, 1278}},
         FitCase{"APortraitScreenBesideAnother", {1920, 0, 1080, 1900}, {1925, 0, 1070, 1900}}),
     [](const ::testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });

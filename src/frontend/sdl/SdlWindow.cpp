@@ -60,8 +60,9 @@ std::vector<WindowPlace> UsableAreas() {
 }
 
 // Where the window opens: where the player left it if that is still on a display, the size
-// asked for, or the largest window of the game's shape on the first display.
-WindowPlace ChoosePlace(const WindowOptions& options) {
+// asked for, or the largest window of the game's shape on the first display (then `fitted`).
+WindowPlace ChoosePlace(const WindowOptions& options, bool& fitted) {
+    fitted = false;
     const std::vector<WindowPlace> areas = UsableAreas();
     if (options.place) {
         if (FitsOn(*options.place, areas))
@@ -74,7 +75,21 @@ WindowPlace ChoosePlace(const WindowOptions& options) {
     if (areas.empty())
         return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                 kLogicalScreenWidth, kLogicalScreenHeight};
-    return FittedPlace(areas.front());
+    fitted = true;
+    return FittedPlace(areas.front(), kUsualFrame);
+}
+
+// Once the desktop tells the window's frame, a window fitted to the display is fitted again with
+// that frame, so that its title bar stays on the display too.
+void RefitToTheFrame(SDL_Window* window) {
+    const std::vector<WindowPlace> areas = UsableAreas();
+    WindowFrame frame;
+    if (areas.empty() ||
+        SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+        return;
+    const WindowPlace place = FittedPlace(areas.front(), frame);
+    SDL_SetWindowSize(window, place.width, place.height);
+    SDL_SetWindowPosition(window, place.x, place.y);
 }
 }  // namespace
 
@@ -105,13 +120,16 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    WindowPlace place = ChoosePlace(options);
+    bool fitted = false;
+    WindowPlace place = ChoosePlace(options, fitted);
     w->window_ =
         SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!w->window_) {
         error = SDL_GetError();
         return nullptr;
     }
+    if (fitted && !options.fullscreen)
+        RefitToTheFrame(w->window_);
     Uint32 rendererFlags = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     if (options.vsync && !options.software)
         rendererFlags |= SDL_RENDERER_PRESENTVSYNC;

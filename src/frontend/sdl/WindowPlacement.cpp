@@ -16,20 +16,23 @@ const char* const kKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight"
 constexpr int kSmallest = 200;
 }  // namespace
 
-WindowPlace FittedPlace(const WindowPlace& usable) {
+WindowPlace FittedPlace(const WindowPlace& usable, const WindowFrame& frame) {
+    // The room inside the frame; a frame larger than the area leaves at least a pixel.
+    const long roomWidth = std::max(1, usable.width - frame.left - frame.right);
+    const long roomHeight = std::max(1, usable.height - frame.top - frame.bottom);
     const bool portrait = usable.height > usable.width;
     const long wide = portrait ? kLogicalScreenHeight : kLogicalScreenWidth;
     const long high = portrait ? kLogicalScreenWidth : kLogicalScreenHeight;
-    long width = usable.width, height = width * high / wide;
-    if (height > usable.height) {
-        height = usable.height;
+    long width = roomWidth, height = width * high / wide;
+    if (height > roomHeight) {
+        height = roomHeight;
         width = height * wide / high;
     }
     WindowPlace place;
     place.width = static_cast<int>(width);
     place.height = static_cast<int>(height);
-    place.x = usable.x + (usable.width - place.width) / 2;
-    place.y = usable.y + (usable.height - place.height) / 2;
+    place.x = usable.x + frame.left + static_cast<int>((roomWidth - width) / 2);
+    place.y = usable.y + frame.top + static_cast<int>((roomHeight - height) / 2);
     return place;
 }
 
