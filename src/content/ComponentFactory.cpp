@@ -207,12 +207,14 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
              WidgetSettings widget = ReadWidget(r);
              std::vector<std::string> shortcuts = ReadShortcuts(r.Text("shortcuts"));
              std::string hint = r.Text("hint");
+             std::string whyOff = r.Text("whyOff");
              bool cautious = r.Flag("cautious", false);
              return [=](GameObject& o, LaterLinks&) -> Component& {
                  auto& b = o.AddComponent<Button>();
                  widget.ApplyTo(b);
                  b.shortcuts.insert(b.shortcuts.end(), shortcuts.begin(), shortcuts.end());
                  b.hintKey = hint;
+                 b.whyOffKey = whyOff;
                  b.cautious = cautious;
                  return b;
              };

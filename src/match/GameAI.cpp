@@ -53,6 +53,8 @@ void GameAI::LocalizeFixedTexts() {
     for (Button* button : GetScene().FindObjectsOfType<Button>()) {
         if (!button->hintKey.empty())
             button->hint = Localize(button->hintKey);
+        if (!button->whyOffKey.empty())
+            button->whyOff = Localize(button->whyOffKey);
     }
 }
 

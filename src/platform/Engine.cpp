@@ -130,18 +130,22 @@ void Engine::ReadLookChange() {
     // The button under the pointer, or while the keyboard's focus shows, the focused one: it
     // looks as the one under the pointer does.
     const Button* hovered = nullptr;
+    const Button* greyed = nullptr;
     if (focus_.IsShown()) {
         std::optional<FocusItem> focused = focus_.Shown(scene_, screenWidth_, screenHeight_);
         hovered = focused ? focused->button : nullptr;
     } else {
         hovered = dynamic_cast<const Button*>(
             WidgetAt(scene_, input_.pointer, screenWidth_, screenHeight_));
-        if (hovered && !hovered->IsEnabled())
+        if (hovered && !hovered->IsEnabled()) {
+            if (!hovered->whyOff.empty())
+                greyed = hovered;
             hovered = nullptr;
+        }
     }
     // Every look is brought up to date, whatever else changed.
     const LookChange looks = scene_.LooksChanged(time_);
-    const bool shown = looks == LookChange::Shown || hovered != hovered_ ||
+    const bool shown = looks == LookChange::Shown || hovered != hovered_ || greyed != greyed_ ||
                        focus_.Changes() != focusChangesSeen_ ||
                        scene_.ShownChanges() != shownChangesSeen_;
     const bool ambient = scene_.AmbientChanges() != ambientChangesSeen_;
@@ -150,6 +154,7 @@ void Engine::ReadLookChange() {
                   : ambient                    ? LookChange::Ambient
                                                : LookChange::None;
     hovered_ = hovered;
+    greyed_ = greyed;
     shownChangesSeen_ = scene_.ShownChanges();
     ambientChangesSeen_ = scene_.AmbientChanges();
     focusChangesSeen_ = focus_.Changes();

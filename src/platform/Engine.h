@@ -145,6 +145,8 @@ class Engine {
     // Returns the enabled button under the pointer, which shows that a press would press it (or,
     // while the keyboard's focus shows, the focused button), or none.
     const Button* HoveredButton() const { return hovered_; }
+    // Returns the greyed button under the mouse pointer that says why it is greyed, or none.
+    const Button* GreyedButtonUnderPointer() const { return greyed_; }
     // Stops the routines and destroys their frames; the scene stays.
     void Shutdown();
 
@@ -184,6 +186,7 @@ class Engine {
     LookChange lookChange_ = LookChange::Shown;
     uint64_t shownChangesSeen_ = 0, ambientChangesSeen_ = 0, focusChangesSeen_ = 0;
     const Button* hovered_ = nullptr;
+    const Button* greyed_ = nullptr;
     float screenWidth_ = static_cast<float>(kLogicalScreenWidth),
           screenHeight_ = static_cast<float>(kLogicalScreenHeight);
     Camera* camera_ = nullptr;

@@ -124,6 +124,10 @@ class Button : public Widget {
     // button shows while the mouse pointer rests on it.
     std::string hintKey;
     std::string hint;
+    // The localisation key of the text saying why the button is greyed, and that text, which
+    // the button shows while the pointer rests on it disabled.
+    std::string whyOffKey;
+    std::string whyOff;
     // Whether this is its dialog's cautious choice (back, close, "no"): the back key presses it
     // while its dialog is on top.
     bool cautious = false;

@@ -40,6 +40,23 @@ TEST_F(TitleMenu, TheGameOpensOnItWithNoMatchAndTheLeaderboardWaitingForASignIn)
     EXPECT_TRUE(Title().ButtonScore->IsEnabled());
 }
 
+// The greyed leaderboard says, under the pointer, what opens it; once signed in it is a button
+// like the others and says nothing of the kind.
+TEST_F(TitleMenu, TheGreyedLeaderboardSaysWhyUnderThePointerUntilASignIn) {
+    Button& score = *Title().ButtonScore;
+    Engine& engine = GetEngine();
+    engine.Input().pointer = score.ScreenCenter(engine.ScreenWidth(), engine.ScreenHeight());
+    RunFor(0.05);
+    ASSERT_EQ(engine.GreyedButtonUnderPointer(), &score);
+    EXPECT_EQ(engine.HoveredButton(), nullptr);
+    EXPECT_EQ(score.whyOff, Game().Localize("LeaderboardNeedsSignIn"));
+    EXPECT_NE(score.whyOff.find("Options"), std::string::npos) << score.whyOff;
+    Game().OnAuthenticationComplete();
+    RunFor(0.05);
+    EXPECT_EQ(engine.GreyedButtonUnderPointer(), nullptr);
+    EXPECT_EQ(engine.HoveredButton(), &score);
+}
+
 TEST_F(TitleMenu, WithoutASavedMatchTheCampaignOpensAndTheTitleClosesAfterFourTenths) {
     EXPECT_TRUE(game.Press(*Title().ButtonSinglePlayer));
     EXPECT_TRUE(CampaignOpen());

@@ -133,6 +133,10 @@ void FrameRenderer::DrawInterface(Engine& engine, const std::vector<const Widget
     } else if (hovered_ && !hovered_->hint.empty() && hovered_->Object().ActiveInHierarchy()) {
         DrawHintBeside(hovered_->hint, hovered_->ScreenCenter(screenWidth_, screenHeight_),
                        hovered_->ScreenSize(), true);
+    } else if (const Button* greyed = engine.GreyedButtonUnderPointer();
+               greyed && greyed->Object().ActiveInHierarchy()) {
+        DrawHintBeside(greyed->whyOff, greyed->ScreenCenter(screenWidth_, screenHeight_),
+                       greyed->ScreenSize(), true);
     }
 }
 
