@@ -65,10 +65,10 @@ class OutlineHighlighter : public Component {
     // Returns the game time after `t` at which a flashing outline takes its next colour step;
     // negative when the outline does not flash.
     double NextFlashStep(double t) const;
-    // The equal steps of colour between the two colours of a flash: on a thin outline no step
-    // is seen as a jump, and a flash of 1.5 a second asks for about 24 pictures a second
-    // instead of the display's every picture.
-    static constexpr int kFlashSteps = 8;
+    // The equal steps of colour between the two colours of a flash: on a thin outline the steps
+    // read as one swing, and a flash of 1.5 a second asks for 12 pictures a second instead of
+    // the display's every picture.
+    static constexpr int kFlashSteps = 4;
 
     // Whether the outline is a ring just inside the picture, for round things (islands,
     // markers), instead of a frame around it.
