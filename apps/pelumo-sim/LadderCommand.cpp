@@ -40,6 +40,7 @@ struct LadderOptions {
     // The matches on the whole scene, as a player's, rather than on the rules core alone (the
     // same matches, many times slower).
     bool scene = false;
+    int32_t masterPlayouts = 700;
     bool help = false;
 };
 
@@ -52,14 +53,18 @@ std::string ReadEntrants(const std::string& text, std::vector<Contender>& conten
             contenders.push_back({});
             continue;
         }
+        if (item == "master") {
+            contenders.push_back({kMasterProfileNumber});
+            continue;
+        }
         const size_t dash = item.find('-');
         const std::string_view from = item.substr(0, dash);
         const std::string_view to = dash == std::string_view::npos ? from : item.substr(dash + 1);
         const auto first = ReadWholeNumber<int>(from, 0, kCharacters - 1);
         const auto last = ReadWholeNumber<int>(to, 0, kCharacters - 1);
         if (!first || !last || *last < *first)
-            return "profile numbers 0 to 11, ranges of them (3-7) and random, separated by "
-                   "commas, are needed";
+            return "profile numbers 0 to 11, ranges of them (3-7), random and master, "
+                   "separated by commas, are needed";
         for (int p = *first; p <= *last; ++p)
             contenders.push_back({p});
     }
@@ -71,8 +76,9 @@ std::string ReadEntrants(const std::string& text, std::vector<Contender>& conten
 CommandLine LadderCommandLine(LadderOptions& o) {
     CommandLine line("pelumo-sim ladder", "[options]");
     line.Value("--entrants", "LIST",
-               "who plays: campaign profiles 0 to 11 and ranges of them, and random\n"
-               "(the built-in random player), separated by commas (default 0-11)",
+               "who plays: campaign profiles 0 to 11 and ranges of them, random (the\n"
+               "built-in random player) and master (the master, who looks ahead),\n"
+               "separated by commas (default 0-11)",
                [&o](const std::string& v) {
                    std::vector<Contender> unused;
                    o.entrants = v;
@@ -95,6 +101,10 @@ CommandLine LadderCommandLine(LadderOptions& o) {
                 o.seed, uint64_t{0}, uint64_t{1} << 62);
     line.Number("--jobs", "J", "threads that play side by side (default: every core)", o.jobs, 1,
                 256);
+    line.Number("--master-playouts", "N",
+                "imagined matches the master plays out for each of its actions\n"
+                "(default 700)",
+                o.masterPlayouts, 1, 1'000'000);
     line.Flag({"--scene"},
               "play every match on the whole scene, as the window does, instead of\n"
               "on the rules core alone (the same matches, many times slower)",
@@ -107,6 +117,8 @@ CommandLine LadderCommandLine(LadderOptions& o) {
 Entrant Describe(const Contender& c, const ScenePlan& plan, OpponentSet set) {
     if (!c.profile)
         return {"random", "random", std::nullopt};
+    if (*c.profile == kMasterProfileNumber)
+        return {"master", "master", std::nullopt};
     const auto& characters = plan.board.characters;
     const size_t p = static_cast<size_t>(*c.profile);
     if (p >= characters.size())
@@ -126,6 +138,7 @@ LadderOutcome PlayLadderMatch(const ScenePlan& plan, const LadderOptions& option
     setup.whiteComputer = white.profile;
     setup.blackComputer = black.profile;
     setup.opponents = options.opponents;
+    setup.masterPlayouts = options.masterPlayouts;
     setup.plan = &plan;
     MatchSummary m;
     if (options.scene) {

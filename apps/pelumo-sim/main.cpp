@@ -70,6 +70,7 @@ struct Options {
     pelumo::OpponentSet opponents = pelumo::OpponentSet::Classic;
     // Plays on the rules core alone, without the scene.
     bool rulesOnly = false;
+    int32_t masterPlayouts = 700;
 };
 
 // Reads which ladder the computers come from: "classic" or "graded".
@@ -85,10 +86,15 @@ std::string ReadOpponents(const std::string& value, pelumo::OpponentSet& set) {
     return "classic or graded is needed";
 }
 
-// Reads who plays a side: "random", or "computer:P" with P a campaign profile from 0 to 11.
+// Reads who plays a side: "random", "computer:P" with P a campaign profile from 0 to 11, or
+// "computer:master".
 std::string ReadPlayer(const std::string& value, std::optional<int>& computer) {
     if (value == "random") {
         computer.reset();
+        return "";
+    }
+    if (value == "computer:master") {
+        computer = pelumo::kMasterProfileNumber;
         return "";
     }
     const std::string prefix = "computer:";
@@ -98,7 +104,7 @@ std::string ReadPlayer(const std::string& value, std::optional<int>& computer) {
             return "";
         }
     }
-    return "random or computer:P with P a whole number from 0 to 11 is needed";
+    return "random, computer:P with P a whole number from 0 to 11, or computer:master is needed";
 }
 
 // The simulator's options; new options go here, one line each.
@@ -115,8 +121,9 @@ pelumo::CommandLine SimCommandLine(Options& o) {
     line.Number("--seed", "S", "seed of the first match; match k uses S + k (default 1)", o.seed,
                 uint64_t{0}, std::numeric_limits<uint64_t>::max());
     line.Value("--black", "random|computer:P",
-               "who plays black: a random player (default) or the campaign\n"
-               "computer of profile P, 0 (weakest) to 11 (strongest)",
+               "who plays black: a random player (default), the campaign\n"
+               "computer of profile P, 0 (weakest) to 11 (strongest), or the master\n"
+               "above them (computer:master), who looks ahead",
                [&o](const std::string& v) { return ReadPlayer(v, o.blackComputer); });
     line.Value("--white", "random|computer:Q",
                "who plays white: a random player (default) or a second computer\n"
@@ -127,6 +134,10 @@ pelumo::CommandLine SimCommandLine(Options& o) {
                "which ladder the computers' profiles come from: the campaign's classic\n"
                "characters (default) or the graded ones",
                [&o](const std::string& v) { return ReadOpponents(v, o.opponents); });
+    line.Number("--master-playouts", "N",
+                "imagined matches the master plays out for each of its actions\n"
+                "(default 700)",
+                o.masterPlayouts, 1, 1'000'000);
     line.Flag({"--quick"},
               "answer the dialogs 1.2 s after they open, as a player who clicks\n"
               "through, not once nothing else holds the match",
@@ -340,6 +351,7 @@ int main(int argc, char** argv) {
             setup.blackComputer = options.blackComputer;
             setup.whiteComputer = options.whiteComputer;
             setup.opponents = options.opponents;
+            setup.masterPlayouts = options.masterPlayouts;
             count(i, seed, pelumo::PlayRulesOnlyMatch(plan.board, setup));
             continue;
         }
@@ -362,6 +374,7 @@ int main(int argc, char** argv) {
         setup.blackComputer = options.blackComputer;
         setup.whiteComputer = options.whiteComputer;
         setup.opponents = options.opponents;
+        setup.masterPlayouts = options.masterPlayouts;
         setup.quickAnswers = options.quick;
         setup.startState = options.startState;
         setup.checkSaveLoad = options.checkSaveLoad;

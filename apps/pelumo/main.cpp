@@ -26,6 +26,7 @@
 #include "frontend/sdl/SdlDevice.h"
 #include "frontend/sdl/SdlWindow.h"
 #include "frontend/sdl/StartupTimes.h"
+#include "opponent/MasterAI.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -323,6 +324,9 @@ int Run(const AppOptions& options, StartupTimes& startup) {
         return 1;
     engine.Start();
     startup.Mark("scene built");
+    // In the window the master thinks beside the frames, which never wait for it.
+    for (MasterAI* master : engine.GetScene().FindObjectsOfType<MasterAI>())
+        master->ThinksInBackground = true;
     if (options.twoPlayers)
         OpenMatchOnThisDevice(engine);
     AutoplayHook autoplay =

@@ -23,6 +23,7 @@
 #include "ui/DialogParts.h"
 #include "ui/DialogTitleAI.h"
 #include "ui/MessageAI.h"
+#include "ui/TextCase.h"
 
 namespace pelumo {
 
@@ -51,6 +52,7 @@ void DialogCampaignAI::Awake() {
     ButtonBack = PartAt<Button>(dialog, "Container/Panel/BackCampaign");
     ButtonPlay = PartAt<Button>(dialog, "Container/Panel/PlayCampaign");
     Rating = PartAt<Label>(dialog, "Container/Panel/Rating");
+    Master = PartAt<CharacterAI>(dialog, "Container/Panel/MasterSlot");
     Characters.clear();
     if (GameObject* characters = GetScene().Find("Characters"))
         Characters = characters->Children();
@@ -82,6 +84,23 @@ void DialogCampaignAI::LoadCampaignScore() {
     Settings& settings = GetEngine().GetSettings();
     if (settings.Has(kSetting))
         Score = settings.GetString(kSetting, Score);
+    LoadMasterStars();
+}
+
+void DialogCampaignAI::LoadMasterStars() {
+    const Settings& settings = GetEngine().GetSettings();
+    MasterStars = 0;
+    if (!settings.Has(kMasterScoreKey))
+        return;
+    // A value kept as text gives back whichever fallback is asked for.
+    const int32_t stars = settings.GetInt(kMasterScoreKey, 0);
+    if (stars != settings.GetInt(kMasterScoreKey, 1) || stars < 0 || stars > 3) {
+        Log::Warn(std::string("the stored stars against the master \"") +
+                  settings.GetString(kMasterScoreKey).substr(0, 40) +
+                  "\" are not 0 to 3; they count as none");
+        return;
+    }
+    MasterStars = stars;
 }
 
 void DialogCampaignAI::Play() {
@@ -100,6 +119,20 @@ void DialogCampaignAI::CharacterTouched(GameObject* Button) {
         return;
     if (!character->Locked) {
         Select(Button);
+        return;
+    }
+    if (character == Master) {
+        // The master waits for the last character to be beaten in all three rounds.
+        const auto* last =
+            Characters.empty() ? nullptr : Characters.back()->GetComponent<CharacterAI>();
+        if (!Game->Message || !last)
+            return;
+        std::string text = Game->Localize(kTextMasterLocked);
+        if (size_t at = text.find("{0}"); at != std::string::npos)
+            text.replace(at, 3, Game->Localize(last->OriginalProfileName));
+        if (size_t at = text.find("{1}"); at != std::string::npos)
+            text.replace(at, 3, Game->Localize(Master->OriginalProfileName));
+        Game->Message->Converse(text, 2.5f);
         return;
     }
     auto at = std::find(Characters.begin(), Characters.end(), object);
@@ -160,11 +193,71 @@ OpponentSet DialogCampaignAI::Opponents() const {
     return StoredOpponentSet(GetEngine().GetSettings());
 }
 
+bool DialogCampaignAI::MasterOpen(const std::vector<int32_t>& entries) const {
+    return Master && !entries.empty() && entries.back() == 3;
+}
+
+void DialogCampaignAI::LoadMaster(PlayerAI& computer) const {
+    computer.AIProfileNumber = kMasterProfileNumber;
+    // The master reads no profile: it looks ahead over the rules. The texts only mark the
+    // player as a computer one, in the record as for the characters.
+    computer.AIProfileActions = "1,0,0,0,0";
+    computer.AIProfileRelevancies = "0,0,0,0,0,0,0,0,0,0,0,4";
+    computer.AIProfileName.clear();
+    computer.AIReach = 1;
+    LoadHabits(Master ? Master->Profile : CharacterProfile{}, computer);
+}
+
+bool DialogCampaignAI::SelectMaster() {
+    if (!Master)
+        return false;
+    if (Master != PreviousSelectedCharacter) {
+        if (PreviousSelectedCharacter)
+            PreviousSelectedCharacter->HideAvatar();
+        Master->ShowAvatar();
+    }
+    if (PlayerAI* computer = ComputerPlayer(*Game)) {
+        LoadMaster(*computer);
+        computer->ProfileName = UpperCase(Game->Localize(Master->OriginalProfileName));
+        computer->ShowName();
+    }
+    if (Rating)
+        Rating->text =
+            "[ccff55]" + Game->Localize(kTextRating) + " " + std::to_string(Master->Profile.rating);
+    if (PreviousSelectedCharacter)
+        PreviousSelectedCharacter->HideHighlight();
+    Master->ShowHighlight();
+    PreviousSelectedCharacter = Master;
+    CurrentAIOpponent = kMasterProfileNumber;
+    return true;
+}
+
+void DialogCampaignAI::ShowMaster(const std::vector<int32_t>& entries, bool ladderOpen) {
+    if (!Master)
+        return;
+    if (MasterStars < 1) {
+        Master->ShowNotMastered();
+    } else {
+        Master->ShowMastered();
+    }
+    Master->ShowScore(MasterStars);
+    if (ladderOpen && MasterOpen(entries)) {
+        Master->Unlock();
+        SelectMaster();
+    } else {
+        Master->Lock();
+    }
+}
+
 void DialogCampaignAI::Select(GameObject* Character, bool Triggered) {
     GameObject* object = Triggered && Character ? Character->Parent() : Character;
     CharacterAI* character = object ? object->GetComponent<CharacterAI>() : nullptr;
     if (!character)
         return;
+    if (character == Master) {
+        SelectMaster();
+        return;
+    }
     const std::string& name = object->Name();
     const std::optional<int32_t> read =
         name.size() < 2 ? std::nullopt
@@ -217,6 +310,8 @@ void DialogCampaignAI::ShowCharacters() {
     std::vector<int32_t> entries = ScoreEntries();
     Score = Join(entries);
     int32_t previous = -1;
+    // Whether the last character is open, as the master needs.
+    bool ladderOpen = false;
     for (size_t i = 0; i < Characters.size() && i < entries.size(); ++i) {
         auto* character = Characters[i]->GetComponent<CharacterAI>();
         if (!character)
@@ -234,10 +329,12 @@ void DialogCampaignAI::ShowCharacters() {
             character->Unlock();
             Select(Characters[i], false);
             previous = stars;
+            ladderOpen = i + 1 == Characters.size();
         } else {
             character->Lock();
         }
     }
+    ShowMaster(entries, ladderOpen);
     CountStars(entries);
 }
 
@@ -310,7 +407,17 @@ void DialogCampaignAI::UpdateScore() {
         if (LastEarnings.bestBefore == 0 && LastEarnings.bestAfter > 0)
             LastEarnings.opened = CharacterOfProfile(CurrentAIOpponent + 1);
     }
-    if (matchWon) {
+    if (CurrentAIOpponent == kMasterProfileNumber) {
+        // The master's stars are kept apart from the twelve characters'.
+        LoadMasterStars();
+        LastEarnings.against = Master;
+        LastEarnings.starsWon = matchWon ? won : 0;
+        LastEarnings.bestBefore = MasterStars;
+        MasterStars = std::max(MasterStars, LastEarnings.starsWon);
+        LastEarnings.bestAfter = MasterStars;
+        if (matchWon)
+            GetEngine().GetSettings().SetInt(kMasterScoreKey, MasterStars);
+    } else if (matchWon) {
         if (CurrentAIOpponent < 0 || CurrentAIOpponent >= static_cast<int32_t>(kNrCharacters)) {
             Log::Warn("Campaign opponent " + std::to_string(CurrentAIOpponent) +
                       " is no character; the win is not recorded");

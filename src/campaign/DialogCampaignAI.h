@@ -44,6 +44,10 @@ class DialogCampaignAI : public Component, public SavedObject {
     GameObject* Results = nullptr;
     std::string Score = "0,0,0,0,0,0,0,0,0,0,0,0";
     Label* Rating = nullptr;
+    // The master's medallion, and the stars earned against it (stored apart from Score, which
+    // holds the twelve characters').
+    CharacterAI* Master = nullptr;
+    int32_t MasterStars = 0;
 
     // Goes back to the menu.
     void Back();
@@ -84,6 +88,11 @@ class DialogCampaignAI : public Component, public SavedObject {
 
     // Returns the character of a computer player's profile number (0 to 11), or none.
     const CharacterAI* CharacterOfProfile(int32_t number) const;
+    // Returns whether the master is open: the last character beaten in all three rounds.
+    bool MasterOpen(const std::vector<int32_t>& entries) const;
+    // Loads the master into a computer player: its name, picture and rating.
+    void LoadMaster(PlayerAI& computer) const;
+
     // Returns the star counts of Score (twelve entries of 0 to 3; missing or unreadable entries
     // are 0, larger ones 3).
     std::vector<int32_t> ScoreEntries() const;
@@ -92,6 +101,12 @@ class DialogCampaignAI : public Component, public SavedObject {
     bool Deserialize(const PropertyRecord& Props) override;
 
   private:
+    // Selects the master; false when the campaign has none.
+    bool SelectMaster();
+    // Refreshes the master's lock, face and stars; selects it when open.
+    void ShowMaster(const std::vector<int32_t>& entries, bool ladderOpen);
+    // Reads the master's stars from the stored settings (a strange value counts as none).
+    void LoadMasterStars();
     // Tells the achievements the stars collected and checks the ones that count them.
     void CountStars(const std::vector<int32_t>& entries);
     // Checks the achievements of how the match was won: all three rounds (won = 3), or a

@@ -205,6 +205,49 @@ void BuildCharacter(Scene& scene, GameObject& characters, const CharacterData& d
     character.GradedProfile = data.graded;
 }
 
+// The master's medallion beside the campaign's title: the same parts as a character's slot, made
+// round and small, with its stars in a row before it. Its name shows on the rating line.
+void BuildMaster(Scene& scene, GameObject& o, const CharacterData& data) {
+    constexpr float kSize = 70;
+    GameObject& button = Child(scene, o, "Button");
+    auto& b = button.AddComponent<Button>();
+    b.width = kSize;
+    b.height = kSize;
+    b.depth = 14;
+    for (bool mastered : {true, false}) {
+        GameObject& face = Child(scene, button, mastered ? "Mastered" : "Notmastered");
+        Sprite& portrait = AddSprite(face, "avatars/" + data.avatar, kSize, kSize, 15);
+        if (!mastered)
+            portrait.color = {0.55f, 0.55f, 0.55f, 1};
+    }
+    AddSprite(Child(scene, o, "Highlight", {0, 0, 0}, false), "ui/highlight_ring", 96, 96, 13);
+    // The name and the stars stand before the medallion, one above the other.
+    constexpr float kPlateX = -118;
+    auto& name = Child(scene, o, "NamePlate", {kPlateX, 12, 0}).AddComponent<Label>();
+    name.key = data.displayKey;
+    name.width = 150;
+    name.height = 24;
+    name.fontSize = 16;
+    name.bold = true;
+    name.depth = 15;
+    name.color = {1.0f, 0.96f, 0.86f, 1};
+    name.outline = {0.23f, 0.14f, 0.06f, 1};
+    for (int star = 1; star <= 3; ++star) {
+        GameObject& s = Child(scene, o, "Star" + std::to_string(star),
+                              {kPlateX + 22.0f * static_cast<float>(star - 2), -14, 0});
+        AddSprite(Child(scene, s, "On", {}, false), "ui/star_on", 20, 20, 17);
+        AddSprite(Child(scene, s, "Off", {}, false), "ui/star_off", 20, 20, 17);
+    }
+    GameObject& container = Child(scene, o, "Container");
+    AddSprite(Child(scene, container, "CharacterAvatar"), "avatars/" + data.avatar, kSize + 6,
+              kSize + 6, 16);
+    auto& lock = Child(scene, o, "Lock", {26, 26, 0}, false);
+    AddSprite(lock, "ui/lock", 26, 26, 18);
+    auto& character = o.AddComponent<CharacterAI>();
+    character.OriginalProfileName = data.displayKey;
+    character.Profile = data.profile;
+}
+
 void BuildEffects(Scene& scene, GameObject& effects) {
     for (const char* kind : {"splash", "poof", "thunderbolt", "smoke"}) {
         GameObject* pool = effects.FindChild(kind);
@@ -245,6 +288,14 @@ bool BuildBoard(Scene& scene, const BoardData& board, std::string& error) {
     int index = 0;
     for (const auto& character : board.characters) {
         BuildCharacter(scene, *scene.Find("Characters"), character, index++);
+    }
+    if (!board.master.empty()) {
+        GameObject* slot = scene.Find("MasterSlot");
+        if (!slot) {
+            error = "the scene layout has no object 'MasterSlot'";
+            return false;
+        }
+        BuildMaster(scene, *slot, board.master.front());
     }
     BuildEffects(scene, *scene.Find("Effects"));
     return true;

@@ -279,6 +279,39 @@ std::vector<AtlasOffset> FaceOffsets(const BoardData& board) {
     return offsets;
 }
 
+bool ParseMasterTable(std::string_view text, const std::string& fileName,
+                      std::vector<CharacterData>& master, std::string& error) {
+    master.clear();
+    TableData table;
+    std::vector<std::size_t> col;
+    if (!table.Parse(text, fileName, error) ||
+        !Columns(table, {"object_name", "display_key", "avatar", "rating"}, col, error)) {
+        return false;
+    }
+    if (table.RowCount() != 1) {
+        error =
+            fileName + ": " + std::to_string(table.RowCount()) + " rows, but there is one master";
+        return false;
+    }
+    if (!NotEmpty(table, 0, col[0], "object_name", error) ||
+        !NotEmpty(table, 0, col[1], "display_key", error) ||
+        !NotEmpty(table, 0, col[2], "avatar", error)) {
+        return false;
+    }
+    CharacterData read{
+        table.Field(0, col[0]), table.Field(0, col[1]), table.Field(0, col[2]), {}, {},
+        table.Where(0)};
+    const std::optional<int32_t> rating = ReadWholeNumber<int32_t>(table.Field(0, col[3]), 0);
+    if (!rating) {
+        error = table.Where(0) + ": rating '" + table.Field(0, col[3]) +
+                "' is not a whole number of 0 or more";
+        return false;
+    }
+    read.profile.rating = *rating;
+    master.push_back(std::move(read));
+    return true;
+}
+
 bool CheckBoardAgrees(const BoardData& board, std::string& error) {
     auto known = [&board](const std::string& name) { return FindIsland(board, name) != nullptr; };
     for (size_t i = 0; i < board.islands.size(); ++i) {
@@ -355,6 +388,7 @@ bool LoadBoardData(const std::string& contentDir, BoardData& board, std::string&
           CheckCampaignPlaces(board, error) &&
           LoadFile(contentDir, "characters/graded.csv", ParseGradedTable, board.characters,
                    error) &&
+          LoadFile(contentDir, "characters/master.csv", ParseMasterTable, board.master, error) &&
           CheckBoardAgrees(board, error)))
         return false;
     board.cardOffsets = FaceOffsets(board);

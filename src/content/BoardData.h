@@ -70,6 +70,9 @@ struct BoardData {
     // LoadBoardData).
     std::vector<AtlasOffset> cardOffsets;
     std::vector<CharacterData> characters;
+    // The master above both ladders: its object name, name key, picture and rating (it plays by
+    // looking ahead, not by a profile). One, read into a list like the other tables.
+    std::vector<CharacterData> master;
     // The board as the rules see it: islands, bridges and cards by id (made by LoadBoardData,
     // or by MakeBoardLayout for a board put together by hand).
     std::shared_ptr<const rules::BoardLayout> layout;
@@ -99,6 +102,10 @@ bool ParseGradedTable(std::string_view text, const std::string& fileName,
 bool CheckCampaignPlaces(const BoardData& board, std::string& error);
 // Returns the face atlas offset of every card, in card order: the cell of the island it names.
 std::vector<AtlasOffset> FaceOffsets(const BoardData& board);
+
+// Parses the master's table (object_name, display_key, avatar, rating): exactly one row.
+bool ParseMasterTable(std::string_view text, const std::string& fileName,
+                      std::vector<CharacterData>& master, std::string& error);
 
 // Checks that the board files agree: island names of four letters, each once; bridges between
 // two different known islands, each pair once; cards that name known islands, two per island.

@@ -37,6 +37,7 @@
 #include "online/GameHubEvents.h"
 #include "online/GameListItemAI.h"
 #include "online/OnlineNoticeAI.h"
+#include "opponent/MasterAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -489,6 +490,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
         {"IslandsControllerAI", Plain<IslandsControllerAI>},
         {"BridgesControllerAI", Plain<BridgesControllerAI>},
         {"RulesAI", Plain<RulesAI>},
+        {"MasterAI", Plain<MasterAI>},
         {"ResultsAI", Plain<ResultsAI>},
         {"ResultAI", Plain<ResultAI>},
         {"EffectsAI", Plain<EffectsAI>},

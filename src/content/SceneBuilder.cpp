@@ -410,12 +410,16 @@ void BindButtons(Scene& scene, const LayoutOrigins& made) {
     if (auto* b = scene.FindComponent<Button>("DialogCampaign/Container/Panel/BackCampaign")) {
         b->SetAction([campaign] { campaign->Back(); });
     }
-    if (GameObject* characters = scene.Find("Characters")) {
-        for (GameObject* character : characters->Children()) {
-            GameObject* button = character->FindChild("Button");
-            if (auto* b = button ? button->GetComponent<Button>() : nullptr) {
-                b->SetAction([campaign, button] { campaign->CharacterTouched(button); });
-            }
+    std::vector<GameObject*> slots;
+    if (GameObject* characters = scene.Find("Characters"))
+        slots = characters->Children();
+    // The master's medallion takes a touch as a character's slot does.
+    if (GameObject* master = scene.Find("MasterSlot"))
+        slots.push_back(master);
+    for (GameObject* character : slots) {
+        GameObject* button = character->FindChild("Button");
+        if (auto* b = button ? button->GetComponent<Button>() : nullptr) {
+            b->SetAction([campaign, button] { campaign->CharacterTouched(button); });
         }
     }
     BindMenuButtons(scene, made);

@@ -24,6 +24,7 @@
 #include "online/DialogOnlineSignInAI.h"
 #include "online/GameHubAI.h"
 #include "online/OnlineNoticeAI.h"
+#include "opponent/MasterAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Camera.h"
 #include "platform/Scene.h"
@@ -82,6 +83,8 @@ template <>
 constexpr const char* kKind<EffectsAI> = "EffectsAI";
 template <>
 constexpr const char* kKind<RulesAI> = "RulesAI";
+template <>
+constexpr const char* kKind<MasterAI> = "MasterAI";
 template <>
 constexpr const char* kKind<ResultsAI> = "ResultsAI";
 template <>
@@ -212,6 +215,7 @@ const std::map<std::string, std::vector<Part>, std::less<>>& PartsByComponent() 
           Only<BridgesControllerAI>(),
           Named<EffectsAI>("Effects"),
           Named<RulesAI>("Rules"),
+          Named<MasterAI>("Rules"),
           Named<ResultsAI>("Results"),
           Named<MessageAI>("DialogMessage"),
           Named<DiscardedAI>("Discarded"),
@@ -258,7 +262,8 @@ const std::map<std::string, std::vector<Part>, std::less<>>& PartsByComponent() 
           Below<Label>(panel + "LabelTotalPointsWhite")}},
         {"DialogCampaignAI",
          {Below<Button>(panel + "BackCampaign"), Below<Button>(panel + "PlayCampaign"),
-          Below<Label>(panel + "Rating"), Named("Characters"), Named<ResultsAI>("Results")}},
+          Below<Label>(panel + "Rating"), Named("Characters"), Below(panel + "MasterSlot"),
+          Named<ResultsAI>("Results")}},
         {"DialogTitleAI",
          {Below<ShowHideAI>(""), Below<Button>(panel + "ButtonSinglePlayer"),
           Below<Button>(panel + "ButtonTwoPlayers"), Below<Button>(panel + "ButtonRules"),

@@ -4,6 +4,7 @@
 #include "match/GameAI.h"
 #include "match/GameTypes.h"
 #include "match/MatchTicket.h"
+#include "opponent/MasterAI.h"
 #include "opponent/RulesAI.h"
 
 namespace pelumo {
@@ -21,6 +22,11 @@ std::vector<const BridgeAI*> GameAI::ComputerCandidates() const {
 }
 
 Routine GameAI::MakeAIMove() {
+    // The master looks ahead where a character would rate and choose.
+    if (Master && Rules && Rules->Computer && MasterAI::IsMaster(*Rules->Computer)) {
+        ClearHistory();
+        return Master->PlayTurn();
+    }
     return PlayComputerTurn(Rules);
 }
 

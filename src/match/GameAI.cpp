@@ -18,6 +18,7 @@
 #include "match/TableKeys.h"
 #include "online/DialogGamesListAI.h"
 #include "online/GameHubAI.h"
+#include "opponent/MasterAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -97,6 +98,7 @@ void GameAI::FindReferences() {
     IslandsController = scene.FindComponent<IslandsControllerAI>("Islands");
     Effects = scene.FindComponent<EffectsAI>("Effects");
     Rules = scene.FindComponent<RulesAI>("Rules");
+    Master = scene.FindComponent<MasterAI>("Rules");
     ResultsController = scene.FindComponent<ResultsAI>("Results");
     Message = scene.FindComponent<MessageAI>("DialogMessage");
     Discarded = scene.FindComponent<DiscardedAI>("Discarded");

@@ -55,6 +55,7 @@ class MessageAI;
 class OpenCardsAI;
 class PlayerAI;
 class ResultsAI;
+class MasterAI;
 class RulesAI;
 class ShowHideAI;
 class TipsAI;
@@ -137,6 +138,8 @@ class GameAI : public Component, public SavedObject {
     IslandsControllerAI* IslandsController = nullptr;
     EffectsAI* Effects = nullptr;
     RulesAI* Rules = nullptr;
+    // The master, who plays black instead of a character when the campaign chose it.
+    MasterAI* Master = nullptr;
     ResultsAI* ResultsController = nullptr;
     MessageAI* Message = nullptr;
     DiscardedAI* Discarded = nullptr;

@@ -54,6 +54,9 @@ inline const std::string kTaskComputerPlayRandomCard = "RulesAI: ActionRulePlayR
 inline const std::string kTaskComputerDiscard = "RulesAI: ActionRuleDiscardCard";
 inline const std::string kTaskComputerDrawFromDeck = "RulesAI: ActionRuleDrawCardFromDeck";
 inline const std::string kTaskComputerDrawOpenCard = "RulesAI: ActionRuleDrawOpenCard";
+// The master thinking about its next action, and making it.
+inline const std::string kTaskMasterThinks = "MasterAI: Think";
+inline const std::string kTaskMasterActs = "MasterAI: Act";
 
 // Returns the task that a dialog's panel holds while it is open: one per dialog object.
 inline std::string DialogTask(std::string_view dialogObject) {

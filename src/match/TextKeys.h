@@ -84,6 +84,7 @@
     X(LogYouOccupy, "LogYouOccupy") \
     X(LogYouTakeBack, "LogYouTakeBack") \
     X(LogYourBridgeFalls, "LogYourBridgeFalls") \
+    X(MasterLocked, "MasterLocked") \
     X(NeedsGameService, "NeedsGameService") \
     X(NewGame, "NewGame") \
     X(NoDestroyPair, "NoDestroyPair") \

@@ -9,10 +9,12 @@
 #include "board/ResultsAI.h"
 #include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
+#include "campaign/OpponentSet.h"
 #include "cards/CardView.h"
 #include "cards/PlayerAI.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
+#include "opponent/MasterAI.h"
 #include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
@@ -34,6 +36,12 @@ constexpr double kWatchAfterTheMatch = 10;
 // How long a player who clicks through takes to press a dialog's button.
 constexpr double kQuickAnswerSeconds = 1.2;
 
+// The computer's and the master's choices so far.
+int32_t ChoicesMade(const GameAI& game) {
+    return (game.Rules ? game.Rules->NrMovesChosen : 0) +
+           (game.Master ? game.Master->NrActionsChosen : 0);
+}
+
 RoundSummary SummariseRound(GameAI& game) {
     RoundSummary r;
     if (ResultAI* result = game.ResultsController->Result(game.CurrentRound)) {
@@ -50,6 +58,13 @@ void ChooseOpponent(GameAI& game, Scene& scene, const MatchSetup& setup) {
     game.ComputerControlsBlack = setup.blackComputer.has_value();
     if (!setup.blackComputer || !game.DialogCampaign)
         return;
+    if (*setup.blackComputer == kMasterProfileNumber) {
+        if (game.DialogCampaign->Master)
+            game.DialogCampaign->Select(&game.DialogCampaign->Master->Object(), false);
+        if (game.Master)
+            game.Master->Settings.playouts = setup.masterPlayouts;
+        return;
+    }
     GameObject* characters = scene.Find("Characters");
     GameObject* character = characters ? characters->Child(*setup.blackComputer) : nullptr;
     if (character)
@@ -58,6 +73,20 @@ void ChooseOpponent(GameAI& game, Scene& scene, const MatchSetup& setup) {
 
 // Adds a second computer for white: a rules object of its own playing white, with the profile
 // of campaign character `profile` loaded into the white player.
+// Adds a master for white: a master of its own playing the white player, which carries the
+// master's name, picture and rating.
+MasterAI* AddWhiteMaster(GameAI& game, Scene& scene, int32_t playouts) {
+    PlayerAI* player = game.PlayerOfColor(kWhite);
+    if (!player || !game.DialogCampaign || !game.Master)
+        return nullptr;
+    game.DialogCampaign->LoadMaster(*player);
+    auto& master = scene.Create("MasterWhite").AddComponent<MasterAI>();
+    master.Computer = player;
+    master.Settings = game.Master->Settings;
+    master.Settings.playouts = playouts;
+    return &master;
+}
+
 RulesAI* AddWhiteComputer(GameAI& game, Scene& scene, int profile, OpponentSet opponents) {
     PlayerAI* player = game.PlayerOfColor(kWhite);
     GameObject* characters = scene.Find("Characters");
@@ -151,7 +180,10 @@ void MatchDriver::BeginLoaded() {
     }
     LeaveTitle(game, false);
     game.ComputerControlsBlack = setup_.blackComputer.has_value();
-    if (setup_.whiteComputer) {
+    if (setup_.whiteComputer == kMasterProfileNumber) {
+        whiteMaster_ =
+            AddWhiteMaster(game, headless_.GetEngine().GetScene(), setup_.masterPlayouts);
+    } else if (setup_.whiteComputer) {
         whiteRules_ = AddWhiteComputer(game, headless_.GetEngine().GetScene(),
                                        *setup_.whiteComputer, setup_.opponents);
     }
@@ -159,7 +191,7 @@ void MatchDriver::BeginLoaded() {
     if (!setup_.startState.empty() && game.ComputerIsPlaying() && game.ComputerControlsBlack)
         game.MakeAIMove();
     start_ = lastFree_ = headless_.GetEngine().Time();
-    decisions_ = decisionsAtTurn_ = game.Rules ? game.Rules->NrMovesChosen : 0;
+    decisions_ = decisionsAtTurn_ = ChoicesMade(game);
 }
 
 void MatchDriver::Fail(const std::string& what) {
@@ -177,7 +209,7 @@ bool MatchDriver::TurnStarts(std::string& color) {
     if (game.GameStateManager && game.GameStateManager->AutoSavePending())
         return false;
     turnOf_ = game.CurrentPlayer;
-    const int32_t chosen = game.Rules ? game.Rules->NrMovesChosen : 0;
+    const int32_t chosen = ChoicesMade(game);
     const bool computer = game.ComputerIsPlaying() && game.ComputerControlsBlack;
     // A computer that chose before the match was ever free has begun its turn already.
     const bool begun = computer && chosen != decisionsAtTurn_;
@@ -247,7 +279,7 @@ bool MatchDriver::Run(const std::function<bool(const std::string& color)>& stop)
         // it chose before the match was first free.
         if (game.CurrentPlayer != seenPlayer) {
             seenPlayer = game.CurrentPlayer;
-            decisionsAtTurn_ = game.Rules ? game.Rules->NrMovesChosen : 0;
+            decisionsAtTurn_ = ChoicesMade(game);
         }
         if (AnswerDialogs())
             continue;
@@ -261,16 +293,17 @@ bool MatchDriver::Run(const std::function<bool(const std::string& color)>& stop)
                 return false;
             continue;
         }
-        if (whiteRules_ && game.CurrentPlayer == turnOf_ && white_.CanAct(game) &&
+        if ((whiteRules_ || whiteMaster_) && game.CurrentPlayer == turnOf_ && white_.CanAct(game) &&
             whiteTurn_.Done()) {
             // White's computer plays its whole turn as black's does, from the same checks.
             lastFree_ = engine.Time();
-            whiteTurn_ = game.PlayComputerTurn(whiteRules_);
+            whiteTurn_ =
+                whiteMaster_ ? whiteMaster_->PlayTurn() : game.PlayComputerTurn(whiteRules_);
             ++summary_.moves;
         }
         RandomPlayer* mover = nullptr;
         if (game.CurrentPlayer == turnOf_) {
-            if (!whiteRules_ && white_.CanAct(game))
+            if (!whiteRules_ && !whiteMaster_ && white_.CanAct(game))
                 mover = &white_;
             if (!setup_.blackComputer && black_.CanAct(game))
                 mover = &black_;
@@ -310,11 +343,11 @@ bool MatchDriver::Run(const std::function<bool(const std::string& color)>& stop)
         } else {
             engine.StepToNextChange(0.5);
         }
-        if (game.Rules && game.Rules->NrMovesChosen != decisions_) {
+        if (ChoicesMade(game) != decisions_) {
             summary_.computerSeconds +=
                 std::chrono::duration<double>(Clock::now() - before).count();
-            summary_.computerMoves += game.Rules->NrMovesChosen - decisions_;
-            decisions_ = game.Rules->NrMovesChosen;
+            summary_.computerMoves += ChoicesMade(game) - decisions_;
+            decisions_ = ChoicesMade(game);
         }
     }
     if (game.Rules && setup_.blackComputer)

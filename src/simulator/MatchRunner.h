@@ -19,6 +19,7 @@ namespace pelumo {
 
 class GameAI;
 class HeadlessGame;
+class MasterAI;
 class RulesAI;
 struct ScenePlan;
 
@@ -57,11 +58,14 @@ struct MatchSummary {
 // What plays each side.
 struct MatchSetup {
     uint64_t seed = 1;
-    // The campaign profile (0 to 11) of the computer playing black, or none for a random black.
+    // The campaign profile (0 to 11) of the computer playing black, or none for a random black;
+    // kMasterProfileNumber for the master.
     std::optional<int> blackComputer;
     // The campaign profile of a second computer playing white (the same rating and choice as
     // black's, on a rules object of its own), or none for a random white.
     std::optional<int> whiteComputer;
+    // How many imagined matches the master plays out for each of its actions (when it plays).
+    int32_t masterPlayouts = 700;
     // Which ladder the computers' profiles come from: the campaign's classic characters or the
     // graded ones (the choice the options store).
     OpponentSet opponents = OpponentSet::Classic;
@@ -126,6 +130,8 @@ class MatchDriver {
     RandomPlayer white_, black_;
     // The second computer playing white, and its turn routine (done between its turns).
     RulesAI* whiteRules_ = nullptr;
+    // Or the master playing white.
+    MasterAI* whiteMaster_ = nullptr;
     Routine whiteTurn_;
     MatchSummary summary_;
     MatchInvariants invariants_;

@@ -1,11 +1,13 @@
 // The rules-only match loop.
 #include "simulator/RulesOnlyMatch.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "rules/Apply.h"
 #include "rules/ComputerTurn.h"
+#include "rules/Master.h"
 #include "rules/MatchState.h"
 #include "rules/RandomPlayer.h"
 #include "rules/Scoring.h"
@@ -18,12 +20,26 @@ constexpr int kMostActions = 20000;
 
 using rules::Side;
 
-// One side's player: the random player's stream, or the computer's profile and its turns.
+// One side's player: the random player's stream, the computer's profile and its turns, or the
+// master's settings.
 struct Player {
     rules::Random random{1};
     std::optional<rules::ComputerProfile> computer;
     std::optional<rules::ComputerTurn> turn;
+    std::optional<rules::MasterSettings> master;
 };
+
+// Makes a side's player the campaign computer or the master of profile `number`.
+void Choose(Player& player, const BoardData& board, int number, const MatchSetup& setup) {
+    if (number != kMasterProfileNumber) {
+        player.computer = ComputerProfileOf(board, number, setup.opponents);
+        return;
+    }
+    rules::MasterSettings settings;
+    settings.playouts = setup.masterPlayouts;
+    settings.rollout = MasterRolloutProfile(board);
+    player.master = settings;
+}
 }  // namespace
 
 rules::ComputerProfile ComputerProfileOf(const BoardData& board, int number, OpponentSet set) {
@@ -54,6 +70,11 @@ rules::ComputerProfile ComputerProfileOf(const BoardData& board, int number, Opp
     return profile;
 }
 
+rules::ComputerProfile MasterRolloutProfile(const BoardData& board) {
+    return ComputerProfileOf(board, static_cast<int>(board.characters.size()) - 1,
+                             OpponentSet::Classic);
+}
+
 MatchSummary PlayRulesOnlyMatch(const BoardData& board, const MatchSetup& setup) {
     const rules::BoardLayout& layout = *board.layout;
     MatchSummary summary;
@@ -70,9 +91,9 @@ MatchSummary PlayRulesOnlyMatch(const BoardData& board, const MatchSetup& setup)
     players[0].random.Seed(setup.seed * 2 + 1);
     players[1].random.Seed(setup.seed * 2 + 2);
     if (setup.whiteComputer)
-        players[0].computer = ComputerProfileOf(board, *setup.whiteComputer, setup.opponents);
+        Choose(players[0], board, *setup.whiteComputer, setup);
     if (setup.blackComputer)
-        players[1].computer = ComputerProfileOf(board, *setup.blackComputer, setup.opponents);
+        Choose(players[1], board, *setup.blackComputer, setup);
     // The side that moved last: a change of side begins a turn.
     std::optional<Side> moving;
     while (state.ended == rules::MatchEnd::None) {
@@ -83,7 +104,13 @@ MatchSummary PlayRulesOnlyMatch(const BoardData& board, const MatchSetup& setup)
         const Side side = state.toMove;
         Player& player = players[rules::Index(side)];
         rules::Action action;
-        if (player.computer) {
+        if (player.master) {
+            const auto before = std::chrono::steady_clock::now();
+            action = rules::ChooseMasterAction(layout, state, side, *player.master).action;
+            summary.computerSeconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+            ++summary.computerMoves;
+        } else if (player.computer) {
             if (!player.turn)
                 player.turn.emplace(layout, side, *player.computer);
             else if (moving != side)

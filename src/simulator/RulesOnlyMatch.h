@@ -16,5 +16,7 @@ MatchSummary PlayRulesOnlyMatch(const BoardData& board, const MatchSetup& setup)
 
 // Returns how the campaign character `number` (0 to 11) of `board` plays, from the ladder `set`.
 rules::ComputerProfile ComputerProfileOf(const BoardData& board, int number, OpponentSet set);
+// Returns how the master's imagined players play: as the last classic character of `board`.
+rules::ComputerProfile MasterRolloutProfile(const BoardData& board);
 
 }  // namespace pelumo

@@ -2,6 +2,7 @@
 #include "board/ResultAI.h"
 #include "board/ResultsAI.h"
 #include "campaign/DialogCampaignAI.h"
+#include "campaign/OpponentSet.h"
 #include "cards/DeckAI.h"
 #include "match/GameAI.h"
 #include "platform/GameObject.h"
@@ -33,7 +34,8 @@ std::string ReadScore(const PropertyRecord& props) {
 
 int32_t ReadOpponent(const PropertyRecord& props) {
     const int32_t opponent = props.Int("CurrentAIOpponent");
-    if (opponent < 0 || opponent >= kNrCharacters)
+    // The characters, and the master after them.
+    if ((opponent < 0 || opponent >= kNrCharacters) && opponent != kMasterProfileNumber)
         throw RecordError("CurrentAIOpponent: " + std::to_string(opponent) +
                           " is no character of the campaign");
     return opponent;

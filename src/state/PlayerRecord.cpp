@@ -2,6 +2,7 @@
 // character profile that steers it.
 #include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
+#include "campaign/OpponentSet.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "platform/GameObject.h"
@@ -71,6 +72,9 @@ bool PlayerAI::Deserialize(const PropertyRecord& Props) {
                         ? Game->DialogCampaign->CharacterOfProfile(AIProfileNumber)
                         : nullptr)
                 DialogCampaignAI::LoadHabits(SavedProfile(*character, *this), *this);
+            else if (AIProfileNumber == kMasterProfileNumber && Game && Game->DialogCampaign &&
+                     Game->DialogCampaign->Master)
+                DialogCampaignAI::LoadHabits(Game->DialogCampaign->Master->Profile, *this);
         }
         AIReach = Props.Int("AIReach");
     } catch (const RecordError& error) {

@@ -65,6 +65,10 @@ refuse "$sim" "11" ladder --entrants 11
 refuse "$sim" "1" ladder --matches 1
 refuse "$sim" "--black" ladder --black computer:3
 accept "$sim" ladder --entrants 10-11,random --matches 2 --jobs 2
+refuse "$sim" "computer:wizard" --black computer:wizard
+refuse "$sim" "0" --master-playouts 0
+accept "$sim" --quiet --black computer:master --white computer:11 --master-playouts 5 --rules-only
+accept "$sim" ladder --entrants 11,master --matches 2 --master-playouts 5 --jobs 2
 
 if [[ -n "$game" ]]; then
     refuse "$game" "-1" --seed -1

@@ -54,6 +54,8 @@ refuse cards/cards.csv "islands.csv:$pelu: island PELU has 1 cards" sed -i '/^01
 refuse characters/graded.csv \
     "graded.csv:$(line_of characters/graded.csv '^03JOJO,'): '04KIMO' is not the character at this place ('03JOJO')" \
     sed -i '/^03JOJO,/d'
+refuse characters/master.csv "master.csv:2: rating 'strongest'" \
+    sed -i '2s/,[0-9]*$/,strongest/'
 refuse scene/table.layout \
     "table.layout:$(line_of scene/table.layout fieldOfView=32): fieldOfView=0: out of range" \
     sed -i 's/fieldOfView=32/fieldOfView=0/'

@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "board/IslandAI.h"
+#include "board/ResultAI.h"
 #include "campaign/CharacterAI.h"
 #include "campaign/DialogCampaignAI.h"
 #include "campaign/OpponentSet.h"
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "match/PauseTasks.h"
+#include "opponent/MasterAI.h"
 #include "platform/Engine.h"
+#include "platform/Settings.h"
 #include "platform/Widgets.h"
+#include "support/CaseNames.h"
 #include "support/GameFixture.h"
 #include "ui/DialogTitleAI.h"
 
@@ -97,6 +101,96 @@ TEST_F(RealCampaign, TheGradedOpponentsBringTheirOwnProfilesAndRatings) {
     EXPECT_EQ(computer.AIWeightScale, 100);
     EXPECT_FALSE(computer.AIConquerFirst);
     EXPECT_EQ(computer.Rating, 850);
+}
+
+struct MasterLockCase {
+    const char* name;
+    const char* score;
+    bool open;
+};
+
+class MasterSlot : public RealCampaign, public testing::WithParamInterface<MasterLockCase> {};
+
+TEST_P(MasterSlot, OpensWithThreeStarsAgainstTheLastCharacter) {
+    GetEngine().GetSettings().SetString("CampaignScore", GetParam().score);
+    Campaign().Hide();
+    Campaign().Show();
+    CharacterAI* master = Campaign().Master;
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->Locked, !GetParam().open);
+    PlayerAI& computer = Player("black");
+    if (!GetParam().open) {
+        EXPECT_NE(Campaign().PreviousSelectedCharacter, master);
+        EXPECT_FALSE(MasterAI::IsMaster(computer));
+        return;
+    }
+    // Open, it is the last one open, and chosen.
+    EXPECT_EQ(Campaign().PreviousSelectedCharacter, master);
+    EXPECT_EQ(Campaign().CurrentAIOpponent, kMasterProfileNumber);
+    EXPECT_TRUE(MasterAI::IsMaster(computer));
+    EXPECT_EQ(computer.Rating, master->Profile.rating);
+    EXPECT_EQ(Campaign().Rating->text, "[ccff55]" + Game().Localize("Rating") + " " +
+                                           std::to_string(master->Profile.rating));
+    EXPECT_NE(computer.ProfileName.find("MIRA"), std::string::npos) << computer.ProfileName;
+    // A character chosen after it plays as a character again.
+    Campaign().Select(Campaign().Characters[11], false);
+    EXPECT_FALSE(MasterAI::IsMaster(computer));
+    EXPECT_EQ(computer.AIProfileNumber, 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, MasterSlot,
+    testing::Values(MasterLockCase{"AFreshInstall", "0,0,0,0,0,0,0,0,0,0,0,0", false},
+                    MasterLockCase{"TwoStarsAgainstTheLast", "3,3,3,3,3,3,3,3,3,3,3,2", false},
+                    MasterLockCase{"ThreeStarsAgainstTheLast", "1,1,1,1,1,1,1,1,1,1,1,3", true},
+                    // Damaged data: the last character holds three stars while it is shut.
+                    MasterLockCase{"ThreeStarsOnAShutLadder", "1,1,0,1,1,1,1,1,1,1,1,3", false}),
+    test::NamedCase());
+
+TEST_F(RealCampaign, ATouchOnTheShutMasterNamesTheCharacterToBeatAndTheMaster) {
+    CharacterAI* master = Campaign().Master;
+    ASSERT_NE(master, nullptr);
+    ASSERT_TRUE(master->Locked);
+    EXPECT_TRUE(game.Press(*master->Button_));
+    game.Step(0.1);
+    const std::string banner =
+        GetEngine().GetScene().Find("LabelMessage")->GetComponent<Label>()->text;
+    EXPECT_NE(banner.find(Game().Localize(Character(11).OriginalProfileName)), std::string::npos)
+        << banner;
+    EXPECT_NE(banner.find(Game().Localize(master->OriginalProfileName)), std::string::npos)
+        << banner;
+    EXPECT_NE(Campaign().PreviousSelectedCharacter, master);
+}
+
+TEST_F(RealCampaign, TheStarsAgainstTheMasterAreKeptApartAndNeverLowered) {
+    const std::string score = "3,3,3,3,3,3,3,3,3,3,3,3";
+    GetEngine().GetSettings().SetString("CampaignScore", score);
+    Campaign().Hide();
+    Campaign().Show();
+    ASSERT_EQ(Campaign().CurrentAIOpponent, kMasterProfileNumber);
+    auto end = [this](std::vector<std::string> outcomes, int white, int black) {
+        std::vector<ResultAI*> results;
+        for (GameObject* child : Campaign().Results->Children())
+            results.push_back(child->GetComponent<ResultAI>());
+        for (size_t i = 0; i < outcomes.size(); ++i)
+            results[i]->Outcome = outcomes[i];
+        results[2]->TotalScorePlayerWhite = white;
+        results[2]->TotalScorePlayerBlack = black;
+        Campaign().UpdateScore();
+    };
+    end({"WhiteWon", "BlackWon", "WhiteWon"}, 4, 1);
+    Settings& settings = GetEngine().GetSettings();
+    EXPECT_EQ(settings.GetInt(kMasterScoreKey, -1), 2);
+    EXPECT_EQ(settings.GetString("CampaignScore"), score);
+    end({"WhiteWon", "BlackWon", "BlackWon"}, 1, 0);
+    EXPECT_EQ(settings.GetInt(kMasterScoreKey, -1), 2);
+    end({"BlackWon", "BlackWon", "BlackWon"}, 0, 5);
+    EXPECT_EQ(settings.GetInt(kMasterScoreKey, -1), 2);
+    // The medallion shows them the next time the campaign opens.
+    Campaign().Hide();
+    Campaign().Show();
+    EXPECT_TRUE(Campaign().Master->Star2On->ActiveSelf());
+    EXPECT_FALSE(Campaign().Master->Star3On->ActiveSelf());
 }
 
 TEST_F(RealCampaign, ATouchOnALockedCharacterSaysWhoToBeatToOpenIt) {

@@ -232,6 +232,37 @@ INSTANTIATE_TEST_SUITE_P(
                           "graded.csv:2:"}),
     test::NamedCase());
 
+TEST(MasterLoader, ReadsTheOneMaster) {
+    std::vector<CharacterData> master;
+    std::string error;
+    ASSERT_TRUE(ParseMasterTable("object_name,display_key,avatar,rating\nMaster,CharM,MMMM,1400\n",
+                                 "master.csv", master, error))
+        << error;
+    ASSERT_EQ(master.size(), 1u);
+    EXPECT_EQ(master[0].displayKey, "CharM");
+    EXPECT_EQ(master[0].avatar, "MMMM");
+    EXPECT_EQ(master[0].profile.rating, 1400);
+}
+
+TEST(MasterLoader, ADamagedTableIsRefusedNamingTheFileAndTheLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"object_name,display_key,avatar,rating\n", "master.csv: 0 rows, but there is one master"},
+        {"object_name,display_key,avatar,rating\nMaster,CharM,MMMM,1\nOther,CharO,OOOO,2\n",
+         "master.csv: 2 rows"},
+        {"object_name,display_key,avatar,rating\nMaster,CharM,MMMM,strong\n",
+         "master.csv:2: rating 'strong'"},
+        {"object_name,display_key,avatar,rating\nMaster,,MMMM,1\n",
+         "master.csv:2: column 'display_key' is empty"},
+        {"object_name,display_key,rating\nMaster,CharM,1\n", "missing column 'avatar'"}};
+    for (const auto& [table, problem] : cases) {
+        SCOPED_TRACE(table);
+        std::vector<CharacterData> master;
+        std::string error;
+        EXPECT_FALSE(ParseMasterTable(table, "master.csv", master, error));
+        EXPECT_NE(error.find(problem), std::string::npos) << error;
+    }
+}
+
 TEST(BoardLoader, EmptyNameIsRefused) {
     std::vector<BridgeData> bridges;
     std::string error;

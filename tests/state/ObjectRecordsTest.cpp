@@ -23,6 +23,7 @@
 #include "cards/PlayerAI.h"
 #include "match/GameAI.h"
 #include "online/GameHubAI.h"
+#include "opponent/MasterAI.h"
 #include "platform/Engine.h"
 #include "platform/Widgets.h"
 #include "state/GameStateManagerAI.h"
@@ -92,6 +93,23 @@ TEST_F(ObjectRecordsTest, AResumedComputerPlaysOnTheLadderItBeganOn) {
         EXPECT_EQ(black.AIPatience, profile.patience);
         EXPECT_EQ(black.Rating, profile.rating);
     }
+}
+
+TEST_F(ObjectRecordsTest, AResumedMatchAgainstTheMasterIsPlayedByTheMaster) {
+    GetEngine().GetSettings().SetString("CampaignScore", "3,3,3,3,3,3,3,3,3,3,3,3");
+    Game().DialogCampaign->Show();
+    ASSERT_EQ(Game().DialogCampaign->CurrentAIOpponent, kMasterProfileNumber);
+    StartMatch();
+    ASSERT_TRUE(MasterAI::IsMaster(Player("black")));
+    const std::string saved = State();
+    auto fresh = test::FreshGame();
+    fresh->Game().GameStateManager->IssueSlot = saved;
+    ASSERT_TRUE(fresh->Game().GameStateManager->Load());
+    const PlayerAI& black = *fresh->Game().PlayerOfColor("black");
+    EXPECT_TRUE(MasterAI::IsMaster(black));
+    EXPECT_EQ(black.Rating, Game().DialogCampaign->Master->Profile.rating);
+    EXPECT_FALSE(black.AIGraded);
+    EXPECT_EQ(fresh->Game().DialogCampaign->CurrentAIOpponent, kMasterProfileNumber);
 }
 
 TEST_F(ObjectRecordsTest, AHostilePlayerNameBreaksNoRecordAndComesBack) {
