@@ -223,7 +223,10 @@ void BuildMaster(Scene& scene, GameObject& o, const CharacterData& data) {
     AddSprite(Child(scene, o, "Highlight", {0, 0, 0}, false), "ui/highlight_ring", 96, 96, 13);
     // The name and the stars stand before the medallion, one above the other.
     constexpr float kPlateX = -118;
-    auto& name = Child(scene, o, "NamePlate", {kPlateX, 12, 0}).AddComponent<Label>();
+    GameObject& plate = Child(scene, o, "NamePlate", {kPlateX, 12, 0});
+    // Large letters take two lines, above the stars as the one line does.
+    PlaceForLargeText(plate, {kPlateX - 6, 24, 0}, {170, 50});
+    auto& name = plate.AddComponent<Label>();
     name.key = data.displayKey;
     name.width = 150;
     name.height = 24;
