@@ -195,10 +195,12 @@ Routine MasterAI::PlayTurn() {
         const rules::MatchState before = Game->State;
         Game->AddPauseTask(kTaskMasterThinks);
         const std::shared_ptr<Thought> thought = Think(before);
-        while (!thought->done.load(std::memory_order_acquire)) {
+        // At least one look later, never in the frame it began: a quick thought and a slow one
+        // (a busy machine) hold the table in the same way.
+        do {
             if (!co_await ticket.Wait(kThoughtPoll))
                 co_return ticket.RemovePauseTask(kTaskMasterThinks);
-        }
+        } while (!thought->done.load(std::memory_order_acquire));
         Game->RemovePauseTask(kTaskMasterThinks);
         // Only for the match and the turn it thought about, as they stood; a match that moved on
         // within the turn is thought about again.
