@@ -9,6 +9,7 @@
 // choice in milliseconds.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -71,7 +72,8 @@ void CollectPositions(const BoardData& board, uint64_t seed, rules::Side masterS
 double Percentile(const std::vector<double>& sorted, double share) {
     if (sorted.empty())
         return 0;
-    const auto at = static_cast<size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
+    const auto at =
+        static_cast<size_t>(std::lround(share * static_cast<double>(sorted.size() - 1)));
     return sorted[std::min(at, sorted.size() - 1)];
 }
 
