@@ -4,13 +4,14 @@
 // save and load it without a difference. An edit that starts and then breaks a save or the match,
 // or that crashes, is a fault.
 //
-//   pelumo-content-sweep CONTENT-DIR [--file RELATIVE-PATH]... [--list]
+//   pelumo-content-sweep CONTENT-DIR [--file RELATIVE-PATH]... [--share K/N]
 //
 // The edits: the line deleted, doubled, cut in half; its first number made 1e999 or nan; a
 // character that saved games keep for themselves (; | : $ %) put into its first name. With
-// --file only the files named are edited (the kill test's companion script shares the files out
-// among several processes). Prints one line per fault ("FAULT file:line edit: what happened")
-// and then a table of outcomes per file; exits with 1 when there was a fault.
+// --file only the files named are edited; with --share K/N only every N-th edit, from the K-th
+// (counted from 0), is tried, so that N processes share the edits of the largest file too.
+// Prints one line per fault ("FAULT file:line edit: what happened") and then a table of outcomes
+// per file; exits with 1 when there was a fault.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -243,9 +244,14 @@ int main(int argc, char** argv) {
     }
     const fs::path source = argv[1];
     std::vector<std::string> only;
+    int share = 0, shares = 1;
     for (int i = 2; i < argc; ++i) {
         if (std::string(argv[i]) == "--file" && i + 1 < argc) {
             only.emplace_back(argv[++i]);
+        } else if (std::string(argv[i]) == "--share" && i + 1 < argc &&
+                   std::sscanf(argv[++i], "%d/%d", &share, &shares) == 2 && shares > 0 &&
+                   share >= 0 && share < shares) {
+            continue;
         } else {
             std::fprintf(stderr, "pelumo-content-sweep: '%s' is not understood\n", argv[i]);
             return 2;
@@ -271,8 +277,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::map<std::string, Tally> table;
-    uint64_t seed = 1;
     int faults = 0;
+    // Every edit that applies is counted, whether this share tries it or not, so that the shares
+    // together try each once, with the same seed as a single process would.
+    long counted = 0;
     for (const std::string& file : files) {
         if (!only.empty() && std::find(only.begin(), only.end(), file) == only.end())
             continue;
@@ -284,7 +292,7 @@ int main(int argc, char** argv) {
         for (size_t k = 0; k < lines.size(); ++k) {
             for (const Edit& edit : Edits()) {
                 std::string edited;
-                if (!edit.apply(lines[k], edited))
+                if (!edit.apply(lines[k], edited) || counted++ % shares != share)
                     continue;
                 std::vector<std::string> changed = lines;
                 changed[k] = edited;
@@ -295,7 +303,7 @@ int main(int argc, char** argv) {
                     out = Joined(changed);
                 }
                 Write(copy / file, out);
-                const Result result = PlayOn(copy.string(), ++seed);
+                const Result result = PlayOn(copy.string(), static_cast<uint64_t>(counted) + 1);
                 ++tally.edits;
                 switch (result.outcome) {
                     case Outcome::Refused:
