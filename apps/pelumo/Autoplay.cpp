@@ -56,15 +56,16 @@ struct AutoplayState {
 };
 
 // The trace of the match on stdout, line by line as it happens (each line flushed, so that a game
-// stopped at any moment has told all it did): the positions white moves on from, which are the
-// ones the game has saved, each move, the last round's score and the end of each match.
+// stopped at any moment has told all it did): the positions white moves on from and those the
+// computer's turns start from, which are the ones the game has saved, each move, the last round's
+// score and the end of each match.
 void Trace(const std::string& line) {
     std::fputs(("autoplay: " + line + "\n").c_str(), stdout);
     std::fflush(stdout);
 }
 
 // Tells the position white moves on from when it is one the game saves: a turn's start, or the
-// table after a play or a discard.
+// table after a play or a discard; or the position the computer's turn starts from.
 void TracePosition(AutoplayState& s, GameAI& game) {
     const size_t played = game.Discarded ? CardsOf(game.Discarded->Object()).size() : 0;
     const auto position = std::make_tuple(game.MatchNumber, game.TurnNumber, played);
@@ -76,6 +77,15 @@ void TracePosition(AutoplayState& s, GameAI& game) {
     char line[64];
     std::snprintf(line, sizeof line, "position %016" PRIx64, PositionFingerprint(text));
     Trace(line);
+}
+
+// Tells the position the computer's turn starts from once the game has saved it: the hand-over
+// (or the resumed match), before the computer's first move.
+void TraceHandOver(AutoplayState& s, GameAI& game) {
+    const GameStateManagerAI* manager = game.GameStateManager;
+    if (manager && !game.Paused && !manager->HandOverSavePending() &&
+        manager->ComputersTurnUntouched())
+        TracePosition(s, game);
 }
 
 // Tells the end of a match once, when its dialog shows: the result, the rounds white won and the
@@ -217,6 +227,7 @@ AutoplayHook MakeAutoplay(Engine& engine, uint64_t seed, bool twoPlayers) {
         if (!twoPlayers) {
             TraceMatchEnd(s, *game);
             TraceLastRound(s, *game);
+            TraceHandOver(s, *game);
         }
         if (now < s.nextAction)
             return;

@@ -98,6 +98,10 @@ Routine GameAI::PerformTurn() {
     if (ComputerIsPlaying()) {
         if (ComputerControlsBlack)
             MakeAIMove();
+        // The move that ended white's turn is saved with the hand-over, before the computer's
+        // first.
+        if (GameStateManager)
+            GameStateManager->SaveHandOver();
     } else {
         ClearHistory();
         Rules->ResetRelevancy();

@@ -14,6 +14,7 @@
 #include "match/TextKeys.h"
 #include "online/GameHubAI.h"
 #include "online/GameHubEvents.h"
+#include "opponent/RulesAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Widgets.h"
@@ -68,6 +69,15 @@ bool WhiteTurnGoesOn(const GameAI& game, int32_t match) {
     return game.MatchNumber == match && game.Mode == GameMode::SinglePlayer && game.CurrentPlayer &&
            game.CurrentPlayer->Color == kWhite;
 }
+
+// The computer's turn that a hand-over's save belongs to is still on, and the computer has not
+// moved in it yet: it has chosen no card, played none, discarded none and drawn none.
+bool ComputerYetToMove(const GameAI& game) {
+    const PlayerAI* computer = game.CurrentPlayer;
+    return game.ComputerIsPlaying() && computer->NrSelectedCards == 0 &&
+           !computer->CardPlayedInTurn && !computer->CardDiscardedInTurn &&
+           !(game.Rules && game.Rules->ActionDone);
+}
 }  // namespace
 
 void GameStateManagerAI::Awake() {
@@ -101,6 +111,17 @@ Routine GameStateManagerAI::AutoSave() {
     SaveWhatWaits();
 }
 
+void GameStateManagerAI::SaveHandOver() {
+    if (!Game || !Game->ComputerIsPlaying())
+        return;
+    handOverFor_ = std::make_pair(Game->MatchNumber, Game->TurnNumber);
+    SaveWhatWaits();
+}
+
+bool GameStateManagerAI::ComputersTurnUntouched() const {
+    return Game && ComputerYetToMove(*Game);
+}
+
 void GameStateManagerAI::WriteAutoSave() {
     Game->AddPauseTask(kAutoSaveTask);
     {
@@ -119,6 +140,10 @@ bool GameStateManagerAI::AutoLoad() {
         SlotFor slot(CurrentSlot, "AutoSave");
         loaded = Load();
     }
+    // A match saved as the computer's turn began goes on with that turn; the load's hold on the
+    // match gives the computer a moment before its first move.
+    if (loaded && Game->ComputerIsPlaying() && Game->ComputerControlsBlack)
+        Game->MakeAIMove();
     if (Game->Players) {
         if (GameObject* white = Game->Players->FindChild("1White"))
             if (auto* player = white->GetComponent<PlayerAI>())
@@ -181,6 +206,9 @@ void GameStateManagerAI::SaveWhatWaits() {
         undoStateFor_.reset();
     if (autoSaveFor_ && !WhiteTurnGoesOn(*Game, *autoSaveFor_))
         autoSaveFor_.reset();
+    if (handOverFor_ && (*handOverFor_ != std::make_pair(Game->MatchNumber, Game->TurnNumber) ||
+                         !ComputerYetToMove(*Game)))
+        handOverFor_.reset();
     if (Game->Paused)
         return;
     if (undoStateFor_) {
@@ -189,6 +217,13 @@ void GameStateManagerAI::SaveWhatWaits() {
     }
     if (autoSaveFor_) {
         autoSaveFor_.reset();
+        WriteAutoSave();
+    }
+    if (handOverFor_) {
+        handOverFor_.reset();
+        // The turns have changed: the match is no new one to its computer any more, also when
+        // the hand-over's last step has not yet said so.
+        Game->NewGame = false;
         WriteAutoSave();
     }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "achievements/AchievementProgress.h"
@@ -79,7 +80,14 @@ class GameStateManagerAI : public Component {
     // --- When texts are written and read ---
     // Saves the single-player match under "AutoSave" once nothing holds the match.
     Routine AutoSave();
-    // Restores the single-player match from "AutoSave"; returns whether it was restored.
+    // Saves the single-player match under "AutoSave" as the computer's turn begins: once nothing
+    // holds the match and before the computer's first move, so that a game stopped during the
+    // computer's turn resumes with the move that ended white's.
+    void SaveHandOver();
+    // Tells whether the computer is to move and has not moved yet in its turn.
+    bool ComputersTurnUntouched() const;
+    // Restores the single-player match from "AutoSave"; returns whether it was restored. A match
+    // saved at the hand-over gives the computer its turn back.
     bool AutoLoad();
     // Takes an undo snapshot (under "UndoSlot" and in UndoSlots) once nothing holds the match.
     Routine AddUndoState();
@@ -109,8 +117,10 @@ class GameStateManagerAI : public Component {
     // Returns whether the player may undo now: a single-player match or one of two players at
     // this device, the local player to move, nothing holding the match, a snapshot left.
     bool CanUndo() const;
-    // Returns whether an autosave waits for the match to be free.
+    // Returns whether an autosave of white's turn waits for the match to be free.
     bool AutoSavePending() const { return autoSaveFor_.has_value(); }
+    // Returns whether the hand-over's save waits for the match to be free.
+    bool HandOverSavePending() const { return handOverFor_.has_value(); }
     // Writes the autosave and the undo snapshot that wait for the match to be free, once it is
     // and while their match goes on. Runs every frame, before the player's touches are read.
     void SaveWhatWaits();
@@ -160,6 +170,8 @@ class GameStateManagerAI : public Component {
     // The match whose autosave, and whose undo snapshot, waits for the match to be free.
     std::optional<int32_t> autoSaveFor_;
     std::optional<int32_t> undoStateFor_;
+    // The match and the turn whose hand-over to the computer waits to be saved.
+    std::optional<std::pair<int32_t, int32_t>> handOverFor_;
     // The match the undo snapshots belong to.
     int32_t undoMatch_ = -1;
     // Whether the player has been told that the writes fail.

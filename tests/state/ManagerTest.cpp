@@ -60,12 +60,17 @@ TEST_F(ManagerTest, TheMatchIsSavedAfterItsStartAndAtTheStartOfEachWhiteTurn) {
     ASSERT_TRUE(Stored().Has("AutoSave"));
     EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), State()), "");
     Stored().Delete("AutoSave");
-    // White draws: the computer's turn saves nothing, the next white turn does.
+    // White draws: the hand-over is saved, with black to move; the rest of the computer's turn
+    // saves nothing, the next white turn does.
     Game().ComputerControlsBlack = false;
     Game().CardTouched(Game().OpenCards->Card(0)->Front());
     RunFor(1.5);
     ASSERT_EQ(Game().CurrentPlayer->Color, "black");
     RunUntilIdle();
+    ASSERT_TRUE(Stored().Has("AutoSave"));
+    EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), State()), "");
+    Stored().Delete("AutoSave");
+    RunFor(2);
     EXPECT_FALSE(Stored().Has("AutoSave"));
     Game().ButtonEndTurn->EndTurn();
     RunUntilIdle();
@@ -104,6 +109,32 @@ TEST_F(ManagerTest, ADiscardIsSavedAtOnce) {
     RunUntilIdle();
     ASSERT_TRUE(Player("white").CardDiscardedInTurn);
     EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), State()), "");
+}
+
+// A game stopped during the computer's turn resumes with the draw that ended white's: the
+// hand-over is saved before the computer's first move, and the resumed computer plays its turn.
+TEST_F(ManagerTest, TheHandOverIsSavedBeforeTheComputersFirstMoveAndResumedWithIt) {
+    StartMatch();
+    PlayOne("PELU");
+    Game().CardTouched(Game().OpenCards->Card(0)->Front());
+    for (int frame = 0; frame < 600 && (Game().CurrentPlayer->Color != "black" || Game().Paused ||
+                                        Manager().AutoSavePending());
+         ++frame)
+        RunFor(1.0 / 60);
+    ASSERT_TRUE(Manager().ComputersTurnUntouched());
+    const std::string handedOver = State();
+    EXPECT_EQ(CompareSavedStates(Stored().GetString("AutoSave"), handedOver), "");
+
+    auto resumed = test::FreshGame();
+    resumed->GetSettings().SetString("AutoSave", Stored().GetString("AutoSave"));
+    GameAI& again = resumed->Game();
+    // Resumed from the title menu, as the player does.
+    again.GetScene().FindObjectOfType<DialogInGameOptionsAI>()->ResumeGame();
+    EXPECT_EQ(CompareSavedStates(test::StateOf(*resumed), handedOver), "");
+    ASSERT_TRUE(again.ComputerIsPlaying());
+    for (int second = 0; second < 60 && again.CurrentPlayer->Color != "white"; ++second)
+        resumed->RunFor(1);
+    EXPECT_EQ(again.CurrentPlayer->Color, "white") << "the resumed computer plays its turn";
 }
 
 TEST_F(ManagerTest, AnAutosaveWaitingForAMatchThatWasLeftWritesNothing) {
