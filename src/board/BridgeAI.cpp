@@ -8,7 +8,6 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/Visuals.h"
-#include "ui/DialogDebugAI.h"
 
 namespace pelumo {
 
@@ -41,8 +40,8 @@ void BridgeAI::UpdateRelevancy(float UpdateValue) {
     } else {
         Relevancy = 0;
     }
-    if (Game && Game->DialogDebug)
-        Game->DialogDebug->Show(this);
+    if (Game)
+        Game->ShowInDebug(*this);
 }
 
 void BridgeAI::Reset() {
@@ -63,8 +62,8 @@ void BridgeAI::ShowStick(const std::string& NewState, bool NotDeserializing) {
         SetShown(NewState == kWhite ? StickWhite : StickBlack, true);
         State = NewState;
         Relevancy = 0;
-        if (Game && Game->DialogDebug)
-            Game->DialogDebug->Show(this);
+        if (Game)
+            Game->ShowInDebug(*this);
         if (Game)
             Game->CheckTip(2);
     } else if (NewState == kSleep) {

@@ -11,7 +11,6 @@
 #include "match/PauseTasks.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "ui/MatchLogAI.h"
 
 namespace pelumo {
 
@@ -86,8 +85,6 @@ void BridgesControllerAI::ShowFall(BridgeAI& bridge) {
     if (!Game)
         return;
     Game->PlaySound("LosingBridge");
-    if (Game->MatchLog)
-        Game->MatchLog->BridgeFell(bridge.State, bridge);
     bridge.HideStick(true);
 }
 

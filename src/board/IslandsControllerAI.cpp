@@ -8,7 +8,6 @@
 #include "match/GameTypes.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "ui/MatchLogAI.h"
 
 namespace pelumo {
 
@@ -58,17 +57,13 @@ void IslandsControllerAI::ShowConquest(IslandAI& island, const std::string& colo
             achievements->CheckAchievement(nr);
     }
     island.Highlight(color, true);
-    if (Game->MatchLog)
-        Game->MatchLog->Conquered(color, island.Name);
 }
 
-void IslandsControllerAI::ShowLoss(IslandAI& island, const std::string& color) {
+void IslandsControllerAI::ShowLoss(IslandAI& island) {
     if (!Game)
         return;
     if (Game->Achievements)
         Game->Achievements->UpdateIslandsConqueredInGame(-1);
-    if (Game->MatchLog)
-        Game->MatchLog->Lost(color, island.Name);
     island.Highlight(kNeutral, true);
 }
 

@@ -26,10 +26,10 @@ class IslandsControllerAI : public Component {
     void Reset();
     // Returns whether one player holds every island.
     bool AllOwnedByOne() const;
-    // Shows an island becoming `color`'s: its stone, the achievements it counts for, the log.
+    // Shows an island becoming `color`'s: its stone and the achievements it counts for.
     void ShowConquest(IslandAI& island, const std::string& color);
-    // Shows an island of `color` becoming neutral.
-    void ShowLoss(IslandAI& island, const std::string& color);
+    // Shows an island becoming neutral.
+    void ShowLoss(IslandAI& island);
     // Returns the island of that name, or none.
     IslandAI* FindIsland(const std::string& name) const;
 };

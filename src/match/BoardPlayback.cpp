@@ -17,6 +17,7 @@
 #include "match/PauseTasks.h"
 #include "opponent/RulesAI.h"
 #include "platform/GameObject.h"
+#include "ui/MatchLogAI.h"
 
 namespace pelumo {
 
@@ -84,16 +85,24 @@ void GameAI::ShowBoardStep(const BoardStep& step) {
         case BoardStep::Kind::Lose:
             AddPauseTask(TaskName(step.task));
             if (IslandAI* island = IslandsController->FindIsland(Board->IslandName(step.island))) {
-                if (step.kind == BoardStep::Kind::Conquer)
+                if (step.kind == BoardStep::Kind::Conquer) {
                     IslandsController->ShowConquest(*island, side);
-                else
-                    IslandsController->ShowLoss(*island, side);
+                    if (MatchLog)
+                        MatchLog->Conquered(side, island->Name);
+                } else {
+                    if (MatchLog)
+                        MatchLog->Lost(side, island->Name);
+                    IslandsController->ShowLoss(*island);
+                }
             }
             break;
         case BoardStep::Kind::Fall:
             AddPauseTask(TaskName(step.task));
-            if (BridgeAI* bridge = BridgeOnTable(*this, step.bridge))
+            if (BridgeAI* bridge = BridgeOnTable(*this, step.bridge)) {
+                if (MatchLog)
+                    MatchLog->BridgeFell(bridge->State, *bridge);
                 BridgesController->ShowFall(*bridge);
+            }
             break;
         case BoardStep::Kind::BoardHeld:
             if (Rules)

@@ -228,6 +228,11 @@ void GameAI::ClearHistory() {
         HistoryText->text.clear();
 }
 
+void GameAI::ShowInDebug(BridgeAI& bridge) {
+    if (DialogDebug)
+        DialogDebug->Show(&bridge);
+}
+
 void GameAI::CheckTip(int32_t nr) {
     if (Tips)
         Tips->CheckTip(nr);

@@ -197,6 +197,8 @@ class GameAI : public Component, public SavedObject {
     void CheckTip(int32_t nr);
     // Lights the bridges and the discard pile for the mover's selection as it is now.
     void LightForSelection();
+    // Shows a bridge's rating on the debug overlay, when it is open.
+    void ShowInDebug(BridgeAI& bridge);
     // Returns the bridges the computer to move has chosen for its play, which alone light up
     // while it plays (none while a player moves).
     std::vector<const BridgeAI*> ComputerCandidates() const;
