@@ -2,8 +2,10 @@
 // values as at the last save is the same text, and is copied instead of written again.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -18,11 +20,13 @@ namespace pelumo {
 class RecordKey {
   public:
     // Forgets every value, keeping the room.
-    void Clear() { words_.clear(); }
+    void Clear() { size_ = 0; }
     // Adds a whole number or a flag.
     template <std::integral T>
     RecordKey& Add(T value) {
-        words_.push_back(static_cast<uint32_t>(value));
+        if (size_ == words_.size())
+            Grow(1);
+        words_[size_++] = static_cast<uint32_t>(value);
         return *this;
     }
     // Adds a number by its exact bits.
@@ -32,17 +36,31 @@ class RecordKey {
     // Adds a text: its length, then its characters four to a value.
     RecordKey& Add(std::string_view text) {
         Add(static_cast<uint32_t>(text.size()));
-        const size_t first = words_.size();
-        words_.resize(first + (text.size() + 3) / 4, 0);
-        if (!text.empty())
-            std::memcpy(words_.data() + first, text.data(), text.size());
+        const size_t count = (text.size() + 3) / 4;
+        if (count == 0)
+            return *this;
+        if (size_ + count > words_.size())
+            Grow(count);
+        // The last value's unused characters are nought.
+        words_[size_ + count - 1] = 0;
+        std::memcpy(words_.data() + size_, text.data(), text.size());
+        size_ += count;
         return *this;
     }
 
-    bool operator==(const RecordKey&) const = default;
+    bool operator==(const RecordKey& other) const {
+        return size_ == other.size_ &&
+               std::equal(words_.begin(), words_.begin() + static_cast<std::ptrdiff_t>(size_),
+                          other.words_.begin());
+    }
 
   private:
+    // Makes room for at least `more` values after the first size_.
+    void Grow(size_t more) { words_.resize(std::max(words_.size() * 2, size_ + more + 32)); }
+
+    // The values, in the first size_ places; the rest is room.
     std::vector<uint32_t> words_;
+    size_t size_ = 0;
 };
 
 }  // namespace pelumo
