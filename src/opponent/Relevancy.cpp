@@ -143,8 +143,13 @@ void RulesAI::SeeRatings() {
 
 void RulesAI::KeepRatings() {
     const std::vector<BridgeAI*>& bridges = Bridges();
-    for (size_t k = 0; k < bridges.size() && k < ratings_.size(); ++k)
+    // Debug mode writes each rating beside its bridge as soon as it is made.
+    DialogDebugAI* overlay = Game ? Game->DialogDebug : nullptr;
+    for (size_t k = 0; k < bridges.size() && k < ratings_.size(); ++k) {
         bridges[k]->Relevancy = ratings_[k];
+        if (overlay)
+            overlay->Show(bridges[k]);
+    }
 }
 
 void RulesAI::ResetRelevancy() {

@@ -10,6 +10,9 @@
 #include "match/ButtonEndTurnAI.h"
 #include "match/PauseTasks.h"
 #include "opponent/ComputerFixture.h"
+#include "platform/Widgets.h"
+#include "ui/DialogDebugAI.h"
+#include "ui/InfoAI.h"
 
 namespace pelumo::test {
 namespace {
@@ -239,6 +242,30 @@ TEST_F(ComputerMove, DebugModeHoldsEachMoveUntilTheStepButtonIsPressed) {
     EXPECT_EQ(Task(kTaskComputerMove), 0);
     EXPECT_TRUE(Rules().ButtonDebugMove->Paused);  // the next move waits again
     EXPECT_TRUE(Rules().ActionDone);
+}
+
+// While a move waits for the step button, debug mode shows the rating the computer gave each
+// bridge beside it, and nothing beside a bridge it rated naught.
+TEST_F(ComputerMove, DebugModeWritesTheRatingOfEveryBridgeWhileTheMoveWaits) {
+    BlackToMove();
+    Game().DebugModeOn = true;
+    ASSERT_NE(Game().DialogDebug, nullptr);
+    Game().DialogDebug->Follow();
+    Rules().ButtonDebugMove->Paused = true;
+    Rules().MakeAIMove();
+    RunFor(1);
+    int rated = 0;
+    for (const auto& [name, line] : Game().DialogDebug->Info) {
+        ASSERT_NE(line->Text, nullptr) << name;
+        const float rating = Bridge(name).Relevancy;
+        if (rating == 0) {
+            EXPECT_EQ(line->Text->text, "") << name;
+            continue;
+        }
+        ++rated;
+        EXPECT_NEAR(std::stof(line->Text->text), rating, 0.006f) << name;
+    }
+    EXPECT_GT(rated, 0) << "the computer rated no bridge";
 }
 
 TEST_F(ComputerMove, OneMoveRatesChoosesAndActsWithoutDebugMode) {
