@@ -86,6 +86,14 @@ std::string ReadOpponents(const std::string& value, pelumo::OpponentSet& set) {
     return "classic or graded is needed";
 }
 
+// Returns how the summary names a computer side: "computer P" for a campaign profile, or "the
+// master".
+std::string ComputerName(int32_t computer) {
+    if (computer == pelumo::kMasterProfileNumber)
+        return "the master";
+    return "computer " + std::to_string(computer);
+}
+
 // Reads who plays a side: "random", "computer:P" with P a campaign profile from 0 to 11, or
 // "computer:master".
 std::string ReadPlayer(const std::string& value, std::optional<int>& computer) {
@@ -409,19 +417,21 @@ int main(int argc, char** argv) {
     }
     if (options.whiteComputer && options.blackComputer) {
         std::printf(
-            "computer %d (white) against computer %d (black): white wins %d  black wins %d"
+            "%s (white) against %s (black): white wins %d  black wins %d"
             "  draws %d  white's win rate %.1f%%\n",
-            *options.whiteComputer, *options.blackComputer, white, black, draws,
+            ComputerName(*options.whiteComputer).c_str(),
+            ComputerName(*options.blackComputer).c_str(), white, black, draws,
             100.0 * white / options.matches);
     } else if (options.whiteComputer) {
-        std::printf("computer %d (white): wins %d  losses %d  draws %d  win rate %.1f%%\n",
-                    *options.whiteComputer, white, black, draws, 100.0 * white / options.matches);
+        std::printf("%s (white): wins %d  losses %d  draws %d  win rate %.1f%%\n",
+                    ComputerName(*options.whiteComputer).c_str(), white, black, draws,
+                    100.0 * white / options.matches);
     }
     if (options.blackComputer) {
-        std::printf(
-            "computer %d: wins %d  losses %d  draws %d  win rate %.1f%%  mean move %.3f ms\n",
-            *options.blackComputer, black, white, draws, 100.0 * black / options.matches,
-            computerMoves ? 1000.0 * computerSeconds / computerMoves : 0.0);
+        std::printf("%s: wins %d  losses %d  draws %d  win rate %.1f%%  mean move %.3f ms\n",
+                    ComputerName(*options.blackComputer).c_str(), black, white, draws,
+                    100.0 * black / options.matches,
+                    computerMoves ? 1000.0 * computerSeconds / computerMoves : 0.0);
     }
     if (options.blackComputer || options.whiteComputer) {
         std::printf("discards while a card of the hand had a free bridge: black %d  white %d\n",
