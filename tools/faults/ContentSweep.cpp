@@ -274,6 +274,7 @@ int main(int argc, char** argv) {
     const Result whole = PlayOn(copy.string(), 1);
     if (whole.outcome != Outcome::Played) {
         std::printf("FAULT the shipped content itself: %s\n", whole.detail.c_str());
+        fs::remove_all(copy);
         return 1;
     }
     std::map<std::string, Tally> table;
