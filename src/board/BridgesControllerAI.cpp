@@ -1,5 +1,5 @@
-// All bridges together: lighting them for the mover's selection, the destroy test, the fall of
-// the loser's bridges after a conquest, and the reset for a new match.
+// All bridges together: lighting them for the mover's selection, the fall of the loser's bridges
+// after a conquest, and the reset for a new match.
 #include "board/BridgesControllerAI.h"
 
 #include "board/BridgeAI.h"
@@ -65,20 +65,6 @@ bool BridgesControllerAI::SelectedPair(CardAI*& a, CardAI*& b) const {
         a = card;
     }
     return a && b;
-}
-
-bool BridgesControllerAI::CanDestroy() const {
-    CardAI* a = nullptr;
-    CardAI* b = nullptr;
-    if (!SelectedPair(a, b))
-        return false;
-    const std::string mover = MoverColor();
-    for (BridgeAI* bridge : Bridges()) {
-        if (NameHas(*bridge, a->CardName) && NameHas(*bridge, b->CardName) &&
-            HeldByOpponent(*bridge, mover))
-            return true;
-    }
-    return false;
 }
 
 void BridgesControllerAI::ShowFall(BridgeAI& bridge) {

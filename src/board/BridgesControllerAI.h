@@ -1,5 +1,5 @@
-// All bridges: which light up for the current selection, the destroy test, the fall of the
-// loser's bridges after a conquest, and the reset.
+// All bridges: which light up for the current selection, the fall of the loser's bridges after
+// a conquest, and the reset.
 #pragma once
 
 #include <string>
@@ -24,8 +24,6 @@ class BridgesControllerAI : public Component {
 
     // Frees every bridge.
     void Reset();
-    // Returns whether the two selected cards of the mover can destroy some bridge.
-    bool CanDestroy() const;
     // Shows a bridge falling after a conquest of one of its islands.
     void ShowFall(BridgeAI& bridge);
     // Lights the free bridges at one island for occupying.

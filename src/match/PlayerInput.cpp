@@ -146,9 +146,9 @@ void GameAI::CardTouched(GameObject* Card, bool NeedParent) {
         } else if (CurrentPlayer->NrSelectedCards <= 0) {
             CurrentPlayer->SelectCard(card);
         } else if (CurrentPlayer->NrSelectedCards == 1) {
-            card->Selected = true;
-            bool couldDestroy = BridgesController->CanDestroy();
-            card->Selected = false;
+            // The rules keep the first card with the second only when the two can destroy.
+            const std::optional<rules::Side> side = rules::SideFromName(CurrentPlayer->Color);
+            const bool couldDestroy = side && rules::SelectedCount(State, *side) == 2;
             if (!couldDestroy) {
                 // The player is told why the second card replaces the first.
                 if (!Replaying && CurrentPlayer == Me && Message) {

@@ -122,7 +122,6 @@ TEST(Highlights, TwoSelectedCardsActWithTheLastTwoInHandOrder) {
     board.GiveCard(*board.white, "PELU", true);
     board.GiveCard(*board.white, "QUAR", true);
     // Three are selected; the pair taken is the last two: PELU and QUAR.
-    EXPECT_TRUE(board.bridgesController->CanDestroy());
     salt.Selected = false;
     --board.white->NrSelectedCards;
     board.bridgesController->HighlightBridges();
@@ -133,19 +132,25 @@ struct DestroyCase {
     std::string first, second, bridgeState;
     bool canDestroy;
 };
-class CanDestroy : public ::testing::TestWithParam<DestroyCase> {};
+class SecondCard : public ::testing::TestWithParam<DestroyCase> {};
 
-TEST_P(CanDestroy, NeedsAnOpponentBridgeNamingBothCards) {
+// A second card touched stays selected with the first only when the two can destroy a bridge of
+// the opponent; otherwise it is selected alone.
+TEST_P(SecondCard, StaysWithTheFirstOnlyForAnOpponentBridgeNamingBoth) {
     const DestroyCase& c = GetParam();
     SmallBoard board = Star();
     if (c.bridgeState != "sleep")
         board.Occupy("PELUQUAR", c.bridgeState);
-    board.GiveCard(*board.white, c.first, true);
-    board.GiveCard(*board.white, c.second, true);
-    EXPECT_EQ(board.bridgesController->CanDestroy(), c.canDestroy);
+    CardAI& first = board.GiveCard(*board.white, c.first, true);
+    CardAI& second = board.GiveCard(*board.white, c.second, false);
+    board.game->CardTouched(&second.Object(), false);
+    EXPECT_TRUE(second.Selected);
+    EXPECT_EQ(first.Selected, c.canDestroy);
+    EXPECT_EQ(board.white->NrSelectedCards, c.canDestroy ? 2 : 1);
+    EXPECT_EQ(board.HighlightOf("PELUQUAR") == "destroy", c.canDestroy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CanDestroy,
+INSTANTIATE_TEST_SUITE_P(Cases, SecondCard,
                          ::testing::Values(DestroyCase{"PELU", "QUAR", "black", true},
                                            DestroyCase{"QUAR", "PELU", "black", true},
                                            DestroyCase{"PELU", "QUAR", "white", false},
@@ -158,14 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, CanDestroy,
                              return CaseName(test.param.first, test.param.second, "On",
                                              test.param.bridgeState);
                          });
-
-TEST(Highlights, OneSelectedCardCannotDestroy) {
-    SmallBoard board = Star();
-    board.Occupy("PELUQUAR", "black");
-    board.GiveCard(*board.white, "PELU", true);
-    board.GiveCard(*board.white, "QUAR", false);
-    EXPECT_FALSE(board.bridgesController->CanDestroy());
-}
 
 TEST(Highlights, ResetFreesEveryBridge) {
     SmallBoard board = Star();
