@@ -192,8 +192,9 @@ void PrintTo(const TableCase& c, std::ostream* out) {
 
 class TableNames : public ::testing::TestWithParam<TableCase> {};
 
-// The names of the card places and the match buttons stand wholly on the screen, however wide
-// their letters make them (the open cards' name by the right edge on the wide screen).
+// The names of the card places, the match buttons and the line of online news stand wholly on
+// the screen, however wide their letters make them (the open cards' name by the right edge on
+// the wide screen).
 TEST_P(TableNames, StandWhollyOnTheScreen) {
     ShapedGame shaped(GetParam().width, GetParam().height, GetParam().text);
     ASSERT_TRUE(shaped.ok);
@@ -209,6 +210,12 @@ TEST_P(TableNames, StandWhollyOnTheScreen) {
             }
         }
     }
+    // So does the line of online news along the foot of the screen.
+    GameObject* notice = engine.GetScene().Find("OnlineNotice");
+    ASSERT_NE(notice, nullptr);
+    auto* line = notice->Find("Line")->GetComponent<Label>();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(shaped.Inside(BoxOf(*line, engine))) << "the online news leave the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableNames,
