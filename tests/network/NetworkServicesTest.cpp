@@ -324,6 +324,43 @@ TEST_F(NetworkServices, ALostServerIsToldAndATurnMadeMeanwhileArrivesWhenItIsBac
     EXPECT_TRUE(ana.heard.connection.back()) << "the connection is back";
 }
 
+TEST_F(NetworkServices, WhatArrivesWhileNobodyListensWaitsInTheMatchesAndOpensLater) {
+    // While two play on Bob's device, the game does not listen to his online services.
+    Device ana("Ana", server.Port());
+    Device bob("Bob", server.Port());
+    ASSERT_TRUE(SignedIn(ana) && SignedIn(bob));
+    const std::string match = Paired(ana, bob);
+    ASSERT_NE(match, "");
+    const size_t heardBefore = bob.heard.loaded.size();
+    bob.services->SetListener(nullptr);
+    ana.services->TakeTurn(Bytes(Turns()[0]), bob.services->LocalUser().id);
+    auto waiting = [&] {
+        for (const OnlineMatch& m : bob.services->Matches()) {
+            if (m.id == match && Text(m.data) == Turns()[0])
+                return m.status == "it is your turn";
+        }
+        return false;
+    };
+    ASSERT_TRUE(Until(waiting, {&ana, &bob})) << "the turn shows in Bob's matches";
+    const int port = server.Port();
+    server.Kill();
+    ASSERT_TRUE(Until([&] { return !bob.services->IsConnected(); }, {&ana, &bob}, 40));
+    EXPECT_EQ(bob.heard.loaded.size(), heardBefore);
+    EXPECT_TRUE(bob.heard.connection.empty()) << "told to nobody";
+
+    ASSERT_EQ(server.Start(PELUMO_SERVER_PROGRAM, {"--data", folder}, 300, port), "");
+    bob.services->SetListener(&bob.heard);
+    bob.services->SelectMatch(match);
+    ASSERT_TRUE(Until([&] { return bob.heard.loaded.size() > heardBefore; }, {&bob}, 40));
+    EXPECT_EQ(Text(bob.heard.loaded.back().first.data), Turns()[0]);
+    EXPECT_TRUE(bob.services->IsLocalPlayersTurn());
+    // The answer to the choice shows that the server is back, long before the long poll,
+    // which waits at the server for a turn, could tell.
+    ASSERT_TRUE(Until([&] { return bob.services->IsConnected(); }, {&bob}, 10));
+    ASSERT_FALSE(bob.heard.connection.empty());
+    EXPECT_TRUE(bob.heard.connection.back()) << "the connection back is told to the listener";
+}
+
 TEST_F(NetworkServices, ATurnNotYetDeliveredWhenTheGameEndsIsSentAtTheNextSignIn) {
     Device ana("Ana", server.Port());
     Device bob("Bob", server.Port());

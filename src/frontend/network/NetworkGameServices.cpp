@@ -65,7 +65,12 @@ NetworkGameServices::NetworkGameServices(Settings& settings)
     : settings_(settings),
       requests_(std::make_unique<RequestQueue>(inbox_, [this](bool r) { Reachable(r); })),
       watch_(std::make_unique<MatchWatch>(
-          inbox_, [this](const json& match) { Heard(match); }, [this](bool r) { Reachable(r); })) {}
+          inbox_,
+          [this](const json& match) {
+              Reachable(true);
+              Heard(match);
+          },
+          [this](bool r) { Reachable(r); })) {}
 
 NetworkGameServices::~NetworkGameServices() {
     // The threads end before what they report to goes.
@@ -88,7 +93,14 @@ void NetworkGameServices::Request(std::string method, std::string path, json bod
          token = token_](ServerLink& link) {
             return method == "GET" ? link.Get(path, token) : link.Post(path, body, token);
         },
-        std::move(answer), again);
+        [this, answer = std::move(answer)](const ServerReply& reply) {
+            // The requests and the long poll each find out on their own that the server has
+            // gone; an answer from either shows that it is back.
+            if (reply.reached)
+                Reachable(true);
+            answer(reply);
+        },
+        again);
 }
 
 void NetworkGameServices::Reachable(bool reachable) {
