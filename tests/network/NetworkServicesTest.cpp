@@ -1,11 +1,15 @@
 // The game's network services against a real pelumo-server on 127.0.0.1: the first sign-in
 // makes the player and keeps the token, a match goes from the invite to the opponent's device
-// turn by turn through the long poll, a lost server is told and waited for with nothing lost,
-// and leaderboards, achievements and the end of a match reach the other side.
+// turn by turn through the long poll, a lost server is told and waited for with nothing lost
+// (a write to a connection it closed ends nothing), what arrives while nobody listens waits in
+// the matches, and leaderboards, achievements and the end of a match reach the other side.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -14,6 +18,7 @@
 
 #include "frontend/headless/LogRecorder.h"
 #include "frontend/network/NetworkGameServices.h"
+#include "frontend/network/ServerLink.h"
 #include "platform/MemorySettings.h"
 #include "platform/OnlineSettings.h"
 #include "server/ServerProcess.h"
@@ -183,6 +188,18 @@ class NetworkServices : public ::testing::Test {
     std::string folder;
     server::ServerProcess server;
 };
+
+TEST(ServerLinkAlone, AWriteToAConnectionTheServerClosedFailsWithoutEndingTheGame) {
+    ServerLink link("http://127.0.0.1:1");
+    // The server's end of a kept connection is gone, as when the server was killed.
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    close(ends[1]);
+    const char request[] = "POST /v1/matches/1/turns HTTP/1.1\r\n";
+    EXPECT_EQ(write(ends[0], request, sizeof request - 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[0]);
+}
 
 TEST_F(NetworkServices, TheFirstSignInMakesThePlayerAndTheNextOneUsesTheKeptToken) {
     LogRecorder log(true);

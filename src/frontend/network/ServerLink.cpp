@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 
 namespace pelumo {
 
@@ -86,6 +87,10 @@ std::string NormalServerAddress(const std::string& typed) {
 
 ServerLink::ServerLink(const std::string& address)
     : address_(address), client_(std::make_unique<httplib::Client>(address)) {
+    // A request written to a connection that the server has closed (it went away, or was
+    // restarted between two requests of a kept connection) fails like any request that did not
+    // reach it, and is sent again: it must not end the game.
+    std::signal(SIGPIPE, SIG_IGN);
     client_->set_connection_timeout(5);
     client_->set_write_timeout(15);
     client_->set_keep_alive(true);

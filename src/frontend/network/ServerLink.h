@@ -35,7 +35,8 @@ std::string NormalServerAddress(const std::string& typed);
 
 class ServerLink {
   public:
-    // A link to `address` (as NormalServerAddress writes it).
+    // A link to `address` (as NormalServerAddress writes it). From then on a write to a
+    // connection the server has closed fails with an error instead of ending the program.
     explicit ServerLink(const std::string& address);
     ~ServerLink();
     ServerLink(const ServerLink&) = delete;
