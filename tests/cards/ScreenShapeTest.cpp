@@ -292,6 +292,31 @@ class Menus {
 const char* const kArrangedMenus[] = {"DialogTitle", "DialogCampaign", "DialogAchievementList",
                                       "DialogTutorial", "DialogAbout"};
 
+// The title's version is a word and a number side by side, each on its dark plate: the
+// number's plate, drawn after the word, reaches no letter of the word (the last one of
+// "Versão" was cut), on either screen and at either text size.
+TEST(ScreenShape, TheVersionNumbersPlateLeavesTheWordWhole) {
+    for (const auto& [width, height] : {std::pair{1136, 640}, std::pair{640, 1138}}) {
+        for (TextSize text : {TextSize::Normal, TextSize::Large}) {
+            Menus menus(width, height);
+            ASSERT_TRUE(menus.ok);
+            menus.game.GetEngine().SetTextSize(text);
+            menus.game.Step(1.0 / 60);
+            Engine& engine = menus.game.GetEngine();
+            GameObject* panel = menus.GetScene().Find("DialogTitle")->Find("Container/Panel");
+            const Label& word = *panel->FindChild("Version")->GetComponent<Label>();
+            const Label& number = *panel->FindChild("VersionNumber")->GetComponent<Label>();
+            // The word is written against its box's right edge, the number from its left edge;
+            // a plate reaches beyond its text by nearly half a letter's height.
+            const float wordEnds = BoxOf(word, engine).right;
+            const float plateStarts =
+                BoxOf(number, engine).left - 0.45f * static_cast<float>(number.ShownFontSize());
+            EXPECT_GE(plateStarts, wordEnds)
+                << width << "x" << height << (text == TextSize::Large ? " large" : "");
+        }
+    }
+}
+
 TEST(ScreenShape, OnATallScreenTheMenusStandInColumnsAtFullSize) {
     Menus menus(640, 1138);
     ASSERT_TRUE(menus.ok);
