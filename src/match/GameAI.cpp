@@ -47,9 +47,15 @@ void GameAI::Awake() {
 
 // Labels of fixed texts name their key; they take the text of the chosen language.
 void GameAI::LocalizeFixedTexts() {
+    // A text that tells what to press comes in a variant for the mouse ("Click ..."), the key
+    // with "Click" after it, which a player with a mouse reads instead.
+    const bool byTouch = GetEngine().GetDevice().PlaysByTouch();
     for (Label* label : GetScene().FindObjectsOfType<Label>()) {
-        if (!label->key.empty())
-            label->text = Localize(label->key);
+        if (label->key.empty())
+            continue;
+        const std::string forMouse = label->key + "Click";
+        label->text = !byTouch && GetEngine().Text().Has(forMouse) ? Localize(forMouse)
+                                                                   : Localize(label->key);
     }
     for (Button* button : GetScene().FindObjectsOfType<Button>()) {
         if (!button->hintKey.empty())

@@ -19,6 +19,9 @@ class Device {
     virtual void SetFullScreen(bool /*fullScreen*/) {}
     // Returns whether the game fills the screen now.
     virtual bool IsFullScreen() const { return false; }
+    // Returns whether the player plays by touching the screen rather than with a mouse: texts
+    // then say "touch" where they would say "click".
+    virtual bool PlaysByTouch() const { return false; }
     // Returns the screen width in pixels.
     virtual int ScreenWidth() const = 0;
     // Returns the screen height in pixels.

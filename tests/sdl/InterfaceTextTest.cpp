@@ -386,8 +386,12 @@ Texts TextsOf(const Label& label, const TextSource& source) {
     Texts texts;
     if (InAnEmptyPlace(label))
         return texts;
-    if (!label.key.empty())
+    if (!label.key.empty()) {
         texts.push_back(source.Get(label.key));
+        // A player with a mouse reads the text's mouse variant there ("Click ...").
+        if (source.text.Has(label.key + "Click"))
+            texts.push_back(source.Get(label.key + "Click"));
+    }
     const std::string path = PathOf(label.Object());
     bool written = false;
     static const std::vector<WrittenText> kPlaces = Joined(WrittenTexts(), ManyTextPlaces());

@@ -2,6 +2,8 @@
 // match, leaving a match for it, the two-player button's rest, and the back key at the title.
 #include <gtest/gtest.h>
 
+#include "frontend/headless/HeadlessGame.h"
+
 #include "MenusFixture.h"
 #include "campaign/DialogCampaignAI.h"
 #include "cards/CardAI.h"
@@ -292,6 +294,45 @@ TEST_F(TitleMenu, AfterAMatchTheBackKeyLeavesTheAchievementsAndTheCampaignAsBefo
     EXPECT_EQ(PanelState("DialogTitle"), "Shown");
     EXPECT_EQ(Game().Mode, GameMode::None);
     EXPECT_EQ(game.Device().quits, 0);
+}
+
+}  // namespace
+}  // namespace pelumo::test
+
+namespace pelumo::test {
+namespace {
+
+// The rules tell a player with a mouse to click and a player on a touch screen to touch, in
+// every language.
+TEST(RulesPages, SayClickWithAMouseAndTouchOnATouchScreen) {
+    for (bool touch : {false, true}) {
+        HeadlessGame game(1);
+        game.Device().touch = touch;
+        std::string error;
+        ASSERT_TRUE(game.Build(error)) << error;
+        game.Start();
+        game.RunFor(0.5);
+        for (const std::string& language : Localization::Languages()) {
+            game.GetEngine().Text().SetLanguage(language);
+            game.Game().LocalizeFixedTexts();
+            for (const char* key : {"RulesText3", "RulesText4"}) {
+                const Label* page = nullptr;
+                for (Label* label : game.GetEngine().GetScene().FindObjectsOfType<Label>()) {
+                    if (label->key == key)
+                        page = label;
+                }
+                ASSERT_NE(page, nullptr) << key;
+                const std::string forMouse = game.Game().Localize(std::string(key) + "Click");
+                const std::string forTouch = game.Game().Localize(key);
+                ASSERT_NE(forMouse, forTouch) << key << " in " << language;
+                EXPECT_EQ(page->text, touch ? forTouch : forMouse) << key << " in " << language;
+            }
+        }
+        game.GetEngine().Text().SetLanguage("English");
+        const std::string english = game.Game().Localize("RulesText3Click");
+        EXPECT_NE(english.find("Click"), std::string::npos);
+        EXPECT_EQ(english.find("Touch"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ class HeadlessDevice final : public Device {
     std::string LanguageOverride() const override { return languageOverride; }
     void SetFullScreen(bool on) override { fullScreen = on; }
     bool IsFullScreen() const override { return fullScreen; }
+    bool PlaysByTouch() const override { return touch; }
     int ScreenWidth() const override { return width; }
     int ScreenHeight() const override { return height; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
@@ -45,6 +46,8 @@ class HeadlessDevice final : public Device {
     std::string language = "English";
     std::string languageOverride;
     bool fullScreen = false;
+    // Whether the device plays by touch (a phone) rather than with a mouse.
+    bool touch = false;
     int width = kLogicalScreenWidth, height = kLogicalScreenHeight;
     // How often the game asked to quit.
     int quits = 0;

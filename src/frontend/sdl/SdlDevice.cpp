@@ -39,6 +39,10 @@ void SdlDevice::SetFullScreen(bool fullScreen) {
                   ": " + SDL_GetError());
 }
 
+bool SdlDevice::PlaysByTouch() const {
+    return SDL_GetNumTouchDevices() > 0;
+}
+
 bool SdlDevice::IsFullScreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }

@@ -38,6 +38,8 @@ class SdlDevice final : public Device {
     std::string LanguageOverride() const override { return language_; }
     void SetFullScreen(bool fullScreen) override;
     bool IsFullScreen() const override;
+    // A device with a touch screen plays by touch.
+    bool PlaysByTouch() const override;
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     void OpenUrl(const std::string& url) override;
