@@ -45,17 +45,21 @@ void GameAI::Awake() {
     ApplyStoredChoices(*this);
 }
 
+// A text that tells what to press comes in a variant for the mouse ("Click ..."), the key with
+// "Click" after it, which a player with a mouse reads instead.
+std::string GameAI::LocalizeForThePointer(const std::string& Key) const {
+    const std::string forMouse = Key + "Click";
+    Engine& engine = GetEngine();
+    if (!engine.GetDevice().PlaysByTouch() && engine.Text().Has(forMouse))
+        return Localize(forMouse);
+    return Localize(Key);
+}
+
 // Labels of fixed texts name their key; they take the text of the chosen language.
 void GameAI::LocalizeFixedTexts() {
-    // A text that tells what to press comes in a variant for the mouse ("Click ..."), the key
-    // with "Click" after it, which a player with a mouse reads instead.
-    const bool byTouch = GetEngine().GetDevice().PlaysByTouch();
     for (Label* label : GetScene().FindObjectsOfType<Label>()) {
-        if (label->key.empty())
-            continue;
-        const std::string forMouse = label->key + "Click";
-        label->text = !byTouch && GetEngine().Text().Has(forMouse) ? Localize(forMouse)
-                                                                   : Localize(label->key);
+        if (!label->key.empty())
+            label->text = LocalizeForThePointer(label->key);
     }
     for (Button* button : GetScene().FindObjectsOfType<Button>()) {
         if (!button->hintKey.empty())

@@ -185,6 +185,9 @@ class GameAI : public Component, public SavedObject {
     bool IsRemoteTurn() const;
     // Returns the text of a key in the current language ("" for "").
     std::string Localize(const std::string& Key) const;
+    // Returns the text of a key that says what to press: for a player with a mouse its variant
+    // that says "click" (the key with "Click" after it) where there is one.
+    std::string LocalizeForThePointer(const std::string& Key) const;
     // Writes a general diagnostic line.
     void Log(const std::string& Msg) const;
     // Writes a diagnostic line with a developer tag.

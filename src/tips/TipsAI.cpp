@@ -170,7 +170,7 @@ Routine TipsAI::CheckTip(int32_t Nr) {
 void TipsAI::CompleteTip(int32_t Nr) {
     if (!Game || Nr < 0 || Nr >= static_cast<int32_t>(TipStatus.size()))
         return;
-    const std::string text = Game->Localize("Tip" + std::to_string(Nr + 1) + "D");
+    const std::string text = Game->LocalizeForThePointer("Tip" + std::to_string(Nr + 1) + "D");
     HighlightsOff();
     if (DialogTip)
         DialogTip->Converse(text, 4);

@@ -285,9 +285,15 @@ const std::vector<WrittenText>& WrittenTexts() {
          [](const TextSource& t) {
              Texts pages;
              for (int tip = 1; tip <= 7; ++tip) {
-                 for (std::string page : t.Lines("Tip" + std::to_string(tip) + "D")) {
-                     std::erase_if(page, [](char c) { return c == '*' || c == '>'; });
-                     pages.push_back(page);
+                 const std::string key = "Tip" + std::to_string(tip) + "D";
+                 // With a mouse a tip may say "click" where it says "touch".
+                 for (const std::string& shown : {key, key + "Click"}) {
+                     if (!t.text.Has(shown))
+                         continue;
+                     for (std::string page : t.Lines(shown)) {
+                         std::erase_if(page, [](char c) { return c == '*' || c == '>'; });
+                         pages.push_back(page);
+                     }
                  }
              }
              return pages;

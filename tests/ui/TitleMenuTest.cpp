@@ -332,6 +332,13 @@ TEST(RulesPages, SayClickWithAMouseAndTouchOnATouchScreen) {
         const std::string english = game.Game().Localize("RulesText3Click");
         EXPECT_NE(english.find("Click"), std::string::npos);
         EXPECT_EQ(english.find("Touch"), std::string::npos);
+        // The tips that say what to press follow the same way.
+        for (const char* tip : {"Tip1D", "Tip2D", "Tip3D"}) {
+            const std::string shown = game.Game().LocalizeForThePointer(tip);
+            const std::string key = touch ? std::string(tip) : std::string(tip) + "Click";
+            EXPECT_EQ(shown, game.Game().Localize(key)) << tip;
+            EXPECT_EQ(shown.find(touch ? "lick" : "ouch"), std::string::npos) << shown;
+        }
     }
 }
 
