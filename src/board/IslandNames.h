@@ -1,6 +1,7 @@
 // The islands' names as the player reads them: always over the flags and markers around them,
 // each on a plate in the colour of the island's holder, so that a board full of flags still
-// shows at a glance who holds which island.
+// shows at a glance who holds which island. A name that the player's hand would cover when a
+// card rises out of it moves up onto its island's near shore.
 #pragma once
 
 #include <string>
@@ -8,9 +9,11 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace pelumo {
 
+class CardView;
 class IslandAI;
 class Label3D;
 
@@ -34,8 +37,14 @@ class IslandNames : public Component {
     struct Tag {
         IslandAI* island = nullptr;
         Label3D* name = nullptr;
+        // Where the name lies before its island when nothing is in its way.
+        Vec3 home;
     };
+    // Moves a name up from its home only as far as keeps it clear of the hand's reach.
+    void KeepClearOfTheHand(const Tag& tag) const;
+
     std::vector<Tag> tags_;
+    CardView* view_ = nullptr;
 };
 
 }  // namespace pelumo

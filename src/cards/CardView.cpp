@@ -421,6 +421,13 @@ ScreenBox CardView::PlayerHandBox(int cards) const {
     return {middle - half, centre - pixels / 2, middle + half, centre + pixels / 2};
 }
 
+ScreenBox CardView::PlayerHandReach(int cards) const {
+    ScreenBox box = PlayerHandBox(cards);
+    const float pixels = handCardHeight * ShorterSide();
+    box.top -= pixels * (kLiftShare + kHoverRise + kHoverGrow / 2);
+    return box;
+}
+
 ScreenBox CardView::OpponentHandBox(int cards) const {
     float pixels = opponentCardHeight * ShorterSide();
     Vec2 centre = OpponentHandCentre();

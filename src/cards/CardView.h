@@ -56,6 +56,9 @@ class CardView : public Component, public Presenter {
     Place PlaceOf(const CardAI& card) const;
     // Returns the box that the local player's hand takes when it holds `cards` cards at rest.
     ScreenBox PlayerHandBox(int cards) const;
+    // Returns the box that the local player's hand of `cards` cards can reach: a selected card
+    // under the mouse pointer stands above the hand at rest.
+    ScreenBox PlayerHandReach(int cards) const;
     // Returns the box of the opponent's hand of `cards` cards at rest.
     ScreenBox OpponentHandBox(int cards) const;
     // Returns the box of the draw pile's top card.

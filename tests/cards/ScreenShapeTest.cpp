@@ -13,6 +13,7 @@
 
 #include "campaign/DialogCampaignAI.h"
 #include "cards/CardView.h"
+#include "content/BoardPlaces.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
 #include "platform/Camera.h"
@@ -223,6 +224,36 @@ INSTANTIATE_TEST_SUITE_P(Screens, TableNames,
                                            TableCase{"WideLarge", 1136, 640, TextSize::Large},
                                            TableCase{"Tall", 640, 1138, TextSize::Normal},
                                            TableCase{"TallLarge", 640, 1138, TextSize::Large}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+class IslandNamesAndHand : public ::testing::TestWithParam<TableCase> {};
+
+// A card rising out of the hand, selected and under the mouse pointer, covers no island's name:
+// the nearest island's name moves up onto its shore instead.
+TEST_P(IslandNamesAndHand, NoNameLiesWhereARisenCardReaches) {
+    ShapedGame shaped(GetParam().width, GetParam().height, GetParam().text);
+    ASSERT_TRUE(shaped.ok);
+    ASSERT_NE(shaped.view, nullptr);
+    Engine& engine = shaped.game.GetEngine();
+    Camera& camera = *engine.MainCamera();
+    const ScreenBox reach = shaped.view->PlayerHandReach(5);
+    for (GameObject* island : engine.GetScene().FindAllWithTag("Island")) {
+        const Vec3 at = island->FindChild("NameTag")->GetTransform().Position();
+        const Vec3 nearEdge = camera.WorldToScreen(at - Vec3{0, 0, kNamePlateHalfLength});
+        const Vec3 left = camera.WorldToScreen(at - Vec3{kNamePlateHalfWidth, 0, 0});
+        const Vec3 right = camera.WorldToScreen(at + Vec3{kNamePlateHalfWidth, 0, 0});
+        if (right.x <= reach.left || left.x >= reach.right)
+            continue;
+        EXPECT_LT(nearEdge.y, reach.top) << island->Name() << "'s name lies under a risen card";
+        // It still stands before its island's middle.
+        EXPECT_LT(at.z, island->GetTransform().Position().z) << island->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, IslandNamesAndHand,
+                         ::testing::Values(TableCase{"Wide", 1280, 720, TextSize::Normal},
+                                           TableCase{"Small", 800, 600, TextSize::Normal},
+                                           TableCase{"Tall", 720, 1280, TextSize::Normal}),
                          [](const auto& c) { return std::string(c.param.name); });
 
 // The menus that the wide screen shows in wide rows, on a screen of any shape.
