@@ -36,7 +36,8 @@ std::vector<FocusPlace> TablePlaces(GameAI& game) {
         game.Replaying || game.IsRemoteTurn())
         return places;
     GameAI* g = &game;
-    auto add = [&](const GameObject& object, std::function<void()> touch, const std::string& hint) {
+    auto add = [&](const GameObject& object, std::function<void()> touch, const std::string& hint,
+                   bool hintAtSide = false) {
         FocusPlace place;
         place.object = &object;
         const ScreenRect box = ShownScreenBox(*camera, object);
@@ -49,6 +50,7 @@ std::vector<FocusPlace> TablePlaces(GameAI& game) {
             touch();
         };
         place.hint = hint;
+        place.hintAtSide = hintAtSide;
         places.push_back(std::move(place));
     };
     if (game.BridgesController) {
@@ -72,7 +74,7 @@ std::vector<FocusPlace> TablePlaces(GameAI& game) {
         if (size_t at = hint.find("{0}"); at != std::string::npos)
             hint.replace(at, 3, std::to_string(++number));
         add(
-            *front, [g, front] { g->CardTouched(front); }, hint);
+            *front, [g, front] { g->CardTouched(front); }, hint, true);
     }
     if (game.Discarded && me->NrSelectedCards > 0 && !me->CardPlayedInTurn) {
         add(

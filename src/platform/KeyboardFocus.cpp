@@ -190,7 +190,8 @@ std::vector<FocusItem> KeyboardFocus::Reachable(const Scene& scene, float screen
             if (covered || !OnScreen(place.center, screenWidth, screenHeight))
                 continue;
             items.push_back({place.object, nullptr, place.center, place.size,
-                             std::move(place.press), std::move(place.hint), offered - 1});
+                             std::move(place.press), std::move(place.hint), offered - 1,
+                             place.hintAtSide});
         }
     }
     SortInReadingOrder(items);

@@ -34,6 +34,9 @@ struct FocusPlace {
     std::function<void()> press;
     // A short text saying what Enter does there, shown beside the focus ("" for none).
     std::string hint;
+    // Whether the hint stands at the place's side rather than above it (a card of the hand at
+    // the foot of the screen, with the board's names just above it).
+    bool hintAtSide = false;
 };
 
 // One thing that the keyboard can reach now: a button or a place.
@@ -47,6 +50,8 @@ struct FocusItem {
     std::string hint;
     // A place's position in the game's list of places (-1 for a button).
     int offered = -1;
+    // Whether the hint stands at the side of the place rather than above it.
+    bool hintAtSide = false;
 };
 
 // The names of the keys that move and press the focus (as InputState::keysDown names them).

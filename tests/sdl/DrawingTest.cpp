@@ -258,8 +258,9 @@ namespace pelumo {
 namespace {
 
 // A button's hint stands below it, clear of the dialog's lines above; in a bottom corner it
-// stands to the button's left; a place on the table has its hint above it.
-TEST(KeyHint, StandsBelowAButtonBesideOneInACornerAndAboveAPlace) {
+// stands to the button's left; a place on the table has its hint above it; a card of the hand
+// has it at its side, clear of the board's names just above the hand.
+TEST(KeyHint, StandsBelowAButtonBesideOneInACornerAboveAPlaceAndBesideAHandCard) {
     const Vec2 screen{1136, 640};
     const Vec2 text{110, 16};
     struct Case {
@@ -267,6 +268,7 @@ TEST(KeyHint, StandsBelowAButtonBesideOneInACornerAndAboveAPlace) {
         Vec2 centre, size;
         bool button;
         Vec2 expected;
+        bool atSide = false;
     };
     for (const Case& c : {
              // The round score's Next, below "Winner".
@@ -276,8 +278,11 @@ TEST(KeyHint, StandsBelowAButtonBesideOneInACornerAndAboveAPlace) {
              // A lit bridge: above it, or below when it is at the top.
              Case{"place", {568, 300}, {40, 40}, false, {513, 250}},
              Case{"place at the top", {568, 20}, {40, 40}, false, {513, 47}},
+             // A card of the hand: to its right at its middle, or to its left by the edge.
+             Case{"hand card", {568, 560}, {110, 150}, false, {637, 552}, true},
+             Case{"hand card by the right edge", {1030, 560}, {110, 150}, false, {851, 552}, true},
          }) {
-        const Vec2 at = KeyHintPlace(c.centre, c.size, text, 7, screen, c.button);
+        const Vec2 at = KeyHintPlace(c.centre, c.size, text, 7, screen, c.button, c.atSide);
         EXPECT_NEAR(at.x, c.expected.x, 0.5f) << c.what;
         EXPECT_NEAR(at.y, c.expected.y, 0.5f) << c.what;
     }

@@ -260,7 +260,8 @@ class FrameRenderer {
                      float top, float alpha);
     // Draws a short text on a plate beside a box (KeyHintPlace: below or beside a button, above
     // a place on the table): the key that presses a button, or what Enter does at the focus.
-    void DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size, bool button);
+    void DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size, bool button,
+                        bool atSide = false);
     // Draws the ring of the keyboard's focus around a box, and the focused thing's hint.
     void DrawFocus(Engine& engine);
     // Draws a widget's picture, `grow` times its size about its centre.

@@ -166,7 +166,7 @@ void FrameRenderer::DrawFocus(Engine& engine) {
         DrawHintBeside(
             item->hint, item->center,
             {item->size.x + 2 * (look.gap + look.dark), item->size.y + 2 * (look.gap + look.dark)},
-            item->button != nullptr);
+            item->button != nullptr, item->hintAtSide);
 }
 
 void FrameRenderer::ReadAtlasScale(Scene& scene) {
@@ -287,7 +287,8 @@ void FrameRenderer::DrawPicture(const std::string& name, const Widget& widget, f
     NoteDrawn(box.x, box.y, box.w, box.h, ScreenAngle(widget.Object()));
 }
 
-void FrameRenderer::DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size, bool button) {
+void FrameRenderer::DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 size, bool button,
+                                   bool atSide) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     const float k = OutputScale();
     const auto letters = static_cast<float>(LettersAt(textSize_, kHintLetters));
@@ -298,8 +299,8 @@ void FrameRenderer::DrawHintBeside(const std::string& hint, Vec2 centre, Vec2 si
     float width = static_cast<float>(text->width) / k,
           height = static_cast<float>(text->height) / k;
     float pad = letters * 0.5f;
-    const Vec2 place =
-        KeyHintPlace(centre, size, {width, height}, pad, {screenWidth_, screenHeight_}, button);
+    const Vec2 place = KeyHintPlace(centre, size, {width, height}, pad,
+                                    {screenWidth_, screenHeight_}, button, atSide);
     const float left = place.x, top = place.y;
     SDL_FRect plate{left - pad, top - pad * 0.4f, width + 2 * pad, height + pad * 0.8f};
     const KeyHintLook look;

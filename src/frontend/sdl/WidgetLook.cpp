@@ -12,7 +12,8 @@ ButtonLook DisabledLook(const Color& caption) {
     return {{0.5f, 0.5f, 0.52f, 1}, {0.8f, 0.8f, 0.8f, 1}, 1};
 }
 
-Vec2 KeyHintPlace(Vec2 centre, Vec2 size, Vec2 text, float pad, Vec2 screen, bool button) {
+Vec2 KeyHintPlace(Vec2 centre, Vec2 size, Vec2 text, float pad, Vec2 screen, bool button,
+                  bool atSide) {
     const float margin = pad + 2;
     const float below = centre.y + size.y / 2 + pad;
     const float above = centre.y - size.y / 2 - text.y - pad * 2;
@@ -24,6 +25,14 @@ Vec2 KeyHintPlace(Vec2 centre, Vec2 size, Vec2 text, float pad, Vec2 screen, boo
         if (roomBelow)
             return {clampX(centre.x - text.x / 2), below};
         const float left = centre.x - size.x / 2 - text.x - pad * 2;
+        if (left >= margin)
+            return {left, clampY(centre.y - text.y / 2)};
+    }
+    if (atSide) {
+        const float right = centre.x + size.x / 2 + pad * 2;
+        const float left = centre.x - size.x / 2 - text.x - pad * 2;
+        if (right + text.x + margin <= screen.x)
+            return {right, clampY(centre.y - text.y / 2)};
         if (left >= margin)
             return {left, clampY(centre.y - text.y / 2)};
     }

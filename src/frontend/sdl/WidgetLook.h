@@ -25,8 +25,10 @@ ButtonLook PressedLook();
 // Returns the top left corner of a hint's text of `text` size beside a box, `pad` away from it
 // and whole on a screen of `screen` size. A button's hint goes below the button, where it covers
 // none of the dialog's own lines above it, else to its left (a button in a bottom corner), else
-// above; a place on the table gets its hint above it, else below.
-Vec2 KeyHintPlace(Vec2 centre, Vec2 size, Vec2 text, float pad, Vec2 screen, bool button);
+// above; a place on the table gets its hint above it, else below; a place that wants its hint at
+// its side (a card of the hand) gets it to its right at its middle, else to its left, else above.
+Vec2 KeyHintPlace(Vec2 centre, Vec2 size, Vec2 text, float pad, Vec2 screen, bool button,
+                  bool atSide = false);
 
 // The plate that names a button's key while the pointer rests on it: its colour and its text's.
 struct KeyHintLook {
