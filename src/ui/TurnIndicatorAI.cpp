@@ -26,6 +26,21 @@ constexpr float kSwellSize = 0.25f;
 constexpr float kTitleEdge = 107, kTitleEdgeLarge = 130, kFromTop = 20, kFromTopTall = 52;
 // The room kept between the text's lines and the top of the screen.
 constexpr float kTopMargin = 2;
+// The widest a bold letter comes out, in shares of the letter size, and the pixels kept between
+// the indicator and the mover's name plate beside it.
+constexpr float kWidestLetter = 0.75f, kNameGap = 8;
+
+// Returns how wide a label's text can come out at most, in screen pixels: its letters at their
+// widest, and never more than its box.
+float MostTextWidth(const Label& label, const std::string& text) {
+    const auto letters = static_cast<float>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+    const float scale = label.width > 0 ? label.ScreenSize().x / label.width : 1;
+    const float box = label.ScreenSize().x;
+    return std::min(box,
+                    letters * static_cast<float>(label.ShownFontSize()) * kWidestLetter * scale);
+}
 }  // namespace
 
 void TurnIndicatorAI::Start() {
@@ -34,6 +49,8 @@ void TurnIndicatorAI::Start() {
         text_ = text->GetComponent<Label>();
     ringWhite_ = GetScene().Find("TurnRingWhite");
     ringBlack_ = GetScene().Find("TurnRingBlack");
+    nameWhite_ = GetScene().FindComponent<Label>("PlayerwhiteName");
+    nameBlack_ = GetScene().FindComponent<Label>("PlayerblackName");
     for (const char* dialog : {"DialogScore", "DialogEndGame"}) {
         if (auto* panel = GetScene().FindComponent<ShowHideAI>(dialog))
             scores_.push_back(panel);
@@ -82,13 +99,33 @@ void TurnIndicatorAI::ShowTurnOf(const PlayerAI& mover) {
         ringBlack_->SetActive(!white);
 }
 
+bool TurnIndicatorAI::MeetsName(bool white, float titleEdge) const {
+    const Label* name = white ? nameWhite_ : nameBlack_;
+    if (!text_ || !name || !name->Object().ActiveInHierarchy())
+        return false;
+    Engine& engine = GetEngine();
+    const float w = engine.ScreenWidth(), h = engine.ScreenHeight();
+    // The name stands at the outer end of its box, the indicator's text starts at the title.
+    const float nameHalf = name->ScreenSize().x / 2;
+    const float nameCentre = name->ScreenCenter(w, h).x;
+    const float nameWidth = MostTextWidth(*name, name->text);
+    const float reach = MostTextWidth(*text_, text_->text);
+    if (white) {
+        const float nameLeft = nameCentre + nameHalf - nameWidth;
+        return w / 2 + titleEdge + reach + kNameGap > nameLeft;
+    }
+    const float nameRight = nameCentre - nameHalf + nameWidth;
+    return w / 2 - titleEdge - reach - kNameGap < nameRight;
+}
+
 void TurnIndicatorAI::Place(bool white) {
     Engine& engine = GetEngine();
     const float w = engine.ScreenWidth(), h = engine.ScreenHeight();
-    const bool tall = h > w;
+    const bool large = engine.GetTextSize() == TextSize::Large;
+    // Where a long name leaves no room beside the title, the indicator goes under the title.
+    const bool tall = h > w || MeetsName(white, large ? kTitleEdgeLarge : kTitleEdge);
     // A box made larger for large letters grows away from the title, and down from the top.
     const float width = text_ ? text_->width : 0, height = text_ ? text_->height : 0;
-    const bool large = engine.GetTextSize() == TextSize::Large;
     const float fromCentre = (large ? kTitleEdgeLarge : kTitleEdge) + width / 2;
     const float x = tall ? 0 : (white ? fromCentre : -fromCentre);
     const float fromTop = std::max(tall ? kFromTopTall : kFromTop, height / 2 + kTopMargin);

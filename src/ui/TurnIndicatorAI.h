@@ -1,5 +1,6 @@
 // Whose turn it is: "Your turn" or "<name> is thinking…" beside the portrait of the player to
-// move, and a ring around that portrait that swells for a moment whenever the turn changes.
+// move, and a ring around that portrait that swells for a moment whenever the turn changes. Where
+// a long name leaves no room beside the round's title, the indicator stands under the title.
 #pragma once
 
 #include <string>
@@ -33,6 +34,9 @@ class TurnIndicatorAI : public Component {
     // Puts the indicator beside the portrait of the white or the black player, or on a tall
     // screen under the round's number.
     void Place(bool white);
+    // Returns whether the indicator's text beside the title, `titleEdge` from the screen's
+    // middle, could meet the name plate of the white or the black player.
+    bool MeetsName(bool white, float titleEdge) const;
     // Hides the indicator and both rings.
     void HideAll();
     // Returns whether a round's or the match's score dialog is up (or on its way).
@@ -42,6 +46,9 @@ class TurnIndicatorAI : public Component {
     Label* text_ = nullptr;
     GameObject* ringWhite_ = nullptr;
     GameObject* ringBlack_ = nullptr;
+    // The players' name plates at the top corners.
+    const Label* nameWhite_ = nullptr;
+    const Label* nameBlack_ = nullptr;
     // The panels of the score dialogs.
     std::vector<const ShowHideAI*> scores_;
     // The player whose turn is shown, and since when (game time).

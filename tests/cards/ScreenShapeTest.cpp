@@ -13,6 +13,7 @@
 
 #include "campaign/DialogCampaignAI.h"
 #include "cards/CardView.h"
+#include "cards/PlayerAI.h"
 #include "content/BoardPlaces.h"
 #include "frontend/headless/HeadlessGame.h"
 #include "match/GameAI.h"
@@ -255,6 +256,55 @@ INSTANTIATE_TEST_SUITE_P(Screens, IslandNamesAndHand,
                                            TableCase{"Small", 800, 600, TextSize::Normal},
                                            TableCase{"Tall", 720, 1280, TextSize::Normal}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+struct TurnCase {
+    const char* name;
+    int width, height;
+    const char* opponent;
+    // Whether "... is thinking" stays in the top row beside the round's title.
+    bool besideTheTitle;
+};
+
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TurnIndicator : public ::testing::TestWithParam<TurnCase> {};
+
+// While the opponent thinks, the indicator says so beside the round's title; a name too long to
+// leave room there sends it under the title, clear of the name's plate.
+TEST_P(TurnIndicator, NeverMeetsTheOpponentsNamePlate) {
+    const TurnCase& c = GetParam();
+    ShapedGame shaped(c.width, c.height);
+    ASSERT_TRUE(shaped.ok);
+    Engine& engine = shaped.game.GetEngine();
+    GameAI& game = shaped.game.Game();
+    PlayerAI* opponent = game.PlayerOfColor(game.Me->Color == kWhite ? kBlack : kWhite);
+    ASSERT_NE(opponent, nullptr);
+    opponent->ProfileName = c.opponent;
+    opponent->ShowName();
+    game.CurrentPlayer = opponent;
+    shaped.game.Step(1.0 / 60);
+    auto* text = engine.GetScene().FindComponent<Label>("Hud/TurnIndicator/Text");
+    auto* name = engine.GetScene().FindComponent<Label>("Player" + opponent->Color + "Name");
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(text->text.find("thinking"), std::string::npos) << text->text;
+    const ScreenBox indicator = BoxOf(*text, engine), plate = BoxOf(*name, engine);
+    EXPECT_EQ(indicator.top < plate.bottom, c.besideTheTitle) << text->text;
+    if (!c.besideTheTitle) {
+        EXPECT_FALSE(Overlap(indicator, plate)) << text->text << " lies on " << name->text;
+    }
+    EXPECT_TRUE(shaped.Inside(indicator));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TurnIndicator,
+    ::testing::Values(TurnCase{"ShortName1136x640", 1136, 640, "Pip", true},
+                      TurnCase{"LongName1136x640", 1136, 640, "Mira the Seer", false},
+                      TurnCase{"LongName800x600", 800, 600, "Zoki the Admiral", false},
+                      TurnCase{"LongName1280x720", 1280, 720, "Zoki the Admiral", true}),
+    [](const auto& c) { return std::string(c.param.name); });
 
 // The menus that the wide screen shows in wide rows, on a screen of any shape.
 class Menus {
