@@ -16,6 +16,7 @@
 #include "ui/DialogParts.h"
 #include "ui/ShowHideAI.h"
 #include "ui/TextCase.h"
+#include "ui/TurnIndicatorAI.h"
 
 namespace pelumo {
 
@@ -23,7 +24,8 @@ namespace {
 const std::string kPanel = "Container/Panel/";
 
 // The newest line stands under the round's title, above the islands, between the players'
-// points; on a tall screen under the turn's indicator, right of the opponent's hand.
+// points; on a tall screen under the turn's indicator, right of the opponent's hand; on a wide
+// screen under the indicator too where that stands under the title.
 constexpr float kLineFromTop = 58, kLineFromTopTall = 88;
 constexpr float kLineWidth = 680, kLineWidthTall = 470, kLineRightTall = 70;
 // For large letters the name on the opponent's hand is wider: the line keeps clear of it.
@@ -235,7 +237,11 @@ void MatchLogAI::Update(float) {
     GameObject& line = LastLineButton->Object();
     const bool large = engine.GetTextSize() == TextSize::Large;
     const float right = large ? kLineRightTallLarge : kLineRightTall;
-    const Vec3 place{tall ? right : 0, h / 2 - (tall ? kLineFromTopTall : kLineFromTop), 0};
+    if (!indicator_)
+        indicator_ = GetScene().FindObjectOfType<TurnIndicatorAI>();
+    // Under the turn's indicator where that stands under the round's title.
+    const bool lower = tall || (indicator_ && indicator_->UnderTheTitle());
+    const Vec3 place{tall ? right : 0, h / 2 - (lower ? kLineFromTopTall : kLineFromTop), 0};
     if (!(line.GetTransform().LocalPosition() == place))
         line.GetTransform().SetLocalPosition(place);
     const float width = !tall ? kLineWidth : large ? kLineWidthTallLarge : kLineWidthTall;

@@ -20,6 +20,7 @@ class GameAI;
 class GameObject;
 class Label;
 class PlayerAI;
+class TurnIndicatorAI;
 
 // On the object "DialogMatchLog", beside its ShowHideAI; the newest line is the heads-up
 // display's "MatchLogLine".
@@ -99,6 +100,8 @@ class MatchLogAI : public Component {
     uint64_t shownChanges_ = 0;
     std::string shownLanguage_;
     bool stickToEnd_ = true;
+    // The turn's indicator, whose place decides the line's row on a wide screen.
+    const TurnIndicatorAI* indicator_ = nullptr;
 };
 
 }  // namespace pelumo

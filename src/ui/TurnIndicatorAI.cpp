@@ -124,6 +124,7 @@ void TurnIndicatorAI::Place(bool white) {
     const bool large = engine.GetTextSize() == TextSize::Large;
     // Where a long name leaves no room beside the title, the indicator goes under the title.
     const bool tall = h > w || MeetsName(white, large ? kTitleEdgeLarge : kTitleEdge);
+    underTitle_ = tall;
     // A box made larger for large letters grows away from the title, and down from the top.
     const float width = text_ ? text_->width : 0, height = text_ ? text_->height : 0;
     const float fromCentre = (large ? kTitleEdgeLarge : kTitleEdge) + width / 2;

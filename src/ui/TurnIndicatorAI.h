@@ -25,6 +25,9 @@ class TurnIndicatorAI : public Component {
     void Start() override;
     void Update(float dt) override;
 
+    // Returns whether the indicator stands under the round's title (a tall screen, or a name too
+    // long to leave room beside the title).
+    bool UnderTheTitle() const { return underTitle_; }
     // Returns the text shown for `mover`'s turn.
     std::string TextFor(const PlayerAI& mover) const;
 
@@ -53,6 +56,7 @@ class TurnIndicatorAI : public Component {
     std::vector<const ShowHideAI*> scores_;
     // The player whose turn is shown, and since when (game time).
     const PlayerAI* shown_ = nullptr;
+    bool underTitle_ = false;
     double since_ = 0;
 };
 

@@ -285,6 +285,7 @@ TEST_P(TurnIndicator, NeverMeetsTheOpponentsNamePlate) {
     opponent->ShowName();
     game.CurrentPlayer = opponent;
     shaped.game.Step(1.0 / 60);
+    shaped.game.Step(1.0 / 60);
     auto* text = engine.GetScene().FindComponent<Label>("Hud/TurnIndicator/Text");
     auto* name = engine.GetScene().FindComponent<Label>("Player" + opponent->Color + "Name");
     ASSERT_NE(text, nullptr);
@@ -296,6 +297,11 @@ TEST_P(TurnIndicator, NeverMeetsTheOpponentsNamePlate) {
         EXPECT_FALSE(Overlap(indicator, plate)) << text->text << " lies on " << name->text;
     }
     EXPECT_TRUE(shaped.Inside(indicator));
+    // Nor does the match log's newest line, which moves down with it.
+    GameObject* line = engine.GetScene().Find("MatchLogLine");
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->ActiveInHierarchy());
+    EXPECT_FALSE(Overlap(indicator, BoxOf(*line->GetComponent<Button>(), engine)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
