@@ -46,10 +46,11 @@ void BuildIsland(Scene& scene, GameObject& islands, const IslandData& data) {
     auto& island = o.AddComponent<IslandAI>();
     island.Name = data.name;
     Picture(o, "islands/" + data.name, kIslandSize, kIslandSize, 2);
-    Picture(Child(scene, o, "StoneWhite", {0.55f, 0.12f, 0.45f}), "board/stone_white", 0.8f, 0.8f,
-            6);
-    Picture(Child(scene, o, "StoneBlack", {0.55f, 0.12f, 0.45f}), "board/stone_black", 0.8f, 0.8f,
-            6);
+    const Vec3 marker{kIslandMarkerRight, 0.12f, kIslandMarkerBeyond};
+    Picture(Child(scene, o, "StoneWhite", marker), "board/stone_white", kIslandMarkerSize,
+            kIslandMarkerSize, 6);
+    Picture(Child(scene, o, "StoneBlack", marker), "board/stone_black", kIslandMarkerSize,
+            kIslandMarkerSize, 6);
     auto& name =
         Child(scene, o, "NameTag", {data.nameShift, 0.1f, -kNameAhead}).AddComponent<Label3D>();
     name.text = data.name;

@@ -1,4 +1,5 @@
-// Placing the islands' names and the bridges' flags clear of each other.
+// Placing the islands' names and the bridges' flags clear of each other and of the islands'
+// markers.
 #include "content/BoardPlaces.h"
 
 #include <algorithm>
@@ -25,6 +26,9 @@ constexpr float kPlankEnd = 0.1f;
 // Areas closer than this count as equal, so that the nearer place wins.
 constexpr float kSameArea = 1e-6f;
 constexpr float kHalfFlag = kFlagSize / 2;
+// A marker shows only while its island is held and hides less of a flag than a name's plate: a
+// flag keeps off a name first.
+constexpr float kMarkerWeight = 0.35f;
 
 struct Point {
     float x = 0, z = 0;
@@ -49,8 +53,10 @@ struct Span {
 class Placer {
   public:
     explicit Placer(const BoardData& board) {
-        for (const IslandData& island : board.islands)
+        for (const IslandData& island : board.islands) {
             nameHomes_.push_back({island.x, island.z - kNameAhead});
+            markers_.push_back({island.x + kIslandMarkerRight, island.z + kIslandMarkerBeyond});
+        }
         shifts_.assign(nameHomes_.size(), 0);
         spansNear_.resize(nameHomes_.size());
         for (const BridgeData& bridge : board.bridges) {
@@ -156,6 +162,10 @@ class Placer {
         float least = -1;
         for (std::size_t k = 0; k < span.at.size(); ++k) {
             float under = 0;
+            // The markers of the islands' holders stay where they are: a flag keeps off them.
+            for (const Point& marker : markers_)
+                under += kMarkerWeight * Shared(span.at[k], kHalfFlag, kHalfFlag, marker,
+                                                kIslandMarkerSize / 2, kIslandMarkerSize / 2);
             for (std::size_t name : span.names) {
                 const Point plate{nameHomes_[name].x + shifts_[name], nameHomes_[name].z};
                 under += Shared(span.at[k], kHalfFlag, kHalfFlag, plate, kNamePlateHalfWidth,
@@ -171,6 +181,7 @@ class Placer {
     }
 
     std::vector<Point> nameHomes_;
+    std::vector<Point> markers_;
     std::vector<float> shifts_;
     std::vector<Span> spans_;
     // For each name, the bridges whose flags it could cover.

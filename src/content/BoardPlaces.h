@@ -15,6 +15,10 @@ inline constexpr float kNameLetters = 0.34f;
 inline constexpr float kNamePlateHalfWidth = 0.72f, kNamePlateHalfLength = 0.25f;
 // The side of a flag's picture, lying on the table.
 inline constexpr float kFlagSize = 0.75f;
+// The marker of an island's holder lies this far right of and beyond the island's middle, and is
+// this large.
+inline constexpr float kIslandMarkerRight = 0.55f, kIslandMarkerBeyond = 0.45f;
+inline constexpr float kIslandMarkerSize = 0.8f;
 
 // Sets every island's nameShift and every bridge's flagShift: a name leaves the middle of its
 // island, and a flag the middle of its bridge, only where that uncovers flags.

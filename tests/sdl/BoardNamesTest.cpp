@@ -1,5 +1,6 @@
 // The islands' names, drawn over everything on the table, leave every bridge's flag in sight:
-// the plates of the names, as wide as their letters come out, cover little of any flag.
+// the plates of the names, as wide as their letters come out, cover little of any flag, and the
+// markers of the islands' holders not much more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,7 +29,7 @@ float Shared(const TableBox& a, const TableBox& b) {
     return std::max(0.0f, across) * std::max(0.0f, along);
 }
 
-TEST(BoardNames, CoverNoFlagOfAnyBridgeByMoreThanATenth) {
+TEST(BoardNames, CoverNoFlagByMoreThanATenthNorTheMarkersByMoreThanAThird) {
     SdlTestTable table;
     ASSERT_TRUE(table.Ok());
     std::string error;
@@ -49,10 +50,19 @@ TEST(BoardNames, CoverNoFlagOfAnyBridgeByMoreThanATenth) {
         float length = name.size * static_cast<float>(h) / pixels;
         float width = length * static_cast<float>(w) / static_cast<float>(h);
         Vec3 at = tag->GetTransform().Position();
-        plates.push_back({name.text, {at.x, at.z, width / 2 + 0.35f * length, length * 0.62f}});
+        plates.push_back(
+            {"the name " + name.text, {at.x, at.z, width / 2 + 0.35f * length, length * 0.62f}});
         // The placing's own idea of a plate is no smaller than the one drawn.
         EXPECT_GE(kNamePlateHalfWidth, plates.back().second.halfWidth) << name.text;
         EXPECT_GE(kNamePlateHalfLength, plates.back().second.halfLength) << name.text;
+    }
+    // The marker of whose island it is lies on the island's far right, where flags may stand;
+    // on a short bridge a flag cannot keep off both, and keeps off the name first.
+    std::vector<std::pair<std::string, TableBox>> markers;
+    for (GameObject* island : scene.FindAllWithTag("Island")) {
+        Vec3 at = island->FindChild("StoneWhite")->GetTransform().Position();
+        markers.push_back({island->Name() + "'s marker",
+                           {at.x, at.z, kIslandMarkerSize / 2, kIslandMarkerSize / 2}});
     }
     const auto bridges = scene.FindAllWithTag("Bridge");
     ASSERT_FALSE(bridges.empty());
@@ -61,7 +71,11 @@ TEST(BoardNames, CoverNoFlagOfAnyBridgeByMoreThanATenth) {
         TableBox flag{at.x, at.z, kFlagSize / 2, kFlagSize / 2};
         for (const auto& [name, plate] : plates) {
             EXPECT_LE(Shared(flag, plate), 0.1f * kFlagSize * kFlagSize)
-                << "the name " << name << " hides the flag of " << bridge->Name();
+                << name << " hides the flag of " << bridge->Name();
+        }
+        for (const auto& [name, marker] : markers) {
+            EXPECT_LE(Shared(flag, marker), 0.3f * kFlagSize * kFlagSize)
+                << name << " hides the flag of " << bridge->Name();
         }
     }
 }
